@@ -1,0 +1,31 @@
+# Every source file under a folder belongs to its library, so adding a file
+# needs no edit here; CONFIGURE_DEPENDS re-globs on each build.
+function(glob_sources out_var)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.c")
+    list(APPEND result ${found})
+  endforeach()
+  set(${out_var} ${result} PARENT_SCOPE)
+endfunction()
+
+# One GoogleTest executable per folder of tests/<area>/<folder>.
+function(add_test_folder area folder)
+  if(area STREQUAL "engine")
+    set(test_dir "${CMAKE_SOURCE_DIR}/tests/engine/${folder}")
+  else()
+    set(test_dir "${CMAKE_SOURCE_DIR}/tests/${folder}")
+  endif()
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS "${test_dir}/*.cpp")
+  if(NOT test_sources)
+    return()
+  endif()
+  set(target "test_${area}_${folder}")
+  add_executable(${target} ${test_sources})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_definitions(${target} PRIVATE
+      TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
+      TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

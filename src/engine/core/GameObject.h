@@ -1,0 +1,143 @@
+#pragma once
+// GameObject: a named node of a scene with a Transform, children and components.
+// A GameObject owns its components and its children; a scene owns its roots.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class RectTransform;
+
+class GameObject final : public Object {
+  ENGINE_TYPE_NAME(GameObject)
+
+ public:
+  // Creates an object in the scene being built, else in the active scene, or
+  // under `parent` when given. With `rect` it carries a RectTransform.
+  static GameObject* New(std::string name = "GameObject", Transform* parent = nullptr, bool rect = false);
+  static GameObject* NewUI(std::string name, Transform* parent = nullptr) { return New(std::move(name), parent, true); }
+
+  GameObject(const GameObject& other);  // shallow: Instantiate does the deep copy
+  ~GameObject() override;
+
+  Transform* transform() const { return transform_; }
+  RectTransform* rectTransform() const;
+
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool value);
+
+  Scene* scene() const;
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    AttachComponent(std::move(c));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    VisitTree(includeInactive, [&](const GameObject& go) {
+      if (!found) found = go.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    VisitTree(includeInactive, [&](const GameObject& go) {
+      for (T* t : go.GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* go = this; go; go = go->parent_)
+      if (T* t = go->GetComponent<T>()) return t;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* parent() const { return parent_; }
+
+  // Pre-order walk of this object and its descendants; `visit` returns false
+  // to stop. Inactive subtrees are skipped unless includeInactive.
+  template <class F>
+  bool VisitTree(bool includeInactive, F&& visit) const {
+    if (!includeInactive && !activeInHierarchy_) return true;
+    if (!visit(*this)) return false;
+    for (auto& child : children_)
+      if (!child->VisitTree(includeInactive, visit)) return false;
+    return true;
+  }
+
+ private:
+  friend class Transform;
+  friend class World;
+  friend class Lifecycle;
+  friend class Scene;
+  GameObject(std::string name, bool rect);
+  void AttachComponent(std::unique_ptr<Component> component);
+
+ public:
+  // Instantiate use: attaches a copied component (lifecycle as for AddComponent).
+  void AttachClonedComponent(std::unique_ptr<Component> component) { AttachComponent(std::move(component)); }
+
+ private:
+
+  Transform* transform_ = nullptr;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyQueued_ = false;
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;  // set on roots; children read their root's
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+template <class T>
+T* Component::GetComponent() const { return owner_ ? owner_->GetComponent<T>() : nullptr; }
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return owner_ ? owner_->GetComponentInChildren<T>(includeInactive) : nullptr;
+}
+template <class T>
+T* Component::GetComponentInParent() const { return owner_ ? owner_->GetComponentInParent<T>() : nullptr; }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Template: a registered builder of an object tree (what a prefab is to an
+// editor-driven engine). Templates are registered by path, loaded through
+// Resources::Load<Template>(path) and copied with Instantiate.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Template {
+ public:
+  using Builder = std::function<GameObject*(Transform* parent)>;
+  Template(std::string path, Builder build) : path_(std::move(path)), build_(std::move(build)) {}
+  const std::string& path() const { return path_; }
+  // The last path segment, which is what the built root is named after.
+  std::string name() const;
+  // Builds the tree under `parent` (nullptr: a root of the target scene).
+  // Callers normally use Instantiate, which also holds hooks back.
+  GameObject* Build(Transform* parent) const { return build_(parent); }
+
+  static void Register(const std::string& path, Builder build);
+  static std::shared_ptr<Template> Find(const std::string& path);
+  static std::vector<std::string> RegisteredPaths();
+
+ private:
+  std::string path_;
+  Builder build_;
+};
+
+}  // namespace engine

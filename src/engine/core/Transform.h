@@ -1,0 +1,60 @@
+#pragma once
+// Transform: position, rotation (degrees about each axis; only z turns the
+// 2D plane) and scale of an object relative to its parent, and the hierarchy.
+// World values compose through the parents: scale, then rotation about z,
+// then translation.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+  ENGINE_COMPONENT(Transform)
+
+ public:
+  // Virtual because a RectTransform derives its local position from its layout.
+  virtual Vec3 localPosition() const { return localPosition_; }
+  virtual void set_localPosition(Vec3 p) { localPosition_ = p; }
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void set_localEulerAngles(Vec3 e) { localEuler_ = e; }
+  Vec3 localScale() const { return localScale_; }
+  void set_localScale(Vec3 s) { localScale_ = s; }
+
+  Vec3 position() const;
+  void set_position(Vec3 p);
+  Vec3 eulerAngles() const;
+  void set_eulerAngles(Vec3 e);
+  Vec3 lossyScale() const;
+
+  // Maps a point from this transform's local space to world space and back.
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  // Hierarchy.
+  Transform* parent() const;
+  // Moves this object under a new parent (nullptr: a root of its scene).
+  // With worldPositionStays the world position, rotation and scale are kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const;
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // Finds a descendant by a path of names: "a/b/c".
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform* other) const;
+  Transform* root() const;
+
+  // Takes another transform's local values (Instantiate uses it for copies).
+  virtual void CopyValuesFrom(const Transform& other);
+
+ protected:
+  Vec3 localPosition_{};
+  Vec3 localEuler_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

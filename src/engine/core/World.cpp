@@ -1,0 +1,389 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/MainThread.h"
+#include "engine/log/Log.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+namespace {
+std::atomic<World*> g_current{nullptr};
+std::atomic<uint64_t> g_nextEpoch{1};
+
+std::vector<std::function<void()>>& StaticResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+
+// At most this many fixed steps run in one frame, so a long stall does not
+// turn into a burst of physics work.
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+// ---------------------------------------------------------------- Lifecycle
+
+void Lifecycle::Refresh(World& world, Component& c) {
+  if (c.destroyed_ || !c.owner_) return;
+  bool active = c.owner_->activeInHierarchy();
+  if (!active) {
+    if (c.enabledState_) {
+      c.enabledState_ = false;
+      world.CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+    }
+    return;
+  }
+  if (!c.awoken_) {
+    if (world.holdDepth_ > 0) return;  // queued; runs when the build releases hooks
+    c.awoken_ = true;
+    world.CallHook(c, "Awake", [&] { c.Awake(); });
+    if (c.destroyed_ || !c.owner_ || !c.owner_->activeInHierarchy()) return;
+  }
+  if (c.enabled_ && !c.enabledState_) {
+    c.enabledState_ = true;
+    world.CallHook(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.started_ && !c.startQueued_) {
+      c.startQueued_ = true;
+      world.pendingStarts_.push_back(Ref<Component>(&c));
+    }
+  } else if (!c.enabled_ && c.enabledState_) {
+    c.enabledState_ = false;
+    world.CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+}
+
+void Lifecycle::PropagateActive(World& world, GameObject& go) {
+  bool parentActive = go.parent_ ? go.parent_->activeInHierarchy_ : true;
+  bool now = go.activeSelf_ && parentActive;
+  if (now == go.activeInHierarchy_) return;
+  go.activeInHierarchy_ = now;
+  // Snapshot: hooks may add components or children.
+  std::vector<Ref<Component>> comps;
+  for (auto& c : go.components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    if (Component* c = r.get()) {
+      if (!now) world.routines().StopAll(*c);
+      Refresh(world, *c);
+    }
+  }
+  std::vector<Ref<GameObject>> kids;
+  for (auto& child : go.children_) kids.emplace_back(child.get());
+  for (auto& r : kids)
+    if (GameObject* child = r.get()) PropagateActive(world, *child);
+}
+
+void Lifecycle::Teardown(World& world, Component& c) {
+  if (c.destroyed_) return;
+  if (c.enabledState_) {
+    c.enabledState_ = false;
+    world.CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+  }
+  c.destroyed_ = true;
+  world.routines().StopAll(c);
+  if (c.awoken_) world.CallHook(c, "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+// ---------------------------------------------------------------- World
+
+World::World() : epoch_(g_nextEpoch++) {
+  slots_.push_back({});  // slot 0 is never used, so a zero HandleId is empty
+  routines_ = std::make_unique<RoutineScheduler>(*this);
+  kept_ = std::make_unique<Scene>("DontDestroyOnLoad", 0);
+  g_current = this;
+  ClearMainThreadQueue();
+  for (auto& reset : StaticResets()) reset();
+}
+
+World::~World() {
+  World* previous = g_current;
+  g_current = this;  // hooks run during teardown resolve Refs in this world
+  quitting_ = true;
+  // Objects go first (their OnDestroy may still use services), then services
+  // in reverse order of creation.
+  auto destroyAll = [&](Scene& scene) {
+    while (!scene.roots_.empty()) DestroyImmediate(scene.roots_.back().get());
+  };
+  for (auto& s : scenes_) destroyAll(*s);
+  destroyAll(*kept_);
+  scenes_.clear();
+  routines_.reset();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  g_current = previous == this ? nullptr : previous;
+}
+
+World* World::Current() { return g_current.load(); }
+
+void World::RegisterStaticReset(std::function<void()> reset) { StaticResets().push_back(std::move(reset)); }
+
+HandleId World::RegisterObject(Object* object) {
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.push_back({});
+  }
+  Slot& s = slots_[slot];
+  s.object = object;
+  if (++s.generation == 0) s.generation = 1;
+  return HandleId{slot, s.generation, epoch_};
+}
+
+void World::UnregisterObject(const HandleId& id) {
+  if (id.epoch != epoch_ || id.slot == 0 || id.slot >= slots_.size()) return;
+  Slot& s = slots_[id.slot];
+  if (s.generation != id.generation) return;
+  s.object = nullptr;
+  if (++s.generation == 0) s.generation = 1;
+  freeSlots_.push_back(id.slot);
+}
+
+bool World::CallHook(Component& c, const char* hook, const std::function<void()>& call) {
+  try {
+    call();
+    return true;
+  } catch (const std::exception& e) {
+    Log::Error(std::string(c.TypeName()) + "." + hook + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string(c.TypeName()) + "." + hook + ": unknown exception");
+  }
+  return false;
+}
+
+int World::AddStageHook(FrameStage stage, std::function<void()> hook, int order) {
+  int id = nextHookId_++;
+  StageHook h{id, stage, order, std::move(hook)};
+  auto pos = std::upper_bound(stageHooks_.begin(), stageHooks_.end(), h, [](const StageHook& a, const StageHook& b) {
+    return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+  });
+  stageHooks_.insert(pos, std::move(h));
+  return id;
+}
+
+void World::RemoveStageHook(int id) {
+  std::erase_if(stageHooks_, [id](const StageHook& h) { return h.id == id; });
+}
+
+void World::RunStage(FrameStage stage) {
+  std::vector<int> ids;
+  for (auto& h : stageHooks_)
+    if (h.stage == stage) ids.push_back(h.id);
+  for (int id : ids) {
+    auto it = std::find_if(stageHooks_.begin(), stageHooks_.end(), [id](const StageHook& h) { return h.id == id; });
+    if (it == stageHooks_.end()) continue;
+    auto hook = it->hook;  // a hook may remove itself
+    try {
+      hook();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("frame stage hook: ") + e.what());
+    }
+  }
+}
+
+Scene& World::TargetScene() {
+  if (building_) return *building_;
+  if (!active_) active_ = &CreateScene("Untitled");
+  return *active_;
+}
+
+Scene& World::CreateScene(std::string name) {
+  scenes_.push_back(std::make_unique<Scene>(std::move(name), nextSceneHandle_++));
+  return *scenes_.back();
+}
+
+void World::UnloadScene(Scene& scene) {
+  while (!scene.roots_.empty()) DestroyImmediate(scene.roots_.back().get());
+  scene.loaded_ = false;
+  if (active_ == &scene) active_ = nullptr;
+  if (building_ == &scene) building_ = nullptr;
+  std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+}
+
+void World::ReleaseHooks() {
+  if (holdDepth_ == 0 || --holdDepth_ > 0) return;
+  auto pending = std::move(pendingHooks_);
+  pendingHooks_.clear();
+  for (auto& r : pending)
+    if (Component* c = r.get()) Lifecycle::Refresh(*this, *c);
+}
+
+void World::Destroy(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->destroyQueued_) return;
+    go->destroyQueued_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Log::Error("Destroy: a Transform cannot be destroyed apart from its object");
+      return;
+    }
+    if (c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+  }
+  pendingDestroy_.emplace_back(object);
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    DeleteGameObject(go);
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (dynamic_cast<Transform*>(c)) {
+      Log::Error("DestroyImmediate: a Transform cannot be destroyed apart from its object");
+      return;
+    }
+    DeleteComponent(c);
+  }
+}
+
+void World::DeleteGameObject(GameObject* go) {
+  // Tear down every component below first (OnDisable, then OnDestroy), then
+  // unlink and free the whole tree.
+  std::vector<Ref<Component>> comps;
+  go->VisitTree(true, [&](const GameObject& node) {
+    for (auto& c : node.components_) comps.emplace_back(c.get());
+    return true;
+  });
+  for (auto& r : comps)
+    if (Component* c = r.get()) Lifecycle::Teardown(*this, *c);
+  std::unique_ptr<GameObject> owned;
+  auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->get() == go) {
+        owned = std::move(*it);
+        list.erase(it);
+        return;
+      }
+  };
+  if (go->parent_) {
+    take(go->parent_->children_);
+  } else if (go->scene_) {
+    take(go->scene_->roots_);
+  }
+  // `owned` frees the tree here; its objects' handles are released as they go.
+}
+
+void World::DeleteComponent(Component* c) {
+  GameObject* owner = c->owner_;
+  Lifecycle::Teardown(*this, *c);
+  if (!owner) return;
+  auto& list = owner->components_;
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (it->get() == c) {
+      std::unique_ptr<Component> owned = std::move(*it);
+      list.erase(it);
+      return;
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  while (go->parent_) go = go->parent_;  // only a root can move; the whole tree goes with it
+  Scene* from = go->scene_;
+  if (!from || from == kept_.get()) return;
+  for (auto it = from->roots_.begin(); it != from->roots_.end(); ++it)
+    if (it->get() == go) {
+      kept_->roots_.push_back(std::move(*it));
+      from->roots_.erase(it);
+      go->scene_ = kept_.get();
+      return;
+    }
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachComponent([&](Component& c) {
+    if (c.isActiveAndEnabled()) CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+  });
+}
+
+void World::SendApplicationQuit() {
+  quitting_ = true;
+  ForEachComponent([&](Component& c) {
+    if (c.isActiveAndEnabled()) CallHook(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+  });
+}
+
+void World::RunPendingStarts() {
+  auto pending = std::move(pendingStarts_);
+  pendingStarts_.clear();
+  for (auto& r : pending) {
+    Component* c = r.get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || c->destroyed_) continue;
+    if (!c->enabledState_) continue;  // queued again when next enabled
+    c->started_ = true;
+    CallHook(*c, "Start", [&] { c->Start(); });
+  }
+}
+
+void World::SweepDestroyed() {
+  // OnDestroy may destroy more; keep going until nothing is queued.
+  while (!pendingDestroy_.empty()) {
+    auto batch = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& r : batch)
+      if (Object* o = r.get()) DestroyImmediate(o);
+  }
+  CompactComponents();
+}
+
+void World::CompactComponents() {
+  std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+}
+
+void World::RunFrame(double realDelta) {
+  time_.frameCount++;
+  DrainMainThreadQueue();
+  RunStage(FrameStage::FrameStart);
+
+  float unscaled = static_cast<float>(realDelta);
+  float clamped = std::min(unscaled, time_.maximumDeltaTime);
+  time_.unscaledDeltaTime = unscaled;
+  time_.unscaledTime += realDelta;
+  time_.realtimeSinceStartup += realDelta;
+  time_.deltaTime = clamped * time_.timeScale;
+  time_.time += time_.deltaTime;
+
+  RunPendingStarts();
+
+  auto forEachRunning = [&](const char* hook, void (Component::*method)()) {
+    size_t n = components_.size();  // components added during the pass wait for the next frame
+    for (size_t i = 0; i < n && i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c && c->enabledState_ && c->started_ && !c->destroyed_) CallHook(*c, hook, [&] { (c->*method)(); });
+    }
+  };
+
+  int steps = 0;
+  while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
+    time_.fixedTime += time_.fixedDeltaTime;
+    if (++steps > kMaxFixedStepsPerFrame) {
+      time_.fixedTime = time_.time;  // drop the backlog after a stall
+      break;
+    }
+    time_.inFixedStep = true;
+    forEachRunning("FixedUpdate", &Component::FixedUpdate);
+    RunStage(FrameStage::PostFixedStep);
+    time_.inFixedStep = false;
+    routines_->CountFixedStep();
+    routines_->Step(RoutineScheduler::Point::AfterFixedStep);
+  }
+
+  forEachRunning("Update", &Component::Update);
+  routines_->Step(RoutineScheduler::Point::AfterUpdate);
+  forEachRunning("LateUpdate", &Component::LateUpdate);
+  RunStage(FrameStage::PostLateUpdate);
+  RunStage(FrameStage::Draw);
+  routines_->Step(RoutineScheduler::Point::EndOfFrame);
+  SweepDestroyed();
+  RunStage(FrameStage::EndOfFrame);
+}
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#pragma once
+// World: the whole running engine state. It owns the loaded scenes, the
+// kept-across-loads scene, the handle table behind every Ref, the lifecycle
+// queues, the routine scheduler, time and the per-world services (input,
+// scene manager, tweens, audio, renderer, web requests ...).
+//
+// One world is current at a time (the newest; a test makes a fresh one).
+// RunFrame advances it by one frame, in this order:
+//   FrameStart hooks (backend events, input, web polling, main-thread posts),
+//   time, pending Starts, fixed steps (FixedUpdate, PostFixedStep hooks such
+//   as physics triggers, WaitForFixedUpdate routines), Update, routines,
+//   LateUpdate, PostLateUpdate hooks (tweens, then animators), Draw hooks,
+//   end-of-frame routines, deferred destroys, the pending scene switch.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TimeState.h"
+
+namespace engine {
+
+class Object;
+class GameObject;
+class Component;
+class RoutineScheduler;
+
+enum class FrameStage { FrameStart, PostFixedStep, PostLateUpdate, Draw, EndOfFrame };
+
+// Per-world service: created on first use by World::Service<T>(), destroyed
+// with the world (after every object is gone).
+class WorldService {
+ public:
+  virtual ~WorldService() = default;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+  uint64_t epoch() const { return epoch_; }
+
+  // --- frame loop ---------------------------------------------------------
+  // Advances one frame by `realDelta` seconds of real time.
+  void RunFrame(double realDelta);
+  TimeState& time() { return time_; }
+  const TimeState& time() const { return time_; }
+
+  // Adds a hook run at `stage` each frame, lower `order` first; returns an id.
+  int AddStageHook(FrameStage stage, std::function<void()> hook, int order = 0);
+  void RemoveStageHook(int id);
+
+  template <class T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end()) return static_cast<T&>(*it->second);
+    auto created = std::make_unique<T>(*this);
+    T& ref = *created;
+    services_.emplace(std::type_index(typeid(T)), std::move(created));
+    serviceOrder_.push_back(std::type_index(typeid(T)));
+    return ref;
+  }
+  template <class T>
+  T* FindService() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  RoutineScheduler& routines() { return *routines_; }
+
+  // --- scenes ---------------------------------------------------------------
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  Scene& keptScene() { return *kept_; }
+  Scene* activeScene() const { return active_; }
+  void SetActiveScene(Scene* scene) { active_ = scene; }
+  // The scene new root objects go to: the one being built, else the active one.
+  Scene& TargetScene();
+  Scene& CreateScene(std::string name);
+  // Unloads a scene: every object in it is disabled and destroyed at once.
+  void UnloadScene(Scene& scene);
+
+  // While held, components added are queued; releasing the last hold runs
+  // their Awake/OnEnable in creation order (scene and template building).
+  void HoldHooks() { ++holdDepth_; }
+  void ReleaseHooks();
+  // Builds a tree with hooks held back, then runs them. Returns the build's result.
+  template <class F>
+  auto BuildWithHooksHeld(F&& build) {
+    HoldHooks();
+    struct Release {
+      World* w;
+      ~Release() { w->ReleaseHooks(); }
+    } release{this};
+    return build();
+  }
+  Scene* buildingScene() const { return building_; }
+  void SetBuildingScene(Scene* scene) { building_ = scene; }
+
+  // --- objects --------------------------------------------------------------
+  void Destroy(Object* object);
+  void DestroyImmediate(Object* object);
+  void DontDestroyOnLoad(GameObject* object);
+  // Every component of the loaded scenes (and the kept scene) in creation order.
+  template <class F>
+  void ForEachComponent(F&& visit) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (Component* c = components_[i].get()) visit(*c);
+  }
+
+  // Sends OnApplicationPause / OnApplicationQuit to every active component.
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+  bool isQuitting() const { return quitting_; }
+
+  // Logs a hook's exception as "<Type>.<Hook>: <what>"; returns false if it threw.
+  bool CallHook(Component& c, const char* hook, const std::function<void()>& call);
+
+  // --- handle table (used by Object and Ref) ---------------------------------
+  HandleId RegisterObject(Object* object);
+  void UnregisterObject(const HandleId& id);
+  Object* Resolve(const HandleId& id) const {
+    if (id.epoch != epoch_ || id.slot >= slots_.size()) return nullptr;
+    const Slot& s = slots_[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+  }
+
+  // Registered resets run when a world is created, so statics that are not
+  // Refs start clean in each test.
+  static void RegisterStaticReset(std::function<void()> reset);
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class Lifecycle;
+
+  struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+  };
+  struct StageHook {
+    int id;
+    FrameStage stage;
+    int order;
+    std::function<void()> hook;
+  };
+
+  void RunStage(FrameStage stage);
+  void RunPendingStarts();
+  void SweepDestroyed();
+  void DeleteGameObject(GameObject* object);
+  void DeleteComponent(Component* component);
+  void CompactComponents();
+
+  uint64_t epoch_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> freeSlots_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  std::unique_ptr<Scene> kept_;
+  Scene* active_ = nullptr;
+  Scene* building_ = nullptr;
+  int nextSceneHandle_ = 1;
+
+  std::vector<Ref<Component>> components_;  // creation order
+  std::vector<Ref<Component>> pendingHooks_;
+  std::vector<Ref<Component>> pendingStarts_;
+  std::vector<Ref<Object>> pendingDestroy_;
+  int holdDepth_ = 0;
+  bool quitting_ = false;
+
+  TimeState time_;
+  std::vector<StageHook> stageHooks_;
+  int nextHookId_ = 1;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::map<std::type_index, std::unique_ptr<WorldService>> services_;
+  std::vector<std::type_index> serviceOrder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/routine/Routine.h"
+
+#include "engine/core/World.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+using Kind = WaitCondition::Kind;
+
+void Routine::promise_type::SetWait(WaitCondition c) {
+  if (World* w = World::Current()) {
+    c.frame = w->time().frameCount;
+    c.fixedStep = w->routines().fixedStepCount();
+  }
+  state->wait = std::move(c);
+}
+
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
+  WaitCondition c{Kind::Seconds};
+  c.until = (World::Current() ? World::Current()->time().time : 0) + w.seconds;
+  return {std::move(c)};
+}
+
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
+  WaitCondition c{Kind::SecondsRealtime};
+  c.until = (World::Current() ? World::Current()->time().realtimeSinceStartup : 0) + w.seconds;
+  return {std::move(c)};
+}
+
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {
+  return {WaitCondition{Kind::NextFrame}};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForFixedUpdate) {
+  return {WaitCondition{Kind::FixedUpdate}};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForEndOfFrame) {
+  return {WaitCondition{Kind::EndOfFrame}};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+  WaitCondition c{Kind::Until};
+  c.ready = std::move(w.predicate);
+  return {std::move(c)};
+}
+Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitWhile w) {
+  WaitCondition c{Kind::Until};
+  c.ready = [p = std::move(w.predicate)] { return !p(); };
+  return {std::move(c)};
+}
+
+void Routine::Attach(RoutineState* state) {
+  if (!handle_) return;
+  handle_.promise().state = state;
+  state->leaf = handle_;
+}
+
+void Routine::ResumeLeaf() {
+  if (!handle_ || handle_.done()) return;
+  RoutineState* state = handle_.promise().state;
+  std::coroutine_handle<> leaf = state && state->leaf ? state->leaf : std::coroutine_handle<>(handle_);
+  if (state) state->wait = WaitCondition{};
+  leaf.resume();
+}
+
+bool Routine::Step() {
+  if (!handle_) return false;
+  if (!handle_.promise().state) {
+    ownState_ = std::make_unique<RoutineState>();
+    Attach(ownState_.get());
+  }
+  if (!handle_.done()) ResumeLeaf();
+  if (handle_.done()) {
+    if (auto e = handle_.promise().exception) std::rethrow_exception(e);
+    return false;
+  }
+  return true;
+}
+
+const std::any& Routine::Current() const {
+  static const std::any empty;
+  if (!handle_ || !handle_.promise().state) return empty;
+  return handle_.promise().state->current;
+}
+
+const WaitCondition& Routine::Waiting() const {
+  static const WaitCondition none;
+  if (!handle_ || !handle_.promise().state) return none;
+  return handle_.promise().state->wait;
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+using Kind = WaitCondition::Kind;
+
+RoutineScheduler::~RoutineScheduler() = default;
+
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
+  if (!routine.valid() || routine.done()) return {};
+  auto entry = std::make_unique<Entry>();
+  entry->id = nextId_++;
+  entry->host = Ref<Component>(&host);
+  entry->routine = std::move(routine);
+  entry->routine.Attach(&entry->state);
+  Entry& e = *entry;
+  uint64_t id = e.id;
+  entries_.emplace(id, std::move(entry));
+  if (!Resume(e)) {
+    Stop(id);
+    return {};
+  }
+  return RoutineHandle(id);
+}
+
+void RoutineScheduler::Stop(uint64_t id) {
+  auto it = entries_.find(id);
+  if (it == entries_.end()) return;
+  if (it->second->running) {
+    it->second->stopRequested = true;  // destroyed once it suspends
+  } else {
+    entries_.erase(it);
+  }
+}
+
+void RoutineScheduler::StopAll(const Component& host) {
+  std::vector<uint64_t> ids;
+  for (auto& [id, e] : entries_)
+    if (e->host.get() == &host) ids.push_back(id);
+  for (uint64_t id : ids) Stop(id);
+}
+
+bool RoutineScheduler::Ready(const Entry& e, Point point) const {
+  const WaitCondition& w = e.state.wait;
+  const TimeState& t = world_.time();
+  bool laterFrame = t.frameCount > w.frame;
+  switch (w.kind) {
+    case Kind::FixedUpdate:
+      return point == Point::AfterFixedStep && fixedSteps_ > w.fixedStep;
+    case Kind::EndOfFrame:
+      return point == Point::EndOfFrame;
+    default:
+      break;
+  }
+  if (point != Point::AfterUpdate || !laterFrame) return false;
+  switch (w.kind) {
+    case Kind::None:
+    case Kind::NextFrame: return true;
+    case Kind::Seconds: return t.time + 1e-9 >= w.until;
+    case Kind::SecondsRealtime: return t.realtimeSinceStartup + 1e-9 >= w.until;
+    case Kind::Until: return !w.ready || w.ready();
+    case Kind::Operation: return !w.operation || w.operation->isDone();
+    default: return false;
+  }
+}
+
+bool RoutineScheduler::Resume(Entry& e) {
+  e.running = true;
+  e.routine.ResumeLeaf();
+  e.running = false;
+  if (e.stopRequested) return false;
+  if (!e.routine.done()) return true;
+  if (auto ex = e.routine.exception()) {
+    std::string where = e.host ? std::string(e.host->TypeName()) : std::string("Routine");
+    try {
+      std::rethrow_exception(ex);
+    } catch (const std::exception& err) {
+      Log::Error(where + ".Coroutine: " + err.what());
+    } catch (...) {
+      Log::Error(where + ".Coroutine: unknown exception");
+    }
+  }
+  return false;
+}
+
+void RoutineScheduler::Step(Point point) {
+  std::vector<uint64_t> ids;
+  ids.reserve(entries_.size());
+  for (auto& [id, e] : entries_) ids.push_back(id);
+  for (uint64_t id : ids) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) continue;
+    Entry& e = *it->second;
+    Component* host = e.host.get();
+    // Routines keep running on a disabled component, not on an inactive object.
+    if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy()) {
+      entries_.erase(it);
+      continue;
+    }
+    if (!Ready(e, point)) continue;
+    if (!Resume(e)) entries_.erase(id);
+  }
+}
+
+}  // namespace engine

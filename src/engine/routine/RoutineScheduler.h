@@ -1,0 +1,52 @@
+#pragma once
+// RoutineScheduler: the routines started on components, stepped by the world
+// at three points of the frame (after the fixed steps, after Update, at the
+// end of the frame).
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Component;
+class World;
+
+class RoutineScheduler {
+ public:
+  enum class Point { AfterFixedStep, AfterUpdate, EndOfFrame };
+
+  explicit RoutineScheduler(World& world) : world_(world) {}
+  ~RoutineScheduler();
+
+  // Runs the routine up to its first wait; the handle is empty if it ended.
+  RoutineHandle Start(Component& host, Routine routine);
+  void Stop(uint64_t id);
+  void StopAll(const Component& host);
+  void Step(Point point);
+  int64_t fixedStepCount() const { return fixedSteps_; }
+  void CountFixedStep() { ++fixedSteps_; }
+  size_t runningCount() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    uint64_t id;
+    Ref<Component> host;
+    RoutineState state;
+    Routine routine;
+    bool running = false;
+    bool stopRequested = false;
+  };
+  bool Ready(const Entry& e, Point point) const;
+  // Resumes the entry; returns false when it finished or failed.
+  bool Resume(Entry& e);
+
+  World& world_;
+  std::map<uint64_t, std::unique_ptr<Entry>> entries_;  // by id = start order
+  uint64_t nextId_ = 1;
+  int64_t fixedSteps_ = 0;
+};
+
+}  // namespace engine
