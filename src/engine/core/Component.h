@@ -17,15 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CloneMap.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class CloneMap;
-class RoutineHandle;
-class Routine;
 
 class Component : public Object {
  public:

@@ -350,6 +350,7 @@ void World::RunFrame(double realDelta) {
   time_.realtimeSinceStartup += realDelta;
   time_.deltaTime = clamped * time_.timeScale;
   time_.time += time_.deltaTime;
+  RunStage(FrameStage::AfterTime);
 
   RunPendingStarts();
 

@@ -6,8 +6,8 @@
 //
 // One world is current at a time (the newest; a test makes a fresh one).
 // RunFrame advances it by one frame, in this order:
-//   FrameStart hooks (backend events, input, web polling, main-thread posts),
-//   time, pending Starts, fixed steps (FixedUpdate, PostFixedStep hooks such
+//   main-thread posts, FrameStart hooks (backend events, input, web polling),
+//   time, AfterTime hooks (audio sink), pending Starts, fixed steps (FixedUpdate, PostFixedStep hooks such
 //   as physics triggers, WaitForFixedUpdate routines), Update, routines,
 //   LateUpdate, PostLateUpdate hooks (tweens, then animators), Draw hooks,
 //   end-of-frame routines, deferred destroys, the pending scene switch.
@@ -32,7 +32,9 @@ class GameObject;
 class Component;
 class RoutineScheduler;
 
-enum class FrameStage { FrameStart, PostFixedStep, PostLateUpdate, Draw, EndOfFrame };
+// Where hooks of engine modules run in a frame (see the order above):
+// FrameStart before time advances, AfterTime once the frame's deltas are set.
+enum class FrameStage { FrameStart, AfterTime, PostFixedStep, PostLateUpdate, Draw, EndOfFrame };
 
 // Per-world service: created on first use by World::Service<T>(), destroyed
 // with the world (after every object is gone).

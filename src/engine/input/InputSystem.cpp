@@ -1,0 +1,138 @@
+#include "engine/input/InputSystem.h"
+
+#include <set>
+
+namespace engine {
+
+InputSystem::InputSystem(World& world) : world_(world) {
+  hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { BeginFrame(); }, -100);
+}
+
+InputSystem::~InputSystem() { world_.RemoveStageHook(hook_); }
+
+void InputSystem::PushTouch(int fingerId, TouchPhase phase, Vec2 position, double timestamp) {
+  pending_.push_back({Event::Kind::Touch, fingerId, phase == TouchPhase::Began, phase, position, timestamp});
+}
+
+void InputSystem::PushKey(KeyCode key, bool down, double timestamp) {
+  pending_.push_back({Event::Kind::Key, static_cast<int>(key), down, TouchPhase::Began, {}, timestamp});
+}
+
+void InputSystem::PushMouseButton(int button, bool down, Vec2 position, double timestamp) {
+  pending_.push_back({Event::Kind::MouseButton, button, down, TouchPhase::Began, position, timestamp});
+}
+
+void InputSystem::PushMouseMove(Vec2 position, double timestamp) {
+  pending_.push_back({Event::Kind::MouseMove, 0, false, TouchPhase::Moved, position, timestamp});
+}
+
+bool InputSystem::anyKeyDown() const {
+  for (bool k : keysDown_)
+    if (k) return true;
+  return mouseDown_[0] || mouseDown_[1] || mouseDown_[2];
+}
+
+void InputSystem::ApplyTouch(int fingerId, TouchPhase phase, Vec2 position, double timestamp) {
+  auto it = active_.find(fingerId);
+  if (phase == TouchPhase::Began) {
+    Touch t;
+    t.fingerId = fingerId;
+    t.position = position;
+    t.phase = TouchPhase::Began;
+    t.timestamp = timestamp;
+    active_[fingerId] = t;
+    return;
+  }
+  if (it == active_.end()) return;  // a move or end for a finger that never began
+  Touch& t = it->second;
+  t.deltaPosition += position - t.position;
+  t.position = position;
+  t.timestamp = timestamp;
+  if (phase == TouchPhase::Moved) {
+    if (t.phase != TouchPhase::Began) t.phase = TouchPhase::Moved;
+  } else {
+    t.phase = phase;  // Ended or Canceled
+  }
+}
+
+void InputSystem::BeginFrame() {
+  // Touches that ended last frame are gone; the rest start as stationary.
+  for (auto it = active_.begin(); it != active_.end();) {
+    if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
+      it = active_.erase(it);
+    } else {
+      it->second.phase = TouchPhase::Stationary;
+      it->second.deltaPosition = {};
+      ++it;
+    }
+  }
+  keysDown_.fill(false);
+  keysUp_.fill(false);
+  mouseDown_.fill(false);
+  mouseUp_.fill(false);
+
+  // A finger shows one begin or end per frame: a tap that began and ended
+  // between two frames is seen as Began in one frame and Ended in the next.
+  std::set<int> settledFingers, settledKeys, settledButtons;
+  std::vector<Event> later;
+  for (const Event& e : pending_) {
+    switch (e.kind) {
+      case Event::Kind::Touch: {
+        if (settledFingers.count(e.id)) {
+          later.push_back(e);
+          break;
+        }
+        ApplyTouch(e.id, e.phase, e.position, e.timestamp);
+        if (e.phase != TouchPhase::Moved) settledFingers.insert(e.id);
+        break;
+      }
+      case Event::Kind::Key: {
+        if (settledKeys.count(e.id)) {
+          later.push_back(e);
+          break;
+        }
+        size_t k = static_cast<size_t>(e.id);
+        if (k >= kKeys) break;
+        if (e.down && !keys_[k]) keysDown_[k] = true;
+        if (!e.down && keys_[k]) keysUp_[k] = true;
+        keys_[k] = e.down;
+        settledKeys.insert(e.id);
+        break;
+      }
+      case Event::Kind::MouseButton: {
+        if (e.id < 0 || e.id >= 3) break;
+        if (settledButtons.count(e.id)) {
+          later.push_back(e);
+          break;
+        }
+        if (e.down && !mouse_[e.id]) mouseDown_[e.id] = true;
+        if (!e.down && mouse_[e.id]) mouseUp_[e.id] = true;
+        mouse_[e.id] = e.down;
+        mousePosition_ = e.position;
+        settledButtons.insert(e.id);
+        if (!touchSupported_ && e.id == 0) {
+          ApplyTouch(0, e.down ? TouchPhase::Began : TouchPhase::Ended, e.position, e.timestamp);
+          settledFingers.insert(0);
+        }
+        break;
+      }
+      case Event::Kind::MouseMove:
+        if (settledButtons.count(0) && !touchSupported_ && !mouse_[0]) {
+          later.push_back(e);  // keep order relative to a press later in the batch
+          break;
+        }
+        mousePosition_ = e.position;
+        if (!touchSupported_ && mouse_[0]) ApplyTouch(0, TouchPhase::Moved, e.position, e.timestamp);
+        break;
+    }
+  }
+  pending_ = std::move(later);
+
+  touches_.clear();
+  for (auto& [id, t] : active_) {
+    if (!multiTouchEnabled && !touches_.empty()) break;
+    touches_.push_back(t);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Platform: what the game may ask of the device — app identity, screen and
+// safe area, resolutions, frame rate, quality levels, the haptics switch —
+// behind the static facades Screen, Application and QualitySettings.
+// Headless runs (and tests) set each value through the Platform service.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/platform/Backend.h"
+
+namespace engine {
+
+struct Resolution {
+  int width = 0, height = 0, refreshRate = 60;
+  bool operator==(const Resolution&) const = default;
+};
+
+class Platform final : public WorldService {
+ public:
+  explicit Platform(World& world) : world_(world) {}
+  static Platform& Get();  // the current world's
+
+  void AttachBackend(Backend* backend) { backend_ = backend; }
+  Backend* backend() const { return backend_; }
+
+  std::string appVersion = "1.0.0";
+  std::string appIdentifier = "org.rhythmbattle.game";
+  bool isMobile = false;
+  int targetFrameRate = 60;
+  bool hapticsEnabled = true;
+  std::vector<Resolution> resolutions{{540, 960, 60}};
+  std::vector<std::string> qualityNames{"Low", "Medium", "High"};
+  int qualityLevel = 2;
+  // Safe area in screen pixels; empty (zero size) means the whole screen.
+  Rect safeArea{};
+
+  Vec2 screenSize() const;
+  Rect effectiveSafeArea() const;
+  void SetOrientation(ScreenOrientation o);
+  ScreenOrientation orientation() const;
+
+ private:
+  World& world_;
+  Backend* backend_ = nullptr;
+  ScreenOrientation orientation_ = ScreenOrientation::Portrait;  // without a backend
+};
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static Rect safeArea();
+  static ScreenOrientation orientation();
+  static void set_orientation(ScreenOrientation o);
+  static std::vector<Resolution> resolutions();
+  static Resolution currentResolution();
+};
+
+class Application {
+ public:
+  static std::string version();
+  static std::string identifier();
+  static bool isMobilePlatform();
+  static int targetFrameRate();
+  static void set_targetFrameRate(int fps);
+  static bool isQuitting();
+  // Asks the running loop to end after this frame.
+  static void Quit();
+};
+
+class QualitySettings {
+ public:
+  static std::vector<std::string> names();
+  static int GetQualityLevel();
+  static void SetQualityLevel(int level);
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/scene/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+std::filesystem::path& Root() {
+  static std::filesystem::path root = ENGINE_CONTENT_DIR;
+  return root;
+}
+
+bool IsSafeRelative(const std::filesystem::path& p) {
+  if (p.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+  for (auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
+std::filesystem::path Resources::contentRoot() { return Root(); }
+void Resources::set_contentRoot(std::filesystem::path root) { Root() = std::move(root); }
+
+std::optional<std::filesystem::path> Resources::Locate(const std::string& path, const std::vector<std::string>& extensions) {
+  std::filesystem::path rel(path);
+  if (!IsSafeRelative(rel)) {
+    Log::Warning("Resources: refused path '" + path + "'");
+    return std::nullopt;
+  }
+  for (const auto& ext : extensions) {
+    std::filesystem::path file = Root() / (path + ext);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace engine

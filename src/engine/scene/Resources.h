@@ -1,0 +1,65 @@
+#pragma once
+// Resources: loads assets by path from the content folder (content/ in the
+// source tree by default), without extension, as in "Data/catalogue".
+//
+// Each asset type has a ResourceLoader<T> specialisation; the one for a type
+// lives with the type (templates here; text and JSON assets, audio clips,
+// sprites and textures in their modules). A missing path, a path of another
+// kind, or a path that tries to leave the content folder gives nullptr.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+template <class T>
+struct ResourceLoader;  // static std::shared_ptr<T> Load(const std::string& path);
+
+template <class T>
+class ResourceRequest final : public AsyncOperation {
+ public:
+  std::shared_ptr<T> asset() const { return asset_; }
+  void Finish(std::shared_ptr<T> a) {
+    asset_ = std::move(a);
+    Complete();
+  }
+
+ private:
+  std::shared_ptr<T> asset_;
+};
+
+class Resources {
+ public:
+  static std::filesystem::path contentRoot();
+  static void set_contentRoot(std::filesystem::path root);
+
+  template <class T>
+  static std::shared_ptr<T> Load(const std::string& path) {
+    return ResourceLoader<T>::Load(path);
+  }
+  // Completes at the start of the next frame.
+  template <class T>
+  static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
+    auto request = std::make_shared<ResourceRequest<T>>();
+    auto asset = Load<T>(path);
+    PostToMainThread([request, asset] { request->Finish(asset); });
+    return request;
+  }
+
+  // The file for a content path with one of the given extensions ("" = as
+  // given), or nothing. Paths with ".." segments or absolute paths are refused.
+  static std::optional<std::filesystem::path> Locate(const std::string& path, const std::vector<std::string>& extensions);
+  static std::optional<std::string> ReadText(const std::filesystem::path& file);
+};
+
+template <>
+struct ResourceLoader<Template> {
+  static std::shared_ptr<Template> Load(const std::string& path) { return Template::Find(path); }
+};
+}  // namespace engine

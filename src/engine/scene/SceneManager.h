@@ -1,0 +1,73 @@
+#pragma once
+// SceneManager: single-scene loading at the frame's switch point (the end of
+// the frame, after deferred destroys).
+//
+// LoadSceneAsync reports progress 0.9 from the frame after the request; with
+// allowSceneActivation false it holds there. Once allowed, the switch happens
+// at the next switch point: every object of the loaded scenes (not the kept
+// ones) gets OnDisable and OnDestroy, the new scene is built, its Awake and
+// OnEnable run, sceneLoaded fires, and the operation completes with progress 1.
+// An unknown name logs one error and completes the operation as failed, so
+// nothing waits for ever. A new load replaces a pending one that has not
+// activated yet; the replaced operation completes as failed (superseded).
+#include <memory>
+#include <string>
+
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Event.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class SceneLoadOperation final : public AsyncOperation {
+ public:
+  explicit SceneLoadOperation(std::string name) : sceneName_(std::move(name)) {}
+  bool allowSceneActivation = true;
+  const std::string& sceneName() const { return sceneName_; }
+  bool failed() const { return failed_; }
+
+ private:
+  friend class SceneSystem;
+  std::string sceneName_;
+  bool failed_ = false;
+  int64_t requestFrame_ = 0;
+};
+
+// The per-world scene state behind SceneManager.
+class SceneSystem final : public WorldService {
+ public:
+  explicit SceneSystem(World& world);
+  ~SceneSystem() override;
+
+  std::shared_ptr<SceneLoadOperation> Load(const std::string& name);
+  // Builds a scene now (start-up and tests); returns false for an unknown name.
+  bool LoadNow(const std::string& name);
+
+  Event<Scene&> sceneLoaded;
+  Event<const std::string&> sceneUnloaded;
+
+ private:
+  void OnFrameStart();
+  void OnSwitchPoint();
+  void Switch(const std::string& name);
+  void Fail(const std::shared_ptr<SceneLoadOperation>& op, const std::string& why);
+
+  World& world_;
+  std::shared_ptr<SceneLoadOperation> pending_;
+  int frameHook_ = 0, switchHook_ = 0;
+};
+
+class SceneManager {
+ public:
+  static void LoadScene(const std::string& name);
+  static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+  static Scene* GetActiveScene();
+  static std::string activeSceneName();
+  static int sceneCount();
+  static int AddSceneLoaded(std::function<void(Scene&)> cb);
+  static void RemoveSceneLoaded(int id);
+  static int AddSceneUnloaded(std::function<void(const std::string&)> cb);
+  static void RemoveSceneUnloaded(int id);
+};
+
+}  // namespace engine

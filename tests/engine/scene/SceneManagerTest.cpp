@@ -1,0 +1,116 @@
+// Scene loading: held activation, switch-point teardown, failures, replacement.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Objects.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/testing/HeadlessEngine.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_journal = nullptr;
+
+class Marker : public Component {
+  ENGINE_COMPONENT(Marker)
+ public:
+  explicit Marker(std::string id) : id(std::move(id)) {}
+  std::string id;
+  void Awake() override { g_journal->push_back(id + ".Awake"); }
+  void OnDisable() override { g_journal->push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_journal->push_back(id + ".OnDestroy"); }
+};
+
+class ScenesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_journal = &journal;
+    SceneRegistry::Register("First", [] {
+      GameObject::New("Resident")->AddComponent<Marker>("resident");
+      auto* kept = GameObject::New("Keeper");
+      kept->AddComponent<Marker>("kept");
+      DontDestroyOnLoad(kept);
+    });
+    SceneRegistry::Register("Second", [] { GameObject::New("Newcomer")->AddComponent<Marker>("new"); });
+    SceneRegistry::Register("Third", [] { GameObject::New("Third"); });
+  }
+  void TearDown() override { g_journal = nullptr; }
+  std::vector<std::string> journal;
+};
+
+bool Has(const std::vector<std::string>& v, const std::string& e) { return std::find(v.begin(), v.end(), e) != v.end(); }
+
+}  // namespace
+
+TEST_F(ScenesTest, HeldAsyncLoadWaitsAtPointNineThenSwitchesWhenAllowed) {
+  engine::testing::HeadlessEngine app;
+  ASSERT_TRUE(app.LoadScene("First"));
+  app.RunFrame();
+  auto op = SceneManager::LoadSceneAsync("Second");
+  op->allowSceneActivation = false;
+  app.RunFrames(10);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_EQ(SceneManager::activeSceneName(), "First");
+
+  std::string loadedName;
+  SceneManager::AddSceneLoaded([&](Scene& s) { loadedName = s.name(); });
+  journal.clear();
+  op->allowSceneActivation = true;
+  app.RunFrame();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(op->failed());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Second");
+  EXPECT_EQ(loadedName, "Second");
+  EXPECT_EQ(journal, (std::vector<std::string>{"resident.OnDisable", "resident.OnDestroy", "new.Awake"}));
+  EXPECT_NE(Find("Keeper"), nullptr) << "kept objects survive the switch";
+  EXPECT_EQ(Find("Resident"), nullptr);
+}
+
+TEST_F(ScenesTest, UnknownSceneCompletesAsFailedWithOneErrorLine) {
+  engine::testing::HeadlessEngine app;
+  app.LoadScene("First");
+  auto op = SceneManager::LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->isDone());
+  EXPECT_TRUE(op->failed());
+  EXPECT_EQ(app.logs().Count(LogLevel::Error), 1);
+  app.RunFrames(2);
+  EXPECT_EQ(SceneManager::activeSceneName(), "First");
+}
+
+TEST_F(ScenesTest, TwoLoadsInARowLeaveOneActiveScene) {
+  engine::testing::HeadlessEngine app;
+  app.LoadScene("First");
+  auto held = SceneManager::LoadSceneAsync("Second");
+  held->allowSceneActivation = false;
+  app.RunFrame();
+  SceneManager::LoadScene("Third");
+  EXPECT_TRUE(held->isDone()) << "a replaced load completes so nothing waits on it";
+  EXPECT_TRUE(held->failed());
+  app.RunFrames(2);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Third");
+  EXPECT_EQ(SceneManager::sceneCount(), 1);
+  EXPECT_FALSE(Has(journal, "new.Awake"));
+}
+
+TEST_F(ScenesTest, ObjectsMadeInAnEarlierSceneGoWithItButRoutinesOnKeptObjectsGoOn) {
+  engine::testing::HeadlessEngine app;
+  app.LoadScene("First");
+  int ticks = 0;
+  auto tick = [](int* n) -> Routine {
+    for (;;) {
+      co_await NextFrame{};
+      ++*n;
+    }
+  };
+  Find("Keeper")->GetComponent<Marker>()->StartCoroutine(tick(&ticks));
+  SceneManager::LoadScene("Second");
+  app.RunFrames(3);
+  EXPECT_GE(ticks, 2);
+  EXPECT_EQ(SceneManager::activeSceneName(), "Second");
+}
