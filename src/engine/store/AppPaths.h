@@ -1,0 +1,43 @@
+#pragma once
+// AppPaths: where the current world keeps its data.
+//
+// - persistentDataPath(): the app data folder (preferences, saves, caches).
+//   Default: $XDG_DATA_HOME/rhythm-battle, else ~/.local/share/rhythm-battle.
+//   The folder is created the first time it is asked for.
+// - streamingAssetsPath(): read-only files shipped beside the content tree.
+//   Default: ENGINE_CONTENT_DIR "/streaming".
+//
+// Both are per world (a WorldService), so a test that points them at a temp
+// folder leaves nothing behind for the next world. The static accessors use
+// World::Current() and throw std::logic_error when there is no world: a path
+// silently falling back to the user's real home folder would be worse.
+#include <filesystem>
+#include <optional>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class AppPaths : public WorldService {
+ public:
+  explicit AppPaths(World& world);
+
+  static std::filesystem::path persistentDataPath();
+  // The game's --data-dir and the test fixture set this; created on first use.
+  static void SetPersistentDataPath(std::filesystem::path path);
+
+  static std::filesystem::path streamingAssetsPath();
+  static void SetStreamingAssetsPath(std::filesystem::path path);
+
+  // The default app data folder from the environment (not created).
+  static std::filesystem::path DefaultPersistentDataPath();
+
+ private:
+  static AppPaths& Current();
+
+  std::filesystem::path persistent_;
+  bool persistentCreated_ = false;
+  std::filesystem::path streaming_;
+};
+
+}  // namespace engine
