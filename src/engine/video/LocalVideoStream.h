@@ -1,0 +1,53 @@
+#pragma once
+// LocalVideoStream: a VideoStream over local files, played by the VideoPlayer
+// on the same object (added when missing, with playOnAwake off).
+//
+// An address goes through `resolveAddress` first when it is set, so a game can
+// map online addresses to files it ships or has cached; without it, plain
+// paths and file:// URLs play and other addresses fail with loadError.
+// `ready` fires when the player has the first picture (prepareCompleted);
+// the player's errors become loadError and its seekCompleted this stream's.
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/video/VideoStream.h"
+
+namespace engine {
+
+class LocalVideoStream final : public VideoStream {
+  ENGINE_COMPONENT(LocalVideoStream)
+
+ public:
+  LocalVideoStream() = default;
+  // A copy keeps the settings; it binds to the player on its own object.
+  LocalVideoStream(const LocalVideoStream& other);
+
+  // Maps an address to a local path or file:// URL; empty means "cannot play".
+  std::function<std::string(const std::string&)> resolveAddress;
+
+  using VideoStream::Preload;
+  void Preload(const std::string& address) override;
+  void Play() override;
+  void Pause() override;
+  void Seek(double seconds) override;
+  double time() const override;
+  double length() const override;
+  bool isReady() const override { return ready_; }
+  bool isPlaying() const override;
+  float playbackSpeed() const override;
+  void set_playbackSpeed(float speed) override;
+  VideoPlayer* videoPlayer() const override;
+
+  void OnDestroy() override;
+
+ private:
+  VideoPlayer& Player();
+  void Detach();
+
+  Ref<VideoPlayer> player_;
+  int onPrepared_ = 0, onError_ = 0, onSeek_ = 0;
+  bool ready_ = false;
+};
+
+}  // namespace engine
