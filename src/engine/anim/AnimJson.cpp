@@ -1,0 +1,130 @@
+#include "engine/anim/AnimJson.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/Log.h"
+
+namespace engine::animjson {
+
+void Fail(const std::string& what) { throw AnimDataError(what); }
+
+float NumberValue(const Json& value, std::string_view what) {
+  if (!value.is_number()) Fail(std::string(what) + " must be a number");
+  return value.get<float>();
+}
+
+float Number(const Json& object, const char* key, float fallback) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return fallback;
+  return NumberValue(*it, std::string("'") + key + "'");
+}
+
+float RequiredNumber(const Json& object, const char* key) {
+  if (!object.contains(key)) Fail(std::string("'") + key + "' is missing");
+  return NumberValue(object.at(key), std::string("'") + key + "'");
+}
+
+bool Bool(const Json& object, const char* key, bool fallback) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return fallback;
+  if (!it->is_boolean()) Fail(std::string("'") + key + "' must be true or false");
+  return it->get<bool>();
+}
+
+std::string Text(const Json& object, const char* key, const std::string& fallback) {
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return fallback;
+  if (!it->is_string()) Fail(std::string("'") + key + "' must be text");
+  return it->get<std::string>();
+}
+
+std::string RequiredText(const Json& object, const char* key) {
+  if (!object.contains(key)) Fail(std::string("'") + key + "' is missing");
+  return Text(object, key);
+}
+
+const Json& ArrayField(const Json& object, const char* key) {
+  static const Json kEmpty = Json::array();
+  auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return kEmpty;
+  if (!it->is_array()) Fail(std::string("'") + key + "' must be a list");
+  return *it;
+}
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+Color ColorValue(const Json& value) {
+  if (value.is_array()) {
+    if (value.size() != 3 && value.size() != 4) Fail("a colour needs 3 or 4 components");
+    Color c;
+    c.r = NumberValue(value[0], "a colour component");
+    c.g = NumberValue(value[1], "a colour component");
+    c.b = NumberValue(value[2], "a colour component");
+    c.a = value.size() == 4 ? NumberValue(value[3], "a colour component") : 1.0f;
+    return c;
+  }
+  if (value.is_object()) {
+    return Color(Number(value, "r", 1), Number(value, "g", 1), Number(value, "b", 1), Number(value, "a", 1));
+  }
+  if (value.is_string()) {
+    std::string s = value.get<std::string>();
+    if (!s.empty() && s[0] == '#') s.erase(0, 1);
+    if (s.size() != 6 && s.size() != 8) Fail("a colour text must be #RRGGBB or #RRGGBBAA");
+    float channel[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < s.size() / 2; ++i) {
+      int hi = HexDigit(s[2 * i]), lo = HexDigit(s[2 * i + 1]);
+      if (hi < 0 || lo < 0) Fail("a colour text has a character that is not hexadecimal");
+      channel[i] = float(hi * 16 + lo) / 255.0f;
+    }
+    return Color(channel[0], channel[1], channel[2], channel[3]);
+  }
+  Fail("a colour must be a list, an object or a #RRGGBB text");
+}
+
+bool Guarded(std::string_view what, std::string* error, const std::function<void()>& body) {
+  std::string reason;
+  try {
+    body();
+    return true;
+  } catch (const AnimDataError& e) {
+    reason = e.what();
+  } catch (const nlohmann::json::exception& e) {
+    // The library's own text starts with "[json.exception.<kind>.<id>] ".
+    reason = e.what();
+    if (auto close = reason.find("] "); !reason.empty() && reason[0] == '[' && close != std::string::npos)
+      reason.erase(0, close + 2);
+  } catch (const std::exception& e) {
+    reason = e.what();
+  }
+  if (error) *error = reason;
+  Log::Error(std::string(what) + ": " + reason);
+  return false;
+}
+
+Json ParseText(std::string_view text) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    std::string reason = e.what();
+    if (auto close = reason.find("] "); close != std::string::npos) reason.erase(0, close + 2);
+    Fail("not valid JSON: " + reason);
+  }
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace engine::animjson

@@ -1,0 +1,48 @@
+#include "engine/anim/AnimatorSystem.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T* item) {
+  if (!item) return;
+  Ref<T> ref(item);
+  if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
+}
+
+template <class T>
+void RemoveFrom(std::vector<Ref<T>>& list, T* item) {
+  Ref<T> ref(item);
+  std::erase_if(list, [&](const Ref<T>& r) { return r == ref || !r; });
+}
+}  // namespace
+
+AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
+  hook_ = world_.AddStageHook(FrameStage::PostLateUpdate, [this] { Step(Time::deltaTime()); }, kStageOrder);
+}
+
+AnimatorSystem::~AnimatorSystem() { world_.RemoveStageHook(hook_); }
+
+void AnimatorSystem::Add(Animator* animator) { AddOnce(animators_, animator); }
+void AnimatorSystem::Remove(Animator* animator) { RemoveFrom(animators_, animator); }
+void AnimatorSystem::Add(SkeletonAnimation* skeleton) { AddOnce(skeletons_, skeleton); }
+void AnimatorSystem::Remove(SkeletonAnimation* skeleton) { RemoveFrom(skeletons_, skeleton); }
+
+void AnimatorSystem::Step(float deltaTime) {
+  std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+  std::erase_if(skeletons_, [](const Ref<SkeletonAnimation>& r) { return !r; });
+  auto animators = animators_;
+  for (const Ref<Animator>& a : animators)
+    if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled()) animator->Update(deltaTime);
+  // Skeletons follow the states their animators have just reached.
+  auto skeletons = skeletons_;
+  for (const Ref<SkeletonAnimation>& s : skeletons)
+    if (SkeletonAnimation* skeleton = s.get(); skeleton && skeleton->isActiveAndEnabled()) skeleton->Update(deltaTime);
+}
+
+}  // namespace engine
