@@ -1,0 +1,49 @@
+#pragma once
+// AnalyticsService: the interface game code reports analytics events
+// through, plus the remote-configuration values that come with it. The
+// implementation in this tree is LocalAnalytics (JSON lines in the data
+// folder); Analytics::Get() gives the current world's.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class ProgressionStatus { Start, Complete, Fail };
+enum class AdAction { Request, Loaded, FailedLoad, Show, FailedShow, Clicked, RewardReceived };
+enum class AdEventType { Interstitial, RewardedVideo, RewardedInterstitial, AppOpen, Banner };
+enum class ErrorSeverity { Debug, Info, Warning, Error, Critical };
+enum class RemoteConfigEvent { Ready, Updated };
+
+const char* ToString(ProgressionStatus status);
+const char* ToString(AdAction action);
+const char* ToString(AdEventType type);
+const char* ToString(ErrorSeverity severity);
+
+class AnalyticsService {
+ public:
+  virtual ~AnalyticsService() = default;
+
+  // Up to three nested progression names (the first is required) and an
+  // optional numeric result for the attempt.
+  virtual void AddProgressionEvent(ProgressionStatus status, std::string_view first, std::string_view second = {},
+                                   std::string_view third = {}, std::optional<int> value = std::nullopt) = 0;
+  // Event ids are ':'-separated parts, e.g. "ui:button:play".
+  virtual void AddDesignEvent(std::string_view eventId, std::optional<double> value = std::nullopt) = 0;
+  virtual void AddAdEvent(AdAction action, AdEventType type, std::string_view network, std::string_view placement) = 0;
+  // `amount` in the currency's smallest unit (cents).
+  virtual void AddBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
+                                std::string_view itemId, std::string_view cartType) = 0;
+  virtual void AddErrorEvent(ErrorSeverity severity, std::string_view message) = 0;
+
+  virtual bool IsRemoteConfigsReady() const = 0;
+  // The value for `key` as text (numbers and booleans as JSON writes them),
+  // or `defaultValue` when not ready or absent.
+  virtual std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+  // Listeners run on the main thread; returns an id for removal.
+  virtual int AddRemoteConfigListener(std::function<void(RemoteConfigEvent)> listener) = 0;
+  virtual void RemoveRemoteConfigListener(int id) = 0;
+};
+
+}  // namespace engine

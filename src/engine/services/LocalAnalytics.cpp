@@ -1,0 +1,177 @@
+#include "engine/services/LocalAnalytics.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/core/MainThread.h"
+#include "engine/log/Log.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/Files.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxErrorMessage = 8192;
+
+std::string IsoUtcNow() {
+  DateTime t = WallClock::UtcNow();
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day, t.hour, t.minute,
+                t.second);
+  return buffer;
+}
+
+bool IsDesignId(std::string_view id) {
+  if (id.empty() || id.size() > 256) return false;
+  int parts = 1;
+  size_t start = 0;
+  for (size_t i = 0; i <= id.size(); ++i) {
+    if (i == id.size() || id[i] == ':') {
+      if (i == start) return false;  // an empty part
+      start = i + 1;
+      if (i < id.size()) ++parts;
+    }
+  }
+  return parts <= 5;
+}
+
+bool IsCurrencyCode(std::string_view c) {
+  if (c.size() != 3) return false;
+  for (char ch : c)
+    if (ch < 'A' || ch > 'Z') return false;
+  return true;
+}
+
+std::string ValueText(const nlohmann::json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+LocalAnalytics::LocalAnalytics(World&)
+    : state_(std::make_shared<State>()), defaultConfigPath_(std::filesystem::path(ENGINE_CONTENT_DIR) / kRemoteConfigFileName) {
+  LoadRemoteConfigsLater();
+}
+
+LocalAnalytics::~LocalAnalytics() = default;
+
+std::filesystem::path LocalAnalytics::eventsPath() const { return AppPaths::persistentDataPath() / kEventsFileName; }
+
+void LocalAnalytics::Append(std::string_view category, nlohmann::json fields) {
+  nlohmann::json line = nlohmann::json::object();
+  line["time"] = IsoUtcNow();
+  line["category"] = category;
+  for (auto& [key, value] : fields.items()) line[key] = value;
+  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::filesystem::path path = eventsPath();
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  out << text << '\n';
+  out.flush();
+  if (!out && !writeFailureLogged_) {
+    writeFailureLogged_ = true;  // once: a full disk would otherwise flood the log
+    Log::Warning("LocalAnalytics: cannot append to " + path.string());
+  }
+}
+
+void LocalAnalytics::AddProgressionEvent(ProgressionStatus status, std::string_view first, std::string_view second,
+                                         std::string_view third, std::optional<int> value) {
+  if (first.empty() || (second.empty() && !third.empty())) {
+    Log::Warning("LocalAnalytics: progression event dropped: names must fill from the first without gaps");
+    return;
+  }
+  nlohmann::json names = nlohmann::json::array({first});
+  if (!second.empty()) names.push_back(second);
+  if (!third.empty()) names.push_back(third);
+  nlohmann::json fields{{"status", ToString(status)}, {"progression", names}};
+  if (value) fields["value"] = *value;
+  Append("progression", std::move(fields));
+}
+
+void LocalAnalytics::AddDesignEvent(std::string_view eventId, std::optional<double> value) {
+  if (!IsDesignId(eventId)) {
+    Log::Warning("LocalAnalytics: design event dropped: bad event id '" + std::string(eventId.substr(0, 64)) + "'");
+    return;
+  }
+  nlohmann::json fields{{"eventId", eventId}};
+  if (value) fields["value"] = *value;
+  Append("design", std::move(fields));
+}
+
+void LocalAnalytics::AddAdEvent(AdAction action, AdEventType type, std::string_view network, std::string_view placement) {
+  Append("ad", {{"action", ToString(action)}, {"adType", ToString(type)}, {"network", network}, {"placement", placement}});
+}
+
+void LocalAnalytics::AddBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
+                                      std::string_view itemId, std::string_view cartType) {
+  if (!IsCurrencyCode(currency) || amount < 0 || itemType.empty() || itemId.empty()) {
+    Log::Warning("LocalAnalytics: business event dropped: needs a three-letter currency, an amount >= 0 and an item");
+    return;
+  }
+  Append("business", {{"currency", currency},
+                      {"amount", amount},
+                      {"itemType", itemType},
+                      {"itemId", itemId},
+                      {"cartType", cartType}});
+}
+
+void LocalAnalytics::AddErrorEvent(ErrorSeverity severity, std::string_view message) {
+  Append("error", {{"severity", ToString(severity)}, {"message", message.substr(0, kMaxErrorMessage)}});
+}
+
+std::map<std::string, std::string> LocalAnalytics::ReadRemoteConfigs() const {
+  std::map<std::string, std::string> values;
+  std::filesystem::path local = AppPaths::persistentDataPath() / kRemoteConfigFileName;
+  std::filesystem::path path = FileExists(local) ? local : defaultConfigPath_;
+  auto text = ReadFileText(path);
+  if (!text) return values;  // no configuration at all is normal: the game's defaults apply
+  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    Log::Warning("LocalAnalytics: " + path.string() + " is not a JSON object; remote configuration left empty");
+    return values;
+  }
+  for (auto& [key, value] : json.items()) values[key] = ValueText(value);
+  return values;
+}
+
+void LocalAnalytics::LoadRemoteConfigsLater() {
+  std::weak_ptr<State> weak = state_;
+  World* world = World::Current();
+  uint64_t epoch = world ? world->epoch() : 0;
+  // The read happens in the posted callback, so the data folder a test sets
+  // right after making the service is the one read.
+  PostToMainThread([this, weak, epoch] {
+    auto state = weak.lock();
+    World* now = World::Current();
+    if (!state || !now || now->epoch() != epoch) return;
+    auto values = ReadRemoteConfigs();
+    RemoteConfigEvent event = RemoteConfigEvent::Ready;
+    if (state->ready) {
+      if (values == state->values) return;
+      event = RemoteConfigEvent::Updated;
+    }
+    state->values = std::move(values);
+    state->ready = true;
+    auto listeners = state->listeners;  // a listener may remove itself
+    for (auto& [id, listener] : listeners) listener(event);
+  });
+}
+
+void LocalAnalytics::RefreshRemoteConfigs() { LoadRemoteConfigsLater(); }
+
+std::string LocalAnalytics::GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue) const {
+  if (!state_->ready) return std::string(defaultValue);
+  auto it = state_->values.find(std::string(key));
+  return it == state_->values.end() ? std::string(defaultValue) : it->second;
+}
+
+int LocalAnalytics::AddRemoteConfigListener(std::function<void(RemoteConfigEvent)> listener) {
+  int id = state_->nextListener++;
+  state_->listeners[id] = std::move(listener);
+  return id;
+}
+
+void LocalAnalytics::RemoveRemoteConfigListener(int id) { state_->listeners.erase(id); }
+
+}  // namespace engine

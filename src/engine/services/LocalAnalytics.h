@@ -1,0 +1,76 @@
+#pragma once
+// LocalAnalytics: analytics kept on the device, for development and tests.
+//
+// Events: each valid event is appended at once as one JSON object on its own
+// line to AppPaths::persistentDataPath()/"analytics.jsonl", with "time" (UTC,
+// "2026-03-07T09:05:00Z" from the WallClock), "category" (progression,
+// design, ad, business, error) and the event's fields. Appending, not an
+// atomic replace: the file only grows, and a crash loses at most the line
+// being written. An invalid event (no progression name, a malformed design
+// id, a currency that is not three capital letters, a negative amount) is
+// dropped with a warning, as a real backend would reject it.
+//
+// Remote configuration: a flat JSON object read from the data folder's
+// "remote_config.json" when present, else from the content default
+// (ENGINE_CONTENT_DIR/remote_config.json, settable). The first read happens
+// at the next frame start after the service is made and raises Ready;
+// RefreshRemoteConfigs reads again and raises Updated when the values changed.
+// A missing or malformed file gives an empty configuration that is still
+// ready, so the game falls back to its defaults instead of waiting for ever.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/World.h"
+#include "engine/services/AnalyticsService.h"
+
+namespace engine {
+
+class LocalAnalytics : public AnalyticsService {
+ public:
+  static constexpr const char* kEventsFileName = "analytics.jsonl";
+  static constexpr const char* kRemoteConfigFileName = "remote_config.json";
+
+  explicit LocalAnalytics(World& world);
+  ~LocalAnalytics() override;
+
+  std::filesystem::path eventsPath() const;
+  void set_defaultRemoteConfigPath(std::filesystem::path path) { defaultConfigPath_ = std::move(path); }
+  // Reads the configuration again at the next frame start.
+  void RefreshRemoteConfigs();
+
+  void AddProgressionEvent(ProgressionStatus status, std::string_view first, std::string_view second = {},
+                           std::string_view third = {}, std::optional<int> value = std::nullopt) override;
+  void AddDesignEvent(std::string_view eventId, std::optional<double> value = std::nullopt) override;
+  void AddAdEvent(AdAction action, AdEventType type, std::string_view network, std::string_view placement) override;
+  void AddBusinessEvent(std::string_view currency, int amount, std::string_view itemType, std::string_view itemId,
+                        std::string_view cartType) override;
+  void AddErrorEvent(ErrorSeverity severity, std::string_view message) override;
+
+  bool IsRemoteConfigsReady() const override { return state_->ready; }
+  std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue = {}) const override;
+  int AddRemoteConfigListener(std::function<void(RemoteConfigEvent)> listener) override;
+  void RemoveRemoteConfigListener(int id) override;
+
+ private:
+  // What the posted configuration read touches; it may outlive this object.
+  struct State {
+    bool ready = false;
+    std::map<std::string, std::string> values;
+    std::map<int, std::function<void(RemoteConfigEvent)>> listeners;
+    int nextListener = 1;
+  };
+
+  void Append(std::string_view category, nlohmann::json fields);
+  void LoadRemoteConfigsLater();
+  std::map<std::string, std::string> ReadRemoteConfigs() const;
+
+  std::shared_ptr<State> state_;
+  std::filesystem::path defaultConfigPath_;
+  bool writeFailureLogged_ = false;
+};
+
+}  // namespace engine
