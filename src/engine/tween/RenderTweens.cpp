@@ -1,0 +1,25 @@
+#include "engine/tween/RenderTweens.h"
+
+#include "engine/tween/PropertyTween.h"
+
+namespace engine {
+
+Tween DoColor(SpriteRenderer* renderer, Color to, float duration) {
+  return tweening::PropertyTween<Color>(
+      renderer, to, duration, [](SpriteRenderer& r) { return r.color; },
+      [](SpriteRenderer& r, Color c) { r.color = c; });
+}
+
+Tween DoFade(SpriteRenderer* renderer, float toAlpha, float duration) {
+  return tweening::PropertyTween<float>(
+      renderer, toAlpha, duration, [](SpriteRenderer& r) { return r.color.a; },
+      [](SpriteRenderer& r, float a) { r.color.a = a; });
+}
+
+Tween DoOrthoSize(Camera* camera, float to, float duration) {
+  return tweening::PropertyTween<float>(
+      camera, to, duration, [](Camera& c) { return c.orthographicSize; },
+      [](Camera& c, float size) { c.orthographicSize = size; });
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TweenTestSupport.h"
+#include "engine/core/Objects.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/RichTextTyping.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
+
+namespace {
+
+using engine::Color;
+using engine::Ease;
+using engine::GameObject;
+
+class ComponentTweens : public ::testing::Test, protected tween_test::Frames {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+};
+
+TEST_F(ComponentTweens, TypingIntoALabelNeverShowsAPartialTag) {
+  auto* label = GameObject::NewUI("label")->AddComponent<engine::Text>("old");
+  const std::string text = "a<color=#ff0000>bc</color>";
+  std::vector<std::string> frames;
+  engine::DoText(label, text, static_cast<float>(text.size()) * 0.05f).OnUpdate([&] { frames.push_back(label->text); });
+  Wait(2);
+  ASSERT_FALSE(frames.empty());
+  for (const std::string& s : frames) {
+    // Any '<' shown opens a whole tag that is closed again within the text.
+    size_t open = s.find('<');
+    if (open != std::string::npos) {
+      EXPECT_EQ(s.compare(open, 15, "<color=#ff0000>"), 0) << s;
+      EXPECT_EQ(s.substr(s.size() - 8), "</color>") << s;
+    }
+  }
+  EXPECT_EQ(frames.front(), "");
+  EXPECT_EQ(label->text, text);
+}
+
+TEST_F(ComponentTweens, ColourFadeFillAndValueShortcuts) {
+  auto* image = GameObject::NewUI("image")->AddComponent<engine::Image>();
+  image->color = {1, 0.5f, 0.25f, 1};
+  auto* sprite = GameObject::New("sprite")->AddComponent<engine::SpriteRenderer>();
+  auto* group = GameObject::NewUI("group")->AddComponent<engine::CanvasGroup>();
+  auto* camera = GameObject::New("camera")->AddComponent<engine::Camera>();
+  auto* slider = GameObject::NewUI("slider")->AddComponent<engine::Slider>();
+  std::vector<float> changes;
+  slider->onValueChanged.AddListener([&](float v) { changes.push_back(v); });
+
+  engine::DoFade(image, 0, 1).SetEase(Ease::Linear);
+  engine::DoColor(sprite, Color{0, 0, 1, 0.5f}, 1).SetEase(Ease::Linear);
+  engine::DoFade(group, 0.25f, 1);
+  engine::DoOrthoSize(camera, 3, 1);
+  engine::DoFillAmount(image, 0, 1);
+  engine::DoValue(slider, 0.8f, 1);
+  Wait(0.5);
+  EXPECT_NEAR(image->color.a, 0.5f, 1e-2f);
+  EXPECT_EQ(image->color.g, 0.5f);  // a fade leaves the colour alone
+  EXPECT_NEAR(sprite->color.r, 0.5f, 1e-2f);
+  EXPECT_NEAR(sprite->color.a, 0.75f, 1e-2f);
+  Wait(0.6);
+  EXPECT_EQ(image->color, (Color{1, 0.5f, 0.25f, 0}));
+  EXPECT_EQ(sprite->color, (Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(group->alpha, 0.25f);
+  EXPECT_EQ(camera->orthographicSize, 3.0f);
+  EXPECT_EQ(image->fillAmount(), 0.0f);
+  EXPECT_FLOAT_EQ(slider->value(), 0.8f);
+  ASSERT_FALSE(changes.empty());
+  EXPECT_FLOAT_EQ(changes.back(), 0.8f);
+}
+
+TEST_F(ComponentTweens, DestroyedLabelIsLeftAlone) {
+  auto* label = GameObject::NewUI("label")->AddComponent<engine::Text>();
+  bool completed = false;
+  auto typing = engine::DoText(label, "hello", 1).OnComplete([&] { completed = true; });
+  Wait(0.2);
+  engine::DestroyImmediate(label->gameObject());
+  Wait(1);
+  EXPECT_FALSE(typing.IsActive());
+  EXPECT_FALSE(completed);
+}
+
+}  // namespace
