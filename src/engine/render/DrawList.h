@@ -1,0 +1,60 @@
+#pragma once
+// DrawList: what the renderer drew in a frame, in draw order, for tests and
+// tools to assert on. Rects are screen points (pixels, bottom-left origin).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+enum class DrawKind { Sprite, Mesh, Image, Text, Rect };
+
+const char* DrawKindName(DrawKind kind);
+
+// A stretch of drawn text in one colour.
+using DrawTextRun = TextRun;
+
+struct DrawRecord {
+  DrawKind kind = DrawKind::Image;
+  std::string name;     // the drawing object's name
+  HandleId source{};    // the drawing object, when known
+  Rect screenRect;      // screen bounds of the drawn quad / text box
+  Color color;          // final tint (for text: base colour times tint)
+  std::string text;     // text records: the visible text
+  std::vector<DrawTextRun> runs;  // text records: the text split by colour
+  std::string texture;  // texture name, if any
+  int sortingLayerID = 0;
+  std::string sortingLayer;
+  int sortingOrder = 0;
+  std::string camera;   // drawing camera's object name; "" in overlay passes
+};
+
+class DrawList {
+ public:
+  uint64_t frame = 0;  // the renderer's frame number (1 for the first frame drawn)
+  std::vector<DrawRecord> items;
+
+  size_t size() const { return items.size(); }
+  bool empty() const { return items.empty(); }
+  void Clear() {
+    items.clear();
+    frame = 0;
+  }
+
+  // The first record drawn by an object of this name, or nullptr.
+  const DrawRecord* Find(std::string_view name) const;
+  // Every record drawn by objects of this name.
+  std::vector<const DrawRecord*> FindAll(std::string_view name) const;
+  // The first text record whose visible text contains `fragment`.
+  const DrawRecord* FindText(std::string_view fragment) const;
+  // Position in draw order of the first record of this name, or -1.
+  int IndexOf(std::string_view name) const;
+  std::vector<const DrawRecord*> OfKind(DrawKind kind) const;
+};
+
+}  // namespace engine

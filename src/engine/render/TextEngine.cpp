@@ -1,0 +1,461 @@
+#include "engine/render/TextEngine.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/log/Log.h"
+#include "engine/render/RichText.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kMinFontSize = 1;
+constexpr int kMaxFontSize = 512;
+
+// Decodes one UTF-8 sequence at text[i] and moves i past it; a malformed
+// sequence gives U+FFFD and moves one byte on.
+char32_t DecodeUtf8(std::string_view text, size_t& i) {
+  unsigned char c = static_cast<unsigned char>(text[i]);
+  int extra;
+  char32_t cp;
+  if (c < 0x80) {
+    ++i;
+    return c;
+  } else if ((c >> 5) == 0x6) {
+    extra = 1;
+    cp = c & 0x1F;
+  } else if ((c >> 4) == 0xE) {
+    extra = 2;
+    cp = c & 0x0F;
+  } else if ((c >> 3) == 0x1E) {
+    extra = 3;
+    cp = c & 0x07;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + extra >= text.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    unsigned char cc = static_cast<unsigned char>(text[i + k]);
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  i += extra + 1;
+  return cp;
+}
+
+void EncodeUtf8(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out.push_back(char(cp));
+  } else if (cp < 0x800) {
+    out.push_back(char(0xC0 | (cp >> 6)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(char(0xE0 | (cp >> 12)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(char(0xF0 | (cp >> 18)));
+    out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(char(0x80 | (cp & 0x3F)));
+  }
+}
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x3000; }
+
+FontStyle Combine(FontStyle base, bool bold, bool italic) {
+  bool b = bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
+  bool i = italic || base == FontStyle::Italic || base == FontStyle::BoldAndItalic;
+  return b && i ? FontStyle::BoldAndItalic : b ? FontStyle::Bold : i ? FontStyle::Italic : FontStyle::Normal;
+}
+
+}  // namespace
+
+struct TextEngine::Face {
+  TTF_Font* font = nullptr;
+  float ascent = 0, descent = 0, lineSkip = 0;
+  std::unordered_map<char32_t, float> advances;
+  std::unordered_map<char32_t, GlyphImage> images;
+  ~Face() {
+    if (font) TTF_CloseFont(font);
+  }
+};
+
+TextEngine::TextEngine(World&) {
+  ttfReady_ = TTF_Init() == 0;
+  if (!ttfReady_) Log::Error(std::string("Text: SDL_ttf failed to start: ") + TTF_GetError());
+}
+
+TextEngine::~TextEngine() {
+  faces_.clear();
+  if (ttfReady_) TTF_Quit();
+}
+
+TextEngine& TextEngine::Get() { return World::Current()->Service<TextEngine>(); }
+
+TextEngine::Face* TextEngine::FaceFor(const Font& font, FontStyle style, int size) {
+  if (!ttfReady_) return nullptr;
+  size = std::clamp(size, kMinFontSize, kMaxFontSize);
+  const std::string& file = font.FileFor(style);
+  // A style without its own file is made by SDL_ttf from the regular face.
+  FontStyle synthesised = (&file == &font.regularFile || file == font.regularFile) ? style : FontStyle::Normal;
+  std::string key = file + "|" + std::to_string(size) + "|" + std::to_string(int(synthesised));
+  auto it = faces_.find(key);
+  if (it != faces_.end()) return it->second.get();
+  if (failedFiles_.count(file)) return nullptr;
+  TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
+  if (!opened) {
+    failedFiles_[file] = true;
+    Log::Error("Text: cannot open font '" + file + "': " + TTF_GetError());
+    return nullptr;
+  }
+  int ttfStyle = TTF_STYLE_NORMAL;
+  if (synthesised == FontStyle::Bold || synthesised == FontStyle::BoldAndItalic) ttfStyle |= TTF_STYLE_BOLD;
+  if (synthesised == FontStyle::Italic || synthesised == FontStyle::BoldAndItalic) ttfStyle |= TTF_STYLE_ITALIC;
+  TTF_SetFontStyle(opened, ttfStyle);
+  auto face = std::make_unique<Face>();
+  face->font = opened;
+  face->ascent = float(TTF_FontAscent(opened));
+  face->descent = float(-TTF_FontDescent(opened));
+  face->lineSkip = float(TTF_FontLineSkip(opened));
+  Face* raw = face.get();
+  faces_.emplace(std::move(key), std::move(face));
+  return raw;
+}
+
+float TextEngine::Advance(Face& face, char32_t codepoint) {
+  auto it = face.advances.find(codepoint);
+  if (it != face.advances.end()) return it->second;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(face.font, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+  float a = float(advance);
+  face.advances.emplace(codepoint, a);
+  return a;
+}
+
+void TextEngine::Pack(Face& face, char32_t codepoint, GlyphImage& out) {
+  out = GlyphImage{};
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  TTF_GlyphMetrics32(face.font, codepoint, &minx, &maxx, &miny, &maxy, &advance);
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face.font, codepoint, SDL_Color{255, 255, 255, 255});
+  if (!rendered) return;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!surface) return;
+  SDL_LockSurface(surface);
+  // Crop to the pixels with coverage.
+  int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+  auto alphaAt = [&](int x, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    return uint8_t(row[x] >> 24);
+  };
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x)
+      if (alphaAt(x, y)) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) {
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return;
+  }
+  int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  // SDL_ttf puts the pen at x = max(0, -minx) and the baseline at the ascent.
+  float penX = float(std::max(0, -minx));
+  out.offset = {float(x0) - penX, float(y0) - face.ascent, float(w), float(h)};
+
+  // Shelf packing with a pixel of padding so bilinear sampling stays inside.
+  const int pad = 1;
+  int pageW = std::max(kPageSize, w + 2 * pad), pageH = std::max(kPageSize, h + 2 * pad);
+  if (pages_.empty() || penX_ + w + 2 * pad > pages_.back()->width()) {
+    penX_ = 0;
+    penY_ += rowHeight_;
+    rowHeight_ = 0;
+  }
+  if (pages_.empty() || penY_ + h + 2 * pad > pages_.back()->height()) {
+    auto page = std::make_shared<Texture2D>(pageW, pageH);
+    page->name = "glyph atlas " + std::to_string(pages_.size());
+    // White everywhere: the glyph's coverage lives in alpha and tinting does the colour.
+    auto px = page->mutablePixels();
+    for (size_t k = 0; k < px.size(); k += 4) px[k] = px[k + 1] = px[k + 2] = 255, px[k + 3] = 0;
+    pages_.push_back(std::move(page));
+    penX_ = penY_ = rowHeight_ = 0;
+  }
+  Texture2D& page = *pages_.back();
+  int dx = penX_ + pad, dy = penY_ + pad;
+  auto dst = page.mutablePixels();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) dst[(size_t(dy + y) * page.width() + (dx + x)) * 4 + 3] = alphaAt(x0 + x, y0 + y);
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  page.Apply();
+  penX_ += w + 2 * pad;
+  rowHeight_ = std::max(rowHeight_, h + 2 * pad);
+  out.page = pages_.back();
+  float pw = float(page.width()), ph = float(page.height());
+  out.uv = {dx / pw, dy / ph, w / pw, h / ph};
+}
+
+const TextEngine::GlyphImage* TextEngine::Glyph(const Font& font, FontStyle style, int size, char32_t codepoint) {
+  Face* face = FaceFor(font, style, size);
+  if (!face) return nullptr;
+  auto it = face->images.find(codepoint);
+  if (it != face->images.end()) return &it->second;
+  GlyphImage image;
+  Pack(*face, codepoint, image);
+  return &face->images.emplace(codepoint, std::move(image)).first->second;
+}
+
+namespace {
+struct Char {
+  char32_t cp;
+  FontStyle style;
+  int size;
+  Color color;
+  size_t offset;
+  float advance;
+  float ascent, lineSkip;
+};
+
+struct Line {
+  size_t begin, end;  // chars [begin, end), trailing spaces excluded
+  float width;
+  float ascent, lineSkip;
+};
+
+// Breaks chars into lines at '\n' and, when maxWidth > 0, at spaces (or
+// between characters for a word wider than the line).
+std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, float baseAscent, float baseSkip) {
+  std::vector<Line> lines;
+  auto emit = [&](size_t begin, size_t end) {
+    while (end > begin && IsSpace(chars[end - 1].cp)) --end;
+    Line line{begin, end, 0, baseAscent, baseSkip};
+    bool any = false;
+    for (size_t k = begin; k < end; ++k) {
+      line.width += chars[k].advance;
+      if (!any || chars[k].lineSkip > line.lineSkip) line.lineSkip = chars[k].lineSkip;
+      if (!any || chars[k].ascent > line.ascent) line.ascent = chars[k].ascent;
+      any = true;
+    }
+    lines.push_back(line);
+  };
+  size_t lineStart = 0;
+  float width = 0;
+  size_t lastSpace = SIZE_MAX;
+  for (size_t j = 0; j < chars.size(); ++j) {
+    const Char& c = chars[j];
+    if (c.cp == U'\n') {
+      emit(lineStart, j);
+      lineStart = j + 1;
+      width = 0;
+      lastSpace = SIZE_MAX;
+      continue;
+    }
+    if (IsSpace(c.cp)) {
+      lastSpace = j;
+      width += c.advance;
+      continue;
+    }
+    if (maxWidth > 0 && width + c.advance > maxWidth + 0.01f && j > lineStart) {
+      if (lastSpace != SIZE_MAX && lastSpace >= lineStart) {
+        emit(lineStart, lastSpace);
+        lineStart = lastSpace + 1;
+      } else {
+        emit(lineStart, j);
+        lineStart = j;
+      }
+      width = 0;
+      for (size_t k = lineStart; k < j; ++k) width += chars[k].advance;
+      lastSpace = SIZE_MAX;
+    }
+    width += c.advance;
+  }
+  emit(lineStart, chars.size());
+  return lines;
+}
+}  // namespace
+
+TextLayout TextEngine::Layout(std::string_view text, const TextSettings& settings, Vec2 boxSize) {
+  TextLayout layout;
+  layout.font = settings.font ? settings.font : Font::Default();
+  const Font& font = *layout.font;
+  std::vector<RichTextSpan> spans = ParseRichText(text, settings.richText);
+  int baseSize = std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize);
+  bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
+  float lineSpacing = settings.lineSpacing;
+
+  struct Built {
+    std::vector<Char> chars;
+    float baseAscent = 0, baseSkip = 0;
+    bool ok = false;
+  };
+  auto build = [&](int size) {
+    Built b;
+    Face* baseFace = FaceFor(font, settings.fontStyle, size);
+    if (!baseFace) return b;
+    b.ok = true;
+    b.baseAscent = baseFace->ascent;
+    b.baseSkip = baseFace->lineSkip;
+    for (const auto& span : spans) {
+      FontStyle style = Combine(settings.fontStyle, span.bold, span.italic);
+      int spanSize = span.size > 0 ? std::max(1, int(std::lround(float(span.size) * size / baseSize))) : size;
+      Face* face = FaceFor(font, style, spanSize);
+      if (!face) continue;
+      Color color = span.color.value_or(settings.color);
+      for (size_t i = 0; i < span.text.size();) {
+        size_t at = i;
+        char32_t cp = DecodeUtf8(span.text, i);
+        if (cp == U'\r') continue;
+        float advance = cp == U'\n' ? 0 : Advance(*face, cp == U'\t' ? U' ' : cp);
+        b.chars.push_back(Char{cp, style, spanSize, color, span.sourceOffset + at, advance, face->ascent, face->lineSkip});
+      }
+    }
+    return b;
+  };
+  auto heightOf = [&](const std::vector<Line>& lines) {
+    float h = 0;
+    for (const auto& l : lines) h += l.lineSkip * lineSpacing;
+    return h;
+  };
+  auto widthOf = [&](const std::vector<Line>& lines) {
+    float w = 0;
+    for (const auto& l : lines) w = std::max(w, l.width);
+    return w;
+  };
+
+  int size = baseSize;
+  Built built;
+  if (settings.bestFit) {
+    int lo = std::clamp(std::min(settings.bestFitMinSize, settings.bestFitMaxSize), kMinFontSize, kMaxFontSize);
+    int hi = std::clamp(std::max(settings.bestFitMinSize, settings.bestFitMaxSize), kMinFontSize, kMaxFontSize);
+    auto fits = [&](int s, Built& out) {
+      out = build(s);
+      if (!out.ok) return true;
+      auto lines = BreakLines(out.chars, wrap ? boxSize.x : 0, out.baseAscent, out.baseSkip);
+      return widthOf(lines) <= boxSize.x + 0.01f && heightOf(lines) <= boxSize.y + 0.01f;
+    };
+    // Largest fitting size: fit is monotonic in size, so bisect.
+    size = lo;
+    int a = lo, z = hi;
+    while (a <= z) {
+      int mid = (a + z) / 2;
+      Built trial;
+      if (fits(mid, trial)) {
+        size = mid;
+        a = mid + 1;
+      } else {
+        z = mid - 1;
+      }
+    }
+  }
+  built = build(size);
+  layout.fontSizeUsed = size;
+  if (!built.ok) return layout;
+
+  std::vector<Line> lines = BreakLines(built.chars, wrap ? boxSize.x : 0, built.baseAscent, built.baseSkip);
+
+  // Preferred sizes at the text's own size (best fit does not change them).
+  {
+    Built own = size == baseSize ? Built{} : build(baseSize);
+    const Built& ref = size == baseSize ? built : own;
+    auto unwrapped = BreakLines(ref.chars, 0, ref.baseAscent, ref.baseSkip);
+    layout.preferredWidth = widthOf(unwrapped);
+    if (wrap && boxSize.x > 0) {
+      layout.preferredHeight =
+          size == baseSize ? heightOf(lines) : heightOf(BreakLines(ref.chars, boxSize.x, ref.baseAscent, ref.baseSkip));
+    } else {
+      layout.preferredHeight = heightOf(unwrapped);
+    }
+  }
+
+  if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
+    float h = 0;
+    size_t keep = 0;
+    for (; keep < lines.size(); ++keep) {
+      float next = h + lines[keep].lineSkip * lineSpacing;
+      if (next > boxSize.y + 0.5f) break;
+      h = next;
+    }
+    if (keep < lines.size()) {
+      layout.truncated = true;
+      lines.resize(keep);
+    }
+  }
+
+  int anchor = static_cast<int>(settings.alignment);
+  int column = anchor % 3, row = anchor / 3;
+  float blockHeight = heightOf(lines);
+  float top = row == 0 ? 0 : row == 1 ? (boxSize.y - blockHeight) / 2 : boxSize.y - blockHeight;
+  layout.size = {widthOf(lines), blockHeight};
+
+  std::optional<Color> runColor;
+  auto appendVisible = [&](char32_t cp, Color color) {
+    if (!runColor || !(*runColor == color)) {
+      layout.runs.push_back(TextRun{{}, color});
+      runColor = color;
+    }
+    EncodeUtf8(cp, layout.runs.back().text);
+    EncodeUtf8(cp, layout.visibleText);
+  };
+
+  float y = top;
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const Line& line = lines[li];
+    TextLine out;
+    out.top = y;
+    out.height = line.lineSkip * lineSpacing;
+    out.baseline = y + line.ascent;
+    out.width = line.width;
+    out.x = column == 0 ? 0 : column == 1 ? (boxSize.x - line.width) / 2 : boxSize.x - line.width;
+    out.firstGlyph = layout.glyphs.size();
+    if (li > 0) {
+      layout.visibleText.push_back('\n');
+      if (!layout.runs.empty()) layout.runs.back().text.push_back('\n');
+    }
+    float pen = out.x;
+    for (size_t k = line.begin; k < line.end; ++k) {
+      const Char& c = built.chars[k];
+      if (!IsSpace(c.cp))
+        layout.glyphs.push_back(TextGlyph{c.cp, {pen, out.baseline}, c.advance, c.size, c.style, c.color, c.offset});
+      appendVisible(c.cp, c.color);
+      pen += c.advance;
+    }
+    out.glyphCount = layout.glyphs.size() - out.firstGlyph;
+    layout.lines.push_back(out);
+    y += out.height;
+  }
+  return layout;
+}
+
+TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize) {
+  return TextEngine::Get().Layout(text, settings, boxSize);
+}
+
+Vec2 PreferredTextSize(std::string_view text, const TextSettings& settings, float wrapWidth) {
+  TextSettings s = settings;
+  s.bestFit = false;
+  s.verticalOverflow = VerticalWrapMode::Overflow;
+  if (wrapWidth <= 0) s.horizontalOverflow = HorizontalWrapMode::Overflow;
+  TextLayout layout = TextEngine::Get().Layout(text, s, {wrapWidth, 0});
+  return {layout.preferredWidth, layout.preferredHeight};
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// TextEngine: the per-world owner of opened fonts (SDL2_ttf, one handle per
+// file and pixel size), their glyph metrics and the glyph atlas that text is
+// drawn from. LayoutText() and the renderer use it; other modules normally
+// need only TextLayout.h.
+//
+// Glyphs are rasterised white with coverage in alpha into atlas pages
+// (Texture2D, 1024 x 1024) the first time they are drawn, and tinted when
+// drawn. A font file that cannot be opened logs one error and lays out as
+// empty text.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Texture2D;
+
+class TextEngine final : public WorldService {
+ public:
+  explicit TextEngine(World& world);
+  ~TextEngine() override;
+  static TextEngine& Get();  // the current world's
+
+  TextLayout Layout(std::string_view text, const TextSettings& settings, Vec2 boxSize);
+
+  struct GlyphImage {
+    std::shared_ptr<Texture2D> page;  // nullptr for an empty glyph (space)
+    Rect uv;      // in the page, top-left origin
+    Rect offset;  // from the pen position on the baseline: x right, y DOWN to the image's top; size in pixels
+  };
+  // The atlas image of a glyph (rasterised on first use), or nullptr when the
+  // font cannot be opened.
+  const GlyphImage* Glyph(const Font& font, FontStyle style, int size, char32_t codepoint);
+
+  struct LineMetrics {
+    float ascent = 0, descent = 0, lineSkip = 0;
+  };
+
+ private:
+  struct Face;
+  Face* FaceFor(const Font& font, FontStyle style, int size);
+  float Advance(Face& face, char32_t codepoint);
+  void Pack(Face& face, char32_t codepoint, GlyphImage& out);
+
+  bool ttfReady_ = false;
+  std::map<std::string, std::unique_ptr<Face>> faces_;  // "<file>|<size>|<synthesised style>"
+  std::map<std::string, bool> failedFiles_;
+  std::vector<std::shared_ptr<Texture2D>> pages_;
+  int penX_ = 0, penY_ = 0, rowHeight_ = 0;
+};
+
+}  // namespace engine

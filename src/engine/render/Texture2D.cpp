@@ -1,0 +1,107 @@
+#include "engine/render/Texture2D.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+
+namespace engine {
+
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+
+// Decoded images beyond this many pixels are refused: a corrupt or hostile
+// header must not make us allocate gigabytes.
+constexpr int64_t kMaxPixels = int64_t(16384) * 16384;
+}  // namespace
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture2D::SetPixel(int x, int y, Color c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
+  p[0] = ToByte(c.r);
+  p[1] = ToByte(c.g);
+  p[2] = ToByte(c.b);
+  p[3] = ToByte(c.a);
+}
+
+void Texture2D::Resize(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  pixels_.assign(size_t(width_) * height_ * 4, 0);
+  ++version_;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadImage(std::span<const uint8_t> bytes, std::string* error) {
+  auto fail = [&](std::string why) -> std::shared_ptr<Texture2D> {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  if (bytes.empty()) return fail("empty image data");
+  if (bytes.size() > size_t(INT_MAX)) return fail("image data too large");
+  int w = 0, h = 0, channels = 0;
+  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+  int len = static_cast<int>(bytes.size());
+  if (!stbi_info_from_memory(data, len, &w, &h, &channels))
+    return fail(std::string("not a readable image: ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+  if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxPixels) return fail("image size out of range");
+  stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &channels, 4);
+  if (!pixels)
+    return fail(std::string("image decode failed: ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+  auto texture = std::make_shared<Texture2D>(w, h);
+  std::copy(pixels, pixels + size_t(w) * h * 4, texture->mutablePixels().begin());
+  stbi_image_free(pixels);
+  return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open '" + path + "'";
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  auto texture = LoadImage(bytes, &why);
+  if (!texture) {
+    if (error) *error = "'" + path + "': " + why;
+    return nullptr;
+  }
+  return texture;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+  std::vector<uint8_t> out;
+  if (width_ <= 0 || height_ <= 0) return out;
+  auto sink = [](void* context, void* data, int size) {
+    auto* bytes = static_cast<std::vector<uint8_t>*>(context);
+    const auto* p = static_cast<const uint8_t*>(data);
+    bytes->insert(bytes->end(), p, p + size);
+  };
+  stbi_write_png_to_func(sink, &out, width_, height_, 4, pixels_.data(), width_ * 4);
+  return out;
+}
+
+bool Texture2D::SaveToPNG(const std::string& path, std::string* error) const {
+  std::vector<uint8_t> png = EncodeToPNG();
+  if (png.empty()) {
+    if (error) *error = "nothing to encode (empty texture)";
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!out) {
+    if (error) *error = "cannot write '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
