@@ -1,0 +1,201 @@
+#include "engine/ui/EventSystem.h"
+
+#include <set>
+
+#include "engine/input/InputSystem.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+namespace {
+
+bool ShouldStartDrag(Vec2 press, Vec2 now, float threshold, bool useThreshold) {
+  if (!useThreshold) return true;
+  Vec2 d = now - press;
+  return d.x * d.x + d.y * d.y >= threshold * threshold;
+}
+
+GameObject* CommonRoot(GameObject* a, GameObject* b) {
+  if (!a || !b) return nullptr;
+  for (GameObject* x = a; x; x = x->parent())
+    for (GameObject* y = b; y; y = y->parent())
+      if (x == y) return x;
+  return nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(World& world) : world_(world) {
+  world_.Service<InputSystem>();  // its FrameStart hook (-100) must exist to run before ours
+  hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { Process(); }, -50);
+}
+
+EventSystem::~EventSystem() { world_.RemoveStageHook(hook_); }
+
+EventSystem& EventSystem::current() { return World::Current()->Service<EventSystem>(); }
+
+RaycastResult EventSystem::Raycast(Vec2 p) const {
+  auto* ui = world_.FindService<UISystem>();
+  return ui ? ui->Raycast(p) : RaycastResult{};
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 p) const {
+  auto* ui = world_.FindService<UISystem>();
+  return ui ? ui->RaycastAll(p) : std::vector<RaycastResult>{};
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  for (auto& [id, p] : pointers_)
+    if ((pointerId == -1 || id == pointerId) && p.data.pointerCurrentRaycast.isValid()) return true;
+  return false;
+}
+
+const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it == pointers_.end() ? nullptr : &it->second.data;
+}
+
+void EventSystem::Process() {
+  // Touches released last frame are gone now.
+  std::erase_if(pointers_, [](const auto& entry) { return entry.second.released; });
+
+  auto& input = world_.Service<InputSystem>();
+  std::set<int> seen;
+  std::vector<Touch> touches = input.touches();  // handlers may push input
+  for (const Touch& t : touches) {
+    seen.insert(t.fingerId);
+    bool pressed = t.phase == TouchPhase::Began;
+    bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    auto found = pointers_.find(t.fingerId);
+    if (pressed || found == pointers_.end()) {
+      Pointer fresh;
+      fresh.data.pointerId = t.fingerId;
+      fresh.data.position = t.position;
+      found = pointers_.insert_or_assign(t.fingerId, fresh).first;
+    }
+    Pointer& p = found->second;
+    PointerEventData& data = p.data;
+    data.delta = pressed ? Vec2{} : t.position - data.position;
+    data.position = t.position;
+    data.pointerCurrentRaycast = Raycast(t.position);
+    if (!sendPointerEvents) {
+      p.released = released;
+      continue;
+    }
+    if (pressed) {
+      Press(data);
+    } else {
+      Move(data);
+      Drag(data);
+    }
+    if (released) {
+      Release(data, t.phase == TouchPhase::Canceled);
+      p.released = true;
+    }
+  }
+  // A pointer whose touch vanished without an end is cancelled.
+  for (auto& [id, p] : pointers_) {
+    if (seen.count(id) || p.released) continue;
+    if (sendPointerEvents) Release(p.data, true);
+    p.released = true;
+    p.data.pointerCurrentRaycast = {};
+  }
+}
+
+void EventSystem::Press(PointerEventData& data) {
+  data.eligibleForClick = true;
+  data.delta = {};
+  data.dragging = false;
+  data.useDragThreshold = true;
+  data.used = false;
+  data.pressPosition = data.position;
+  data.pointerPressRaycast = data.pointerCurrentRaycast;
+  GameObject* over = data.pointerCurrentRaycast.gameObject.get();
+  if (data.pointerEnter.get() != over) ExitAndEnter(data, over);
+
+  GameObject* pressed =
+      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+  if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
+
+  double now = world_.time().unscaledTime;
+  LastClick& last = lastClicks_[data.pointerId];
+  if (pressed && last.object.get() == pressed && now - last.time < multiClickInterval) {
+    ++last.count;
+  } else {
+    last.count = 1;
+  }
+  last.object = pressed;
+  last.time = now;
+  data.clickCount = last.count;
+  data.clickTime = now;
+  data.pointerPress = pressed;
+  data.lastPress = pressed;
+  data.rawPointerPress = data.pointerCurrentRaycast.gameObject;
+
+  GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(data.pointerCurrentRaycast.gameObject.get());
+  data.pointerDrag = drag;
+  if (drag)
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
+                                                            &IInitializePotentialDragHandler::OnInitializePotentialDrag,
+                                                            "OnInitializePotentialDrag");
+}
+
+void EventSystem::Move(PointerEventData& data) {
+  GameObject* over = data.pointerCurrentRaycast.gameObject.get();
+  if (data.pointerEnter.get() != over) ExitAndEnter(data, over);
+}
+
+void EventSystem::Drag(PointerEventData& data) {
+  GameObject* drag = data.pointerDrag.get();
+  if (!drag || !data.IsPointerMoving()) return;
+  if (!data.dragging &&
+      ShouldStartDrag(data.pressPosition, data.position, static_cast<float>(pixelDragThreshold), data.useDragThreshold)) {
+    ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag, "OnBeginDrag");
+    data.dragging = true;
+  }
+  if (!data.dragging) return;
+  if (data.pointerPress.get() != data.pointerDrag.get()) {
+    if (GameObject* press = data.pointerPress.get())
+      ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+    data.eligibleForClick = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+  }
+  if (GameObject* d = data.pointerDrag.get())
+    ExecuteEvents::Execute<IDragHandler>(d, data, &IDragHandler::OnDrag, "OnDrag");
+}
+
+void EventSystem::Release(PointerEventData& data, bool canceled) {
+  GameObject* press = data.pointerPress.get();
+  if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+  GameObject* clickHandler =
+      ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
+  press = data.pointerPress.get();  // the up handler may have destroyed it
+  if (!canceled && press && press == clickHandler && data.eligibleForClick)
+    ExecuteEvents::Execute<IPointerClickHandler>(press, data, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+  if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
+    ExecuteEvents::Execute<IEndDragHandler>(drag, data, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+  data.eligibleForClick = false;
+  data.pointerPress = nullptr;
+  data.rawPointerPress = nullptr;
+  data.dragging = false;
+  data.pointerDrag = nullptr;
+  ExitAndEnter(data, nullptr);
+}
+
+void EventSystem::ExitAndEnter(PointerEventData& data, GameObject* newEnter) {
+  GameObject* old = data.pointerEnter.get();
+  if (old == newEnter) return;
+  GameObject* common = CommonRoot(old, newEnter);
+  // Collect first: a handler may change the hierarchy.
+  std::vector<Ref<GameObject>> exits, enters;
+  for (GameObject* t = old; t && t != common; t = t->parent()) exits.emplace_back(t);
+  for (GameObject* t = newEnter; t && t != common; t = t->parent()) enters.emplace_back(t);
+  for (auto& r : exits)
+    ExecuteEvents::Execute<IPointerExitHandler>(r.get(), data, &IPointerExitHandler::OnPointerExit, "OnPointerExit");
+  data.pointerEnter = newEnter;
+  for (auto& r : enters)
+    ExecuteEvents::Execute<IPointerEnterHandler>(r.get(), data, &IPointerEnterHandler::OnPointerEnter, "OnPointerEnter");
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
+
+Canvas* Graphic::canvas() const {
+  for (GameObject* at = gameObject(); at; at = at->parent())
+    for (Canvas* c : at->GetComponents<Canvas>())
+      if (c->enabled()) return c;
+  return nullptr;
+}
+
+void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
+  tint_ = Color{target.r, target.g, target.b, useAlpha ? target.a : tint_.a};
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float, bool) { tint_.a = alpha; }
+
+Color Graphic::DrawColor(float groupAlpha) const {
+  Color c = color * tint_;
+  if (material) c = material->color * c;
+  c.a *= groupAlpha;
+  return c;
+}
+
+Quad Graphic::ScreenQuad(const Canvas& canvas) const {
+  RectTransform* rt = rectTransform();
+  if (!rt) return {};
+  Vec3 w[4];
+  rt->GetWorldCorners(w);
+  return {canvas.WorldToScreen(w[0]), canvas.WorldToScreen(w[1]), canvas.WorldToScreen(w[2]),
+          canvas.WorldToScreen(w[3])};
+}
+
+bool Graphic::IsRaycastHit(Vec2 screenPoint) const {
+  RectTransform* rt = rectTransform();
+  Canvas* c = canvas();
+  if (!rt || !c) return false;
+  Canvas* root = c->rootCanvas();
+  Vec3 local = rt->InverseTransformPoint(root->ScreenToWorld(screenPoint));
+  Rect r = rt->rect();
+  return r.width > 0 && r.height > 0 && r.Contains(local.xy());
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// LayoutElement: sizes set by hand for a child of a layout group, taking
+// precedence over what the child's graphics report (priority 1). -1 leaves a
+// size to the others; ignoreLayout takes the child out of its group's layout.
+#include "engine/core/Component.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
+  ENGINE_COMPONENT(LayoutElement)
+
+ public:
+  bool ignore = false;
+  float minWidthValue = -1, minHeightValue = -1;
+  float preferredWidthValue = -1, preferredHeightValue = -1;
+  float flexibleWidthValue = -1, flexibleHeightValue = -1;
+  int priority = 1;
+
+  bool ignoreLayout() const override { return ignore; }
+  float minWidth() const override { return minWidthValue; }
+  float preferredWidth() const override { return preferredWidthValue; }
+  float flexibleWidth() const override { return flexibleWidthValue; }
+  float minHeight() const override { return minHeightValue; }
+  float preferredHeight() const override { return preferredHeightValue; }
+  float flexibleHeight() const override { return flexibleHeightValue; }
+  int layoutPriority() const override { return priority; }
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// RawImage: a texture (or the part of it in uvRect) drawn over the
+// rectangle, tinted by its colour; used for pictures that are not sprites
+// (downloaded images, video frames). uvRect is 0..1 of the texture with its
+// origin at the BOTTOM-left, like the rest of the UI; (0, 0, 1, 1) is the
+// whole texture. Without a texture it is a plain coloured rectangle.
+#include <memory>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class RawImage : public Graphic, public ILayoutElement {
+  ENGINE_COMPONENT(RawImage)
+
+ public:
+  std::shared_ptr<Texture2D> texture;
+  Rect uvRect{0, 0, 1, 1};
+
+  // Sizes the rectangle to the texture's pixels in uvRect.
+  void SetNativeSize() override;
+  float minWidth() const override { return 0; }
+  float minHeight() const override { return 0; }
+  float preferredWidth() const override { return texture ? texture->width() * uvRect.width : 0; }
+  float preferredHeight() const override { return texture ? texture->height() * uvRect.height : 0; }
+
+  void Draw(RenderContext& ctx, const GraphicDrawState& state) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
+         a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.horizontalOverflow == b.horizontalOverflow &&
+         a.verticalOverflow == b.verticalOverflow && a.bestFit == b.bestFit && a.bestFitMinSize == b.bestFitMinSize &&
+         a.bestFitMaxSize == b.bestFitMaxSize;
+}
+}  // namespace
+
+TextSettings Text::settings() const {
+  TextSettings s;
+  s.font = font;
+  s.fontSize = fontSize;
+  s.fontStyle = fontStyle;
+  s.alignment = alignment;
+  s.lineSpacing = lineSpacing;
+  s.richText = supportRichText;
+  s.horizontalOverflow = horizontalOverflow;
+  s.verticalOverflow = verticalOverflow;
+  s.bestFit = resizeTextForBestFit;
+  s.bestFitMinSize = resizeTextMinSize;
+  s.bestFitMaxSize = resizeTextMaxSize;
+  s.color = color;
+  return s;
+}
+
+TextLayout Text::Layout() const {
+  RectTransform* rt = rectTransform();
+  Vec2 size = rt ? rt->rect().size() : Vec2{};
+  return LayoutText(text, settings(), size);
+}
+
+Vec2 Text::Preferred(float wrapWidth) const {
+  TextSettings s = settings();
+  Measure& m = cache_[wrapWidth > 0 ? 1 : 0];
+  if (m.valid && m.text == text && m.wrapWidth == wrapWidth && SameSettings(m.settings, s)) return m.size;
+  m.text = text;
+  m.settings = s;
+  m.wrapWidth = wrapWidth;
+  m.size = PreferredTextSize(text, s, wrapWidth);
+  m.valid = true;
+  return m.size;
+}
+
+float Text::preferredWidth() const { return Preferred(0).x; }
+
+float Text::preferredHeight() const {
+  RectTransform* rt = rectTransform();
+  float width = rt && horizontalOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : 0;
+  return Preferred(std::max(width, 0.0f)).y;
+}
+
+void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
+  RectTransform* rt = rectTransform();
+  if (!rt || !state.canvas || text.empty()) return;
+  Quad quad = ScreenQuad(*state.canvas);
+  Rect r = rt->rect();
+  // Screen pixels per canvas unit, from the drawn rectangle.
+  float scale = r.height > 0 ? quad.height() / r.height : (r.width > 0 ? quad.width() / r.width : 1);
+  if (!(scale > 0)) return;
+  TextSettings s = settings();
+  auto scaled = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
+  s.fontSize = scaled(fontSize);
+  s.bestFitMinSize = scaled(resizeTextMinSize);
+  s.bestFitMaxSize = scaled(resizeTextMaxSize);
+  // Tags replace the base colour; tint, material and group alpha apply to all.
+  Color tint = tintColor();
+  if (material) tint = material->color * tint;
+  tint.a *= state.alpha;
+  DrawInfo info;
+  info.kind = DrawKind::Text;
+  info.name = gameObject()->name();
+  info.source = gameObject()->handle();
+  info.sortingOrder = canvas() ? canvas()->effectiveSortingOrder() : 0;
+  ctx.DrawText(text, s, quad, info, tint);
+}
+
+}  // namespace engine

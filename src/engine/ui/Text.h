@@ -1,0 +1,67 @@
+#pragma once
+// Text: a label drawn in the rectangle with the engine's text layout (see
+// render/TextLayout.h for wrapping, alignment, truncation and best fit, and
+// render/RichText.h for the colour, bold, italic and size tags, which never
+// show as characters). Sizes are canvas units: the label draws at fontSize
+// times the canvas scale in screen pixels.
+//
+// The colour is the text's base colour; colour tags replace it for their
+// span. preferredWidth is the unwrapped width; preferredHeight the height
+// when wrapped to the rectangle's current width (layout groups and
+// ContentSizeFitter use both).
+#include <memory>
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class Text : public Graphic, public ILayoutElement {
+  ENGINE_COMPONENT(Text)
+
+ public:
+  Text() = default;
+  explicit Text(std::string value) : text(std::move(value)) {}
+
+  std::string text;
+  std::shared_ptr<Font> font;  // nullptr: the default font
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;
+  bool supportRichText = true;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+
+  // The layout settings in canvas units.
+  TextSettings settings() const;
+  // The text laid out in the rectangle, in canvas units.
+  TextLayout Layout() const;
+
+  float minWidth() const override { return 0; }
+  float minHeight() const override { return 0; }
+  float preferredWidth() const override;
+  float preferredHeight() const override;
+
+  void Draw(RenderContext& ctx, const GraphicDrawState& state) const override;
+
+ private:
+  Vec2 Preferred(float wrapWidth) const;
+  // Measuring lays the text out; layout passes ask twice a frame.
+  struct Measure {
+    std::string text;
+    TextSettings settings;
+    float wrapWidth = -1;
+    Vec2 size;
+    bool valid = false;
+  };
+  mutable Measure cache_[2];  // 0: unwrapped width, 1: wrapped height
+};
+
+}  // namespace engine

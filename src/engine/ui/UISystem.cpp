@@ -1,0 +1,264 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+
+namespace engine {
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+template <class T>
+T* Enabled(const GameObject& go) {
+  for (T* c : go.GetComponents<T>())
+    if (c->enabled()) return c;
+  return nullptr;
+}
+
+template <class T>
+T* ActiveAndEnabled(const GameObject& go) {
+  for (T* c : go.GetComponents<T>())
+    if (c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
+// The screen rectangle an object clips its children to, if it is a mask.
+bool MaskRect(const GameObject& go, const Canvas& root, Rect* out) {
+  bool masks = Enabled<RectMask2D>(go) || (Enabled<Mask>(go) && go.GetComponent<Graphic>());
+  RectTransform* rt = go.rectTransform();
+  if (!masks || !rt) return false;
+  Vec3 w[4];
+  rt->GetWorldCorners(w);
+  Quad q{root.WorldToScreen(w[0]), root.WorldToScreen(w[1]), root.WorldToScreen(w[2]), root.WorldToScreen(w[3])};
+  *out = q.bounds();
+  return true;
+}
+
+struct WalkState {
+  float alpha = 1;
+  bool blocks = true;
+  bool clipped = false;
+  Rect clip;
+};
+
+void ApplyGroups(const GameObject& go, WalkState& s) {
+  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    if (g->ignoreParentGroups) {
+      s.alpha = g->alpha;
+      s.blocks = g->blocksRaycasts;
+    } else {
+      s.alpha *= g->alpha;
+      s.blocks = s.blocks && g->blocksRaycasts;
+    }
+  }
+}
+
+void ApplyMask(const GameObject& go, const Canvas& root, WalkState& s) {
+  Rect r;
+  if (!MaskRect(go, root, &r)) return;
+  s.clip = s.clipped ? Intersect(s.clip, r) : r;
+  s.clipped = true;
+}
+
+// The state a nested canvas inherits from the objects above it.
+WalkState Inherited(const GameObject& go, const Canvas& root) {
+  std::vector<const GameObject*> chain;
+  for (const GameObject* at = go.parent(); at; at = at->parent()) chain.push_back(at);
+  WalkState s;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    ApplyGroups(**it, s);
+    ApplyMask(**it, root, s);
+  }
+  return s;
+}
+
+void Walk(const GameObject& go, const Canvas& batchCanvas, const Canvas& root, WalkState s,
+          std::vector<UISystem::Element>& out) {
+  if (!go.activeInHierarchy()) return;
+  if (&go != batchCanvas.gameObject()) {
+    // A nested canvas that sorts on its own is a batch of its own.
+    if (Canvas* nested = Enabled<Canvas>(go); nested && nested->overrideSorting) return;
+  }
+  ApplyGroups(go, s);
+  if (Graphic* g = ActiveAndEnabled<Graphic>(go)) {
+    UISystem::Element e;
+    e.graphic = g;
+    e.alpha = s.alpha;
+    e.blocksRaycasts = s.blocks;
+    e.clipped = s.clipped;
+    e.clip = s.clip;
+    if (Mask* m = Enabled<Mask>(go)) e.drawn = m->showMaskGraphic;
+    out.push_back(e);
+  }
+  ApplyMask(go, root, s);
+  for (auto& child : go.children()) Walk(*child, batchCanvas, root, s, out);
+}
+
+}  // namespace
+
+UISystem::UISystem(World& world) : world_(world) {
+  world_.Service<EventSystem>();
+  frameStartHook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { UpdateCanvases(); }, -60);
+  drawHook_ = world_.AddStageHook(FrameStage::Draw, [this] { UpdateCanvases(); }, -10);
+  pass_ = world_.Service<Renderer>().AddOverlayPass(0, [this](RenderContext& ctx) { Draw(ctx); });
+}
+
+UISystem::~UISystem() {
+  world_.RemoveStageHook(frameStartHook_);
+  world_.RemoveStageHook(drawHook_);
+  if (auto* r = world_.FindService<Renderer>()) r->RemovePass(pass_);
+}
+
+UISystem& UISystem::Get() { return World::Current()->Service<UISystem>(); }
+
+void UISystem::Register(Canvas* canvas) {
+  std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+  for (auto& r : canvases_)
+    if (r.get() == canvas) return;
+  canvases_.emplace_back(canvas);
+  if (canvas->isRootCanvas()) FitRoot(*canvas);
+}
+
+void UISystem::Unregister(Canvas* canvas) {
+  std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.get() == canvas; });
+}
+
+std::vector<Canvas*> UISystem::RootCanvases() const {
+  std::vector<Canvas*> out;
+  for (auto& r : canvases_)
+    if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+  return out;
+}
+
+void UISystem::FitRoot(Canvas& canvas) {
+  RectTransform* rt = canvas.rectTransform();
+  if (!rt || canvas.renderMode == RenderMode::WorldSpace) return;
+  if (CanvasScaler* scaler = canvas.GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Apply();
+  float scale = canvas.scaleFactor > 0 ? canvas.scaleFactor : 1;
+  Rect pr = canvas.pixelRect();
+  rt->set_anchorMin({0, 0});
+  rt->set_anchorMax({0, 0});
+  rt->set_pivot({0.5f, 0.5f});
+  rt->set_sizeDelta({pr.width / scale, pr.height / scale});
+  Camera* cam = canvas.renderMode == RenderMode::ScreenSpaceCamera ? canvas.worldCamera.get() : nullptr;
+  if (!cam || pr.height <= 0) {
+    rt->set_localScale({scale, scale, 1});
+    rt->set_eulerAngles({0, 0, 0});
+    rt->set_position({pr.center().x, pr.center().y, 0});
+    return;
+  }
+  // Fills the camera's view at planeDistance: one pixel of the viewport is
+  // 2 * orthographicSize / height world units.
+  float unitsPerPixel = 2 * cam->orthographicSize / pr.height;
+  rt->set_localScale({unitsPerPixel * scale, unitsPerPixel * scale, 1});
+  rt->set_eulerAngles({0, 0, cam->transform()->eulerAngles().z});
+  rt->set_position(cam->ScreenToWorldPoint({pr.center().x, pr.center().y, canvas.planeDistance}));
+}
+
+void UISystem::UpdateCanvases() {
+  for (Canvas* c : RootCanvases()) {
+    Ref<Canvas> keep(c);
+    FitRoot(*c);
+    if (keep) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+  }
+}
+
+std::vector<UISystem::Batch> UISystem::CollectBatches() const {
+  struct Entry {
+    int group, order;
+    size_t index;
+    Canvas* canvas;
+  };
+  std::vector<Entry> entries;
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* c = canvases_[i].get();
+    if (!c || !c->isActiveAndEnabled() || c->drawingCanvas() != c) continue;
+    Canvas* root = c->rootCanvas();
+    bool overlay = root->eventCamera() == nullptr && root->renderMode != RenderMode::WorldSpace;
+    entries.push_back({overlay ? 1 : 0, c->sortingOrder, i, c});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.order != b.order) return a.order < b.order;
+    return a.index < b.index;
+  });
+  std::vector<Batch> out;
+  out.reserve(entries.size());
+  for (auto& e : entries) {
+    Canvas* root = e.canvas->rootCanvas();
+    Batch b;
+    b.canvas = e.canvas;
+    b.root = root;
+    b.raycast = Enabled<GraphicRaycaster>(*e.canvas->gameObject()) || Enabled<GraphicRaycaster>(*root->gameObject());
+    WalkState s = e.canvas == root ? WalkState{} : Inherited(*e.canvas->gameObject(), *root);
+    Walk(*e.canvas->gameObject(), *e.canvas, *root, s, b.elements);
+    out.push_back(std::move(b));
+  }
+  return out;
+}
+
+void UISystem::Draw(RenderContext& ctx) {
+  for (auto& batch : CollectBatches()) {
+    Canvas* root = batch.root.get();
+    if (!root) continue;
+    GraphicDrawState state{root, 1};
+    for (auto& e : batch.elements) {
+      Graphic* g = e.graphic.get();
+      if (!g || !e.drawn) continue;
+      if (e.clipped && (e.clip.width <= 0 || e.clip.height <= 0)) continue;
+      state.alpha = e.alpha;
+      if (e.clipped) ctx.PushClipRect(e.clip);
+      g->Draw(ctx, state);
+      if (e.clipped) ctx.PopClipRect();
+    }
+  }
+}
+
+std::vector<RaycastResult> UISystem::RaycastAll(Vec2 p) const {
+  std::vector<RaycastResult> hits;
+  auto batches = CollectBatches();
+  for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+    if (!b->raycast || !b->root) continue;
+    for (int i = static_cast<int>(b->elements.size()) - 1; i >= 0; --i) {
+      const Element& e = b->elements[i];
+      Graphic* g = e.graphic.get();
+      if (!g || !g->raycastTarget || !e.blocksRaycasts) continue;
+      if (e.clipped && !e.clip.Contains(p)) continue;
+      if (!g->IsRaycastHit(p)) continue;
+      RaycastResult r;
+      r.gameObject = g->gameObject();
+      r.canvas = b->canvas;
+      r.screenPosition = p;
+      r.worldPosition = b->root->ScreenToWorld(p);
+      r.sortingOrder = b->canvas->sortingOrder;
+      r.depth = i;
+      hits.push_back(r);
+    }
+  }
+  return hits;
+}
+
+RaycastResult UISystem::Raycast(Vec2 p) const {
+  auto hits = RaycastAll(p);
+  return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+}  // namespace engine

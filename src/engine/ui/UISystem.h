@@ -1,0 +1,74 @@
+#pragma once
+// UISystem: the per-world service behind canvases. It keeps the enabled
+// canvases, brings them up to date (scaler, root rectangle, layout) twice a
+// frame — at FrameStart before input is routed (order -60, after the input
+// system's -100 and before the event system's -50) and at Draw before the
+// renderer draws (order -10) — and draws them in an overlay pass of the
+// renderer (order 0), after the world.
+//
+// It is made by the first canvas that is enabled, and makes the EventSystem
+// with it so that touches reach the UI of any world that has one.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class RenderContext;
+
+class UISystem final : public WorldService {
+ public:
+  explicit UISystem(World& world);
+  ~UISystem() override;
+  static UISystem& Get();  // the current world's
+
+  // Registering a root canvas fits it to the screen at once, so positions
+  // under it are right before the first frame.
+  void Register(Canvas* canvas);
+  void Unregister(Canvas* canvas);
+
+  // A graphic as its canvas shows it.
+  struct Element {
+    Ref<Graphic> graphic;
+    float alpha = 1;            // CanvasGroup alpha above it
+    bool blocksRaycasts = true; // no CanvasGroup above it lets touches through
+    bool drawn = true;          // false for a Mask's hidden graphic
+    bool clipped = false;
+    Rect clip;                  // screen rectangle of the masks above it
+  };
+  // What one canvas draws: a root canvas, or a nested canvas that overrides
+  // sorting, with its graphics in draw order.
+  struct Batch {
+    Ref<Canvas> canvas;
+    Ref<Canvas> root;  // maps its positions to the screen
+    bool raycast = false;
+    std::vector<Element> elements;
+  };
+  // Every canvas's batch in draw order, bottom first.
+  std::vector<Batch> CollectBatches() const;
+
+  // Applies scalers, sizes root canvases to the screen (or their camera) and
+  // runs layout over every canvas.
+  void UpdateCanvases();
+  // Applies a root canvas's scaler and sizes its rectangle (no layout).
+  void FitRoot(Canvas& canvas);
+  void Draw(RenderContext& ctx);
+
+  // The top-most graphic hit at a screen point (invalid when none).
+  RaycastResult Raycast(Vec2 screenPoint) const;
+  // Every graphic hit, top-most first.
+  std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
+
+ private:
+  std::vector<Canvas*> RootCanvases() const;
+  World& world_;
+  std::vector<Ref<Canvas>> canvases_;  // enable order
+  int frameStartHook_ = 0, drawHook_ = 0, pass_ = 0;
+};
+
+}  // namespace engine
