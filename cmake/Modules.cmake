@@ -27,5 +27,11 @@ function(add_test_folder area folder)
   target_compile_definitions(${target} PRIVATE
       TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}/tests"
       TEST_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Suites that read a real device clock against the wall clock run alone,
+  # so a loaded machine does not make their smoothness checks fail.
+  set(serial FALSE)
+  if("${folder}" IN_LIST SERIAL_TEST_FOLDERS)
+    set(serial TRUE)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL ${serial})
 endfunction()

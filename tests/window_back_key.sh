@@ -15,7 +15,7 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
-DISPLAY="$display" SDL_AUDIODRIVER=dummy "$game" --seconds 20 "$@" >"$out/stdout" 2>"$out/stderr" &
+DISPLAY="$display" SDL_AUDIODRIVER=dummy env -u SDL_VIDEODRIVER "$game" --seconds 20 "$@" >"$out/stdout" 2>"$out/stderr" &
 game_pid=$!
 for _ in $(seq 100); do
   wid="$(DISPLAY="$display" xdotool search --name "Rhythm Battle" 2>/dev/null | head -n1)"

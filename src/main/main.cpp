@@ -1,16 +1,21 @@
-// The game executable: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR]
+// The game executable:
+//   game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/SmokeScene.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
 
 namespace {
 
 void Usage() {
-  std::fprintf(stderr, "usage: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR]\n");
+  std::fprintf(stderr,
+               "usage: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]\n");
 }
 
 }  // namespace
@@ -18,7 +23,7 @@ void Usage() {
 int main(int argc, char** argv) {
   engine::AppOptions options;
   options.title = "Rhythm Battle";
-  std::string dataDir;
+  std::string dataDir, screenshot;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string {
@@ -31,10 +36,10 @@ int main(int argc, char** argv) {
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--seconds") {
-      char* end = nullptr;
       std::string v = value();
+      char* end = nullptr;
       options.seconds = std::strtod(v.c_str(), &end);
-      if (!end || *end || options.seconds < 0) {
+      if (v.empty() || *end || options.seconds < 0) {
         std::fprintf(stderr, "game: --seconds takes a number of seconds\n");
         return 2;
       }
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
       options.scene = value();
     } else if (arg == "--data-dir") {
       dataDir = value();
+    } else if (arg == "--screenshot") {
+      screenshot = value();
     } else {
       Usage();
       return 2;
@@ -53,5 +60,20 @@ int main(int argc, char** argv) {
 
   engine::AppRunner runner(options);
   if (!dataDir.empty()) engine::AppPaths::SetPersistentDataPath(dataDir);
-  return runner.Run();
+  runner.onStart = [](engine::AppRunner& r) {
+    engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
+  };
+  bool screenshotFailed = false;
+  runner.onStop = [&](engine::AppRunner&) {
+    if (screenshot.empty()) return;
+    std::string error;
+    if (engine::Renderer::Get().Screenshot(screenshot, &error)) {
+      engine::Log::Info("screenshot written to " + screenshot);
+    } else {
+      engine::Log::Error("screenshot failed: " + error);
+      screenshotFailed = true;
+    }
+  };
+  int code = runner.Run();
+  return code != 0 ? code : screenshotFailed ? 1 : 0;
 }

@@ -4,7 +4,12 @@
 #include <random>
 #include <unistd.h>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/InputSystem.h"
+#include "engine/net/FakeWebTransport.h"
+#include "engine/net/WebRequestService.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/EngineRuntime.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/AppPaths.h"
@@ -32,6 +37,7 @@ HeadlessEngine::HeadlessEngine(double frameStep)
   world_->Service<InputSystem>();
   world_->Service<SceneSystem>();
   AppPaths::SetPersistentDataPath(dataFolder_);
+  SetUpWorld(*world_);
 }
 
 HeadlessEngine::~HeadlessEngine() {
@@ -87,6 +93,16 @@ void HeadlessEngine::PressKey(KeyCode key) {
   RunFrame();
   KeyUp(key);
   RunFrame();
+}
+
+const DrawList& HeadlessEngine::drawList() { return Renderer::Get().lastFrame(); }
+
+bool HeadlessEngine::Screenshot(const std::string& path) { return Renderer::Get().Screenshot(path); }
+
+const std::vector<OneShotRecord>& HeadlessEngine::oneShots() { return world_->Service<AudioMixer>().oneShots(); }
+
+FakeWebTransport& HeadlessEngine::UseFakeHttp() {
+  return WebRequestService::Current().SetTransport(std::make_unique<FakeWebTransport>());
 }
 
 }  // namespace engine::testing

@@ -1,7 +1,8 @@
 #pragma once
 // HeadlessEngine: the real engine for tests — a fresh world on the headless
-// backend (virtual clock, fixed frame step, scripted input, no window), a
-// temporary data folder removed afterwards, and log capture.
+// backend (virtual clock, fixed frame step, scripted input, no window, an
+// offscreen renderer, the headless audio sink), a temporary data folder
+// removed afterwards, and log capture.
 //
 //   engine::testing::HeadlessEngine engine;
 //   engine.LoadScene("Home");
@@ -14,8 +15,14 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/testing/LogCapture.h"
+
+namespace engine {
+class FakeWebTransport;
+struct OneShotRecord;
+}  // namespace engine
 
 namespace engine::testing {
 
@@ -53,6 +60,15 @@ class HeadlessEngine {
   void KeyUp(KeyCode key);
   // A key press and release one frame apart.
   void PressKey(KeyCode key);
+
+  // What the last frame drew, and a PNG of it.
+  const DrawList& drawList();
+  bool Screenshot(const std::string& path);
+  // One-shot sounds played so far (clip name and volume).
+  const std::vector<OneShotRecord>& oneShots();
+  // Replaces the web transport with a fake (routes, delays, a record of
+  // requests) for the rest of this engine's life, and returns it.
+  FakeWebTransport& UseFakeHttp();
 
  private:
   LogCapture logs_;

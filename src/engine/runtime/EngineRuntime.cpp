@@ -1,0 +1,20 @@
+#include "engine/runtime/EngineRuntime.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
+#include "engine/fx/ColliderPointer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+void SetUpWorld(World& world, const RuntimeOptions& options) {
+  world.Service<Renderer>();
+  world.Service<ColliderPointer>().blockedAt = [&world](Vec2 screenPoint) {
+    return world.Service<EventSystem>().Raycast(screenPoint).isValid();
+  };
+  auto& mixer = world.Service<AudioMixer>();
+  if (options.openAudioDevice) mixer.OpenDevice();
+}
+
+}  // namespace engine
