@@ -6,7 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
-#include "engine/platform/SmokeScene.h"
+#include "engine/runtime/SmokeScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"

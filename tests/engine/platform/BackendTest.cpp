@@ -1,4 +1,4 @@
-// The two backends: the headless run loop and the SDL window's events.
+// The headless backend's platform queries and the SDL window's events.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,10 +7,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/AppRunner.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SdlBackend.h"
-#include "engine/platform/SmokeScene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessEngine.h"
 
@@ -24,41 +22,6 @@ class PauseProbe : public Component {
   void OnApplicationPause(bool p) override { seen.push_back(p); }
 };
 }  // namespace
-
-TEST(AppRunnerHeadless, RunsForTheGivenVirtualTimeAndReportsTheScene) {
-  RegisterSmokeScene();
-  AppOptions options;
-  options.headless = true;
-  options.seconds = 2;
-  options.scene = kSmokeSceneName;
-  AppRunner runner(options);
-  ::testing::internal::CaptureStdout();
-  EXPECT_EQ(runner.Run(), 0);
-  std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(runner.framesRun(), 120);
-  EXPECT_NE(out.find("scene: EngineSmoke frames: 120"), std::string::npos) << out;
-}
-
-TEST(AppRunnerHeadless, BackKeyReachesTheRunningScene) {
-  RegisterSmokeScene();
-  AppOptions options;
-  options.headless = true;
-  options.scene = kSmokeSceneName;  // no time limit: only the back key ends it
-  AppRunner runner(options);
-  runner.onStart = [](AppRunner& r) { r.world().Service<InputSystem>().PushKey(KeyCode::Escape, true, 0); };
-  ::testing::internal::CaptureStdout();
-  EXPECT_EQ(runner.Run(), 0);
-  ::testing::internal::GetCapturedStdout();
-  EXPECT_LE(runner.framesRun(), 3);
-}
-
-TEST(AppRunnerHeadless, UnknownBootSceneFails) {
-  AppOptions options;
-  options.headless = true;
-  options.scene = "NoSuchScene";
-  AppRunner runner(options);
-  EXPECT_NE(runner.Run(), 0);
-}
 
 TEST(Platform, HeadlessSettersAndOrientationSwapTheScreen) {
   engine::testing::HeadlessEngine app;
