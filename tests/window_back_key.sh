@@ -15,6 +15,9 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
+# The X11 and D-Bus client libraries SDL loads for a real window keep some
+# allocations until exit; in the sanitizer build they are not ours to report.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 DISPLAY="$display" SDL_AUDIODRIVER=dummy env -u SDL_VIDEODRIVER "$game" --seconds 20 "$@" >"$out/stdout" 2>"$out/stderr" &
 game_pid=$!
 for _ in $(seq 100); do
