@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Runs the game in a real SDL window on a private Xvfb display, presses
-# Escape with xdotool, and checks that the running scene saw the back key
-# and that the window (not the headless fallback) was used.
+# Runs the game in a real SDL window on a private Xvfb display: presses
+# Escape with xdotool and checks that the running scene saw the back key and
+# that the window (not the headless fallback) was used; then takes a
+# screenshot in the window and one headless and checks they show the same.
+#   window_back_key.sh <game> <png_diff>
 set -u
 game="$1"
-shift
+png_diff="$2"
+shift 2
 out="$(mktemp -d)"
 trap 'kill $xvfb 2>/dev/null; rm -rf "$out"' EXIT
 
@@ -38,3 +41,10 @@ grep -q "back key" "$out/stderr" || { echo "the scene never saw the back key"; c
 grep -q "running headless" "$out/stderr" && { echo "fell back to headless"; exit 1; }
 grep -q "^scene: " "$out/stdout" || { echo "no closing line"; exit 1; }
 echo "window run ok"
+
+DISPLAY="$display" SDL_AUDIODRIVER=dummy env -u SDL_VIDEODRIVER "$game" --seconds 1 --screenshot "$out/window.png" \
+  >/dev/null 2>"$out/window.err" || { echo "windowed screenshot run failed"; cat "$out/window.err"; exit 1; }
+SDL_AUDIODRIVER=dummy "$game" --headless --seconds 1 --screenshot "$out/headless.png" \
+  >/dev/null 2>"$out/headless.err" || { echo "headless screenshot run failed"; cat "$out/headless.err"; exit 1; }
+"$png_diff" "$out/headless.png" "$out/window.png" 3 || { echo "the window shows another picture than the headless run"; exit 1; }
+echo "window and headless pictures match"

@@ -5,6 +5,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/HeadlessEngine.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/runtime/SmokeScene.h"
 
@@ -45,18 +47,37 @@ TEST(AppRunnerHeadless, UnknownBootSceneFails) {
   EXPECT_NE(runner.Run(), 0);
 }
 
-TEST(AppRunnerHeadless, SmokeSceneDrawsItsSquareAndCaption) {
+TEST(SmokeScene, DrawsSpritesInSortingOrderThenTheCanvasAndItsButtonQuits) {
   RegisterSmokeScene();
-  AppOptions options;
-  options.headless = true;
-  options.seconds = 0.5;
-  options.scene = kSmokeSceneName;
-  AppRunner runner(options);
-  runner.onStart = [](AppRunner& r) { SetUpWorld(r.world()); };
-  ::testing::internal::CaptureStdout();
-  ASSERT_EQ(runner.Run(), 0);
-  ::testing::internal::GetCapturedStdout();
-  const DrawList& drawn = Renderer::Get().lastFrame();
-  EXPECT_NE(drawn.Find("SmokeProbe"), nullptr);
-  EXPECT_NE(drawn.FindText("Rhythm Battle"), nullptr);
+  engine::testing::HeadlessEngine app;
+  ASSERT_TRUE(app.LoadScene(kSmokeSceneName));
+  app.RunFrame();
+  const DrawList& drawn = app.drawList();
+  int back = drawn.IndexOf("Back"), middle = drawn.IndexOf("Middle"), front = drawn.IndexOf("Front");
+  int panel = drawn.IndexOf("Panel"), button = drawn.IndexOf("QuitButton");
+  ASSERT_GE(back, 0);
+  EXPECT_LT(back, middle);
+  EXPECT_LT(middle, front);
+  EXPECT_LT(front, panel) << "canvases draw after the world";
+  EXPECT_LT(panel, button);
+  EXPECT_EQ(drawn.items[front].color, (Color{1.0f, 0.55f, 0.1f, 1}));
+
+  const DrawRecord* caption = drawn.FindText("Rhythm Battle");
+  ASSERT_NE(caption, nullptr) << "the colour tag is not shown as text";
+  bool tinted = false;
+  for (const auto& run : caption->runs)
+    if (run.text == "Battle") tinted = run.color == Color{1.0f, 0.8f, 0.0f, 1};
+  EXPECT_TRUE(tinted);
+
+  std::string png = (app.dataFolder() / "smoke.png").string();
+  ASSERT_TRUE(app.Screenshot(png));
+  auto shot = Texture2D::LoadFromFile(png);
+  ASSERT_TRUE(shot);
+  Color centre = shot->GetPixel(shot->width() / 2, shot->height() / 2);
+  EXPECT_NEAR(centre.g, 0.8f, 0.02f) << "the middle square covers the centre";
+
+  Rect b = drawn.items[button].screenRect;
+  app.Tap(b.center());
+  EXPECT_TRUE(app.logs().Contains("EngineSmoke: quit button"));
+  EXPECT_TRUE(app.backend().quitRequested());
 }
