@@ -375,6 +375,13 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
   return v ? *v : std::string(fallback);
 }
 
+std::optional<std::string> PreferenceStore::FindString(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  const auto* v = std::get_if<std::string>(&it->second);
+  return v ? std::optional<std::string>(*v) : std::nullopt;
+}
+
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::vector<std::string> PreferenceStore::Keys() const {

@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,6 +61,9 @@ class PreferenceStore {
   int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  // The text under `key`; nothing when the key is absent or holds another kind
+  // (for callers whose default is "no text" rather than a fallback text).
+  std::optional<std::string> FindString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
   std::vector<std::string> Keys() const;
 

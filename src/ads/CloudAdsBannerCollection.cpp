@@ -1,0 +1,44 @@
+#include "ads/CloudAdsBannerCollection.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/GameConstants.h"
+#include "engine/log/Log.h"
+#include "engine/time/WallClock.h"
+#include "util/GameExtensions.h"
+
+CloudAdsBannerCollection::CloudAdsBannerCollection()
+    : savedDate(GameExtensions::ToDateText(engine::WallClock::LocalNow())) {}
+
+bool CloudAdsBannerCollection::Expired() const {
+  if (savedDate.empty()) return false;
+  const auto saved = GameExtensions::ParseDateText(savedDate);
+  if (!saved) {
+    engine::Log::Error("Invalid parse date");
+    return true;
+  }
+  const double hours =
+      static_cast<double>(engine::WallClock::LocalNow().ToUnixSeconds() - saved->ToUnixSeconds()) / 3600.0;
+  return hours >= GameConstants::CLADSBNHRS;
+}
+
+std::optional<CloudAdsBannerCollection> CloudAdsBannerCollection::FromJson(std::string_view text) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!root.is_object()) return std::nullopt;  // also the parser's "discarded" value for bad text
+  const auto banners = root.find("banners");
+  const auto orders = root.find("bannerOrders");
+  const auto date = root.find("savedDate");
+  if (banners == root.end() || !banners->is_array() || orders == root.end() ||
+      !RawCloudAdsBanner::IsTextList(*orders) || date == root.end() || !date->is_string())
+    return std::nullopt;
+
+  CloudAdsBannerCollection collection;
+  for (const nlohmann::json& item : *banners) {
+    auto banner = RawCloudAdsBanner::FromJson(item);
+    if (!banner) return std::nullopt;
+    collection.banners.push_back(std::move(*banner));
+  }
+  collection.bannerOrders = orders->get<std::vector<std::string>>();
+  collection.savedDate = date->get<std::string>();
+  return collection;
+}

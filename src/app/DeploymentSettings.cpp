@@ -1,0 +1,92 @@
+#include "app/DeploymentSettings.h"
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "engine/assets/Json.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/Files.h"
+
+namespace {
+
+// Every key with its built-in value (the same as the repository file's).
+const std::array<std::pair<std::string_view, std::string_view>, 8> kBuiltIn = {{
+    {"PACKAGE_ID", "com.example.rhythmbattle"},
+    {"STORE_URL_BASE", "https://store.example.com/store/apps/details?id="},
+    {"CHAT_INVITE_URL", "https://chat.example.com/invite/rhythmbattle"},
+    {"SOCIAL_PAGE_URL", "https://social.example.com/rhythmbattle"},
+    {"VIDEO_CHANNEL_URL", "https://video.example.com/@rhythmbattle"},
+    {"PACKAGE_PATH", ""},
+    {"ANALYTICS_GAME_KEY", ""},
+    {"ANALYTICS_SECRET_KEY", ""},
+}};
+
+constexpr std::string_view kEnvironmentPrefix = "GAME_";
+
+}  // namespace
+
+DeploymentSettings::DeploymentSettings() {
+  for (const auto& [key, value] : kBuiltIn) values_.emplace(std::string(key), std::string(value));
+}
+
+std::filesystem::path DeploymentSettings::DefaultFile() {
+  return engine::Resources::contentRoot() / "config" / "deployment.json";
+}
+
+DeploymentSettings DeploymentSettings::Load() { return Load(DefaultFile()); }
+
+DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {
+  DeploymentSettings settings;
+  settings.ReadFile(file);
+  settings.ReadEnvironment();
+  return settings;
+}
+
+void DeploymentSettings::ReadFile(const std::filesystem::path& file) {
+  const std::string name = file.filename().string();
+  auto text = engine::ReadFileText(file);
+  if (!text) {
+    engine::Log::Warning("Deployment settings: " + name + " is missing; the built-in values apply.");
+    return;
+  }
+  engine::JsonResult parsed = engine::ParseJson(*text);
+  // The parser's message may quote the text near the error, so it is not logged.
+  if (!parsed || !parsed.value.is_object()) {
+    engine::Log::Warning("Deployment settings: " + name + " is not a JSON object; the built-in values apply.");
+    return;
+  }
+  for (const auto& [key, value] : parsed.value.items()) {
+    auto known = values_.find(key);
+    if (known == values_.end()) {
+      engine::Log::Warning("Deployment settings: unknown key " + key + " in " + name + " is ignored.");
+    } else if (!value.is_string()) {
+      engine::Log::Warning("Deployment settings: " + key + " in " + name +
+                           " is not a text; the built-in value applies.");
+    } else {
+      known->second = value.get<std::string>();
+    }
+  }
+}
+
+void DeploymentSettings::ReadEnvironment() {
+  for (auto& [key, value] : values_) {
+    const std::string variable = std::string(kEnvironmentPrefix) + key;
+    if (const char* set = std::getenv(variable.c_str())) value = set;
+  }
+}
+
+const std::string& DeploymentSettings::Get(std::string_view key) const {
+  static const std::string kNone;
+  auto it = values_.find(key);
+  return it == values_.end() ? kNone : it->second;
+}
+
+std::string DeploymentSettings::PackagePath() const {
+  const std::string& set = Get("PACKAGE_PATH");
+  if (!set.empty() || !engine::World::Current()) return set;
+  return engine::AppPaths::streamingAssetsPath().string();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// DeploymentSettings: the values that differ between builds of the game
+// (package id, store and social links, analytics keys) rather than between
+// remote-configuration loads. They come from content/config/deployment.json
+// under the content root; an environment variable "GAME_" + key, when set
+// (even to ""), replaces the file's entry. A key missing from both takes
+// the built-in value, which is the repository file's.
+//
+// Keys: PACKAGE_ID, STORE_URL_BASE, CHAT_INVITE_URL, SOCIAL_PAGE_URL,
+// VIDEO_CHANNEL_URL, PACKAGE_PATH (empty: the engine's streaming folder),
+// ANALYTICS_GAME_KEY, ANALYTICS_SECRET_KEY.
+//
+// Values are never written to the log: a problem with the file is reported
+// by key or by file name only, since the analytics keys are secrets.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+class DeploymentSettings {
+ public:
+  // The content file (content root + "/config/deployment.json"), then the environment.
+  static DeploymentSettings Load();
+  // A given file, then the environment (tests).
+  static DeploymentSettings Load(const std::filesystem::path& file);
+  static std::filesystem::path DefaultFile();
+
+  // The value of a key; "" for a key that is not a deployment setting.
+  const std::string& Get(std::string_view key) const;
+
+  const std::string& PackageId() const { return Get("PACKAGE_ID"); }
+  // The store page of this app: the store base followed by the package id.
+  std::string StoreUrl() const { return Get("STORE_URL_BASE") + PackageId(); }
+  const std::string& ChatInviteUrl() const { return Get("CHAT_INVITE_URL"); }
+  const std::string& SocialPageUrl() const { return Get("SOCIAL_PAGE_URL"); }
+  const std::string& VideoChannelUrl() const { return Get("VIDEO_CHANNEL_URL"); }
+  // The folder of the files inside the app package; the engine's streaming
+  // folder unless set.
+  std::string PackagePath() const;
+  const std::string& AnalyticsGameKey() const { return Get("ANALYTICS_GAME_KEY"); }
+  const std::string& AnalyticsSecretKey() const { return Get("ANALYTICS_SECRET_KEY"); }
+
+ private:
+  DeploymentSettings();
+  void ReadFile(const std::filesystem::path& file);
+  void ReadEnvironment();
+
+  std::map<std::string, std::string, std::less<>> values_;
+};

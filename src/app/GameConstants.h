@@ -1,0 +1,50 @@
+#pragma once
+// GameConstants: the game's tunables (switches, limits, timings, prices,
+// ad settings, colours and links) as public static fields, each with a
+// built-in default. Readers take a field whenever they need it, so a value
+// changed by a remote-configuration load takes effect at the next read.
+//
+// Writers: remote configuration walks RemoteFields() and overwrites each
+// listed field (it is the only writer besides the tutorial's ISOPNINTU);
+// tests set fields directly. ResetToDefaults() puts every built-in value
+// back; it is registered as an engine static reset, so each World — the
+// game's one, or each test's — starts from the defaults. The defaults are
+// therefore in place from the creation of the first World on.
+//
+// The fields and their defaults are listed once, in GameConstantFields.inc.
+// Fields with a remote key are named after it, except six ..._ENABLE(D)
+// switches whose keys RemoteFields() gives. Colours are the engine's RGBA
+// floats (0-255 channel values divided by 255); COLOR_SHIFT is in the same
+// units. brColor and daColor default to the built-in maColor plus and minus
+// COLOR_SHIFT, not clamped, so a remote maColor never moves them.
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+enum class RemoteKind { Int, Float, String, Colour };
+
+// One field that remote configuration overwrites: its key, and the field,
+// whose type tells which typed getter reads it.
+struct RemoteField {
+  std::string key;
+  std::variant<int32_t*, float*, std::string*, engine::Color*> field;
+
+  RemoteKind kind() const { return static_cast<RemoteKind>(field.index()); }
+};
+
+class GameConstants {
+ public:
+#define GAME_CONSTANT(type, name, value) static type name;
+#include "app/GameConstantFields.inc"
+#undef GAME_CONSTANT
+
+  static void ResetToDefaults();
+
+  // The 130 remote fields in the order remote configuration applies them:
+  // the colours first, then the whole-number, decimal and text keys in one
+  // fixed sequence. Fields without a remote key are not in it.
+  static const std::vector<RemoteField>& RemoteFields();
+};

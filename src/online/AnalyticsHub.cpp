@@ -1,0 +1,6 @@
+#include "online/AnalyticsHub.h"
+
+AnalyticsHub& AnalyticsHub::Instance() {
+  static AnalyticsHub hub;
+  return hub;
+}

@@ -1,0 +1,9 @@
+#include "online/GameProgressTracker.h"
+
+#include <string>
+
+#include "engine/services/Analytics.h"
+
+void GameProgressTracker::OnCollectedAchievement(std::string_view achievementId) {
+  engine::Analytics::Get().AddDesignEvent("ICustomGameEvent:OnCollectedAchievement:" + std::string(achievementId));
+}

@@ -1,0 +1,9 @@
+#pragma once
+// GameProgressTracker: IGameProgressTracker over the engine's analytics
+// service of the current world. No state: each call is one event.
+#include "online/IGameProgressTracker.h"
+
+class GameProgressTracker : public IGameProgressTracker {
+ public:
+  void OnCollectedAchievement(std::string_view achievementId) override;
+};

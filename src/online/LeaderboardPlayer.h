@@ -1,0 +1,13 @@
+#pragma once
+// LeaderboardPlayer: a player with the score the leaderboard lists.
+#include <cstdint>
+
+#include "online/GamePlayer.h"
+
+struct LeaderboardPlayer : GamePlayer {
+  int32_t score = 0;
+
+  static constexpr auto JsonFields() {
+    return JsonFieldsAfter<GamePlayer>(JsonField{"score", &LeaderboardPlayer::score});
+  }
+};

@@ -1,0 +1,170 @@
+#include "save/SettingsPanel.h"
+
+#include <iterator>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "save/SettingController.h"
+#include "ui/CheckBoxAnimation.h"
+#include "ui/ImageAnimate.h"
+
+namespace {
+
+using engine::Button;
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Text;
+using engine::Transform;
+using engine::Vec2;
+
+using Handler = void (SettingController::*)();
+
+constexpr Vec2 kPanelSize{540, 960};
+constexpr Vec2 kBoxSize{250, 50};
+constexpr Vec2 kStepButtonSize{60, 44};
+constexpr float kRowStep = 60;
+
+// Labels are drawn, never tapped: a tap on one reaches the control below.
+Text* Label(std::string name, Transform* parent, Vec2 size, Vec2 at, std::string text) {
+  GameObject* go = engine::NewUIObject(std::move(name), parent, size, at);
+  auto* label = go->AddComponent<Text>(std::move(text));
+  label->raycastTarget = false;
+  label->fontSize = 20;
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->color = Color::White();
+  return label;
+}
+
+Button* MakeButton(std::string name, Transform* parent, Vec2 size, Vec2 at, SettingController* controller,
+                   std::string_view handlerName, Handler handler) {
+  GameObject* go = engine::NewUIObject(std::move(name), parent, size, at);
+  go->AddComponent<Image>()->color = Color(0.2f, 0.2f, 0.3f, 0.9f);
+  auto* button = go->AddComponent<Button>();
+  button->onClick.AddPersistentListener("SettingController." + std::string(handlerName), controller, handler);
+  return button;
+}
+
+ImageAnimate* StateLook(std::string name, Transform* parent, Vec2 at, Color colour) {
+  GameObject* go = engine::NewUIObject(std::move(name), parent, {40, 40}, at);
+  go->AddComponent<Image>()->color = colour;
+  auto* look = go->AddComponent<ImageAnimate>();
+  look->image = go->GetComponent<Image>();
+  return look;
+}
+
+// A check box: tapping it toggles the box and calls the handler.
+CheckBoxAnimation* CheckBox(std::string_view name, std::string caption, Transform* parent, Vec2 at,
+                            SettingController* controller, std::string_view handlerName, Handler handler) {
+  Button* button = MakeButton(std::string(name), parent, kBoxSize, at, controller, handlerName, handler);
+  Transform* box = button->transform();
+  Label("Label", box, {180, 44}, {-30, 0}, std::move(caption));
+  auto* checkBox = button->gameObject()->AddComponent<CheckBoxAnimation>();
+  checkBox->enable = StateLook("On", box, {95, 0}, Color(0.3f, 0.9f, 0.4f, 1));
+  checkBox->disable = StateLook("Off", box, {95, 0}, Color(0.5f, 0.5f, 0.5f, 1));
+  button->onClick.AddPersistentListener("CheckBoxAnimation.Toggle", checkBox, &CheckBoxAnimation::Toggle);
+  return checkBox;
+}
+
+// A stepper row: title, minus, value label, plus. Returns the value label.
+Text* Stepper(std::string_view name, std::string title, Transform* parent, float y, SettingController* controller,
+              std::string_view minusName, Handler minus, std::string_view plusName, Handler plus) {
+  GameObject* row = engine::NewUIObject(std::string(name), parent, {kPanelSize.x, kStepButtonSize.y}, {0, y});
+  Transform* t = row->transform();
+  Label("Title", t, {180, 44}, {-170, 0}, std::move(title));
+  MakeButton("Minus", t, kStepButtonSize, {10, 0}, controller, minusName, minus);
+  Text* value = Label("Value", t, {100, 44}, {100, 0}, "");
+  MakeButton("Plus", t, kStepButtonSize, {190, 0}, controller, plusName, plus);
+  return value;
+}
+
+struct BoxSpec {
+  engine::Ref<CheckBoxAnimation> SettingController::*field;
+  const char* caption;
+  const char* handlerName;
+  Handler handler;
+};
+
+}  // namespace
+
+void SettingsPanel::Register() { engine::Template::Register(std::string(kPath), &SettingsPanel::Build); }
+
+GameObject* SettingsPanel::Build(Transform* parent) {
+  GameObject* root = engine::NewUIObject("SettingsPanel", parent, kPanelSize);
+  root->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.1f, 0.95f);
+  auto* controller = root->AddComponent<SettingController>();
+  controller->tapAreaLabels = {"LOW", "MEDIUM", "HIGH"};
+  Transform* t = root->transform();
+
+  const BoxSpec boxes[] = {
+      {&SettingController::settingSFX, "Sound effects", "OnSfxClick", &SettingController::OnSfxClick},
+      {&SettingController::settingMusic, "Music", "OnBgMusicClick", &SettingController::OnBgMusicClick},
+      {&SettingController::settingVibration, "Vibration", "OnVibrationClick", &SettingController::OnVibrationClick},
+      {&SettingController::settingOpponentNote, "Opponent notes", "OnDisPlayOpNoteClick",
+       &SettingController::OnDisPlayOpNoteClick},
+      {&SettingController::settingShowRating, "Ratings", "OnShowRatingClick", &SettingController::OnShowRatingClick},
+      {&SettingController::settingShowCombo, "Combo", "OnShowComboClick", &SettingController::OnShowComboClick},
+      {&SettingController::settingShowNoteSplash, "Note splash", "OnShowNoteSplashClick",
+       &SettingController::OnShowNoteSplashClick},
+      {&SettingController::settingShowFlashLight, "Flash light", "OnShowFlashLightClick",
+       &SettingController::OnShowFlashLightClick},
+      {&SettingController::settingShowFPS, "FPS counter", "OnShowFPSClick", &SettingController::OnShowFPSClick},
+      {&SettingController::settingShowSongLength, "Song length", "OnShowSongLengthClick",
+       &SettingController::OnShowSongLengthClick},
+      {&SettingController::settingShowHUD, "HUD", "OnShowHUDClick", &SettingController::OnShowHUDClick},
+      {&SettingController::settingGunSFX, "Gun sounds", "OnGunSFXClick", &SettingController::OnGunSFXClick},
+  };
+  static_assert(std::size(boxes) == kCheckBoxNames.size());
+  for (size_t i = 0; i < std::size(boxes); ++i) {
+    const float x = i % 2 == 0 ? -135.0f : 135.0f;
+    const float y = 420.0f - kRowStep * static_cast<float>(i / 2);
+    controller->*boxes[i].field =
+        CheckBox(kCheckBoxNames[i], boxes[i].caption, t, {x, y}, controller, boxes[i].handlerName, boxes[i].handler);
+  }
+
+  float y = 40;
+  controller->txtDelayTime = Stepper(kStepperNames[0], "Note delay", t, y, controller, "OnMinusDelayTime",
+                                     &SettingController::OnMinusDelayTime, "OnAddDelayTime",
+                                     &SettingController::OnAddDelayTime);
+  y -= kRowStep;
+  controller->txtSkipstonePlayerSensitivity =
+      Stepper(kStepperNames[1], "Sensitivity", t, y, controller, "OnMinusSkipstonePlayerSensitivity",
+              &SettingController::OnMinusSkipstonePlayerSensitivity, "OnAddSkipstoneePlayerSensitivity",
+              &SettingController::OnAddSkipstoneePlayerSensitivity);
+  y -= kRowStep;
+  controller->txtFPSSetting = Stepper(kStepperNames[2], "Frame rate", t, y, controller, "OnDecreaseFPS",
+                                      &SettingController::OnDecreaseFPS, "OnIncreaseFPS",
+                                      &SettingController::OnIncreaseFPS);
+  y -= kRowStep;
+  controller->txtQualitySetting = Stepper(kStepperNames[3], "Quality", t, y, controller, "OnMinusQuality",
+                                          &SettingController::OnMinusQuality, "OnAddQuality",
+                                          &SettingController::OnAddQuality);
+  y -= kRowStep;
+  controller->txtTapAreaPositionSetting =
+      Stepper(kStepperNames[4], "Tap area", t, y, controller, "OnMinusTapAreaPosition",
+              &SettingController::OnMinusTapAreaPosition, "OnAddTapAreaPosition",
+              &SettingController::OnAddTapAreaPosition);
+  y -= kRowStep;
+
+  Button* direction = MakeButton(std::string(kNoteDirectionButton), t, {300, 44}, {0, y}, controller,
+                                 "OnNoteDirectionClick", &SettingController::OnNoteDirectionClick);
+  Label("Label", direction->transform(), {300, 44}, {}, "Note direction");
+  y -= kRowStep;
+  Button* clearCache = MakeButton(std::string(kClearCacheButton), t, {300, 44}, {0, y}, controller,
+                                  "OClearCachedDataButtonClicked", &SettingController::OClearCachedDataButtonClicked);
+  Label("Label", clearCache->transform(), {300, 44}, {}, "Clear cached songs");
+  y -= kRowStep;
+
+  GameObject* debug = engine::NewUIObject(std::string(kDebugPanel), t, {kPanelSize.x, 60}, {0, y - 20});
+  Button* clearData = MakeButton("ClearData", debug->transform(), {300, 44}, {}, controller, "OnClearData",
+                                 &SettingController::OnClearData);
+  Label("Label", clearData->transform(), {300, 44}, {}, "Delete all saved data");
+  controller->debugPanel = debug;
+  return root;
+}

@@ -1,0 +1,3 @@
+#include "ui/ToastHolder.h"
+
+void ToastHolder::Awake() { Instance = engine::Ref<ToastHolder>(this); }

@@ -1,0 +1,15 @@
+#include "util/GameClock.h"
+
+#include <string>
+
+#include "save/PlayerDataPrefs.h"
+
+engine::DateTime GameClock::Now() { return engine::WallClock::LocalNow(); }
+
+void GameClock::SetDebugTime(const engine::DateTime& target) {
+  // The present is read once, so the stored count is one exact difference.
+  const int64_t seconds = target.ToUnixSeconds() - engine::WallClock::LocalNow().ToUnixSeconds();
+  PlayerDataPrefs::SetDebugOffsetTime(std::to_string(seconds * kTicksPerSecond));
+}
+
+void GameClock::ClearDebugTime() { PlayerDataPrefs::SetDebugOffsetTime(""); }

@@ -1,0 +1,39 @@
+#include "util/RandomUtil.h"
+
+#include <chrono>
+
+#include "engine/core/World.h"
+
+namespace {
+
+struct SharedGenerator {
+  std::mt19937 generator;
+  bool seeded = false;
+};
+
+SharedGenerator& Shared() {
+  static SharedGenerator shared;
+  return shared;
+}
+
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { Shared().seeded = false; });
+  return true;
+}();
+
+}  // namespace
+
+std::mt19937& RandomUtil::Generator() {
+  SharedGenerator& shared = Shared();
+  if (!shared.seeded) {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    shared.generator.seed(static_cast<std::mt19937::result_type>(ticks));
+    shared.seeded = true;
+  }
+  return shared.generator;
+}
+
+void RandomUtil::Seed(uint32_t seed) {
+  Shared().generator.seed(seed);
+  Shared().seeded = true;
+}
