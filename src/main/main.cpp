@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
+#include "save/SettingsPanel.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   }
 
   engine::RegisterSmokeScene();
+  SettingsPanel::Register();
   if (options.scene.empty()) options.scene = engine::kSmokeSceneName;
 
   engine::AppRunner runner(options);
