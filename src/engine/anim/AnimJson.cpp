@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/render/RichText.h"
 
 namespace engine::animjson {
 
@@ -52,15 +53,6 @@ const Json& ArrayField(const Json& object, const char* key) {
   return *it;
 }
 
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
 Color ColorValue(const Json& value) {
   if (value.is_array()) {
     if (value.size() != 3 && value.size() != 4) Fail("a colour needs 3 or 4 components");
@@ -75,16 +67,12 @@ Color ColorValue(const Json& value) {
     return Color(Number(value, "r", 1), Number(value, "g", 1), Number(value, "b", 1), Number(value, "a", 1));
   }
   if (value.is_string()) {
+    // The same colour texts rich text takes; the "#" may be left out.
     std::string s = value.get<std::string>();
-    if (!s.empty() && s[0] == '#') s.erase(0, 1);
-    if (s.size() != 6 && s.size() != 8) Fail("a colour text must be #RRGGBB or #RRGGBBAA");
-    float channel[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < s.size() / 2; ++i) {
-      int hi = HexDigit(s[2 * i]), lo = HexDigit(s[2 * i + 1]);
-      if (hi < 0 || lo < 0) Fail("a colour text has a character that is not hexadecimal");
-      channel[i] = float(hi * 16 + lo) / 255.0f;
-    }
-    return Color(channel[0], channel[1], channel[2], channel[3]);
+    if (s.empty() || s[0] != '#') s.insert(0, "#");
+    auto parsed = ParseHtmlColor(s);
+    if (!parsed) Fail("a colour text must be #RRGGBB or #RRGGBBAA");
+    return *parsed;
   }
   Fail("a colour must be a list, an object or a #RRGGBB text");
 }
