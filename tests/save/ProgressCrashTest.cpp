@@ -3,13 +3,11 @@
 // run.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/store/AppPaths.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "KilledProcess.h"
 #include "engine/time/WallClock.h"
 #include "save/IProfileStore.h"
 #include "save/PlayerDataPrefs.h"
@@ -23,11 +21,8 @@ namespace {
 
 const engine::DateTime kNow = {2024, 3, 5, 10, 42, 59};
 
-// Only operations that do not checkpoint the store, then SIGKILL.
-[[noreturn]] void WriteAndDie(const fs::path& folder) {
-  engine::testing::HeadlessEngine app;
-  const fs::path own = app.dataFolder();
-  engine::AppPaths::SetPersistentDataPath(folder);
+// Only operations that do not checkpoint the store.
+void WriteProgress() {
   engine::WallClock::Fake(kNow);
   PlayerDataPrefs::SetCoin(340);
   PlayerDataPrefs::SetNoteColor("n1", {0.25f, 0.5f, 0.75f, 1});
@@ -40,23 +35,12 @@ const engine::DateTime kNow = {2024, 3, 5, 10, 42, 59};
   IProfileStore& profile = StoreRegistry::Instance().GetProfileStore();
   profile.SetPlayerName("Người chơi");
   profile.SetSongAssetTime("s1", engine::WallClock::LocalNow());
-  fs::remove_all(own);  // the fixture's own folder: its destructor never runs
-  ::raise(SIGKILL);
-  ::_exit(1);
 }
 
 TEST(ProgressCrashTest, ValuesWrittenWithoutSaveSurviveAKilledProcess) {
-  char pattern[] = "/tmp/progress-crash-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path folder = pattern;
-
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) WriteAndDie(folder);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  const fs::path folder = crashtest::MakeFolder("progress-crash");
+  ASSERT_FALSE(folder.empty());
+  crashtest::WriteThenKill(folder, WriteProgress);
 
   {
     engine::testing::HeadlessEngine app;

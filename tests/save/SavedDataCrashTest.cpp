@@ -3,14 +3,12 @@
 // every file whole.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-#include <csignal>
 #include <filesystem>
 
 #include "engine/store/AppPaths.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "KilledProcess.h"
 #include "engine/time/WallClock.h"
 #include "save/BinaryFileStore.h"
 #include "save/GameIntroStore.h"
@@ -48,25 +46,9 @@ void WriteEverything(const fs::path& folder) {
 }
 
 TEST(SavedDataCrashTest, EveryValueAndFileSurvivesAKilledProcess) {
-  char pattern[] = "/tmp/saved-data-crash-XXXXXX";
-  ASSERT_NE(::mkdtemp(pattern), nullptr);
-  const fs::path folder = pattern;
-
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    engine::testing::HeadlessEngine app;
-    const fs::path own = app.dataFolder();
-    engine::AppPaths::SetPersistentDataPath(folder);
-    WriteEverything(folder);
-    fs::remove_all(own);  // the fixture's own folder: its destructor never runs
-    ::raise(SIGKILL);
-    ::_exit(1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  const fs::path folder = crashtest::MakeFolder("saved-data-crash");
+  ASSERT_FALSE(folder.empty());
+  crashtest::WriteThenKill(folder, [&] { WriteEverything(folder); });
 
   {
     engine::testing::HeadlessEngine app;
