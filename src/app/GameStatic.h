@@ -1,31 +1,54 @@
 #pragma once
 // GameStatic: the scene component that hands a scene's components the running
-// game's controller, and the maker of the mode-specific song keys that the
-// progress store's legacy keys are built with.
+// game's controller and the kind of screen the scene is; the maker of the
+// mode-specific song keys that the progress store's legacy keys are built
+// with; two small records of song unlocking and the store of song texts.
 //
 // `ins` is the GameStatic created last (newest wins). It is not cleared when
 // that component goes; as a Ref it then reads empty, so callers test it.
-// `gameController` is set by the game scene's builder; it is empty outside
-// a game.
+// `gameController` and `currentScreen` are set by the scene's builder;
+// `gameController` is empty outside a game.
+//
+// Preference keys (every write is followed by a save of the store):
+//   "last_songs_unlock"         comma-separated ids of the songs unlocked
+//                               last, oldest first, at most
+//                               GameConstants::LAST_SONGS_UNLOCK_LIMIT long
+//                               (a longer list written earlier keeps its length)
+//   "total_number_song_unlock"  songs unlocked so far (int, 0 when absent)
+//   "high_score_star_" + id     stars of a song (int, 0 when absent; read only)
+//   "song_info_" + id           the backend's entry of a song, as JSON text
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/GameMode.h"
+#include "app/ScreenKind.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 class GameController;
+class Song;
 
 class GameStatic : public engine::Component {
   ENGINE_COMPONENT(GameStatic)
 
  public:
   static constexpr std::string_view PREFIX_TWO_JIVER = "-2jiver";
+  static constexpr std::string_view PREFIX_SKIPSTONE = "skipstone-";  // no key is formed with it
   static constexpr std::string_view PREFIX_SHOTTING_GAME = "shotting-";
   static constexpr std::string_view PREFIX_CHARACTER_TEST = "ctest-";
+  // The progress store's legacy note-up keys, and the play state's note-up event id.
+  static constexpr std::string_view PREFIX_NOTE_UP = "note-up";
+
+  static constexpr std::string_view kLastSongsUnlockKey = "last_songs_unlock";
+  static constexpr std::string_view kTotalSongsUnlockKey = "total_number_song_unlock";
+  static constexpr std::string_view kHighScoreStarPrefix = "high_score_star_";
+  static constexpr std::string_view kSongInfoPrefix = "song_info_";
 
   static inline engine::Ref<GameStatic> ins;
 
   engine::Ref<GameController> gameController;
+  ScreenKind currentScreen = ScreenKind::MAIN_MENU_SCREEN;
 
   void Awake() override;
   void RemapReferences(const engine::CloneMap& map) override;
@@ -36,4 +59,23 @@ class GameStatic : public engine::Component {
   static std::string MakeKeyForCharacterTestMode(std::string_view songId,
                                                  std::string_view characterName);  // "ctest-" + name + "-" + songId
   static std::string MakeKeyForTwoJiverMode(std::string_view id);       // id + "-2jiver"
+
+  // Appends `songId` to "last_songs_unlock", leaving out the oldest entry
+  // once the list has reached the limit. An id already listed is appended
+  // again.
+  void setLastSongsUnlock(std::string_view songId);
+  // Adds 1 to "total_number_song_unlock".
+  void countTotalNumberSongUnlock();
+  int32_t getTotalNumberSongUnlock() const;
+  static int32_t getHighScoreStar(std::string_view songId);
+
+  // The first song of the play state's song list with exactly this id; none
+  // without one (or without a play state).
+  std::shared_ptr<Song> getSongByID(std::string_view songId) const;
+  // The row a song list scrolls to: the index before the first song of the
+  // play state's list that is locked in `mode` (0 when that is the first
+  // song), or 0 when every song is unlocked.
+  int getFirstSongLock(GameMode mode) const;
+
+  static void setSongInfo(std::string_view songId, std::string_view text);
 };

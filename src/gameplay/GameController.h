@@ -1,11 +1,12 @@
 #pragma once
-// GameController: the base of every mode's game controller. So far it has
-// the layout operations the settings screen calls while a song runs; the
+// GameController: the base of every mode's game controller, a scene
+// controller of its game scene. So far it has the layout operations the
+// settings screen calls while a song runs and the reload of the game; the
 // gameplay core fills in the tap area and note boxes they move, and mode
 // controllers override them.
-#include "engine/core/Component.h"
+#include "app/SceneController.h"
 
-class GameController : public engine::Component {
+class GameController : public SceneController {
   ENGINE_COMPONENT(GameController)
 
  public:
@@ -22,4 +23,9 @@ class GameController : public engine::Component {
   virtual void UpdateTapAreaPosition(float duration);
   // Moves the container of the note boxes up by `distance` world units.
   virtual void UpdateBoxPosition(float distance);
+
+  // Stops the background music and loads the game scene of the play
+  // state's current mode (LevelController::GetSceneGameName) with the
+  // engine's direct load: the play state's jumps to another song land here.
+  void ReloadScene() override;
 };

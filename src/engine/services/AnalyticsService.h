@@ -25,6 +25,15 @@ class AnalyticsService {
  public:
   virtual ~AnalyticsService() = default;
 
+  // Starts reporting for one game. The keys are secrets: an implementation
+  // never logs them or writes them with its events. Empty keys leave the
+  // service offline (events stay on the device). Services that need no
+  // start-up ignore the call.
+  virtual void Initialize(std::string_view gameKey, std::string_view secretKey) {
+    (void)gameKey;
+    (void)secretKey;
+  }
+
   // Up to three nested progression names (the first is required) and an
   // optional numeric result for the attempt.
   virtual void AddProgressionEvent(ProgressionStatus status, std::string_view first, std::string_view second = {},

@@ -57,6 +57,13 @@ LocalAnalytics::LocalAnalytics(World&)
 
 LocalAnalytics::~LocalAnalytics() = default;
 
+void LocalAnalytics::Initialize(std::string_view gameKey, std::string_view secretKey) {
+  initialized_ = true;
+  hasGameKeys_ = !gameKey.empty() && !secretKey.empty();
+  Log::Info(hasGameKeys_ ? "LocalAnalytics: started with game keys; events stay on the device"
+                         : "LocalAnalytics: started offline (no game keys)");
+}
+
 std::filesystem::path LocalAnalytics::eventsPath() const { return AppPaths::persistentDataPath() / kEventsFileName; }
 
 void LocalAnalytics::Append(std::string_view category, nlohmann::json fields) {

@@ -10,6 +10,9 @@
 // id, a currency that is not three capital letters, a negative amount) is
 // dropped with a warning, as a real backend would reject it.
 //
+// Start-up: Initialize(gameKey, secretKey) logs one info line saying
+// whether keys were given (never the keys) and changes nothing else.
+//
 // Remote configuration: a flat JSON object read from the data folder's
 // "remote_config.json" when present, else from the content default
 // (ENGINE_CONTENT_DIR/remote_config.json, settable). The first read happens
@@ -38,6 +41,12 @@ class LocalAnalytics : public AnalyticsService {
   ~LocalAnalytics() override;
 
   std::filesystem::path eventsPath() const;
+  // Local analytics never sends anything: Initialize only records that the
+  // game started it and whether it had both keys. Neither key is kept.
+  void Initialize(std::string_view gameKey, std::string_view secretKey) override;
+  bool initialized() const { return initialized_; }
+  bool hasGameKeys() const { return hasGameKeys_; }
+
   void set_defaultRemoteConfigPath(std::filesystem::path path) { defaultConfigPath_ = std::move(path); }
   // Reads the configuration again at the next frame start.
   void RefreshRemoteConfigs();
@@ -71,6 +80,8 @@ class LocalAnalytics : public AnalyticsService {
   std::shared_ptr<State> state_;
   std::filesystem::path defaultConfigPath_;
   bool writeFailureLogged_ = false;
+  bool initialized_ = false;
+  bool hasGameKeys_ = false;
 };
 
 }  // namespace engine
