@@ -11,6 +11,7 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
 #include "save/SettingsPanel.h"
+#include "ui/UiTemplates.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
   engine::RegisterSmokeScene();
   SettingsPanel::Register();
+  UiTemplates::Register();
   if (options.scene.empty()) options.scene = engine::kSmokeSceneName;
 
   engine::AppRunner runner(options);

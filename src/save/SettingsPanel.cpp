@@ -56,6 +56,7 @@ ImageAnimate* StateLook(std::string name, Transform* parent, Vec2 at, Color colo
   go->AddComponent<Image>()->color = colour;
   auto* look = go->AddComponent<ImageAnimate>();
   look->image = go->GetComponent<Image>();
+  look->autoPlay = false;  // the check box decides when a look plays (Init shows its last frame)
   return look;
 }
 

@@ -5,8 +5,11 @@
 // active. The box reports its state to nobody: the screen that owns it keeps
 // the setting itself.
 //
-// So far the box switches which object is active; the frames it plays on
-// the way arrive with the UI toolkit's frame animations.
+// Init shows the state's final look at once (its last frame). Toggle plays
+// the new state's frames, except while the time scale is 0: the frame
+// animations step on scaled time and would hold on their first frame, so
+// the box then switches straight to the final look. The hidden look is put
+// back on its first frame, ready for its next showing.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "ui/ImageAnimate.h"
@@ -19,13 +22,13 @@ class CheckBoxAnimation : public engine::Component {
   engine::Ref<ImageAnimate> disable;
   bool isEnable = true;
 
-  // Shows the state at once.
+  // Shows the state at once, without animation.
   void Init(bool value);
-  // Flips the state.
+  // Flips the state, animated while time runs.
   void Toggle();
+  // Shows the current state: the current look plays (animate) or jumps to
+  // its last frame, is activated, and the other look is hidden and reset.
+  void UpdateUI(bool animate);
 
   void RemapReferences(const engine::CloneMap& map) override;
-
- private:
-  void UpdateUI();
 };

@@ -17,7 +17,9 @@
 #include "engine/store/PreferenceStore.h"
 #include "gameplay/GameController.h"
 #include "save/Setting.h"
+#include "ui/Toast.h"
 #include "ui/ToastHolder.h"
+#include "ui/UiTemplates.h"
 
 using engine::PreferenceStore;
 using settings_test::BuildPanel;
@@ -281,10 +283,15 @@ TEST(SettingControllerTest, ClearingCachedAssetsToastsTheOutcome) {
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Error, "Can not find toast holder. Please add one"), 1)
       << "no holder in this scene";
 
-  engine::GameObject::New("Toasts")->AddComponent<ToastHolder>();
+  UiTemplates::Register();
+  auto* holder = engine::GameObject::New("Toasts")->AddComponent<ToastHolder>();
   engine::GameObject::New("Play state")->AddComponent<LevelController>();
   screen->OClearCachedDataButtonClicked();
-  EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, "Toast: All cached assets are cleared successfully!"), 1);
+  ASSERT_EQ(holder->transform()->childCount(), 1);
+  Toast* toast = holder->transform()->GetChild(0)->gameObject()->GetComponent<Toast>();
+  ASSERT_NE(toast, nullptr);
+  ASSERT_TRUE(toast->label);
+  EXPECT_EQ(toast->label->text, "All cached assets are cleared successfully!");
 }
 
 // A Setting switch built as a scene builder would: its key set before Awake.

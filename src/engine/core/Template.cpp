@@ -19,6 +19,8 @@ void Template::Register(const std::string& path, Builder build) {
   Registry()[path] = std::make_shared<Template>(path, std::move(build));
 }
 
+void Template::Unregister(const std::string& path) { Registry().erase(path); }
+
 std::shared_ptr<Template> Template::Find(const std::string& path) {
   auto it = Registry().find(path);
   return it == Registry().end() ? nullptr : it->second;

@@ -24,6 +24,9 @@ class Template {
   GameObject* Build(Transform* parent) const { return build_(parent); }
 
   static void Register(const std::string& path, Builder build);
+  // Removes a registered path (no-op when absent): a test can make a
+  // template missing again after another test registered it.
+  static void Unregister(const std::string& path);
   static std::shared_ptr<Template> Find(const std::string& path);
   static std::vector<std::string> RegisteredPaths();
 

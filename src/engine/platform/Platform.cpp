@@ -39,6 +39,7 @@ Resolution Screen::currentResolution() {
 std::string Application::version() { return Platform::Get().appVersion; }
 std::string Application::identifier() { return Platform::Get().appIdentifier; }
 bool Application::isMobilePlatform() { return Platform::Get().isMobile; }
+RuntimePlatform Application::platform() { return Platform::Get().runtimePlatform; }
 int Application::targetFrameRate() { return Platform::Get().targetFrameRate; }
 void Application::set_targetFrameRate(int fps) { Platform::Get().targetFrameRate = fps; }
 bool Application::isQuitting() { return World::Current() && World::Current()->isQuitting(); }

@@ -12,6 +12,22 @@
 
 namespace engine {
 
+// The operating system the build runs on. Builds set it from the compiler
+// (Android, Windows, macOS, else Linux); tests may set Platform::runtimePlatform.
+enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android };
+
+constexpr RuntimePlatform BuildRuntimePlatform() {
+#if defined(__ANDROID__)
+  return RuntimePlatform::Android;
+#elif defined(_WIN32)
+  return RuntimePlatform::WindowsPlayer;
+#elif defined(__APPLE__)
+  return RuntimePlatform::OSXPlayer;
+#else
+  return RuntimePlatform::LinuxPlayer;
+#endif
+}
+
 struct Resolution {
   int width = 0, height = 0, refreshRate = 60;
   bool operator==(const Resolution&) const = default;
@@ -28,6 +44,7 @@ class Platform final : public WorldService {
   std::string appVersion = "1.0.0";
   std::string appIdentifier = "org.rhythmbattle.game";
   bool isMobile = false;
+  RuntimePlatform runtimePlatform = BuildRuntimePlatform();
   int targetFrameRate = 60;
   bool hapticsEnabled = true;
   std::vector<Resolution> resolutions{{540, 960, 60}};
@@ -63,6 +80,7 @@ class Application {
   static std::string version();
   static std::string identifier();
   static bool isMobilePlatform();
+  static RuntimePlatform platform();
   static int targetFrameRate();
   static void set_targetFrameRate(int fps);
   static bool isQuitting();

@@ -23,6 +23,7 @@ float Time::time() { return static_cast<float>(State().inFixedStep ? State().fix
 double Time::timeAsDouble() { return State().inFixedStep ? State().fixedTime : State().time; }
 float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(State().realtimeSinceStartup); }
+double Time::realtimeSinceStartupAsDouble() { return State().realtimeSinceStartup; }
 float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
 void Time::set_fixedDeltaTime(float s) {
   if (auto* t = Mutable()) t->fixedDeltaTime = std::max(s, 0.0001f);

@@ -12,6 +12,8 @@ class Time {
   static float unscaledTime();
   static double timeAsDouble();
   static float realtimeSinceStartup();
+  // The same clock at full precision (long sessions, differences of readings).
+  static double realtimeSinceStartupAsDouble();
   static float fixedDeltaTime();
   static void set_fixedDeltaTime(float seconds);
   static float fixedTime();

@@ -1,0 +1,97 @@
+#include "ui/AlphaLoading.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/Objects.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/time/Time.h"
+#include "engine/tween/UiTweens.h"
+#include "util/RandomUtil.h"
+
+AlphaLoading* AlphaLoading::Instance() {
+  if (instance) return instance.get();
+  if (!engine::World::Current()) return nullptr;
+  auto tmpl = engine::Resources::Load<engine::Template>(std::string(kTemplatePath));
+  if (!tmpl) {
+    engine::Log::Error(std::string(kNoTemplateError));
+    return nullptr;
+  }
+  engine::GameObject* root = engine::Instantiate(*tmpl);
+  if (!root) return nullptr;
+  engine::DontDestroyOnLoad(root);
+  AlphaLoading* overlay = root->GetComponentInChildren<AlphaLoading>(true);
+  if (!overlay) {
+    engine::Log::Error("Template AlphaLoadingCanvas carries no AlphaLoading");
+    engine::Destroy(root);
+    return nullptr;
+  }
+  instance = overlay;
+  return overlay;
+}
+
+void AlphaLoading::Awake() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  instance = this;
+}
+
+void AlphaLoading::Start() { Init(); }
+
+void AlphaLoading::StartLoading(float fadeSeconds) {
+  Init();
+  if (bg) engine::DoFade(bg.get(), 1, fadeSeconds);
+}
+
+void AlphaLoading::EndLoading(float fadeSeconds) { Hide(fadeSeconds); }
+
+void AlphaLoading::ShowCustomLoadingText(std::string_view text) {
+  isCustomText = true;
+  if (loadingText) loadingText->text = std::string(text);
+}
+
+void AlphaLoading::Init() {
+  WriteProgress();
+  elapsedTime = 0;
+  if (bg) engine::DoFade(bg.get(), 0, 0);
+}
+
+void AlphaLoading::Hide(float seconds) {
+  if (bg) engine::DoFade(bg.get(), 0, seconds);
+  progress = 100;
+  StartCoroutine(CloseAfter(engine::Ref<AlphaLoading>(this), seconds));
+}
+
+void AlphaLoading::Update() {
+  if (progress <= 98) {
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(progressSteps.size()) - 1);
+    progress = std::min(progress + progressSteps[static_cast<size_t>(pick(RandomUtil::Generator()))], 99);
+  }
+  if (!isCustomText) WriteProgress();
+  elapsedTime += engine::Time::deltaTime();
+  if (elapsedTime > static_cast<float>(maxTimeDestroy) && !autoClosing_) {
+    autoClosing_ = true;
+    Hide(kAutoCloseFade);
+  }
+}
+
+void AlphaLoading::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(loadingText);
+  map.Remap(bg);
+}
+
+void AlphaLoading::WriteProgress() {
+  if (loadingText) loadingText->text = std::to_string(progress) + progressSuffix;
+}
+
+engine::Routine AlphaLoading::CloseAfter(engine::Ref<AlphaLoading> overlay, float seconds) {
+  co_await engine::WaitForSeconds(seconds);
+  if (!overlay) co_return;
+  // A new Instance() in this same frame must build a fresh overlay, not
+  // hand out the one being destroyed.
+  if (instance == overlay) instance.reset();
+  engine::Destroy(overlay->gameObject());
+}

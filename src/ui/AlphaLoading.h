@@ -1,0 +1,84 @@
+#pragma once
+// AlphaLoading: the full-screen fading loading overlay with a made-up,
+// steadily rising percentage. Callers cover a wait and uncover it:
+//
+//   AlphaLoading::Instance()->StartLoading(0.5f);
+//   ...
+//   AlphaLoading::Instance()->EndLoading(0.5f);
+//
+// Instance() gives the registered overlay or builds one from the template
+// "AlphaLoadingCanvas" (null only when that template is missing, which logs
+// kNoTemplateError). A built overlay is kept across scene changes until it
+// destroys itself at the end of a fade-out; the next Instance() builds a
+// fresh one (0%, no custom text). `instance` is a Ref, so it reads empty
+// once the overlay is gone; a second overlay made while one is registered
+// destroys itself.
+//
+// Every frame while it exists, the percentage grows by a random entry of
+// progressSteps (RandomUtil's shared generator; 13 in 18 frames add
+// nothing), capped at 99 while it is 98 or less; so it rises by frames, not
+// by time. Unless a custom text was set, the label shows it followed by "%".
+//
+// - StartLoading: Init (label, auto-close clock, alpha 0 at once through a
+//   zero-length tween), then fades bg's alpha to 1. It keeps the percentage,
+//   and it does not stop a closing wait already running: the overlay still
+//   goes at that wait's end.
+// - EndLoading / the auto-close: the percentage becomes 100, bg fades to 0
+//   and the overlay is destroyed `seconds` later (scaled time, a routine on
+//   the overlay itself).
+// - Auto-close: once more than maxTimeDestroy seconds of scaled time have
+//   passed since the last Init, the overlay closes with a 0.5 s fade. It
+//   starts that close once (the clock stays past the limit while the fade
+//   runs; closing again every frame would restart the fade each frame).
+// Fades are tweens of bg's alpha with the tween manager's default ease.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class AlphaLoading : public engine::Component {
+  ENGINE_COMPONENT(AlphaLoading)
+
+ public:
+  static constexpr std::string_view kTemplatePath = "AlphaLoadingCanvas";
+  static constexpr std::string_view kNoTemplateError = "Can not load loading overlay template: AlphaLoadingCanvas";
+  static constexpr float kAutoCloseFade = 0.5f;
+
+  int maxTimeDestroy = 999999;
+  static inline engine::Ref<AlphaLoading> instance;
+  engine::Ref<engine::Text> loadingText;
+  engine::Ref<engine::Image> bg;
+  int progress = 0;
+  std::string progressSuffix = "%";
+  std::array<int, 18> progressSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
+  float elapsedTime = 0;
+  bool isCustomText = false;
+
+  static AlphaLoading* Instance();
+
+  void StartLoading(float fadeSeconds);
+  void EndLoading(float fadeSeconds);
+  // From now on the every-frame step leaves the label alone (Init still
+  // writes the percentage once).
+  void ShowCustomLoadingText(std::string_view text);
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  void Init();
+  void Hide(float seconds);
+
+ private:
+  static engine::Routine CloseAfter(engine::Ref<AlphaLoading> overlay, float seconds);
+  void WriteProgress();
+
+  bool autoClosing_ = false;
+};

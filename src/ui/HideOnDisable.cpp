@@ -1,0 +1,5 @@
+#include "ui/HideOnDisable.h"
+
+#include "engine/core/GameObject.h"
+
+void HideOnDisable::OnDisable() { gameObject()->SetActive(false); }

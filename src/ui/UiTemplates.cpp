@@ -1,0 +1,73 @@
+#include "ui/UiTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Template.h"
+#include "engine/render/Font.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "ui/AlphaLoading.h"
+#include "ui/Toast.h"
+#include "ui/ToastManager.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Text;
+using engine::Transform;
+
+void UiTemplates::Register() {
+  engine::Template::Register(std::string(ToastManager::kTemplatePath), &UiTemplates::BuildToast);
+  engine::Template::Register(std::string(AlphaLoading::kTemplatePath), &UiTemplates::BuildAlphaLoadingCanvas);
+}
+
+GameObject* UiTemplates::BuildToast(Transform* parent) {
+  GameObject* root = engine::NewUIObject("Toast", parent, {300, 60});
+  auto* background = root->AddComponent<engine::Image>();
+  background->color = Color(0.1f, 0.1f, 0.12f, 0.85f);
+  background->raycastTarget = false;
+  root->AddComponent<Toast>()->startPosition = -400;
+
+  GameObject* labelObject = engine::NewUIObject("Label", root->transform(), {290, 50});
+  auto* label = labelObject->AddComponent<Text>();
+  label->font = engine::Font::Default();
+  label->fontSize = 28;
+  label->color = Color::White();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  label->verticalOverflow = engine::VerticalWrapMode::Overflow;
+  label->raycastTarget = false;
+  auto* fit = labelObject->AddComponent<engine::ContentSizeFitter>();
+  fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  fit->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  return root;
+}
+
+GameObject* UiTemplates::BuildAlphaLoadingCanvas(Transform* parent) {
+  engine::Canvas* canvas =
+      engine::NewCanvas("AlphaLoadingCanvas", engine::RenderMode::ScreenSpaceOverlay, kLoadingSortingOrder);
+  GameObject* root = canvas->gameObject();
+  if (parent) root->transform()->SetParent(parent, false);
+
+  GameObject* bgObject = engine::NewUIObject("bg", root->transform(), {0, 0});
+  bgObject->rectTransform()->StretchToParent();
+  auto* bg = bgObject->AddComponent<engine::Image>();
+  bg->color = Color(0, 0, 0, 0);
+
+  GameObject* labelObject = engine::NewUIObject("loadingText", root->transform(), {400, 80});
+  auto* label = labelObject->AddComponent<Text>("0%");
+  label->font = engine::Font::Default();
+  label->fontSize = 36;
+  label->color = Color::White();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->raycastTarget = false;
+
+  auto* overlay = root->AddComponent<AlphaLoading>();
+  overlay->maxTimeDestroy = 999999;
+  overlay->loadingText = label;
+  overlay->bg = bg;
+  return root;
+}
