@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "ScopedEnv.h"
 #include "app/DeploymentSettings.h"
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
@@ -22,27 +23,6 @@ namespace {
 const char* const kKeys[] = {"PACKAGE_ID",        "STORE_URL_BASE", "CHAT_INVITE_URL",    "SOCIAL_PAGE_URL",
                              "VIDEO_CHANNEL_URL", "PACKAGE_PATH",   "ANALYTICS_GAME_KEY", "ANALYTICS_SECRET_KEY"};
 
-// Sets (or clears) one environment variable for the scope of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, const char* value) : name_(std::move(name)) {
-    if (const char* old = std::getenv(name_.c_str())) old_ = old;
-    if (value)
-      setenv(name_.c_str(), value, 1);
-    else
-      unsetenv(name_.c_str());
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_.c_str(), old_->c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 class DeploymentSettingsTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ScopedEnv.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
@@ -85,28 +86,5 @@ inline std::vector<std::string> KeysStartingWith(const std::string& prefix) {
   return keys;
 }
 
-// Sets (or clears) one environment variable for the scope of a test.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, const char* value) : name_(std::move(name)) {
-    if (const char* old = std::getenv(name_.c_str())) old_ = old;
-    if (value)
-      setenv(name_.c_str(), value, 1);
-    else
-      unsetenv(name_.c_str());
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_.c_str(), old_->c_str(), 1);
-    else
-      unsetenv(name_.c_str());
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 }  // namespace play_state_test
