@@ -92,6 +92,15 @@ struct BoxSpec {
   Handler handler;
 };
 
+struct StepperSpec {
+  engine::Ref<Text> SettingController::*field;
+  const char* title;
+  const char* minusName;
+  Handler minus;
+  const char* plusName;
+  Handler plus;
+};
+
 }  // namespace
 
 void SettingsPanel::Register() { engine::Template::Register(std::string(kPath), &SettingsPanel::Build); }
@@ -129,29 +138,27 @@ GameObject* SettingsPanel::Build(Transform* parent) {
         CheckBox(kCheckBoxNames[i], boxes[i].caption, t, {x, y}, controller, boxes[i].handlerName, boxes[i].handler);
   }
 
+  const StepperSpec steppers[] = {
+      {&SettingController::txtDelayTime, "Note delay", "OnMinusDelayTime", &SettingController::OnMinusDelayTime,
+       "OnAddDelayTime", &SettingController::OnAddDelayTime},
+      {&SettingController::txtSkipstonePlayerSensitivity, "Sensitivity", "OnMinusSkipstonePlayerSensitivity",
+       &SettingController::OnMinusSkipstonePlayerSensitivity, "OnAddSkipstoneePlayerSensitivity",
+       &SettingController::OnAddSkipstoneePlayerSensitivity},
+      {&SettingController::txtFPSSetting, "Frame rate", "OnDecreaseFPS", &SettingController::OnDecreaseFPS,
+       "OnIncreaseFPS", &SettingController::OnIncreaseFPS},
+      {&SettingController::txtQualitySetting, "Quality", "OnMinusQuality", &SettingController::OnMinusQuality,
+       "OnAddQuality", &SettingController::OnAddQuality},
+      {&SettingController::txtTapAreaPositionSetting, "Tap area", "OnMinusTapAreaPosition",
+       &SettingController::OnMinusTapAreaPosition, "OnAddTapAreaPosition", &SettingController::OnAddTapAreaPosition},
+  };
+  static_assert(std::size(steppers) == kStepperNames.size());
   float y = 40;
-  controller->txtDelayTime = Stepper(kStepperNames[0], "Note delay", t, y, controller, "OnMinusDelayTime",
-                                     &SettingController::OnMinusDelayTime, "OnAddDelayTime",
-                                     &SettingController::OnAddDelayTime);
-  y -= kRowStep;
-  controller->txtSkipstonePlayerSensitivity =
-      Stepper(kStepperNames[1], "Sensitivity", t, y, controller, "OnMinusSkipstonePlayerSensitivity",
-              &SettingController::OnMinusSkipstonePlayerSensitivity, "OnAddSkipstoneePlayerSensitivity",
-              &SettingController::OnAddSkipstoneePlayerSensitivity);
-  y -= kRowStep;
-  controller->txtFPSSetting = Stepper(kStepperNames[2], "Frame rate", t, y, controller, "OnDecreaseFPS",
-                                      &SettingController::OnDecreaseFPS, "OnIncreaseFPS",
-                                      &SettingController::OnIncreaseFPS);
-  y -= kRowStep;
-  controller->txtQualitySetting = Stepper(kStepperNames[3], "Quality", t, y, controller, "OnMinusQuality",
-                                          &SettingController::OnMinusQuality, "OnAddQuality",
-                                          &SettingController::OnAddQuality);
-  y -= kRowStep;
-  controller->txtTapAreaPositionSetting =
-      Stepper(kStepperNames[4], "Tap area", t, y, controller, "OnMinusTapAreaPosition",
-              &SettingController::OnMinusTapAreaPosition, "OnAddTapAreaPosition",
-              &SettingController::OnAddTapAreaPosition);
-  y -= kRowStep;
+  for (size_t i = 0; i < std::size(steppers); ++i) {
+    const StepperSpec& row = steppers[i];
+    controller->*row.field =
+        Stepper(kStepperNames[i], row.title, t, y, controller, row.minusName, row.minus, row.plusName, row.plus);
+    y -= kRowStep;
+  }
 
   Button* direction = MakeButton(std::string(kNoteDirectionButton), t, {300, 44}, {0, y}, controller,
                                  "OnNoteDirectionClick", &SettingController::OnNoteDirectionClick);
