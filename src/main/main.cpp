@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "devtools/ContentCheckScene.h"
+#include "app/GameProcessObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/runtime/SmokeScene.h"
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
   }
 
   engine::RegisterSmokeScene();
+  ContentCheckScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   if (options.scene.empty()) options.scene = engine::kSmokeSceneName;
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) engine::AppPaths::SetPersistentDataPath(dataDir);
   runner.onStart = [](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
+    GameProcessObject::Create();
   };
   bool screenshotFailed = false;
   runner.onStop = [&](engine::AppRunner&) {

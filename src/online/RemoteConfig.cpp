@@ -1,9 +1,12 @@
 #include "online/RemoteConfig.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
+#include "app/GameConstants.h"
 #include "engine/core/Objects.h"
+#include "engine/services/Analytics.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace {
@@ -16,7 +19,54 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+  text = TrimBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
+  out = value;
+  return true;
+}
+
 }  // namespace
+
+const std::vector<std::string_view>& RemoteConfig::CatalogueKeys() {
+  static const std::vector<std::string_view> keys{"ISCLLAPI", "ETLSD",  "SONGDTURL", "NHEXSONG", "NHEDD",
+                                                  "ISLKSWCH", "ISLOCKNTUP", "NCOINUES", "NSBSMUBC", "NCIFESNU",
+                                                  "ICOINSE",  "SDWEEKSRT", "NATUSONG", "EGABL",    "GABDG",
+                                                  "TIMEYTLOAD"};
+  return keys;
+}
+
+void RemoteConfig::Update() {
+  if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
+  isLoad = true;
+  LoadNewConfig();
+  onRemoteConfigLoad.Invoke();
+}
+
+void RemoteConfig::LoadNewConfig() {
+  const engine::AnalyticsService& analytics = engine::Analytics::Get();
+  const auto& keys = CatalogueKeys();
+  for (const RemoteField& remote : GameConstants::RemoteFields()) {
+    if (std::find(keys.begin(), keys.end(), remote.key) == keys.end()) continue;
+    const std::string missing = std::string(1, char(1)) + "absent";
+    const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);
+    if (text == missing) continue;
+    bool applied = false;
+    if (auto* intField = std::get_if<int32_t*>(&remote.field)) {
+      applied = ParseNumber(text, **intField);
+    } else if (auto* floatField = std::get_if<float*>(&remote.field)) {
+      applied = ParseNumber(text, **floatField);
+    } else if (auto* textField = std::get_if<std::string*>(&remote.field)) {
+      **textField = text;
+      applied = true;
+    }
+    if (applied) engine::PreferenceStore::Default().SetString(remote.key, text);
+  }
+}
 
 void RemoteConfig::Awake() {
   if (ins && ins.get() != this) {

@@ -7,12 +7,16 @@
 // and is kept across scene changes; a later one destroys its own object
 // (deferred), leaving `ins` and the handlers attached to it untouched.
 //
-// So far it has the instance, the load event and the whole-number getter
-// over the cached text. The remote-configuration item adds the fetch of
-// fresh values, the override object, the other getters and the copy of
-// the values into GameConstants, after which it raises onRemoteConfigLoad.
+// So far it has the instance, the load event, the whole-number getter over
+// the cached text, and the first load: once the engine's analytics service
+// reports its remote values ready, the per-frame step sets `isLoad` and runs
+// LoadNewConfig, then raises onRemoteConfigLoad. LoadNewConfig covers the
+// keys the catalogue and the asset delivery read (kCatalogueKeys); the
+// remote-configuration item adds the rest, the refresh on fresh values and
+// the override object.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -28,7 +32,21 @@ class RemoteConfig : public engine::Component {
   // GameConstants. Handlers attach with Add and detach with Remove.
   engine::Event<> onRemoteConfigLoad;
 
+  // Set once, by the frame that first sees the remote values ready,
+  // immediately before LoadNewConfig and the load event.
+  bool isLoad = false;
+
+  // The keys LoadNewConfig copies, all GameConstants fields of the same name.
+  static const std::vector<std::string_view>& CatalogueKeys();
+
   void Awake() override;
+  void Update() override;
+
+  // Copies each remote value of CatalogueKeys() that is present into its
+  // GameConstants field (the field keeps its value when the key is absent
+  // or does not parse as the field's type) and caches the text in the
+  // preference store under its key.
+  static void LoadNewConfig();
 
   // The text cached under `key` read as a whole number: optional blanks
   // around it and one leading sign, then digits only (no decimal point, no

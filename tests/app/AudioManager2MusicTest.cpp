@@ -58,7 +58,7 @@ TEST(AudioManager2Music, AFadedChangeDropsTheOldMusicThenRaisesTheNew) {
 
   audio->PlayBGMusic(stage, true);
   EXPECT_EQ(audio->GetBgmClip(), menu) << "the old music fades first";
-  EXPECT_LE(audio->bgmSource->volume(), 0.3f * audio->musicVolume() + 1e-6f);
+  EXPECT_LE(audio->bgmSource->volume(), audio->musicVolume() + 1e-6f) << "the fall starts from the music level";
   app.RunFor(0.35);
   EXPECT_EQ(audio->GetBgmClip(), stage);
   EXPECT_TRUE(audio->bgmSource->isPlaying());

@@ -2,6 +2,8 @@
 // deployment's keys (never shown anywhere), and the character-test catalogue.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Resources.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -65,7 +67,11 @@ TEST(LevelControllerCreation, WithoutKeysAnalyticsRunsOffline) {
 
 TEST(LevelControllerCreation, AMissingCharacterTestCatalogueLeavesItEmpty) {
   engine::testing::HeadlessEngine app;
+  // A content folder without the game's own "SongDataCharacterTest".
+  const auto previousRoot = engine::Resources::contentRoot();
+  engine::Resources::set_contentRoot(app.dataFolder());
   LevelController* level = MakePlayState(MakeWeeks(1, 1));
+  engine::Resources::set_contentRoot(previousRoot);
   EXPECT_EQ(level->songDataCharacterTest, nullptr);
   level->SetGameMode(GameMode::CharacterTest);
   EXPECT_TRUE(level->listSong.empty());

@@ -136,15 +136,19 @@ TEST_F(PlayStateScenes, TheCatalogueComesFromItsJsonDataAsset) {
   EXPECT_EQ(app_.logs().Count(LogLevel::Error), 0);
 }
 
-TEST_F(PlayStateScenes, ABadCatalogueFailsWholeAndAMissingOneQuietly) {
+TEST_F(PlayStateScenes, ABadValueKeepsItsDefaultAndAMissingCatalogueIsQuiet) {
   std::ofstream(engine::Resources::contentRoot() / "bad.json") << R"({"listSong": [{"id": "a", "week": "one"}]})";
   std::ofstream(engine::Resources::contentRoot() / "badtype.json") << R"({"listSong": [{"id": "a", "unlockType": 9}]})";
-  EXPECT_EQ(engine::Resources::Load<SongData>("bad"), nullptr);
-  EXPECT_EQ(engine::Resources::Load<SongData>("badtype"), nullptr);
-  EXPECT_EQ(app_.logs().Count(LogLevel::Error, "SongData: 'bad'"), 1);
-  EXPECT_EQ(app_.logs().Count(LogLevel::Error, "SongData: 'badtype'"), 1);
+  auto bad = engine::Resources::Load<SongData>("bad");
+  auto badType = engine::Resources::Load<SongData>("badtype");
+  ASSERT_NE(bad, nullptr);
+  ASSERT_NE(badType, nullptr);
+  EXPECT_EQ(bad->listSong.at(0)->week, 1);
+  EXPECT_EQ(badType->listSong.at(0)->unlockType, SongUnlockType::BY_ADS);
+  EXPECT_EQ(app_.logs().Count(LogLevel::Warning, "SongData: 'bad'"), 1);
+  EXPECT_EQ(app_.logs().Count(LogLevel::Warning, "SongData: 'badtype'"), 1);
   EXPECT_EQ(engine::Resources::Load<SongData>("missing"), nullptr);
-  EXPECT_EQ(app_.logs().Count(LogLevel::Error), 2);
+  EXPECT_EQ(app_.logs().Count(LogLevel::Error), 0);
 
   auto defaults = SongData::FromJson(nlohmann::json::parse(R"({"listSong": [{"id": "plain"}], "eventData": null})"));
   ASSERT_NE(defaults, nullptr);

@@ -98,18 +98,18 @@ AssetPackDelivery AssetPackService::delivery(std::string_view name) const {
 fs::path AssetPackService::packsFolder() const { return AppPaths::persistentDataPath() / "packs"; }
 
 fs::path AssetPackService::SourcePath(std::string_view name) const {
-  return config_.folder / (std::string(name) + ".bundle");
+  return config_.folder / (std::string(name) + config_.fileExtension);
 }
 
 std::string AssetPackService::SourceUrl(std::string_view name) const {
   std::string base = config_.baseUrl;
   while (!base.empty() && base.back() == '/') base.pop_back();
-  return base + "/" + WebRequest::Escape(name) + ".bundle";
+  return base + "/" + WebRequest::Escape(name) + config_.fileExtension;
 }
 
 fs::path AssetPackService::PackLocation(std::string_view name) const {
   if (delivery(name) == AssetPackDelivery::InstallTime) return SourcePath(name);
-  return packsFolder() / (std::string(name) + ".bundle");
+  return packsFolder() / (std::string(name) + config_.fileExtension);
 }
 
 bool AssetPackService::IsPackDownloaded(std::string_view name) const {
@@ -263,7 +263,7 @@ void AssetPackService::Advance(AssetPackRequest& r) {
 void AssetPackService::BeginDownload(AssetPackRequest& r) {
   r.status_ = AssetPackStatus::Downloading;
   r.SetProgress(0);
-  fs::path target = packsFolder() / (r.name_ + ".bundle");
+  fs::path target = packsFolder() / (r.name_ + config_.fileExtension);
   if (config_.folder.empty()) {
     r.download_ = WebRequest::Download(SourceUrl(r.name_), target);
     return;

@@ -61,6 +61,9 @@ const char* ToString(AssetPackError error);
 struct AssetPackConfig {
   std::filesystem::path folder{};  // holds "<name>.bundle"; used when set
   std::string baseUrl{};           // else "<baseUrl>/<name>.bundle"
+  // What follows a pack's name in its file name, at the source and in the
+  // packs folder; "" for packs stored under their bare name.
+  std::string fileExtension = ".bundle";
   bool wifiAvailable = true;
   bool cellularAllowed = false;
   // Free space to check packs against; unset: not checked (a full disk

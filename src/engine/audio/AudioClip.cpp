@@ -86,6 +86,11 @@ std::shared_ptr<AudioClip> AudioClip::DecodeFile(const std::string& path, std::s
   return Decode(bytes, std::filesystem::path(path).stem().string(), error);
 }
 
+std::shared_ptr<AudioClip> AudioClip::DecodeMemory(std::span<const uint8_t> bytes, std::string name,
+                                                   std::string* error) {
+  return Decode(bytes, std::move(name), error);
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path, std::string* error) {
   std::string why;
   auto clip = DecodeFile(path, &why);
@@ -111,6 +116,20 @@ std::shared_ptr<AudioClipLoadOperation> AudioClip::LoadAsync(std::string path) {
   } else {
     std::string error;
     auto clip = DecodeFile(operation->path(), &error);
+    operation->Finish(std::move(clip), std::move(error));
+  }
+  return operation;
+}
+
+std::shared_ptr<AudioClipLoadOperation> AudioClip::LoadFromMemoryAsync(std::vector<uint8_t> bytes,
+                                                                      std::string nameHint) {
+  auto operation = std::make_shared<AudioClipLoadOperation>(std::move(nameHint), std::move(bytes));
+  if (World* world = World::Current()) {
+    world->Service<AudioDecodeWorker>().Enqueue(operation);
+  } else {
+    std::string error;
+    std::vector<uint8_t> data = operation->TakeBytes();
+    auto clip = Decode(data, operation->path(), &error);
     operation->Finish(std::move(clip), std::move(error));
   }
   return operation;

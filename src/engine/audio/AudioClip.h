@@ -35,6 +35,9 @@ class AudioClip {
   // operation completes on the main thread at the start of a later frame.
   // Without a world it decodes at once and returns a completed operation.
   static std::shared_ptr<AudioClipLoadOperation> LoadAsync(std::string path);
+  // Decodes bytes already in memory (a downloaded MP3) on the same worker;
+  // the clip is named `nameHint`. Completes like LoadAsync.
+  static std::shared_ptr<AudioClipLoadOperation> LoadFromMemoryAsync(std::vector<uint8_t> bytes, std::string nameHint);
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
@@ -57,6 +60,8 @@ class AudioClip {
 
   // LoadFromFile without the log line: safe on any thread (the decode worker).
   static std::shared_ptr<AudioClip> DecodeFile(const std::string& path, std::string* error);
+  // LoadFromMemory without the log line: safe on any thread.
+  static std::shared_ptr<AudioClip> DecodeMemory(std::span<const uint8_t> bytes, std::string name, std::string* error);
 
  private:
   AudioClip(std::string name, int channels, int frequency, std::vector<float> data);

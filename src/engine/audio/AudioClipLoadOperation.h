@@ -1,9 +1,12 @@
 #pragma once
-// AudioClipLoadOperation: the result of AudioClip::LoadAsync. Awaitable from
-// a routine; done on the main thread with a clip, or with no clip and an
-// error text.
+// AudioClipLoadOperation: the result of AudioClip::LoadAsync (a file) or
+// LoadFromMemoryAsync (bytes in hand, whose name hint stands in for the
+// path). Awaitable from a routine; done on the main thread with a clip, or
+// with no clip and an error text.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 
@@ -14,8 +17,14 @@ class AudioClip;
 class AudioClipLoadOperation : public AsyncOperation {
  public:
   explicit AudioClipLoadOperation(std::string path) : path_(std::move(path)) {}
+  AudioClipLoadOperation(std::string nameHint, std::vector<uint8_t> bytes)
+      : path_(std::move(nameHint)), bytes_(std::move(bytes)), fromMemory_(true) {}
 
   const std::string& path() const { return path_; }
+  // Decoding from bytes rather than from the file at path().
+  bool fromMemory() const { return fromMemory_; }
+  // The worker's use: hands over the bytes to decode (once).
+  std::vector<uint8_t> TakeBytes() { return std::move(bytes_); }
   const std::shared_ptr<AudioClip>& clip() const { return clip_; }
   // Empty on success.
   const std::string& error() const { return error_; }
@@ -25,6 +34,8 @@ class AudioClipLoadOperation : public AsyncOperation {
 
  private:
   std::string path_;
+  std::vector<uint8_t> bytes_;
+  bool fromMemory_ = false;
   std::shared_ptr<AudioClip> clip_;
   std::string error_;
 };

@@ -38,7 +38,13 @@ void AudioDecodeWorker::Run() {
       jobs_.pop_front();
     }
     std::string error;
-    std::shared_ptr<AudioClip> clip = AudioClip::DecodeFile(job->path(), &error);
+    std::shared_ptr<AudioClip> clip;
+    if (job->fromMemory()) {
+      std::vector<uint8_t> bytes = job->TakeBytes();
+      clip = AudioClip::DecodeMemory(bytes, job->path(), &error);
+    } else {
+      clip = AudioClip::DecodeFile(job->path(), &error);
+    }
     PostToMainThread([job, clip = std::move(clip), error = std::move(error)]() mutable {
       job->Finish(std::move(clip), std::move(error));
     });

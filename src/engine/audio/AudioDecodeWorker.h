@@ -1,6 +1,6 @@
 #pragma once
 // AudioDecodeWorker: the per-world thread that reads and decodes clips for
-// AudioClip::LoadAsync, so a long file never stalls a frame. Results go back
+// AudioClip::LoadAsync and LoadFromMemoryAsync, so a long file never stalls a frame. Results go back
 // through PostToMainThread. The thread starts with the first job and is
 // joined when the world ends; jobs not yet begun are dropped then.
 #include <condition_variable>

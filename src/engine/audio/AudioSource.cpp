@@ -149,6 +149,12 @@ void AudioSource::SeekTo(double frame) {
 
 bool AudioSource::isPlaying() const { return Status().playing; }
 
+bool AudioSource::isSounding() const {
+  if (isPlaying()) return true;
+  AudioMixer* m = tap_ ? mixer() : nullptr;
+  return m && m->core().TapSounding(tap_);
+}
+
 // ---------------------------------------------------------------- playback
 
 void AudioSource::StartVoice(int64_t startAt) {

@@ -67,6 +67,9 @@ class AudioSource : public Component {
   int timeSamples() const;
   void set_timeSamples(int samples);
   bool isPlaying() const;
+  // isPlaying, or a one-shot of this source still sounding (a pool of effect
+  // sources asks this to find a free one).
+  bool isSounding() const;
 
   void Play();
   // Starts at AudioMixer::dspTime() == dspTime (sample-exact).

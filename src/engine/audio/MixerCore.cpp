@@ -116,6 +116,15 @@ void MixerCore::StopTap(TapId tap) {
   std::erase_if(voices_, [&](const MixerVoice& v) { return v.tap == &t->ring; });
 }
 
+bool MixerCore::TapSounding(TapId tap) const {
+  std::lock_guard lock(mutex_);
+  Tap* t = FindTap(tap);
+  if (!t) return false;
+  for (const auto& v : voices_)
+    if (v.tap == &t->ring && !v.finished && !v.paused) return true;
+  return false;
+}
+
 void MixerCore::SetPaused(VoiceId id, bool paused) {
   std::lock_guard lock(mutex_);
   MixerVoice* v = Find(id);

@@ -84,6 +84,9 @@ class MixerCore {
   VoiceId Start(const VoiceSettings& settings);
   void Stop(VoiceId id);
   void StopTap(TapId tap);
+  // Whether any voice recording into `tap` (a source's own voice or its
+  // one-shots) is still sounding: not finished and not paused.
+  bool TapSounding(TapId tap) const;
   void SetPaused(VoiceId id, bool paused);
   void Seek(VoiceId id, double clipFrame);
   void SetGain(VoiceId id, float gain);

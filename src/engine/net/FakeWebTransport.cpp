@@ -93,14 +93,20 @@ void FakeWebTransport::Deliver(WebTransfer& transfer, const FakeWebRoute& route)
   }
   transfer.OnStatus(route.status);
   for (const auto& [name, value] : route.headers) transfer.OnHeader(name, value);
-  if (!route.body.empty()) {
-    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(route.body.data()), route.body.size());
+  const bool cutOff = route.cutOffAfterBytes >= 0 && static_cast<size_t>(route.cutOffAfterBytes) < route.body.size();
+  const size_t sent = cutOff ? static_cast<size_t>(route.cutOffAfterBytes) : route.body.size();
+  if (sent > 0) {
+    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(route.body.data()), sent);
     if (!transfer.OnBody(bytes)) {
       transfer.OnFinished({true, "stopped by the receiver", 0});
       return;
     }
   }
-  transfer.OnProgress(route.body.size(), route.body.size());
+  transfer.OnProgress(sent, route.body.size());
+  if (cutOff) {
+    transfer.OnFinished({true, "connection cut off (fake)", 0});
+    return;
+  }
   transfer.OnFinished({false, {}, route.status});
 }
 

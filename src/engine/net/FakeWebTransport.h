@@ -36,6 +36,9 @@ struct FakeWebRoute {
   int delayFrames = 0;
   bool connectionFailure = false;
   std::string failureText = "could not connect (fake)";
+  // >= 0: the connection drops after this many body bytes (status, headers
+  // and those bytes arrive first), as a server that dies mid-transfer.
+  long long cutOffAfterBytes = -1;
 
   FakeWebRoute& Status(int code) { status = code; return *this; }
   FakeWebRoute& Body(std::string text) { body = std::move(text); return *this; }
@@ -47,6 +50,10 @@ struct FakeWebRoute {
   FakeWebRoute& Fail(std::string text = "could not connect (fake)") {
     connectionFailure = true;
     failureText = std::move(text);
+    return *this;
+  }
+  FakeWebRoute& CutOff(long long afterBytes) {
+    cutOffAfterBytes = afterBytes;
     return *this;
   }
 };

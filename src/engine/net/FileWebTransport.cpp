@@ -61,6 +61,7 @@ std::optional<fs::path> FileWebTransport::LocalPath(std::string_view url, std::s
     if (why) *why = reason;
     return std::nullopt;
   };
+  if (url.starts_with(AppPaths::kPackagedScheme)) return AppPaths::PackagedFilePath(url, why);
   if (url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == b;
       })) {

@@ -20,6 +20,8 @@ class FileWebTransport : public WebTransport {
   // The local file a URL names, or nothing: `why` is then empty for a URL
   // that is simply not local (http, ...), and says why a local one is refused.
   //  - "file:///abs/path" or "file://localhost/abs/path", percent-decoded;
+  //  - a packaged address, "jar:file://" + package + "!/assets/" + path: the
+  //    file inside the streaming-assets folder (AppPaths::PackagedFilePath);
   //  - a plain path: relative ones are taken from the streaming-assets
   //    folder, and the result must lie inside that folder.
   static std::optional<std::filesystem::path> LocalPath(std::string_view url, std::string* why);

@@ -27,7 +27,9 @@
 //
 // Local files: "file:///abs/path" URLs, and plain paths inside the
 // streaming-assets folder (relative paths are taken from that folder; a path
-// that leaves it is refused), go through the same type: status 200 with the
+// that leaves it is refused), and packaged addresses ("jar:file://" +
+// package + "!/assets/" + path, the file inside that folder; see
+// AppPaths::PackagedFilePath), go through the same type: status 200 with the
 // bytes, or 404 when the file is missing. Other schemes are refused.
 //
 // Downloads stream the body of a 2xx response into an AtomicFileWriter: the

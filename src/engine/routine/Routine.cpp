@@ -57,7 +57,10 @@ void Routine::ResumeLeaf() {
   if (!handle_ || handle_.done()) return;
   RoutineState* state = handle_.promise().state;
   std::coroutine_handle<> leaf = state && state->leaf ? state->leaf : std::coroutine_handle<>(handle_);
-  if (state) state->wait = WaitCondition{};
+  if (state) {
+    state->wait = WaitCondition{};
+    state->current.reset();
+  }
   leaf.resume();
 }
 

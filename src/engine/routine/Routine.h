@@ -132,6 +132,9 @@ class Routine {
     WaitAwaiter await_transform(WaitForEndOfFrame);
     WaitAwaiter await_transform(WaitUntil w);
     WaitAwaiter await_transform(WaitWhile w);
+    // Re-arms a wait read from another routine's Waiting(): a driver that
+    // steps a routine by hand hands that routine's wait on to its own driver.
+    WaitAwaiter await_transform(WaitCondition c) { return {std::move(c)}; }
     template <class Op, class = std::enable_if_t<std::is_base_of_v<AsyncOperation, Op>>>
     WaitAwaiter await_transform(const std::shared_ptr<Op>& op) {
       WaitCondition c{WaitCondition::Kind::Operation};
@@ -164,7 +167,9 @@ class Routine {
   // innermost frame once, ignoring what it waits for. Returns false once the
   // routine has finished. Rethrows an exception the routine ended with.
   bool Step();
-  // The value of the last co_yield (empty when none).
+  // The value of the co_yield the routine is suspended at; empty when it is
+  // suspended at a wait (co_await) or has yielded nothing yet. Resuming
+  // clears it, so a driver never mistakes an old value for a new one.
   const std::any& Current() const;
   // What the routine waits for now (for drivers that honour waits).
   const WaitCondition& Waiting() const;

@@ -64,4 +64,26 @@ void AppPaths::SetStreamingAssetsPath(fs::path path) {
   Current().streaming_ = CleanFolder(std::move(path));
 }
 
+std::optional<fs::path> AppPaths::PackagedFilePath(std::string_view address, std::string* why) {
+  if (why) why->clear();
+  if (!address.starts_with(kPackagedScheme)) return std::nullopt;
+  auto refuse = [&](const char* reason) -> std::optional<fs::path> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  size_t assets = address.find(kPackagedAssets, kPackagedScheme.size());
+  if (assets == std::string_view::npos) return refuse("packaged address without an assets folder");
+  std::string_view rest = address.substr(assets + kPackagedAssets.size());
+  rest = rest.substr(0, rest.find_first_of("?#"));
+  if (!rest.empty() && rest.front() != '/') return refuse("packaged address without an assets folder");
+  while (rest.starts_with('/')) rest.remove_prefix(1);
+  if (rest.empty()) return refuse("packaged address names no file");
+  fs::path streaming = streamingAssetsPath();
+  fs::path path = (streaming / fs::path(std::string(rest))).lexically_normal();
+  fs::path relative = path.lexically_relative(streaming);
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+    return refuse("packaged path leaves the streaming-assets folder");
+  return path;
+}
+
 }  // namespace engine

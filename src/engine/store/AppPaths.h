@@ -6,6 +6,11 @@
 //   The folder is created the first time it is asked for.
 // - streamingAssetsPath(): read-only files shipped beside the content tree.
 //   Default: ENGINE_CONTENT_DIR "/streaming".
+// - PackagedFilePath(address): the packaged form of a streaming file,
+//   "jar:file://" + package path + "!/assets" + "/" + path, names the file
+//   `path` inside the streaming folder (this build's package is that folder,
+//   whatever package path the address carries). One mapping for every reader
+//   of such addresses (web requests, clip and video loaders).
 //
 // Both are per world (a WorldService), so a test that points them at a temp
 // folder leaves nothing behind for the next world. The static accessors use
@@ -13,6 +18,8 @@
 // silently falling back to the user's real home folder would be worse.
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/World.h"
 
@@ -28,6 +35,13 @@ class AppPaths : public WorldService {
 
   static std::filesystem::path streamingAssetsPath();
   static void SetStreamingAssetsPath(std::filesystem::path path);
+
+  static constexpr std::string_view kPackagedScheme = "jar:file://";
+  static constexpr std::string_view kPackagedAssets = "!/assets";
+  // The streaming file a packaged address names, or nothing: `why` is then
+  // empty for an address of another form, and says why a packaged one is
+  // refused (no "!/assets" part, a path that leaves the streaming folder).
+  static std::optional<std::filesystem::path> PackagedFilePath(std::string_view address, std::string* why = nullptr);
 
   // The default app data folder from the environment (not created).
   static std::filesystem::path DefaultPersistentDataPath();

@@ -1,12 +1,38 @@
 #include "engine/video/LocalVideoStream.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/AppPaths.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
 LocalVideoStream::LocalVideoStream(const LocalVideoStream& other)
     : VideoStream(other), resolveAddress(other.resolveAddress) {}
+
+std::string LocalVideoStream::DefaultResolve(const std::string& address) {
+  namespace fs = std::filesystem;
+  if (address.empty()) return {};
+  if (address.starts_with(AppPaths::kPackagedScheme)) {
+    auto path = AppPaths::PackagedFilePath(address);
+    return path ? path->string() : std::string();
+  }
+  // file:// plays; any other scheme is left for the player to refuse (its
+  // loadError says why), so nothing is ever contacted.
+  if (address.find("://") != std::string::npos) return address;
+  fs::path path(address);
+  if (path.is_absolute()) return address;
+  if (auto found = Resources::Locate(address, {std::string()})) return found->string();
+  fs::path streaming = AppPaths::streamingAssetsPath();
+  fs::path candidate = (streaming / path).lexically_normal();
+  fs::path relative = candidate.lexically_relative(streaming);
+  std::error_code ec;
+  if (relative.empty() || *relative.begin() == ".." || !fs::is_regular_file(candidate, ec)) return {};
+  return candidate.string();
+}
 
 VideoPlayer* LocalVideoStream::videoPlayer() const {
   if (player_) return player_.get();
@@ -53,7 +79,7 @@ void LocalVideoStream::Preload(const std::string& address) {
   });
   player.playOnAwake = false;
   player.Stop();
-  player.set_url(resolveAddress ? resolveAddress(address) : address);
+  player.set_url(resolveAddress ? resolveAddress(address) : DefaultResolve(address));
   player.Prepare();
 }
 

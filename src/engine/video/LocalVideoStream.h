@@ -3,8 +3,12 @@
 // on the same object (added when missing, with playOnAwake off).
 //
 // An address goes through `resolveAddress` first when it is set, so a game can
-// map online addresses to files it ships or has cached; without it, plain
-// paths and file:// URLs play and other addresses fail with loadError.
+// map online addresses to files it ships or has cached; without it,
+// DefaultResolve applies: absolute paths and file:// URLs play as they are, a
+// relative path names a file under the content folder or, failing that, the
+// streaming-assets folder, a packaged address its streaming file, and any
+// other address (http, https, ...) fails with loadError ("only local files
+// can be played"): nothing is contacted.
 // `ready` fires when the player has the first picture (prepareCompleted);
 // the player's errors become loadError and its seekCompleted this stream's.
 #include <functional>
@@ -25,6 +29,7 @@ class LocalVideoStream final : public VideoStream {
 
   // Maps an address to a local path or file:// URL; empty means "cannot play".
   std::function<std::string(const std::string&)> resolveAddress;
+  static std::string DefaultResolve(const std::string& address);
 
   using VideoStream::Preload;
   void Preload(const std::string& address) override;

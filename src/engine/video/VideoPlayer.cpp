@@ -33,6 +33,7 @@ VideoPlayer::VideoPlayer(const VideoPlayer& other)
       waitForFirstFrame(other.waitForFirstFrame),
       sendFrameReadyEvents(other.sendFrameReadyEvents),
       timeSource(other.timeSource),
+      targetCamera(other.targetCamera),
       url_(other.url_),
       looping_(other.looping_),
       skipOnDrop_(other.skipOnDrop_),

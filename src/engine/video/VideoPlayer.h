@@ -41,6 +41,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoEvent.h"
@@ -73,6 +75,10 @@ class VideoPlayer final : public Component {
   // Raise frameReady for every picture put into the texture.
   bool sendFrameReadyEvents = false;
   VideoTimeSource timeSource = VideoTimeSource::GameTime;
+  // The camera whose view the picture belongs to (a stage backdrop). The
+  // player only fills targetTexture(); whatever draws the picture reads
+  // this to know where.
+  Ref<Camera> targetCamera;
 
   bool isLooping() const { return looping_; }
   void set_isLooping(bool looping);
@@ -116,6 +122,7 @@ class VideoPlayer final : public Component {
   // VideoPlayerService use: one step of `delta` seconds on the main thread.
   void Advance(double delta, bool waitForDecoder);
 
+  void RemapReferences(const CloneMap& map) override { map.Remap(targetCamera); }
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -3,7 +3,8 @@
 // video, or whatever the implementation can resolve), as the game's streamed
 // video players see it.
 //
-// Preload() gets the configured `url` ready; `ready` fires once it can play
+// Preload() (or Preload(address), the load by address) gets the configured
+// `url` ready; `ready` fires once it can play
 // (at the start, or at its seek target), `loadError` when it cannot. Seek
 // lands later with `seekCompleted`. Events are raised on the main thread from
 // the frame step, never inside the call that caused them. Implementations:
@@ -12,6 +13,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/video/VideoEvent.h"
 
 namespace engine {
@@ -24,6 +27,10 @@ class VideoStream : public Component {
  public:
   // The configured address.
   std::string url;
+  // The object shown while the video loads (a spinner), set in the scene;
+  // may be empty. The stream does not show or hide it by itself: its owner
+  // does, so it can also hide it when it gives up on the video.
+  Ref<GameObject> loadingIndicator;
 
   // Prepares the configured address.
   void Preload() { Preload(url); }
@@ -43,6 +50,8 @@ class VideoStream : public Component {
 
   // The player that shows the picture, when there is one.
   virtual VideoPlayer* videoPlayer() const { return nullptr; }
+
+  void RemapReferences(const CloneMap& map) override { map.Remap(loadingIndicator); }
 
   VideoEvent<> ready;
   VideoEvent<const std::string&> loadError;

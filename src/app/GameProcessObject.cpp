@@ -1,0 +1,26 @@
+#include "app/GameProcessObject.h"
+
+#include "app/LevelController.h"
+#include "catalogue/CatalogueContent.h"
+#include "catalogue/SongData.h"
+#include "catalogue/SongDataLoaderController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "online/ApplicationClient.h"
+#include "online/RemoteConfig.h"
+
+engine::GameObject* GameProcessObject::Create() {
+  CatalogueContent::RegisterTemplates();
+  CatalogueContent::RegisterForWorld();
+  return engine::World::Current()->BuildWithHooksHeld([] {
+    engine::GameObject* object = engine::GameObject::New(kName);
+    object->AddComponent<RemoteConfig>();
+    auto catalogue = engine::Resources::Load<SongData>(CatalogueContent::kMainCatalogue);
+    auto* level = object->AddComponent<LevelController>();
+    level->songData = catalogue;
+    level->eventSongData = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
+    object->AddComponent<ApplicationClient>();
+    object->AddComponent<SongDataLoaderController>()->defaultSongData = catalogue;
+    return object;
+  });
+}

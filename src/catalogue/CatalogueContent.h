@@ -1,0 +1,25 @@
+#pragma once
+// CatalogueContent: what the catalogue brings to a running game.
+//
+// RegisterTemplates() (once per process): the built-in stage maps
+// "maps/tutorial", "maps/song1" and "maps/song1-easy", each a stage with a
+// MapData (song1 has no "-hard" map: hard and hell use "maps/song1"), and
+// the component types a bundle's "prefab" assets may name ("MapData",
+// "Character").
+// RegisterForWorld() (after each World is made): the "prefab" asset kind,
+// and the asset-pack service reading packs from the streaming folder under
+// their bare names (the pack "week2" is the file "week2" there, the same
+// file FileHelper::GetStreamingAssetPath("week2") addresses).
+//
+// Resource paths of the built-in catalogues (JSON data assets):
+// kMainCatalogue, kEventCatalogue, and "SongDataCharacterTest", which the
+// play state loads itself.
+namespace CatalogueContent {
+
+constexpr const char* kMainCatalogue = "data/SongData";
+constexpr const char* kEventCatalogue = "EventSongData";
+
+void RegisterTemplates();
+void RegisterForWorld();
+
+}  // namespace CatalogueContent

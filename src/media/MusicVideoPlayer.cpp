@@ -1,0 +1,26 @@
+#include "media/MusicVideoPlayer.h"
+
+#include "gameplay/MapData.h"
+
+void MusicVideoPlayer::Pause() {
+  MusicPlayer::Pause();
+  if (videoPlayer) videoPlayer->Pause();
+}
+
+void MusicVideoPlayer::Play() {
+  MusicPlayer::Play();
+  if (videoPlayer) videoPlayer->Play();
+}
+
+void MusicVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, MapData* map) {
+  MusicPlayer::LoadSongAudio(std::move(newSong), map);
+  if (map && map->videoPlayer) {
+    videoPlayer = map->videoPlayer;
+    videoPlayer->playOnAwake = false;
+  }
+}
+
+void MusicVideoPlayer::RemapReferences(const engine::CloneMap& map) {
+  MusicPlayer::RemapReferences(map);
+  map.Remap(videoPlayer);
+}

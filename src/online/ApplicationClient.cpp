@@ -1,0 +1,43 @@
+#include "online/ApplicationClient.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "catalogue/FileDownloader.h"
+#include "engine/core/Objects.h"
+#include "engine/log/Log.h"
+#include "engine/store/AppPaths.h"
+#include "online/CachedFileDownloader.h"
+
+ApplicationClient::ApplicationClient() = default;
+
+// A copy (Instantiate) starts without clients: they belong to their host.
+ApplicationClient::ApplicationClient(const ApplicationClient& other) : engine::Component(other) {}
+
+ApplicationClient::~ApplicationClient() = default;
+
+std::string ApplicationClient::TemporaryDownloadFolder() {
+  return (engine::AppPaths::persistentDataPath() / kTemporaryDownloadFolder).string();
+}
+
+void ApplicationClient::Awake() {
+  if (Instance && Instance.get() != this) {
+    engine::Destroy(gameObject());
+    return;
+  }
+  Instance = engine::Ref<ApplicationClient>(this);
+  engine::DontDestroyOnLoad(gameObject());
+  std::error_code ec;
+  std::filesystem::remove_all(TemporaryDownloadFolder(), ec);
+  if (ec) engine::Log::Warning("ApplicationClient: could not empty " + TemporaryDownloadFolder() + ": " + ec.message());
+}
+
+IAssetClient& ApplicationClient::AssetClient() {
+  if (!assetClient_) assetClient_ = std::make_unique<CachedFileDownloader>(this);
+  return *assetClient_;
+}
+
+IFileDownloaderClient& ApplicationClient::FileDownloaderClient() {
+  if (!fileDownloaderClient_) fileDownloaderClient_ = std::make_unique<FileDownloader>(this);
+  return *fileDownloaderClient_;
+}

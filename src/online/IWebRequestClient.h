@@ -1,0 +1,23 @@
+#pragma once
+// IWebRequestClient: the HTTP transport of the backend clients. Each
+// operation only builds a frame-stepped routine; nothing is sent until the
+// routine is stepped. See WebRequestClient for what the routines yield.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+class IWebRequestClient {
+ public:
+  // Name-value pairs, in the order they are sent.
+  using TextMap = std::vector<std::pair<std::string, std::string>>;
+
+  virtual ~IWebRequestClient() = default;
+  virtual engine::Routine Get(std::string url, std::optional<TextMap> headers = std::nullopt,
+                              std::optional<TextMap> queries = std::nullopt) = 0;
+  // A GET whose 2xx body is written to `bodyFile` as it arrives, for files
+  // too large to hold in memory.
+  virtual engine::Routine Download(std::string url, std::string bodyFile) = 0;
+};

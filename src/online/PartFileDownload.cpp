@@ -1,0 +1,81 @@
+#include "online/PartFileDownload.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/log/Log.h"
+#include "online/IWebRequestClient.h"
+#include "online/RequestContentResult.h"
+#include "online/RequestTextResult.h"
+
+namespace PartFileDownload {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+void RemoveQuietly(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+}  // namespace
+
+bool IsHttpUrl(std::string_view url) {
+  return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
+}
+
+engine::Routine Download(IWebRequestClient& client, std::string url, std::string path) {
+  if (!IsHttpUrl(url)) {
+    co_yield std::make_shared<RequestTextResult>("Only http and https URLs are downloaded");
+    co_return;
+  }
+  const fs::path part = path + std::string(kPartSuffix);
+  RemoveQuietly(part);
+  engine::Routine request = client.Download(url, part.string());
+  while (request.Step()) {
+    std::any item = request.Current();
+    if (!item.has_value()) {
+      co_await request.Waiting();
+      continue;
+    }
+    auto content = YieldedAs<RequestContentResult>(item);
+    if (!content) {
+      if (YieldedAs<RequestTextResult>(item)) RemoveQuietly(part);
+      co_yield item;
+      continue;
+    }
+    if (!content->IsSuccessStatus()) {
+      RemoveQuietly(part);
+      co_yield std::make_shared<RequestTextResult>("HTTP error " + std::to_string(content->StatusCode()));
+      continue;
+    }
+    if (content->bodyLength == 0) {
+      RemoveQuietly(part);
+      engine::Log::Error("Empty downloaded file: " + engine::RedactUrl(url));
+      co_yield std::make_shared<RequestTextResult>("Empty downloaded file!");
+      continue;
+    }
+    std::error_code ec;
+    fs::rename(part, path, ec);
+    if (ec) {
+      RemoveQuietly(part);
+      co_yield std::make_shared<RequestTextResult>("Could not write " + path + ": " + ec.message());
+      continue;
+    }
+    content->bodyFile = path;
+    co_yield content;
+  }
+}
+
+}  // namespace PartFileDownload

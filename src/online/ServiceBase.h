@@ -1,0 +1,99 @@
+#pragma once
+// ServiceBase: the base of the backend clients. It keeps the host component
+// on which request routines run (the ApplicationClient, which lives for the
+// process) and owns its transport, `webRequestClient`.
+//
+// SendRequest<T>(request, onSuccess, onFailed): nothing at all happens while
+// the remote cloud-call switch "ISCLLAPI" is below 1 (no request, no
+// callback). Otherwise the runner steps `request` on the host: a
+// RequestContentResult, whatever its status, is read as a T (members the
+// body lacks keep their defaults) and handed to onSuccess; a
+// RequestTextResult goes to the error log and to onFailed; every item is
+// yielded on so the host waits as the transport asked. A body that is not a
+// JSON object is logged as an error and calls neither callback.
+//
+// SendRequest<T>(cachable, request, onSuccess, onFailed): a cached response
+// answers at once, before the call returns, whatever the switch ("LOAD
+// RESPONSE FROM CACHE: " + the response at debug level: responses may hold
+// player data); otherwise as above, and a fetched response is cached before
+// onSuccess sees it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/GameConstants.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/log/Log.h"
+#include "engine/routine/Routine.h"
+#include "online/ICachableRequest.h"
+#include "online/IServiceClient.h"
+#include "online/IWebRequestClient.h"
+#include "online/JsonRecordReader.h"
+#include "online/RequestContentResult.h"
+#include "online/RequestTextResult.h"
+#include "util/GameExtensions.h"
+
+class ServiceBase : public virtual IServiceClient {
+ public:
+  explicit ServiceBase(engine::Component* host);
+  ~ServiceBase() override;
+
+  engine::Component* host() const { return host_.get(); }
+  IWebRequestClient& webRequestClient() const { return *webRequestClient_; }
+
+ protected:
+  template <JsonRecord T>
+  void SendRequest(engine::Routine request, std::function<void(const T&)> onSuccess,
+                   std::function<void()> onFailed) {
+    if (GameConstants::ISCLLAPI < 1) return;
+    if (engine::Component* h = host()) h->StartCoroutine(Run<T>(std::move(request), std::move(onSuccess), std::move(onFailed)));
+  }
+
+  template <JsonRecord T>
+  void SendRequest(std::shared_ptr<ICachableRequest<T>> cachable, engine::Routine request,
+                   std::function<void(const T&)> onSuccess, std::function<void()> onFailed) {
+    if (cachable->IsCached() && onSuccess) {
+      engine::Log::Debug("LOAD RESPONSE FROM CACHE: " + GameExtensions::ToJson(cachable->GetCache()));
+      onSuccess(cachable->GetCache());
+      return;
+    }
+    auto saveThenAnswer = [cachable, onSuccess = std::move(onSuccess)](const T& response) {
+      cachable->SetCache(response);
+      if (onSuccess) onSuccess(response);
+    };
+    SendRequest<T>(std::move(request), std::move(saveThenAnswer), std::move(onFailed));
+  }
+
+ private:
+  template <JsonRecord T>
+  static engine::Routine Run(engine::Routine request, std::function<void(const T&)> onSuccess,
+                             std::function<void()> onFailed) {
+    while (request.Step()) {
+      std::any item = request.Current();
+      if (auto content = YieldedAs<RequestContentResult>(item)) {
+        if (onSuccess) {
+          std::string why;
+          auto response = JsonRecordReader::Read<T>(content->GetText(), &why);
+          if (!response) {
+            engine::Log::Error("ServiceBase: " + why);
+            co_return;
+          }
+          onSuccess(*response);
+        }
+      } else if (auto failure = YieldedAs<RequestTextResult>(item)) {
+        engine::Log::Error(failure->GetText());
+        if (onFailed) onFailed();
+      }
+      if (item.has_value()) {
+        co_yield item;
+      } else {
+        co_await request.Waiting();
+      }
+    }
+  }
+
+  engine::Ref<engine::Component> host_;
+  std::unique_ptr<IWebRequestClient> webRequestClient_;
+};

@@ -1,0 +1,136 @@
+// content_gen: makes the game's generated content - effect and click
+// sounds, piano samples, song tracks, intro test videos and their data
+// asset - into a content folder. Every run gives the same bytes, and a file
+// that already holds them is left untouched. Nothing it makes is committed.
+//
+//   content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal]]...
+//
+// Effects go to Audio/NAME.wav, each with its own sound (by its place in the
+// list). A song with ":vocal" gets streaming/MusicData/ID_Inst.mp3 and
+// ID_Voices.mp3, one without streaming/MusicData/ID.mp3. Always made:
+// Audio/blip.wav, Audio/blop.wav, Audio/Piano/note_21.wav .. note_108.wav
+// (0.25 s each), Audio/Piano/Instrument1.wav, Video/intro_a.mp4,
+// Video/intro_b.mp4 and Video/GameIntroDataConfig.json.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Encoders.h"
+#include "Output.h"
+#include "Synth.h"
+
+namespace fs = std::filesystem;
+using namespace contentgen;
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal]]...\n");
+  return 2;
+}
+
+bool SafeName(const std::string& name) {
+  if (name.empty() || name.size() > 64 || name[0] == '.') return false;
+  for (char c : name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+          c == '.'))
+      return false;
+  return true;
+}
+
+bool WriteWav(const fs::path& path, const std::vector<float>& samples) {
+  return WriteIfChanged(path, Wav(samples, kEffectRate));
+}
+
+bool WriteMp3(const fs::path& path, const std::vector<float>& samples) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!EncodeMp3(samples, kSongRate, bytes, error)) {
+    std::fprintf(stderr, "content_gen: %s: %s\n", path.c_str(), error.c_str());
+    return false;
+  }
+  return WriteIfChanged(path, bytes);
+}
+
+bool WriteVideo(const fs::path& path, double seconds, Rgb from, Rgb to) {
+  std::error_code ec;
+  fs::create_directories(path.parent_path(), ec);
+  fs::path temporary = TemporaryBeside(path);
+  temporary.replace_extension(".mp4");
+  std::string error;
+  if (!EncodeVideo(temporary, seconds, from, to, error)) {
+    std::fprintf(stderr, "content_gen: %s: %s\n", path.c_str(), error.c_str());
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return CommitTemporary(temporary, path);
+}
+
+bool WriteText(const fs::path& path, const std::string& text) {
+  return WriteIfChanged(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out;
+  std::vector<std::string> effects;
+  std::vector<std::pair<std::string, bool>> songs;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    std::string value = argv[++i];
+    if (arg == "--out") {
+      out = value;
+    } else if (arg == "--effect") {
+      effects.push_back(value);
+    } else if (arg == "--song") {
+      bool vocal = value.size() > 6 && value.ends_with(":vocal");
+      songs.emplace_back(vocal ? value.substr(0, value.size() - 6) : value, vocal);
+    } else {
+      return Usage();
+    }
+  }
+  if (out.empty()) return Usage();
+
+  bool ok = true;
+  for (size_t i = 0; i < effects.size(); ++i) {
+    if (!SafeName(effects[i])) {
+      std::fprintf(stderr, "content_gen: bad effect name \"%s\"\n", effects[i].c_str());
+      return 2;
+    }
+    ok &= WriteWav(out / "Audio" / (effects[i] + ".wav"), Effect(int(i)));
+  }
+  ok &= WriteWav(out / "Audio" / "blip.wav", Click(1320));
+  ok &= WriteWav(out / "Audio" / "blop.wav", Click(660));
+  for (int key = 21; key <= 108; ++key)
+    ok &= WriteWav(out / "Audio" / "Piano" / ("note_" + std::to_string(key) + ".wav"), PianoNote(key, 0.25));
+  ok &= WriteWav(out / "Audio" / "Piano" / "Instrument1.wav", PianoNote(69, 0.5));
+
+  fs::path music = out / "streaming" / "MusicData";
+  for (const auto& [id, vocal] : songs) {
+    if (!SafeName(id)) {
+      std::fprintf(stderr, "content_gen: bad song file id \"%s\"\n", id.c_str());
+      return 2;
+    }
+    uint32_t seed = Seed(id);
+    if (vocal) {
+      ok &= WriteMp3(music / (id + "_Inst.mp3"), Instrumental(seed));
+      ok &= WriteMp3(music / (id + "_Voices.mp3"), Voice(seed));
+    } else {
+      ok &= WriteMp3(music / (id + ".mp3"), Instrumental(seed));
+    }
+  }
+
+  ok &= WriteVideo(out / "Video" / "intro_a.mp4", 5.0, {200, 40, 40}, {240, 200, 60});
+  ok &= WriteVideo(out / "Video" / "intro_b.mp4", 5.0, {40, 60, 200}, {60, 200, 220});
+  ok &= WriteText(out / "Video" / "GameIntroDataConfig.json",
+                  "{\n"
+                  "  \"listGameIntroData\": [\n"
+                  "    {\"url\": \"Video/intro_a.mp4\", \"startTime\": 0, \"endTime\": 0},\n"
+                  "    {\"url\": \"Video/intro_b.mp4\", \"startTime\": 1, \"endTime\": 4}\n"
+                  "  ]\n"
+                  "}\n");
+  return ok ? 0 : 1;
+}
