@@ -134,6 +134,17 @@ bool AssetBundle::CanLoadAs(size_t index, std::type_index type) const {
   return decoder && decoder->type == type;
 }
 
+AssetSource::SiblingLoader AssetBundle::MakeSiblingLoader() {
+  return [weak = weak_from_this()](std::string_view name, std::type_index type, std::string* error) {
+    auto self = weak.lock();
+    if (!self) {
+      if (error) *error = "the bundle is gone; cannot load '" + std::string(name) + "'";
+      return std::shared_ptr<void>();
+    }
+    return self->LoadByName(name, type, error);
+  };
+}
+
 std::shared_ptr<void> AssetBundle::Decode(size_t index, std::type_index type, std::vector<uint8_t> bytes,
                                           std::string* error) {
   auto key = std::make_pair(index, type);
@@ -142,7 +153,7 @@ std::shared_ptr<void> AssetBundle::Decode(size_t index, std::type_index type, st
   auto decoder = AssetDecoders::Find(a.kind);
   CachedAsset cached;
   if (decoder && decoder->type == type) {
-    AssetSource source{a.name, a.kind, a.entry, std::move(bytes)};
+    AssetSource source{a.name, a.kind, a.entry, std::move(bytes), MakeSiblingLoader()};
     std::string why;
     cached.object = decoder->decode(source, &why);
     cached.decoder = decoder;

@@ -143,6 +143,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   std::shared_ptr<void> LoadByName(std::string_view name, std::type_index type, std::string* error);
   std::shared_ptr<void> LoadIndex(size_t index, std::type_index type, std::string* error);
   void LoadByNameAsync(std::string_view name, std::type_index type, AsyncDone done);
+  // What a decoder of this bundle's assets uses to reach their neighbours.
+  AssetSource::SiblingLoader MakeSiblingLoader();
   // Decodes bytes already read for asset `index`, through the cache.
   std::shared_ptr<void> Decode(size_t index, std::type_index type, std::vector<uint8_t> bytes, std::string* error);
   std::string Describe(std::string_view what) const;

@@ -18,12 +18,29 @@
 
 namespace engine {
 
-// What a decoder gets: the asset's manifest fields and its bytes.
+// What a decoder gets: the asset's manifest fields and its bytes, and a way
+// to reach the other assets of the same bundle by name, for kinds whose
+// assets refer to their neighbours. The reach may be kept past the decode: it
+// holds the bundle weakly and gives null with the reason once the bundle is
+// unloaded or gone. Main thread only, as every bundle load.
 struct AssetSource {
+  using SiblingLoader = std::function<std::shared_ptr<void>(std::string_view name, std::type_index type,
+                                                            std::string* error)>;
+
   std::string_view name;
   std::string_view kind;
   std::string_view entry;
   std::vector<uint8_t> bytes;  // the decoder may move them out
+  SiblingLoader loadSibling;   // empty when the bytes come from no bundle
+
+  template <class T>
+  static std::shared_ptr<T> LoadSibling(const SiblingLoader& load, std::string_view name, std::string* error) {
+    if (!load) {
+      if (error) *error = "no bundle to load '" + std::string(name) + "' from";
+      return nullptr;
+    }
+    return std::static_pointer_cast<T>(load(name, typeid(T), error));
+  }
 };
 
 struct AssetDecoder {

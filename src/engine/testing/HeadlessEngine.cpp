@@ -4,6 +4,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "engine/assets/AssetWorker.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/FakeWebTransport.h"
@@ -49,6 +50,10 @@ HeadlessEngine::~HeadlessEngine() {
 bool HeadlessEngine::LoadScene(const std::string& name) { return world_->Service<SceneSystem>().LoadNow(name); }
 
 void HeadlessEngine::RunFrame() {
+  // Background asset work handed out before this frame has finished by the
+  // time it runs: on the virtual clock a load takes the same frames on a busy
+  // machine as on an idle one.
+  if (auto* worker = world_->FindService<AssetWorker>()) worker->WaitIdle();
   backend_->PollEvents(*world_);
   world_->RunFrame(backend_->frameStep());
   backend_->EndFrame(0);

@@ -142,6 +142,42 @@ TEST_F(AssetBundleTest, UnloadAllReleasesCachedAssetsOfKindsThatCanRelease) {
   EXPECT_EQ(released, 1);
 }
 
+// A kind whose assets name a neighbour: the decoder keeps the reach and uses
+// it later, the way a stage built from a bundle reads its charts.
+TEST_F(AssetBundleTest, ADecoderReachesItsNeighboursWhileTheBundleIsLoaded) {
+  struct Pointer {
+    engine::AssetSource::SiblingLoader load;
+    std::string target;
+  };
+  engine::AssetDecoders::Register<Pointer>("pointer", [](engine::AssetSource& s, std::string*) {
+    return std::make_shared<Pointer>(Pointer{s.loadSibling, std::string(s.bytes.begin(), s.bytes.end())});
+  });
+  engine::BundleManifest m;
+  m.assets = {{"p", "pointer", "p.txt"}, {"Welcome", "text", "w.txt"}};
+  auto bytes = engine::BuildBundle(m, [](const engine::BundleAssetEntry& e, std::string*) {
+    const std::string text = e.name == "p" ? "welcome" : "hello";
+    return std::optional<std::vector<uint8_t>>(std::vector<uint8_t>(text.begin(), text.end()));
+  }, nullptr);
+  ASSERT_TRUE(bytes);
+  auto pointing = AssetBundle::LoadFromMemory(*bytes);
+  ASSERT_TRUE(pointing);
+  auto pointer = pointing->LoadAsset<Pointer>("p");
+  ASSERT_TRUE(pointer);
+
+  std::string why;
+  auto text = engine::AssetSource::LoadSibling<TextAsset>(pointer->load, pointer->target, &why);
+  ASSERT_TRUE(text) << why;
+  EXPECT_EQ(text->text(), "hello") << "the neighbour of its own bundle, by the usual name rule";
+
+  LogCapture logs;
+  pointing->Unload(true);
+  EXPECT_FALSE(engine::AssetSource::LoadSibling<TextAsset>(pointer->load, pointer->target, &why));
+  EXPECT_NE(why.find("unloaded"), std::string::npos) << why;
+  pointing.reset();
+  EXPECT_FALSE(engine::AssetSource::LoadSibling<TextAsset>(pointer->load, pointer->target, &why));
+  EXPECT_NE(why.find("gone"), std::string::npos) << why;
+}
+
 TEST_F(AssetBundleTest, DamagedArchivesFailWithOneErrorLine) {
   auto whole = assets_test::ReadAll(bundlePath_);
   ASSERT_GT(whole.size(), 100u);
