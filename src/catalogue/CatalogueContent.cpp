@@ -25,10 +25,19 @@ void RegisterTemplates() {
   RegisterStage("maps/tutorial", "tutorial");
   RegisterStage("maps/song1", "song1");
   RegisterStage("maps/song1-easy", "song1-easy");
-  PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json&) {
-    object.AddComponent<MapData>();
+  // A delivered stage names its charts, assets of its own bundle, under
+  // "noteDatas" (one for every difficulty, or one per difficulty).
+  PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json& entry,
+                                                   const PrefabAssetKind::NeighbourText& neighbours) {
+    auto* map = object.AddComponent<MapData>();
+    auto charts = entry.find("noteDatas");
+    if (charts == entry.end() || !charts->is_array()) return;
+    for (const nlohmann::json& name : *charts)
+      if (name.is_string())
+        if (auto chart = neighbours(name.get<std::string>())) map->noteDatas.push_back(std::move(chart));
   });
-  PrefabAssetKind::RegisterComponent("Character", [](engine::GameObject& object, const nlohmann::json&) {
+  PrefabAssetKind::RegisterComponent("Character", [](engine::GameObject& object, const nlohmann::json&,
+                                                     const PrefabAssetKind::NeighbourText&) {
     object.AddComponent<Character>();
   });
 }

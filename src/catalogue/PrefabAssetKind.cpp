@@ -9,8 +9,10 @@
 
 #include "catalogue/TemplateObjects.h"
 #include "engine/assets/AssetDecoders.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/log/Log.h"
 
 namespace PrefabAssetKind {
 namespace {
@@ -44,17 +46,27 @@ void Check(const json& node, int depth) {
   }
 }
 
-engine::GameObject* Build(const json& node, const std::string& fallbackName, engine::Transform* parent) {
+engine::GameObject* Build(const json& node, const std::string& fallbackName, const NeighbourText& neighbours,
+                          engine::Transform* parent) {
   const std::string name = node.value("name", fallbackName);
   engine::GameObject* object = engine::GameObject::New(name, parent);
   if (auto components = node.find("components"); components != node.end())
     for (const json& c : *components) {
       auto maker = Makers().find(c["type"].get<std::string>());
-      if (maker != Makers().end()) maker->second(*object, c);
+      if (maker != Makers().end()) maker->second(*object, c, neighbours);
     }
   if (auto children = node.find("children"); children != node.end())
-    for (const json& child : *children) Build(child, "GameObject", object->transform());
+    for (const json& child : *children) Build(child, "GameObject", neighbours, object->transform());
   return object;
+}
+
+NeighbourText NeighboursOf(const engine::AssetSource& source) {
+  return [load = source.loadSibling, prefab = std::string(source.name)](const std::string& name) {
+    std::string why;
+    auto text = engine::AssetSource::LoadSibling<engine::TextAsset>(load, name, &why);
+    if (!text) engine::Log::Warning("prefab '" + prefab + "': " + why);
+    return text;
+  };
 }
 
 std::shared_ptr<engine::Template> Decode(engine::AssetSource& source, std::string* error) {
@@ -68,9 +80,10 @@ std::shared_ptr<engine::Template> Decode(engine::AssetSource& source, std::strin
   }
   const std::string fallback = std::filesystem::path(std::string(source.name)).stem().string();
   auto shared = std::make_shared<const json>(std::move(tree));
-  return std::make_shared<engine::Template>(std::string(source.name), [shared, fallback](engine::Transform* parent) {
-    return Build(*shared, fallback, parent);
-  });
+  return std::make_shared<engine::Template>(
+      std::string(source.name), [shared, fallback, neighbours = NeighboursOf(source)](engine::Transform* parent) {
+        return Build(*shared, fallback, neighbours, parent);
+      });
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 // "name" defaults to the asset's file name without extension. A component
 // "type" must have been registered with RegisterComponent; the maker adds
 // the component to the object and reads the entry's other members as it
-// sees fit. An unknown type, a malformed tree or text that is not JSON
-// fails the decode (the bundle load then gives none, with the reason).
+// sees fit. A member may name another asset of the same bundle (a stage's
+// charts): the maker reads it as text through `neighbours`, which gives null
+// with a warning when the bundle has no such asset or is unloaded by then.
+// An unknown type, a malformed tree or text that is not JSON fails the
+// decode (the bundle load then gives none, with the reason).
 //
 // Unloading the bundle with its objects releases the template's object.
 //
@@ -21,19 +24,24 @@
 // new World): call Register after the world exists. Component makers are
 // kept for the process.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 class GameObject;
-}
+class TextAsset;
+}  // namespace engine
 
 namespace PrefabAssetKind {
 
 constexpr const char* kKind = "prefab";
 
-using ComponentMaker = std::function<void(engine::GameObject& object, const nlohmann::json& entry)>;
+// Another asset of the prefab's bundle, by name, as text.
+using NeighbourText = std::function<std::shared_ptr<engine::TextAsset>(const std::string& name)>;
+using ComponentMaker =
+    std::function<void(engine::GameObject& object, const nlohmann::json& entry, const NeighbourText& neighbours)>;
 
 void RegisterComponent(const std::string& type, ComponentMaker maker);
 void Register();

@@ -16,6 +16,9 @@ class GameController : public SceneController {
   ENGINE_COMPONENT(GameController)
 
  public:
+  // A box whose scaled length is at least this is a long note.
+  static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
+
   // Height of the tap area's hit line in world units, set by LoadConfig.
   float tapAreaPositionY = 0;
   // The music clock and the stage of this game.
@@ -23,6 +26,8 @@ class GameController : public SceneController {
   engine::Ref<MapData> mapData;
   // The speed the game runs at (the engine's time scale and the music's rate).
   float gameSpeed = 1;
+  // Scroll speed of the notes in world units per second.
+  float boxSpeed = 0;
 
   // Moves the music on by `seconds` from its current time (the gameplay core
   // adds the clearing of the notes on screen).

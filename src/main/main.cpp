@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "app/GameProcessObject.h"
 #include "engine/log/Log.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
   engine::RegisterSmokeScene();
   ContentCheckScene::Register();
+  DNBGenerateDataScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   if (options.scene.empty()) options.scene = engine::kSmokeSceneName;

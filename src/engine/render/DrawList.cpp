@@ -9,6 +9,7 @@ const char* DrawKindName(DrawKind kind) {
     case DrawKind::Image: return "image";
     case DrawKind::Text: return "text";
     case DrawKind::Rect: return "rect";
+    case DrawKind::Line: return "line";
   }
   return "?";
 }

@@ -12,7 +12,8 @@
 
 namespace engine {
 
-enum class DrawKind { Sprite, Mesh, Image, Text, Rect };
+// Line: a debug line (DebugDraw).
+enum class DrawKind { Sprite, Mesh, Image, Text, Rect, Line };
 
 const char* DrawKindName(DrawKind kind);
 

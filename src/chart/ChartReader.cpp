@@ -1,0 +1,189 @@
+#include "chart/ChartReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/assets/Json.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Thrown by the parse callback to stop at the first container that would
+// nest too deep; caught in Parse only.
+struct TooDeep {};
+
+std::optional<int32_t> ToInt32(const Json& value) {
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  switch (value.type()) {
+    case Json::value_t::number_integer: {
+      int64_t v = value.get<int64_t>();
+      if (v >= kMin && v <= kMax) return static_cast<int32_t>(v);
+      return std::nullopt;
+    }
+    case Json::value_t::number_unsigned: {
+      uint64_t v = value.get<uint64_t>();
+      if (v <= static_cast<uint64_t>(kMax)) return static_cast<int32_t>(v);
+      return std::nullopt;
+    }
+    case Json::value_t::number_float: {
+      double v = std::trunc(value.get<double>());
+      // Written so that a non-finite value fails too.
+      if (v >= static_cast<double>(kMin) && v <= static_cast<double>(kMax)) return static_cast<int32_t>(v);
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<float> ToFloat(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  double v = value.get<double>();
+  if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+
+std::string Shown(const Json& value) {
+  std::string text = engine::DumpJson(value);
+  constexpr size_t kShown = 40;
+  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+  return text;
+}
+
+}  // namespace
+
+bool ChartReader::Parse(std::string_view text, Json& root) {
+  root = nullptr;
+  try {
+    Json parsed = Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t event, Json&) {
+      // `depth` counts the containers around this one, so the root
+      // container starts at 0 and the 33rd level at 32.
+      if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+          depth >= kMaxDepth)
+        throw TooDeep{};
+      return true;
+    });
+    root = std::move(parsed);
+    return true;
+  } catch (const TooDeep&) {
+    Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  } catch (const std::exception& e) {
+    Fail(engine::DescribeJsonError(e));
+  }
+  return false;
+}
+
+bool ChartReader::ParseChartObject(std::string_view text, Json& root) {
+  root = nullptr;
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    Fail("not a chart object");
+    return false;
+  }
+  if (!Parse(text, root)) return false;
+  if (root.is_object()) return true;
+  Fail("not a chart object");
+  root = nullptr;
+  return false;
+}
+
+const Json* ChartReader::Find(const Json& object, ChartKey key) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key.name);
+  if (it == object.end() && !key.abbreviation.empty()) it = object.find(key.abbreviation);
+  if (it == object.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+int32_t ChartReader::IntValue(const Json* value, std::string_view what, int32_t absent) {
+  if (!value || value->is_null()) return absent;
+  if (!value->is_number()) {
+    Fail(std::string(what) + ": expected a number, found " + Shown(*value));
+    return absent;
+  }
+  if (auto v = ToInt32(*value)) return *v;
+  Fail(std::string(what) + ": " + Shown(*value) + " does not fit an integer");
+  return absent;
+}
+
+float ChartReader::FloatValue(const Json* value, std::string_view what, float absent) {
+  if (!value || value->is_null()) return absent;
+  if (!value->is_number()) {
+    Fail(std::string(what) + ": expected a number, found " + Shown(*value));
+    return absent;
+  }
+  if (auto v = ToFloat(*value)) return *v;
+  Fail(std::string(what) + ": " + Shown(*value) + " does not fit a float");
+  return absent;
+}
+
+bool ChartReader::BoolValue(const Json* value, std::string_view what, bool absent) {
+  if (!value || value->is_null()) return absent;
+  if (value->is_boolean()) return value->get<bool>();
+  Fail(std::string(what) + ": expected true or false, found " + Shown(*value));
+  return absent;
+}
+
+std::string ChartReader::TagValue(const Json* value, std::string_view what) {
+  if (!value || value->is_null()) return {};
+  if (!value->is_string() && !value->is_number() && !value->is_boolean()) {
+    Fail(std::string(what) + ": a tag is a text, a number or a boolean, found " + Shown(*value));
+    return {};
+  }
+  if (value->is_string()) {
+    // A plain text is its own JSON text without the quotes; only one that
+    // needs escapes takes the slow way.
+    const auto& plain = value->get_ref<const std::string&>();
+    if (std::none_of(plain.begin(), plain.end(),
+                     [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }))
+      return plain;
+  }
+  std::string text = engine::DumpJson(*value);
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  return text;
+}
+
+const Json* ChartReader::ArrayValue(const Json* value, std::string_view what) {
+  if (!value || value->is_null()) return nullptr;
+  if (value->is_array()) return value;
+  Fail(std::string(what) + ": expected a list, found " + Shown(*value));
+  return nullptr;
+}
+
+bool ChartReader::RequireObject(const Json& value, std::string_view what) {
+  if (value.is_object()) return true;
+  Fail(std::string(what) + ": expected an object, found " + Shown(value));
+  return false;
+}
+
+std::optional<std::string> ChartReader::CarriedText(const Json* value) {
+  if (!value || value->is_null()) return std::nullopt;
+  if (value->is_string()) return value->get<std::string>();
+  return engine::DumpJson(*value);
+}
+
+std::optional<int32_t> ChartReader::CarriedInt(const Json* value) {
+  if (!value) return std::nullopt;
+  return ToInt32(*value);
+}
+
+std::optional<bool> ChartReader::CarriedBool(const Json* value) {
+  if (!value || !value->is_boolean()) return std::nullopt;
+  return value->get<bool>();
+}
+
+void ChartReader::Fail(std::string reason) {
+  if (error_.empty()) error_ = reason.empty() ? "invalid chart" : std::move(reason);
+}
+
+void ChartReader::Warn(std::string warning) { warnings_.push_back(std::move(warning)); }
+
+std::string ChartReader::NumberText(float value) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}

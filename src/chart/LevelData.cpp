@@ -1,0 +1,169 @@
+// LevelData: the two Init operations, the chart sources, the format choice
+// and the shared ends of a read.
+#include "chart/LevelData.h"
+
+#include <algorithm>
+
+#include "app/GameMode.h"
+#include "app/GameStatic.h"
+#include "app/LevelController.h"
+#include "chart/ChartReader.h"
+#include "engine/assets/DataResources.h"
+#include "engine/core/CloneMap.h"
+#include "engine/log/Log.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MapData.h"
+#include "util/DebugLog.h"
+#include "util/ImageDownloader.h"
+#include "util/SafeFileId.h"
+
+namespace {
+
+constexpr std::string_view kSectionMarker = "sectionNotes";
+constexpr const char* kNoChart = "no chart found";
+
+int DifficultyIndex() {
+  LevelController* play = LevelController::ins.get();
+  return static_cast<int>(play ? play->gameDifficultMode : Difficulty::normal);
+}
+
+bool IsCharacterTest() {
+  LevelController* play = LevelController::ins.get();
+  return play && play->gameMode == GameMode::CharacterTest;
+}
+
+void SendRunningGameHome() {
+  GameStatic* statics = GameStatic::ins.get();
+  GameController* game = statics ? statics->gameController.get() : nullptr;
+  if (game) game->LoadScene(std::string(SceneController::SCENE_HOME));
+}
+
+}  // namespace
+
+void LevelData::Init(const std::shared_ptr<engine::TextAsset>& textAsset) {
+  boxesOriginal.clear();
+  level.reset();
+  loadReport = {};
+  const std::string name = textAsset ? textAsset->name() : std::string();
+  DebugLog::Log("Load file name " + name);
+  if (!textAsset) {
+    ClearChart();
+    loadReport.error = kNoChart;
+    return;
+  }
+  loadReport.source = "stage";
+  LoadText(textAsset->text());
+  if (!loadReport.ok()) engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
+}
+
+void LevelData::Init(const std::string& songID, const std::string& fileName, engine::Ref<MapData> stage) {
+  (void)songID;  // the chart is found by its name alone
+  boxesOriginal.clear();
+  level.reset();
+  mapData = stage;
+  loadReport = {};
+  DebugLog::Log("Load file name " + fileName);
+  std::vector<std::string> skipped;
+  try {
+    LoadFromSources(fileName, skipped);
+  } catch (const std::exception& e) {
+    // A failed file system or resource call: the load ends here.
+    engine::Log::Error(e.what());
+    ClearChart();
+    loadReport.source = "none";
+    loadReport.error = e.what();
+  }
+  loadReport.warnings.insert(loadReport.warnings.begin(), skipped.begin(), skipped.end());
+}
+
+void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::string>& skipped) {
+  if (MapData* stage = mapData.get(); stage && !stage->noteDatas.empty()) {
+    const int last = static_cast<int>(stage->noteDatas.size()) - 1;
+    const auto& asset = stage->noteDatas[std::clamp(DifficultyIndex(), 0, last)];
+    const std::string name = asset && !asset->name().empty() ? asset->name() : fileName;
+    if (TryLoad("stage", name, asset ? asset->text() : std::string_view(), skipped)) return;
+  }
+
+  if (!SafeFileId::IsSafe(fileName)) {
+    // The name comes from the downloaded catalogue: it never becomes a path.
+    engine::Log::Error("Unsafe chart name " + fileName);
+  } else {
+    const std::string downloaded = "/" + fileName + ".json";
+    if (ImageDownloader::isFileExist(downloaded) &&
+        TryLoad("download", fileName, ImageDownloader::loadText(downloaded), skipped))
+      return;
+    const std::string folder = IsCharacterTest() ? "LevelCharacterTest/" : "Level/";
+    auto resource = engine::Resources::Load<engine::TextAsset>(folder + fileName);
+    if (resource && TryLoad("resource", fileName, resource->text(), skipped)) return;
+    engine::Log::Error("Khong tim thay Level " + fileName);
+  }
+
+  auto tutorial = engine::Resources::Load<engine::TextAsset>("Level/tutorial");
+  if (tutorial && TryLoad("tutorial", "tutorial", tutorial->text(), skipped)) return;
+
+  SendRunningGameHome();
+  ClearChart();
+  loadReport.source = "none";
+  loadReport.error = kNoChart;
+}
+
+bool LevelData::TryLoad(std::string_view source, const std::string& name, std::string_view text,
+                        std::vector<std::string>& skipped) {
+  LoadText(text);
+  if (loadReport.ok()) {
+    loadReport.source = std::string(source);
+    return true;
+  }
+  engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
+  skipped.push_back("Skipped " + std::string(source) + " chart " + name + ": " + loadReport.error);
+  return false;
+}
+
+void LevelData::LoadText(std::string_view text) {
+  loadReport.error.clear();
+  loadReport.warnings.clear();
+  try {
+    if (text.find(kSectionMarker) != std::string_view::npos) {
+      LoadV2(text);
+    } else {
+      LoadV1(text);
+    }
+  } catch (const std::exception& e) {
+    ClearChart();
+    loadReport.error = e.what();
+  } catch (...) {
+    ClearChart();
+    loadReport.error = "chart reader failed";
+  }
+}
+
+void LevelData::ClearChart() {
+  boxesOriginal.clear();
+  boxes = NoteList();
+  minLength = 0;
+  numNote = 0;
+  bpm = 0;
+  offsetSpeed = 0;
+  level.reset();
+}
+
+bool LevelData::FinishRead(const ChartReader& reader) {
+  loadReport.error = reader.error();
+  loadReport.warnings = reader.warnings();
+  if (reader.ok()) return true;
+  ClearChart();
+  return false;
+}
+
+void LevelData::SortNotes() {
+  std::stable_sort(boxesOriginal.begin(), boxesOriginal.end(),
+                   [](const auto& a, const auto& b) { return a->start_time < b->start_time; });
+}
+
+int32_t LevelData::CheckedBaseTempo(int32_t tempo, ChartReader& reader) {
+  if (tempo > 0) return tempo;
+  reader.Warn("Chart tempo " + std::to_string(tempo) + " replaced by 100");
+  return 100;
+}
+
+void LevelData::RemapReferences(const engine::CloneMap& map) { map.Remap(mapData); }

@@ -1,0 +1,197 @@
+#include "engine/audio/BeatDetector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kWindowSeconds = 0.02;
+constexpr int kMinWindow = 256;
+constexpr int kMaxWindow = 8192;
+constexpr double kHistorySeconds = 0.5;
+// A frame that moves the play position further than this starts afresh
+// instead of catching up window by window.
+constexpr double kMaxCatchUpSeconds = 1.0;
+
+// In-place radix-2 FFT; n is a power of two.
+void Fft(std::vector<float>& re, std::vector<float>& im) {
+  const size_t n = re.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) {
+      std::swap(re[i], re[j]);
+      std::swap(im[i], im[j]);
+    }
+  }
+  for (size_t len = 2; len <= n; len <<= 1) {
+    const double angle = -2 * std::numbers::pi / double(len);
+    const float wr = float(std::cos(angle)), wi = float(std::sin(angle));
+    for (size_t start = 0; start < n; start += len) {
+      float cr = 1, ci = 0;
+      for (size_t k = 0; k < len / 2; ++k) {
+        const size_t a = start + k, b = a + len / 2;
+        const float tr = re[b] * cr - im[b] * ci;
+        const float ti = re[b] * ci + im[b] * cr;
+        re[b] = re[a] - tr;
+        im[b] = im[a] - ti;
+        re[a] += tr;
+        im[a] += ti;
+        const float next = cr * wr - ci * wi;
+        ci = cr * wi + ci * wr;
+        cr = next;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+BeatDetector::BeatDetector(const BeatDetector& other)
+    : Component(other),
+      audioSource(other.audioSource),
+      threshold(other.threshold),
+      minimumFlux(other.minimumFlux),
+      refractoryTime(other.refractoryTime),
+      bandCount(other.bandCount) {}
+
+int BeatDetector::WindowFramesFor(const AudioClip& clip) {
+  const double wanted = kWindowSeconds * clip.frequency();
+  int n = kMinWindow;
+  while (n < wanted && n < kMaxWindow) n <<= 1;
+  return n;
+}
+
+AudioSource* BeatDetector::Source() const {
+  if (AudioSource* source = audioSource.get()) return source;
+  return GetComponent<AudioSource>();
+}
+
+void BeatDetector::OnDisable() { running_ = false; }
+
+void BeatDetector::Restart(const std::shared_ptr<AudioClip>& clip, int position) {
+  if (clip != clip_ || window_ != WindowFramesFor(*clip)) {
+    clip_ = clip;
+    window_ = WindowFramesFor(*clip);
+    hop_ = window_ / 4;
+    hann_.resize(size_t(window_));
+    for (int i = 0; i < window_; ++i)
+      hann_[size_t(i)] = float(0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (window_ - 1)));
+    re_.assign(size_t(window_), 0.0f);
+    im_.assign(size_t(window_), 0.0f);
+    magnitudes_.assign(size_t(window_ / 2 + 1), 0.0f);
+    const double hopSeconds = double(hop_) / clip->frequency();
+    fluxHistory_.assign(size_t(std::max(1.0, std::round(kHistorySeconds / hopSeconds))), 0.0f);
+  }
+  previous_.assign(magnitudes_.size(), 0.0f);
+  historyNext_ = 0;
+  historyCount_ = 0;
+  havePrevious_ = false;
+  haveOnset_ = false;
+  nextEnd_ = position;
+  lastPosition_ = position;
+  running_ = true;
+}
+
+bool BeatDetector::AnalyseWindow(int end) {
+  const AudioClip& clip = *clip_;
+  const int channels = clip.channels();
+  const int samples = clip.samples();
+  const float* data = clip.data();
+  const int begin = end - window_;
+  for (int i = 0; i < window_; ++i) {
+    const int frame = begin + i;
+    float mono = 0;
+    if (frame >= 0 && frame < samples) {
+      const float* at = data + size_t(frame) * size_t(channels);
+      for (int c = 0; c < channels; ++c) mono += at[c];
+      mono /= float(channels);
+    }
+    re_[size_t(i)] = mono * hann_[size_t(i)];
+    im_[size_t(i)] = 0;
+  }
+  Fft(re_, im_);
+  // The Hann window's sum is window/2: 2 / sum makes a full-scale sine peak at 1.
+  const float scale = 4.0f / float(window_);
+  float flux = 0;
+  for (size_t k = 0; k < magnitudes_.size(); ++k) {
+    magnitudes_[k] = std::sqrt(re_[k] * re_[k] + im_[k] * im_[k]) * scale;
+    if (k > 0) flux += std::max(0.0f, magnitudes_[k] - previous_[k]);
+  }
+  std::swap(magnitudes_, previous_);  // previous_ now holds this window
+
+  bool onset = false;
+  if (havePrevious_) {
+    float mean = 0;
+    for (size_t i = 0; i < historyCount_; ++i) mean += fluxHistory_[i];
+    if (historyCount_ > 0) mean /= float(historyCount_);
+    const int64_t refractory = std::llround(double(std::max(0.0f, refractoryTime)) * clip.frequency());
+    const bool rested = !haveOnset_ || int64_t(end) - lastOnset_ >= refractory;
+    if (flux > minimumFlux && flux > threshold * mean && rested) {
+      onset = true;
+      haveOnset_ = true;
+      lastOnset_ = end;
+    }
+    fluxHistory_[historyNext_] = flux;
+    historyNext_ = (historyNext_ + 1) % fluxHistory_.size();
+    historyCount_ = std::min(historyCount_ + 1, fluxHistory_.size());
+  }
+  havePrevious_ = true;
+  return onset;
+}
+
+void BeatDetector::FillBands() {
+  // previous_ holds the last window's magnitudes; bins 1 .. window/2.
+  const int bins = int(previous_.size()) - 1;
+  const int count = std::clamp(bandCount, 1, std::max(1, bins));
+  bands_.assign(size_t(count), 0.0f);
+  const double logTop = std::log(double(bins + 1));
+  int lo = 1;
+  for (int b = 0; b < count; ++b) {
+    int hi = int(std::lround(std::exp(logTop * (b + 1) / count)));
+    // Every band keeps at least one bin and leaves one for each band after it.
+    hi = std::clamp(hi, lo + 1, bins + 1 - (count - 1 - b));
+    if (b == count - 1) hi = bins + 1;
+    float sum = 0;
+    for (int k = lo; k < hi; ++k) sum += previous_[size_t(k)];
+    bands_[size_t(b)] = hi > lo ? sum / float(hi - lo) : 0.0f;
+    lo = hi;
+  }
+}
+
+void BeatDetector::Update() {
+  AudioSource* source = Source();
+  const std::shared_ptr<AudioClip>* clip = source ? &source->clip() : nullptr;
+  if (!source || !*clip || !source->isPlaying()) {
+    running_ = false;
+    return;
+  }
+  const int position = std::clamp(source->timeSamples(), 0, (*clip)->samples());
+  const int maxCatchUp = int(kMaxCatchUpSeconds * (*clip)->frequency());
+  if (!running_ || *clip != clip_ || position < lastPosition_ || position - lastPosition_ > maxCatchUp)
+    Restart(*clip, position);
+  lastPosition_ = position;
+
+  int onsets = 0;
+  bool analysed = false;
+  while (nextEnd_ <= position) {
+    if (AnalyseWindow(nextEnd_)) ++onsets;
+    nextEnd_ += hop_;
+    analysed = true;
+  }
+  if (!analysed) return;
+  FillBands();
+  // A copy: a listener may change this detector's settings or destroy it.
+  const std::vector<float> bands = bands_;
+  for (int i = 0; i < onsets; ++i) onBeat.Invoke();
+  onSpectrum.Invoke(bands);
+}
+
+}  // namespace engine
