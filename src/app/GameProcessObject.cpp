@@ -9,16 +9,18 @@
 #include "online/ApplicationClient.h"
 #include "online/RemoteConfig.h"
 
-engine::GameObject* GameProcessObject::Create() {
+engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
   CatalogueContent::RegisterTemplates();
   CatalogueContent::RegisterForWorld();
-  return engine::World::Current()->BuildWithHooksHeld([] {
+  return engine::World::Current()->BuildWithHooksHeld([withSceneManagers] {
     engine::GameObject* object = engine::GameObject::New(kName);
-    object->AddComponent<RemoteConfig>();
     auto catalogue = engine::Resources::Load<SongData>(CatalogueContent::kMainCatalogue);
-    auto* level = object->AddComponent<LevelController>();
-    level->songData = catalogue;
-    level->eventSongData = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
+    if (withSceneManagers) {
+      object->AddComponent<RemoteConfig>();
+      auto* level = object->AddComponent<LevelController>();
+      level->songData = catalogue;
+      level->eventSongData = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
+    }
     object->AddComponent<ApplicationClient>();
     object->AddComponent<SongDataLoaderController>()->defaultSongData = catalogue;
     return object;

@@ -1,11 +1,13 @@
 #pragma once
 // GameProcessObject: the object the game makes at start and keeps for the
-// whole process, carrying the managers that outlive every scene: the remote
-// configuration, the play state (with the built-in main and event
-// catalogues set on it, as a scene editor would), the backend's
-// ApplicationClient and the catalogue download. The start-up scene takes
-// this over once it exists; until then the executable makes it after its
-// world is set up.
+// whole process, carrying the managers that outlive every scene and that no
+// scene carries: the backend's ApplicationClient and the catalogue download.
+// The start-up scene "Startup" makes the remote configuration and the play
+// state itself; a run that boots another scene (a developer scene, a test)
+// has Create make them too (the remote configuration, and the play state
+// with the built-in main and event catalogues set on it, as a scene editor
+// would), so they exist once either way. The executable makes the object
+// after its world is set up, before the boot scene is built.
 namespace engine {
 class GameObject;
 }
@@ -17,6 +19,8 @@ class GameProcessObject {
   static constexpr const char* kName = "GameManager";
 
   // Registers the catalogue's content for this world and builds the object
-  // (its hooks run at once). Call once per world.
-  static engine::GameObject* Create();
+  // (its hooks run at once). Call once per world. `withSceneManagers` adds
+  // the remote configuration and the play state, for boots that skip
+  // "Startup".
+  static engine::GameObject* Create(bool withSceneManagers = true);
 };

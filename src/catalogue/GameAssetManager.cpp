@@ -15,7 +15,7 @@ std::vector<std::string> GameAssetManager::GetAssetPackNameList() const {
 }
 
 bool GameAssetManager::AddAssetBundle(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle) {
-  return assetBundles_.emplace(name, std::move(bundle)).second;
+  return assetBundles_.Add(name, std::move(bundle));
 }
 
 std::shared_ptr<engine::AssetBundle> GameAssetManager::GetAssetBundleForName(const std::string& name) const {
@@ -24,7 +24,7 @@ std::shared_ptr<engine::AssetBundle> GameAssetManager::GetAssetBundleForName(con
 }
 
 bool GameAssetManager::AddSpriteAsset(const std::string& name, std::shared_ptr<engine::Sprite> sprite) {
-  if (!spriteAssets_.emplace(name, std::move(sprite)).second) return false;
+  if (!spriteAssets_.Add(name, std::move(sprite))) return false;
   newSpriteEvent_.Invoke();
   return true;
 }

@@ -1,17 +1,17 @@
 #pragma once
 // GameAssetManager: the start-up registry of asset bundles and sprites, on a
 // scene object of the start-up scene, kept across scene changes. The name
-// lists are set on the scene object; the maps only grow.
+// lists are set on the scene object; the tables only grow.
 //
 // AddAssetBundle and AddSpriteAsset refuse a name that is already there
 // (false, the first entry kept), so a second start-up pass cannot replace
 // what screens already hold; AddSpriteAsset raises NewSpriteEvent after each
-// sprite it adds.
-#include <map>
+// sprite it adds. Both tables enumerate in the order entries were added.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "catalogue/NamedTable.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -42,8 +42,8 @@ class GameAssetManager : public engine::Component {
   std::shared_ptr<engine::AssetBundle> GetAssetBundleForName(const std::string& name) const;
   bool AddSpriteAsset(const std::string& name, std::shared_ptr<engine::Sprite> sprite);
 
-  const std::map<std::string, std::shared_ptr<engine::AssetBundle>>& AssetBundles() const { return assetBundles_; }
-  const std::map<std::string, std::shared_ptr<engine::Sprite>>& SpriteAssets() const { return spriteAssets_; }
+  const NamedTable<std::shared_ptr<engine::AssetBundle>>& AssetBundles() const { return assetBundles_; }
+  const NamedTable<std::shared_ptr<engine::Sprite>>& SpriteAssets() const { return spriteAssets_; }
   engine::Event<>& NewSpriteEvent() { return newSpriteEvent_; }
 
   // A sprite over the whole decoded image: pivot at the centre, 100 pixels
@@ -51,7 +51,7 @@ class GameAssetManager : public engine::Component {
   static std::shared_ptr<engine::Sprite> GenerateSpriteFromRawImage(const std::vector<uint8_t>& bytes);
 
  private:
-  std::map<std::string, std::shared_ptr<engine::AssetBundle>> assetBundles_;
-  std::map<std::string, std::shared_ptr<engine::Sprite>> spriteAssets_;
+  NamedTable<std::shared_ptr<engine::AssetBundle>> assetBundles_;
+  NamedTable<std::shared_ptr<engine::Sprite>> spriteAssets_;
   engine::Event<> newSpriteEvent_;
 };

@@ -4,14 +4,18 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/GameProcessObject.h"
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/StartupScene.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
-#include "app/GameProcessObject.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/runtime/SmokeScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/store/AppPaths.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
@@ -60,18 +64,25 @@ int main(int argc, char** argv) {
     }
   }
 
-  engine::RegisterSmokeScene();
+  // Every library's scenes and templates first; the app frame's come last,
+  // so its placeholders fill only the scene names nothing else registered.
+  engine::RegisterSmokeScene();  // still bootable by name
   ContentCheckScene::Register();
   DNBGenerateDataScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
-  if (options.scene.empty()) options.scene = engine::kSmokeSceneName;
+  engine::SceneRegistry sceneRegistry;
+  engine::Resources resources;
+  RegisterAppScenes(sceneRegistry, resources);
+  if (options.scene.empty()) options.scene = StartupScene::kName;
+  // "Startup" makes the remote configuration and the play state itself.
+  const bool bootsStartup = options.scene == StartupScene::kName;
 
   engine::AppRunner runner(options);
   if (!dataDir.empty()) engine::AppPaths::SetPersistentDataPath(dataDir);
-  runner.onStart = [](engine::AppRunner& r) {
+  runner.onStart = [bootsStartup](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
-    GameProcessObject::Create();
+    GameProcessObject::Create(!bootsStartup);
   };
   bool screenshotFailed = false;
   runner.onStop = [&](engine::AppRunner&) {

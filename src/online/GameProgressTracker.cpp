@@ -7,3 +7,7 @@
 void GameProgressTracker::OnCollectedAchievement(std::string_view achievementId) {
   engine::Analytics::Get().AddDesignEvent("ICustomGameEvent:OnCollectedAchievement:" + std::string(achievementId));
 }
+
+void GameProgressTracker::DesignEvent(std::string_view text) {
+  engine::Analytics::Get().AddDesignEvent(text);
+}

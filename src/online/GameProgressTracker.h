@@ -6,4 +6,5 @@
 class GameProgressTracker : public IGameProgressTracker {
  public:
   void OnCollectedAchievement(std::string_view achievementId) override;
+  void DesignEvent(std::string_view text) override;
 };

@@ -8,4 +8,6 @@ class IGameProgressTracker : public IAnalyticsTracker {
  public:
   // Design event "ICustomGameEvent:OnCollectedAchievement:" + the id, no value.
   virtual void OnCollectedAchievement(std::string_view achievementId) = 0;
+  // Design event with exactly this text, no value.
+  virtual void DesignEvent(std::string_view text) = 0;
 };

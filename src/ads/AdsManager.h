@@ -1,0 +1,44 @@
+#pragma once
+// AdsManager: the game's interstitial flow over the engine's ads provider.
+//
+// One instance lives for the process: the first one created becomes `ins`
+// and is kept across scene changes; a later one destroys its own object
+// (deferred), leaving `ins` untouched.
+//
+// ShowAdsAndLoading(isMain, cb, cbClose) asks for an interstitial:
+//   - `cb` runs exactly once: true when an ad is being shown, false when none
+//     will be (the provider failed to load or to show it, a full-screen ad
+//     already covers the game, or another request is still under way);
+//   - `cbClose` runs only after a shown ad has closed, never otherwise;
+//   - when an ad is shown and `isMain` is false, the design event
+//     "Ads:ShowAds:NotMain" is sent.
+// Every callback runs on the main thread; an answer that is known at once
+// (a request already under way, a full-screen ad on screen) is given inside
+// the call. Either callback may be empty.
+#include <functional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class AdsManager : public engine::Component {
+  ENGINE_COMPONENT(AdsManager)
+
+ public:
+  static inline engine::Ref<AdsManager> ins;
+
+  // The interstitial ad unit asked for.
+  static constexpr std::string_view kInterstitialUnitId = "interstitial";
+  static constexpr std::string_view kNotMainShowEvent = "Ads:ShowAds:NotMain";
+
+  void Awake() override;
+
+  void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose);
+
+  // True from a ShowAdsAndLoading call until its `cb` (or, for a shown ad,
+  // its `cbClose`) has run.
+  bool isRequesting() const { return requesting_; }
+
+ private:
+  bool requesting_ = false;
+};

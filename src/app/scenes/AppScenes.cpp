@@ -1,0 +1,21 @@
+#include "app/scenes/AppScenes.h"
+
+#include <string>
+
+#include "app/SceneController.h"
+#include "app/scenes/HomeScene.h"
+#include "app/scenes/PlaceholderScene.h"
+#include "app/scenes/SceneLoadingCanvas.h"
+#include "app/scenes/StartupScene.h"
+#include "engine/scene/SceneRegistry.h"
+
+void RegisterAppScenes(engine::SceneRegistry& registry, engine::Resources& resources) {
+  RegisterStartupScene(registry, resources);
+  RegisterHomeScene(registry, resources);
+  SceneLoadingCanvas::Register();
+  for (std::string_view name : SceneController::SceneNames()) {
+    std::string scene(name);
+    if (registry.Has(scene)) continue;
+    registry.Register(scene, [scene] { PlaceholderScene::Build(scene); });
+  }
+}

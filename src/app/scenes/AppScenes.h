@@ -1,0 +1,17 @@
+#pragma once
+// AppScenes: the app frame's scenes and templates, registered by
+// RegisterAppScenes after every library has registered its own:
+//   "Startup"             the boot scene (start-up loader)
+//   "Home"                the home screen
+//   "SceneLoadingCanvas"  the loading overlay's template
+//   a placeholder scene (PlaceholderScene) for every name of
+//   SceneController::SceneNames() that is still unregistered, so a later
+//   screen only adds its own registration before this call.
+// The generic game-scene names LevelController::GetSceneGameName forms for
+// modes without a constant ("GameEventMode", ...) are not registered.
+namespace engine {
+class Resources;
+class SceneRegistry;
+}  // namespace engine
+
+void RegisterAppScenes(engine::SceneRegistry& registry, engine::Resources& resources);

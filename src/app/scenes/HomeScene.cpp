@@ -1,0 +1,157 @@
+#include "app/scenes/HomeScene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/GameStatic.h"
+#include "app/GameVersionInfo.h"
+#include "app/HomeController.h"
+#include "app/PrivacyPolicyUI.h"
+#include "app/UiUtil.h"
+#include "app/scenes/ExitGamePopupView.h"
+#include "catalogue/GameAssetManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "ui/CommonPopup.h"
+#include "ui/ToastHolder.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+
+engine::Text* NewLabel(const char* name, Transform* parent, Vec2 size, Vec2 position, const std::string& text,
+                       int fontSize) {
+  auto* label = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Text>(text);
+  label->font = engine::Font::Default();
+  label->fontSize = fontSize;
+  label->color = Color::White();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->raycastTarget = false;
+  return label;
+}
+
+engine::Button* NewButton(const char* name, Transform* parent, Vec2 size, Vec2 position, const std::string& caption,
+                          int fontSize) {
+  GameObject* object = engine::NewUIObject(name, parent, size, position);
+  object->AddComponent<engine::Image>()->color = kButtonColour;
+  auto* button = object->AddComponent<engine::Button>();
+  NewLabel("Label", object->transform(), size, {}, caption, fontSize);
+  return button;
+}
+
+// A picture the start-up loader stored. The screen still works without it,
+// e.g. in a developer run that opens "Home" directly.
+std::shared_ptr<engine::Sprite> StoredSprite(const char* name) {
+  const GameAssetManager* assets = engine::FindObjectOfType<GameAssetManager>();
+  if (!assets) return nullptr;
+  auto it = assets->SpriteAssets().find(name);
+  return it == assets->SpriteAssets().end() ? nullptr : it->second;
+}
+
+// An image showing the stored picture `spriteName`, or `fallback` without it.
+engine::Image* NewPicture(const char* name, Transform* parent, Vec2 size, Vec2 position, const char* spriteName,
+                          Color fallback) {
+  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
+  image->sprite = StoredSprite(spriteName);
+  if (!image->sprite) image->color = fallback;
+  return image;
+}
+
+// The shared message box that the scene flow's download-failure path uses.
+void BuildCommonPopup(Transform* canvas) {
+  static constexpr std::array<float, 4> kButtonX{-195, -65, 65, 195};
+  GameObject* root = engine::NewUIObject("CommonPopup", canvas, {0, 0});
+  root->rectTransform()->StretchToParent();
+  auto* popup = root->AddComponent<CommonPopup>();
+
+  GameObject* container = engine::NewUIObject("Container", root->transform(), {0, 0});
+  container->rectTransform()->StretchToParent();
+  container->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};  // takes touches: the screen below waits
+  GameObject* panel = engine::NewUIObject("Panel", container->transform(), {520, 420});
+  panel->AddComponent<engine::Image>()->color = Color{0.16f, 0.14f, 0.24f, 1};
+
+  popup->titleText = NewLabel("Title", panel->transform(), {480, 50}, {0, 170}, "", 32);
+  popup->messageText = NewLabel("Message", panel->transform(), {480, 180}, {0, 40}, "", 22);
+  GameObject* icon = engine::NewUIObject("Icon", panel->transform(), {80, 80}, {0, 120});
+  popup->icon = icon->AddComponent<engine::Image>();
+  popup->icon->preserveAspect = true;
+  popup->icon->raycastTarget = false;
+
+  std::array<engine::Ref<engine::Button>*, 4> buttons{&popup->button1, &popup->button2, &popup->button3,
+                                                      &popup->button4};
+  std::array<engine::Ref<engine::Text>*, 4> captions{&popup->button1Text, &popup->button2Text, &popup->button3Text,
+                                                     &popup->button4Text};
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const std::string name = "Button" + std::to_string(i + 1);
+    engine::Button* button = NewButton(name.c_str(), panel->transform(), {120, 60}, {kButtonX[i], -150}, "", 22);
+    *buttons[i] = button;
+    *captions[i] = button->GetComponentInChildren<engine::Text>();
+  }
+  popup->buttonClose = NewButton("Close", panel->transform(), {50, 50}, {235, 185}, "X", 24);
+  container->SetActive(false);
+}
+
+}  // namespace
+
+void HomeScene::Build() {
+  GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.08f, 0.06f, 0.16f, 1};
+
+  auto* home = GameObject::New("HomeController")->AddComponent<HomeController>();
+  GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
+  auto* links = GameObject::New("UiUtil")->AddComponent<UiUtil>();
+
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {540, 960};
+  scaler->matchWidthOrHeight = 0.5f;
+  Transform* root = canvas->transform();
+
+  engine::Image* background =
+      NewPicture("Background", root, {0, 0}, {}, kBackgroundSprite, Color{0.12f, 0.1f, 0.22f, 1});
+  background->gameObject()->rectTransform()->StretchToParent();
+  background->raycastTarget = false;
+  engine::Image* title = NewPicture("Title", root, {400, 120}, {0, 250}, kTitleSprite, kButtonColour);
+  title->raycastTarget = false;
+  NewLabel("Label", title->transform(), {400, 120}, {}, "Rhythm Battle", 44);
+
+  engine::Image* playImage = NewPicture("Play", root, {160, 160}, kPlayPosition, kPlaySprite, kButtonColour);
+  auto* play = playImage->gameObject()->AddComponent<engine::Button>();
+  if (!playImage->sprite) NewLabel("Label", playImage->transform(), {160, 160}, {}, "PLAY", 36);
+  play->onClick.AddPersistentListener("HomeController.EnterGame", home, &HomeController::EnterGame);
+
+  engine::Button* store = NewButton("Store", root, {200, 70}, kStorePosition, "Rate us", 26);
+  store->onClick.AddPersistentListener("UiUtil.OpenStore", links, &UiUtil::OpenStore);
+
+  engine::Button* privacy = NewButton("PrivacyPolicy", root, {200, 70}, kPrivacyPosition, "Privacy", 26);
+  auto* policy = privacy->gameObject()->AddComponent<PrivacyPolicyUI>();
+  privacy->onClick.AddPersistentListener("PrivacyPolicyUI.OnClick", policy, &PrivacyPolicyUI::OnClick);
+
+  auto* version = canvas->gameObject()->AddComponent<GameVersionInfo>();
+  version->gameVersionText = NewLabel("Version", root, {400, 40}, {0, -420}, "", 22);
+
+  GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
+  toasts->AddComponent<ToastHolder>();
+
+  BuildCommonPopup(root);
+  ExitGamePopupView::Build(root);
+}
+
+void RegisterHomeScene(engine::SceneRegistry& registry, engine::Resources& /*resources*/) {
+  registry.Register(HomeScene::kName, &HomeScene::Build);
+}

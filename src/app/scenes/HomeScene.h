@@ -1,0 +1,48 @@
+#pragma once
+// HomeScene: the home screen "Home" (SceneController::SCENE_HOME).
+//
+//   "Main Camera"
+//   "HomeController": HomeController
+//   "GameStatic": GameStatic (MAIN_MENU_SCREEN)
+//   "UiUtil": UiUtil, the target of the store button
+//   "Canvas" (540 x 960 reference, portrait)
+//     "Background"     the stored sprite "home_bg"
+//     "Title"          the stored sprite "home_title" behind the game's name
+//     "Play"           the stored sprite "home_play", -> HomeController.EnterGame,
+//                      at kPlayPosition
+//     "Store"          -> UiUtil.OpenStore, at kStorePosition
+//     "PrivacyPolicy"  PrivacyPolicyUI, -> PrivacyPolicyUI.OnClick, at kPrivacyPosition
+//     "Version"        GameVersionInfo's label
+//     "Toasts"         ToastHolder
+//     "CommonPopup"    CommonPopup ("Container" inactive: title, message,
+//                      four buttons, close control, icon)
+//     "ExitGamePopup"  (ExitGamePopupView)
+// The pictures are the sprites the start-up loader stored in
+// GameAssetManager; where one is missing (a run that opens "Home" directly)
+// a plain colour takes its place. Positions are canvas units from the canvas
+// centre.
+#include "engine/core/Math.h"
+
+namespace engine {
+class Resources;
+class SceneRegistry;
+}  // namespace engine
+
+class HomeScene {
+ public:
+  HomeScene() = delete;
+
+  static constexpr const char* kName = "Home";
+  static constexpr const char* kBackgroundSprite = "home_bg";
+  static constexpr const char* kTitleSprite = "home_title";
+  static constexpr const char* kPlaySprite = "home_play";
+  static constexpr engine::Vec2 kPlayPosition{0, -80};
+  static constexpr engine::Vec2 kStorePosition{0, -230};
+  static constexpr engine::Vec2 kPrivacyPosition{0, -320};
+
+  // Makes the scene's objects (the registered builder).
+  static void Build();
+};
+
+// Registers "Home" with its builder.
+void RegisterHomeScene(engine::SceneRegistry& registry, engine::Resources& resources);

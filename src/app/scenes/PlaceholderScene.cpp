@@ -1,0 +1,83 @@
+#include "app/scenes/PlaceholderScene.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/GameStatic.h"
+#include "app/PlaceholderSceneController.h"
+#include "app/SceneController.h"
+#include "app/scenes/ExitGamePopupView.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "gameplay/GameController.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+engine::Text* AddLabel(GameObject* object, const std::string& text, int fontSize) {
+  auto* label = object->AddComponent<engine::Text>(text);
+  label->font = engine::Font::Default();
+  label->fontSize = fontSize;
+  label->color = Color::White();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->raycastTarget = false;
+  return label;
+}
+
+}  // namespace
+
+bool PlaceholderScene::IsGameScene(std::string_view sceneName) {
+  static constexpr std::array kGameScenes{
+      SceneController::SCENE_GAME,
+      SceneController::SCENE_GAME_LANDSCAPE,
+      SceneController::SCENE_GAME_NOTE_UP,
+      SceneController::SCENE_GAME_NOTE_UP_LANDSCAPE,
+      SceneController::SCENE_GAME_TWO_JIVER,
+      SceneController::SCENE_GAME_CHALLENGE,
+      SceneController::SCENE_GAME_SKIPSTONE,
+      SceneController::SCENE_GAME_SHOTTING_GAME,
+      SceneController::SCENE_GAME_CHARACTER_TEST,
+      SceneController::SCENE_GAME_CHALLENGE_NOTE_UP,
+      SceneController::SCENE_GAME_CHALLENGE_SKIPSTONE,
+      SceneController::SCENE_GAME_CHALLENGE_SHOOTING_GAME,
+      SceneController::SCENE_GAME_CHARACTER_TEST_V2,
+  };
+  return std::find(kGameScenes.begin(), kGameScenes.end(), sceneName) != kGameScenes.end();
+}
+
+void PlaceholderScene::Build(const std::string& sceneName) {
+  GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.12f, 0.1f, 0.18f, 1};
+
+  if (IsGameScene(sceneName)) {
+    GameObject* statics = GameObject::New("GameStatic");
+    auto* game = statics->AddComponent<GameController>();
+    auto* gameStatic = statics->AddComponent<GameStatic>();
+    gameStatic->gameController = game;
+    gameStatic->currentScreen = ScreenKind::GAME_SCREEN;
+  }
+
+  auto* controller = GameObject::New("PlaceholderSceneController")->AddComponent<PlaceholderSceneController>();
+  controller->sceneName = sceneName;
+
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  AddLabel(engine::NewUIObject("Title", canvas->transform(), {500, 80}, {0, 120}), sceneName, 40);
+  AddLabel(engine::NewUIObject("Note", canvas->transform(), {500, 50}, {0, 60}), "coming soon", 26);
+
+  GameObject* homeObject = engine::NewUIObject("Home", canvas->transform(), {240, 80}, {0, -80});
+  homeObject->AddComponent<engine::Image>()->color = Color{0.25f, 0.2f, 0.4f, 1};
+  auto* home = homeObject->AddComponent<engine::Button>();
+  engine::Ref<PlaceholderSceneController> controllerRef(controller);
+  home->onClick.AddListener([controllerRef] {
+    if (controllerRef) controllerRef->GoHome();
+  });
+  AddLabel(engine::NewUIObject("Label", homeObject->transform(), {240, 80}), "Home", 30);
+
+  ExitGamePopupView::Build(canvas->transform());
+}

@@ -1,0 +1,17 @@
+#pragma once
+// SelectedCharacterResource: the process-lived selection of the hero,
+// companion and opponent characters, created by the first Instance() and
+// kept across scene changes. The selection itself belongs to the cosmetics
+// screens, which do not exist yet; until then the object only has to exist,
+// and Init() through Instance() makes sure that it does.
+#include "app/Singleton.h"
+
+class SelectedCharacterResource : public Singleton<SelectedCharacterResource> {
+  ENGINE_COMPONENT(SelectedCharacterResource)
+
+ public:
+  void Init() {}
+
+ protected:
+  void OnInstanceCreated() override;
+};

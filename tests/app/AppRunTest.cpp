@@ -1,0 +1,71 @@
+// The app as the executable registers it: a first launch boots "Startup"
+// over the content the build ships, reaches the home screen with the
+// loader's picture on it, and play leads into the game scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SceneFlowFixture.h"
+#include "app/PlaceholderSceneController.h"
+#include "app/SceneLoading.h"
+#include "app/HomeController.h"
+#include "app/scenes/AppScenes.h"
+#include "app/scenes/HomeScene.h"
+#include "catalogue/GameAssetManager.h"
+#include "chart/DNBGenerateDataScene.h"
+#include "devtools/ContentCheckScene.h"
+#include "engine/core/Objects.h"
+#include "engine/runtime/SmokeScene.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/ui/Image.h"
+#include "save/SettingsPanel.h"
+#include "ui/UiTemplates.h"
+
+using scene_flow_test::kFrame;
+
+namespace {
+
+// What the game executable registers before it boots.
+void RegisterLikeTheGame() {
+  engine::RegisterSmokeScene();
+  ContentCheckScene::Register();
+  DNBGenerateDataScene::Register();
+  SettingsPanel::Register();
+  UiTemplates::Register();
+  engine::SceneRegistry registry;
+  engine::Resources resources;
+  RegisterAppScenes(registry, resources);
+}
+
+bool Active(const char* scene) { return engine::SceneManager::activeSceneName() == scene; }
+
+TEST(AppRuns, AFirstLaunchBootsIntoHomeAndPlayReachesTheGame) {
+  engine::testing::HeadlessEngine app{kFrame};
+  RegisterLikeTheGame();
+  ASSERT_TRUE(app.LoadScene("Startup"));
+  ASSERT_TRUE(app.RunUntil([] { return Active("Home"); }, 32 * 20));
+  EXPECT_TRUE(app.logs().Contains("All assets loaded"));
+
+  const auto* assets = engine::FindObjectOfType<GameAssetManager>();
+  ASSERT_NE(assets, nullptr);
+  engine::GameObject* background = engine::Find("Canvas/Background");
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->GetComponent<engine::Image>()->sprite, assets->SpriteAssets().at(HomeScene::kBackgroundSprite));
+
+  engine::Ref<HomeController> home(engine::FindObjectOfType<HomeController>());
+  ASSERT_TRUE(home);
+  ASSERT_TRUE(app.RunUntil([&] { return home->isLoadingDone; }, 32 * 8));
+  EXPECT_EQ(home->destination(), "Game");
+  app.RunFor(0.5);
+  app.Tap({270 + HomeScene::kPlayPosition.x, 480 + HomeScene::kPlayPosition.y});
+  ASSERT_TRUE(app.RunUntil([] { return Active("Game"); }, 10));
+  app.RunFor(0.5);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, PlaceholderSceneController::LogLine("Game")), 1);
+  EXPECT_FALSE(SceneLoading::Instance()->isLoading());
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
