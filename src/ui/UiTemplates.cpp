@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Template.h"
-#include "engine/render/Font.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,15 +30,10 @@ GameObject* UiTemplates::BuildToast(Transform* parent) {
   background->raycastTarget = false;
   root->AddComponent<Toast>()->startPosition = -400;
 
-  GameObject* labelObject = engine::NewUIObject("Label", root->transform(), {290, 50});
-  auto* label = labelObject->AddComponent<Text>();
-  label->font = engine::Font::Default();
-  label->fontSize = 28;
-  label->color = Color::White();
-  label->alignment = engine::TextAnchor::MiddleCenter;
+  Text* label = engine::NewLabel("Label", root->transform(), {290, 50}, {}, "", 28);
+  GameObject* labelObject = label->gameObject();
   label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
   label->verticalOverflow = engine::VerticalWrapMode::Overflow;
-  label->raycastTarget = false;
   auto* fit = labelObject->AddComponent<engine::ContentSizeFitter>();
   fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   fit->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
@@ -57,13 +51,7 @@ GameObject* UiTemplates::BuildAlphaLoadingCanvas(Transform* parent) {
   auto* bg = bgObject->AddComponent<engine::Image>();
   bg->color = Color(0, 0, 0, 0);
 
-  GameObject* labelObject = engine::NewUIObject("loadingText", root->transform(), {400, 80});
-  auto* label = labelObject->AddComponent<Text>("0%");
-  label->font = engine::Font::Default();
-  label->fontSize = 36;
-  label->color = Color::White();
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->raycastTarget = false;
+  Text* label = engine::NewLabel("loadingText", root->transform(), {400, 80}, {}, "0%", 36);
 
   auto* overlay = root->AddComponent<AlphaLoading>();
   overlay->maxTimeDestroy = 999999;

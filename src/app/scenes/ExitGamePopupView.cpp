@@ -5,10 +5,8 @@
 #include "app/ExitGamePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Font.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 
 using engine::Color;
@@ -16,23 +14,8 @@ using engine::GameObject;
 
 namespace {
 
-engine::Text* AddLabel(GameObject* object, const std::string& text, int fontSize) {
-  auto* label = object->AddComponent<engine::Text>(text);
-  label->font = engine::Font::Default();
-  label->fontSize = fontSize;
-  label->color = Color::White();
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->raycastTarget = false;
-  return label;
-}
-
-engine::Button* AddButton(GameObject* parent, const char* name, const char* caption, engine::Vec2 position,
-                          Color color) {
-  GameObject* object = engine::NewUIObject(name, parent->transform(), {180, 70}, position);
-  object->AddComponent<engine::Image>()->color = color;
-  auto* button = object->AddComponent<engine::Button>();
-  AddLabel(engine::NewUIObject("Label", object->transform(), {180, 70}), caption, 30);
-  return button;
+engine::Button* AddButton(GameObject* parent, const char* name, engine::Vec2 position, Color color) {
+  return engine::NewButton(name, parent->transform(), {180, 70}, position, color, name, 30);
 }
 
 }  // namespace
@@ -48,10 +31,10 @@ ExitGamePopup* ExitGamePopupView::Build(engine::Transform* canvas) {
 
   GameObject* panel = engine::NewUIObject("Panel", show->transform(), {460, 260});
   panel->AddComponent<engine::Image>()->color = Color{0.16f, 0.14f, 0.24f, 1};
-  AddLabel(engine::NewUIObject("Question", panel->transform(), {420, 80}, {0, 60}), "Quit the game?", 34);
+  engine::NewLabel("Question", panel->transform(), {420, 80}, {0, 60}, "Quit the game?", 34);
 
-  popup->btnYes = AddButton(show, "Yes", "Yes", kYesPosition, Color{0.7f, 0.25f, 0.3f, 1});
-  popup->btnNo = AddButton(show, "No", "No", kNoPosition, Color{0.25f, 0.45f, 0.7f, 1});
+  popup->btnYes = AddButton(show, "Yes", kYesPosition, Color{0.7f, 0.25f, 0.3f, 1});
+  popup->btnNo = AddButton(show, "No", kNoPosition, Color{0.25f, 0.45f, 0.7f, 1});
   popup->gShow = show;
   show->SetActive(false);
   return popup;

@@ -15,7 +15,6 @@
 #include "engine/core/Objects.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -34,24 +33,9 @@ namespace {
 
 const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
 
-engine::Text* NewLabel(const char* name, Transform* parent, Vec2 size, Vec2 position, const std::string& text,
-                       int fontSize) {
-  auto* label = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Text>(text);
-  label->font = engine::Font::Default();
-  label->fontSize = fontSize;
-  label->color = Color::White();
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->raycastTarget = false;
-  return label;
-}
-
-engine::Button* NewButton(const char* name, Transform* parent, Vec2 size, Vec2 position, const std::string& caption,
-                          int fontSize) {
-  GameObject* object = engine::NewUIObject(name, parent, size, position);
-  object->AddComponent<engine::Image>()->color = kButtonColour;
-  auto* button = object->AddComponent<engine::Button>();
-  NewLabel("Label", object->transform(), size, {}, caption, fontSize);
-  return button;
+engine::Button* NewButton(const std::string& name, Transform* parent, Vec2 size, Vec2 position,
+                          const std::string& caption, int fontSize) {
+  return engine::NewButton(name, parent, size, position, kButtonColour, caption, fontSize);
 }
 
 // A picture the start-up loader stored. The screen still works without it,
@@ -85,8 +69,8 @@ void BuildCommonPopup(Transform* canvas) {
   GameObject* panel = engine::NewUIObject("Panel", container->transform(), {520, 420});
   panel->AddComponent<engine::Image>()->color = Color{0.16f, 0.14f, 0.24f, 1};
 
-  popup->titleText = NewLabel("Title", panel->transform(), {480, 50}, {0, 170}, "", 32);
-  popup->messageText = NewLabel("Message", panel->transform(), {480, 180}, {0, 40}, "", 22);
+  popup->titleText = engine::NewLabel("Title", panel->transform(), {480, 50}, {0, 170}, "", 32);
+  popup->messageText = engine::NewLabel("Message", panel->transform(), {480, 180}, {0, 40}, "", 22);
   GameObject* icon = engine::NewUIObject("Icon", panel->transform(), {80, 80}, {0, 120});
   popup->icon = icon->AddComponent<engine::Image>();
   popup->icon->preserveAspect = true;
@@ -98,7 +82,7 @@ void BuildCommonPopup(Transform* canvas) {
                                                      &popup->button4Text};
   for (size_t i = 0; i < buttons.size(); ++i) {
     const std::string name = "Button" + std::to_string(i + 1);
-    engine::Button* button = NewButton(name.c_str(), panel->transform(), {120, 60}, {kButtonX[i], -150}, "", 22);
+    engine::Button* button = NewButton(name, panel->transform(), {120, 60}, {kButtonX[i], -150}, "", 22);
     *buttons[i] = button;
     *captions[i] = button->GetComponentInChildren<engine::Text>();
   }
@@ -128,11 +112,11 @@ void HomeScene::Build() {
   background->raycastTarget = false;
   engine::Image* title = NewPicture("Title", root, {400, 120}, {0, 250}, kTitleSprite, kButtonColour);
   title->raycastTarget = false;
-  NewLabel("Label", title->transform(), {400, 120}, {}, "Rhythm Battle", 44);
+  engine::NewLabel("Label", title->transform(), {400, 120}, {}, "Rhythm Battle", 44);
 
   engine::Image* playImage = NewPicture("Play", root, {160, 160}, kPlayPosition, kPlaySprite, kButtonColour);
   auto* play = playImage->gameObject()->AddComponent<engine::Button>();
-  if (!playImage->sprite) NewLabel("Label", playImage->transform(), {160, 160}, {}, "PLAY", 36);
+  if (!playImage->sprite) engine::NewLabel("Label", playImage->transform(), {160, 160}, {}, "PLAY", 36);
   play->onClick.AddPersistentListener("HomeController.EnterGame", home, &HomeController::EnterGame);
 
   engine::Button* store = NewButton("Store", root, {200, 70}, kStorePosition, "Rate us", 26);
@@ -143,7 +127,7 @@ void HomeScene::Build() {
   privacy->onClick.AddPersistentListener("PrivacyPolicyUI.OnClick", policy, &PrivacyPolicyUI::OnClick);
 
   auto* version = canvas->gameObject()->AddComponent<GameVersionInfo>();
-  version->gameVersionText = NewLabel("Version", root, {400, 40}, {0, -420}, "", 22);
+  version->gameVersionText = engine::NewLabel("Version", root, {400, 40}, {0, -420}, "", 22);
 
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();

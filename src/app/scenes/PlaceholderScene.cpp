@@ -9,29 +9,12 @@
 #include "app/scenes/ExitGamePopupView.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Font.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/GameController.h"
 
 using engine::Color;
 using engine::GameObject;
-
-namespace {
-
-engine::Text* AddLabel(GameObject* object, const std::string& text, int fontSize) {
-  auto* label = object->AddComponent<engine::Text>(text);
-  label->font = engine::Font::Default();
-  label->fontSize = fontSize;
-  label->color = Color::White();
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->raycastTarget = false;
-  return label;
-}
-
-}  // namespace
 
 bool PlaceholderScene::IsGameScene(std::string_view sceneName) {
   static constexpr std::array kGameScenes{
@@ -67,17 +50,15 @@ void PlaceholderScene::Build(const std::string& sceneName) {
   controller->sceneName = sceneName;
 
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
-  AddLabel(engine::NewUIObject("Title", canvas->transform(), {500, 80}, {0, 120}), sceneName, 40);
-  AddLabel(engine::NewUIObject("Note", canvas->transform(), {500, 50}, {0, 60}), "coming soon", 26);
+  engine::NewLabel("Title", canvas->transform(), {500, 80}, {0, 120}, std::string(sceneName), 40);
+  engine::NewLabel("Note", canvas->transform(), {500, 50}, {0, 60}, "coming soon", 26);
 
-  GameObject* homeObject = engine::NewUIObject("Home", canvas->transform(), {240, 80}, {0, -80});
-  homeObject->AddComponent<engine::Image>()->color = Color{0.25f, 0.2f, 0.4f, 1};
-  auto* home = homeObject->AddComponent<engine::Button>();
+  auto* home = engine::NewButton("Home", canvas->transform(), {240, 80}, {0, -80}, Color{0.25f, 0.2f, 0.4f, 1},
+                                 "Home", 30);
   engine::Ref<PlaceholderSceneController> controllerRef(controller);
   home->onClick.AddListener([controllerRef] {
     if (controllerRef) controllerRef->GoHome();
   });
-  AddLabel(engine::NewUIObject("Label", homeObject->transform(), {240, 80}), "Home", 30);
 
   ExitGamePopupView::Build(canvas->transform());
 }

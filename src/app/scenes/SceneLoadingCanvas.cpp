@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Template.h"
-#include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
@@ -68,13 +67,7 @@ GameObject* SceneLoadingCanvas::Build(engine::Transform* parent) {
   picture->preserveAspect = true;
   picture->raycastTarget = false;
 
-  GameObject* labelObject = engine::NewUIObject("loadingText", content->transform(), {480, 80}, {0, -140});
-  auto* label = labelObject->AddComponent<engine::Text>("0%");
-  label->font = engine::Font::Default();
-  label->fontSize = 36;
-  label->color = Color::White();
-  label->alignment = engine::TextAnchor::MiddleCenter;
-  label->raycastTarget = false;
+  engine::Text* label = engine::NewLabel("loadingText", content->transform(), {480, 80}, {0, -140}, "0%", 36);
 
   auto* overlay = root->AddComponent<SceneLoading>();
   overlay->bg = bg;

@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Font.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/CanvasScaler.h"
@@ -25,15 +24,12 @@ using engine::GameObject;
 
 namespace {
 
+// The loader rewrites these labels as it goes: a longer text runs past the
+// box instead of wrapping.
 engine::Text* NewLabel(const char* name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 position,
                        int fontSize) {
-  auto* label = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Text>();
-  label->font = engine::Font::Default();
-  label->fontSize = fontSize;
-  label->color = Color::White();
-  label->alignment = engine::TextAnchor::MiddleCenter;
+  engine::Text* label = engine::NewLabel(name, parent, size, position, "", fontSize);
   label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-  label->raycastTarget = false;
   return label;
 }
 
