@@ -5,20 +5,13 @@
 #include <string>
 
 #include "app/GameProcessObject.h"
-#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
-#include "chart/DNBGenerateDataScene.h"
-#include "devtools/ContentCheckScene.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
-#include "engine/runtime/SmokeScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/store/AppPaths.h"
-#include "save/SettingsPanel.h"
-#include "ui/UiTemplates.h"
 
 namespace {
 
@@ -64,16 +57,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Every library's scenes and templates first; the app frame's come last,
-  // so its placeholders fill only the scene names nothing else registered.
-  engine::RegisterSmokeScene();  // still bootable by name
-  ContentCheckScene::Register();
-  DNBGenerateDataScene::Register();
-  SettingsPanel::Register();
-  UiTemplates::Register();
-  engine::SceneRegistry sceneRegistry;
-  engine::Resources resources;
-  RegisterAppScenes(sceneRegistry, resources);
+  RegisterGameScenes();
   if (options.scene.empty()) options.scene = StartupScene::kName;
   // "Startup" makes the remote configuration and the play state itself.
   const bool bootsStartup = options.scene == StartupScene::kName;

@@ -9,42 +9,23 @@
 #include "app/PlaceholderSceneController.h"
 #include "app/SceneLoading.h"
 #include "app/HomeController.h"
-#include "app/scenes/AppScenes.h"
+#include "app/scenes/GameScenes.h"
 #include "app/scenes/HomeScene.h"
 #include "catalogue/GameAssetManager.h"
-#include "chart/DNBGenerateDataScene.h"
-#include "devtools/ContentCheckScene.h"
 #include "engine/core/Objects.h"
-#include "engine/runtime/SmokeScene.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Image.h"
-#include "save/SettingsPanel.h"
-#include "ui/UiTemplates.h"
 
 using scene_flow_test::kFrame;
 
 namespace {
 
-// What the game executable registers before it boots.
-void RegisterLikeTheGame() {
-  engine::RegisterSmokeScene();
-  ContentCheckScene::Register();
-  DNBGenerateDataScene::Register();
-  SettingsPanel::Register();
-  UiTemplates::Register();
-  engine::SceneRegistry registry;
-  engine::Resources resources;
-  RegisterAppScenes(registry, resources);
-}
-
 bool Active(const char* scene) { return engine::SceneManager::activeSceneName() == scene; }
 
 TEST(AppRuns, AFirstLaunchBootsIntoHomeAndPlayReachesTheGame) {
   engine::testing::HeadlessEngine app{kFrame};
-  RegisterLikeTheGame();
+  RegisterGameScenes();
   ASSERT_TRUE(app.LoadScene("Startup"));
   ASSERT_TRUE(app.RunUntil([] { return Active("Home"); }, 32 * 20));
   EXPECT_TRUE(app.logs().Contains("All assets loaded"));

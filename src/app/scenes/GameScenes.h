@@ -1,0 +1,7 @@
+#pragma once
+// RegisterGameScenes: everything the game executable registers before it
+// boots, in one place so the executable and the tests that boot the app the
+// same way cannot drift apart. Every library's scenes and templates come
+// first; the app frame's come last, so its placeholders fill only the scene
+// names nothing else registered.
+void RegisterGameScenes();
