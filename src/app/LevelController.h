@@ -172,6 +172,8 @@ class LevelController : public engine::Component {
   // hell, "" for any other value.
   static std::string GetDifficultyText(Difficulty difficulty);
   std::string gameDifficultyText() const { return GetDifficultyText(gameDifficultMode); }
+  // The play state's difficulty, or normal while there is no play state.
+  static Difficulty CurrentDifficulty() { return ins ? ins->gameDifficultMode : Difficulty::normal; }
 
   bool IsStoryMode() const;
   bool IsTryWeek() const { return isTryWeek; }

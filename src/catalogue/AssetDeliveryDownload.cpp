@@ -26,8 +26,6 @@
 
 namespace {
 
-Difficulty CurrentDifficulty() { return LevelController::ins ? LevelController::ins->gameDifficultMode : Difficulty::normal; }
-
 bool FileExists(const std::string& path) { return !path.empty() && StoreRegistry::Instance().GetFileStore().Exists(path); }
 
 void ShowOverlayText(const std::string& text) {
@@ -52,7 +50,7 @@ engine::GameObject* AssetDeliveryDownload::LoadMapObject(const std::string& name
 
 engine::GameObject* AssetDeliveryDownload::GetMap(const Song& song) const {
   engine::GameObject* map = nullptr;
-  const std::string path = song.AbsoluteAssetBundlePath(CurrentDifficulty());
+  const std::string path = song.AbsoluteAssetBundlePath(LevelController::CurrentDifficulty());
   if (song.NeedToDownloadAsset() && FileExists(path)) {
     AssetBundleCenter* center = AssetBundleCenter::Instance();
     if (auto bundle = center ? center->LoadLocalAssetBundle(path, false) : nullptr) {
@@ -64,17 +62,17 @@ engine::GameObject* AssetDeliveryDownload::GetMap(const Song& song) const {
     }
   }
   if (!map) map = LoadMapObject(song.GetMapName(), song.isIncludeInBuild);
-  if (!map && CurrentDifficulty() != Difficulty::normal) map = LoadMapObject(song.id, song.isIncludeInBuild);
+  if (!map && LevelController::CurrentDifficulty() != Difficulty::normal) map = LoadMapObject(song.id, song.isIncludeInBuild);
   return map;
 }
 
 bool AssetDeliveryDownload::IsLoaded(const Song& song) const {
-  if (song.NeedToDownloadAsset()) return FileExists(song.AbsoluteAssetBundlePath(CurrentDifficulty()));
+  if (song.NeedToDownloadAsset()) return FileExists(song.AbsoluteAssetBundlePath(LevelController::CurrentDifficulty()));
   return LoadMapObject(song.id, song.isIncludeInBuild) != nullptr;
 }
 
 bool AssetDeliveryDownload::IsDownloaded(const Song& song) const {
-  if (song.NeedToDownloadAsset()) return FileExists(song.AbsoluteAssetBundlePath(CurrentDifficulty()));
+  if (song.NeedToDownloadAsset()) return FileExists(song.AbsoluteAssetBundlePath(LevelController::CurrentDifficulty()));
   if (useLocalPackFiles)
     return engine::PreferenceStore::Default().GetInt(std::string(kDownloadedKeyPrefix) + song.weekId, 0) > 0;
   return SafeFileId::IsSafe(song.weekId) && engine::AssetPackService::Get().IsPackDownloaded(song.weekId);
@@ -88,7 +86,7 @@ engine::Routine AssetDeliveryDownload::FallBackToPack(std::shared_ptr<Song> song
 
 engine::Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset) {
   engine::Ref<AssetDeliveryDownload> self(this);
-  const std::string path = song->AbsoluteAssetBundlePath(CurrentDifficulty());
+  const std::string path = song->AbsoluteAssetBundlePath(LevelController::CurrentDifficulty());
   if (!song->NeedToDownloadAsset() || path.empty() || !ApplicationClient::Instance) {
     if (song->isIncludeInBuild || GetMap(*song)) co_return;
     co_await FallBackToPack(song, autoUnloadAsset);

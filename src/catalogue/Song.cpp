@@ -14,7 +14,6 @@ namespace {
 constexpr std::string_view kCharacterSwapKey = "IsUnlockChar2";
 constexpr std::string_view kNoteUpKey = "unlock-note_up-";
 
-Difficulty CurrentDifficulty() { return LevelController::ins ? LevelController::ins->gameDifficultMode : Difficulty::normal; }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
@@ -97,7 +96,7 @@ float Song::GetSpeedMultiple(Difficulty difficulty) const {
 
 int32_t Song::GetUnlockCoinCost() const { return numCoinUnlock == -1 ? GameConstants::NCOINUES : numCoinUnlock; }
 
-std::string Song::GetMapName() const { return id + LevelController::GetDifficultyText(CurrentDifficulty()); }
+std::string Song::GetMapName() const { return id + LevelController::GetDifficultyText(LevelController::CurrentDifficulty()); }
 
 std::string Song::AbsoluteAssetBundlePath(Difficulty difficulty) const {
   return songUrlCollection.AbsoluteAssetBundlePath(id, difficulty);
@@ -105,7 +104,7 @@ std::string Song::AbsoluteAssetBundlePath(Difficulty difficulty) const {
 
 void Song::SaveAssetUrl(std::string url, Difficulty difficulty) { songUrlCollection.SaveAssetUrl(std::move(url), difficulty); }
 
-std::string Song::AssetUrl() const { return songUrlCollection.AssetUrl(CurrentDifficulty()); }
+std::string Song::AssetUrl() const { return songUrlCollection.AssetUrl(LevelController::CurrentDifficulty()); }
 
 bool Song::NeedToDownloadAsset() const { return !isIncludeInBuild && !AssetUrl().empty(); }
 

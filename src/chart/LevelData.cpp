@@ -22,10 +22,7 @@ namespace {
 constexpr std::string_view kSectionMarker = "sectionNotes";
 constexpr const char* kNoChart = "no chart found";
 
-int DifficultyIndex() {
-  LevelController* play = LevelController::ins.get();
-  return static_cast<int>(play ? play->gameDifficultMode : Difficulty::normal);
-}
+int DifficultyIndex() { return static_cast<int>(LevelController::CurrentDifficulty()); }
 
 bool IsCharacterTest() {
   LevelController* play = LevelController::ins.get();

@@ -6,7 +6,7 @@
 #include "app/LevelController.h"
 
 MapConfig& MapDataConfigV2::GetCurrentConfig() {
-  return GetConfig(LevelController::ins ? LevelController::ins->gameDifficultMode : Difficulty::normal);
+  return GetConfig(LevelController::CurrentDifficulty());
 }
 
 MapConfig& MapDataConfigV2::GetConfig(Difficulty difficulty) {
