@@ -272,7 +272,9 @@ TEST_P(LoaderCases, EndsWhereTheCaseSays) {
     EXPECT_EQ(engine::SceneManager::activeSceneName(), kNextScene);
     EXPECT_FLOAT_EQ(t.bar->PercentComplete(), c.total == 0 ? 0 : 1);
     const std::string count = std::to_string(c.total);
-    if (c.total > 0) EXPECT_GE(t.LogIndex("Asset Load Progress: " + count + " " + count + " 1"), 0);
+    if (c.total > 0) {
+      EXPECT_GE(t.LogIndex("Asset Load Progress: " + count + " " + count + " 1"), 0);
+    }
     return;
   }
   // The loader stays put on the start-up screen.
@@ -282,7 +284,9 @@ TEST_P(LoaderCases, EndsWhereTheCaseSays) {
   EXPECT_EQ(t.loader->loadedCount(), c.loaded);
   EXPECT_EQ(t.loader->totalCount(), c.total);
   EXPECT_FLOAT_EQ(t.bar->PercentComplete(), 0);
-  if (c.usingAssetPacks) EXPECT_EQ(t.LogIndex("Progress"), -1) << "nothing requested";
+  if (c.usingAssetPacks) {
+    EXPECT_EQ(t.LogIndex("Progress"), -1) << "nothing requested";
+  }
 }
 
 const LoaderCase kCases[] = {

@@ -79,7 +79,9 @@ void ExpectSongContent(const LevelData& data, std::optional<double> clipSeconds)
   EXPECT_EQ(count([](const BoxBaseData& n) { return n.note_tag && !n.note_tag->empty(); }), 1) << "one tagged note";
   EXPECT_GE(count([](const BoxBaseData& n) { return n.note_id < 0; }), 1) << "a negative id";
   EXPECT_GE(count([](const BoxBaseData& n) { return n.note_id >= 4 && n.note_id <= 7; }), 1) << "an id from 4 to 7";
-  if (clipSeconds) EXPECT_LE(LastEnd(data), *clipSeconds - kTailSeconds) << "the song plays out after its last note";
+  if (clipSeconds) {
+    EXPECT_LE(LastEnd(data), *clipSeconds - kTailSeconds) << "the song plays out after its last note";
+  }
 }
 
 // The tempo intervals a description's tempo changes make.
@@ -139,7 +141,9 @@ TEST_F(BuiltInCharts, EverySongLoadsItsOwnChartAtEveryDifficulty) {
       play_->gameDifficultMode = difficulty;
       const std::string name = song->GetFileId() + play_->gameDifficultyText();
       SCOPED_TRACE(name);
-      if (difficulty == Difficulty::hell) EXPECT_EQ(name, song->GetFileId() + "-hard");
+      if (difficulty == Difficulty::hell) {
+        EXPECT_EQ(name, song->GetFileId() + "-hard");
+      }
       LevelData* data = NewLevelData();
       data->Init(song->id, name, {});
       EXPECT_EQ(data->loadReport.source, "resource");
@@ -172,7 +176,9 @@ TEST_F(BuiltInCharts, TheTutorialServesItsSongAndEveryMissingChart) {
                              [](const auto& n) { return n->IsLongNote(); }))
         << "taps only";
     EXPECT_TRUE(data->listBPMChanged.empty());
-    if (clip) EXPECT_LE(LastEnd(*data), *clip - kTailSeconds);
+    if (clip) {
+      EXPECT_LE(LastEnd(*data), *clip - kTailSeconds);
+    }
     EXPECT_EQ(engine_.logs().Contains("Khong tim thay Level " + std::string(name)), std::string(source) == "tutorial");
   }
   const auto songs = BuiltInSongs(true);
