@@ -65,12 +65,8 @@ engine::Routine AssetBundleResource::Run(std::string url, std::string assetName,
     co_return;
   }
   engine::Routine client = ApplicationClient::Instance->FileDownloaderClient().Download(url, true);
-  while (client.Step()) {
-    std::any item = client.Current();
-    if (!item.has_value()) {
-      co_await client.Waiting();
-      continue;
-    }
+  while (auto next = co_await client.NextYield()) {
+    std::any item = std::move(*next);
     if (auto downloaded = YieldedAs<BundleLoadResult>(item)) {
       auto bundle = downloaded->AssetBundle();
       if (!bundle) {

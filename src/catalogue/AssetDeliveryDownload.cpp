@@ -93,12 +93,8 @@ engine::Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song>
     co_return;
   }
   engine::Routine download = ApplicationClient::Instance->AssetClient().Download(song->AssetUrl(), path, true);
-  while (download.Step()) {
-    std::any item = download.Current();
-    if (!item.has_value()) {
-      co_await download.Waiting();
-      continue;
-    }
+  while (auto next = co_await download.NextYield()) {
+    std::any item = std::move(*next);
     if (!self) co_return;
     bool failed = static_cast<bool>(YieldedAs<RequestTextResult>(item));
     if (auto progress = YieldedAs<RequestProgress>(item)) {

@@ -111,12 +111,8 @@ engine::Routine FileDownloader::Download(std::string fileUrl, bool allowToCache)
   }
 
   engine::Routine download = PartFileDownload::Download(webRequestClient(), fileUrl, path);
-  while (download.Step()) {
-    std::any item = download.Current();
-    if (!item.has_value()) {
-      co_await download.Waiting();
-      continue;
-    }
+  while (auto next = co_await download.NextYield()) {
+    std::any item = std::move(*next);
     if (YieldedAs<RequestContentResult>(item)) {
       engine::Log::Info("WRITE FILE TO: " + path);
       auto bundle = OpenLocal(path);

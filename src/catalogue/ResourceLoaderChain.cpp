@@ -45,12 +45,8 @@ engine::Routine ResourceLoaderChain::RunRoutineForm(std::shared_ptr<ResourceLoad
   for (size_t i = 0; i < chain->sources_.size(); ++i) {
     if (failures >= chain->sources_.size()) break;
     engine::Routine source = call(*chain->sources_[i], {}, {});
-    while (source.Step()) {
-      std::any item = source.Current();
-      if (!item.has_value()) {
-        co_await source.Waiting();
-        continue;
-      }
+    while (auto next = co_await source.NextYield()) {
+      std::any item = std::move(*next);
       if (auto result = YieldedAs<ObjectLoadResult>(item)) {
         co_yield result;
         co_return;

@@ -55,12 +55,8 @@ engine::Routine CachedFileDownloader::RunWithCallbacks(std::string fileUrl, std:
     co_return;
   }
   engine::Routine download = PartFileDownload::Download(webRequestClient(), fileUrl, path);
-  while (download.Step()) {
-    std::any item = download.Current();
-    if (!item.has_value()) {
-      co_await download.Waiting();
-      continue;
-    }
+  while (auto next = co_await download.NextYield()) {
+    std::any item = std::move(*next);
     if (auto content = YieldedAs<RequestContentResult>(item)) {
       LogWritten(*content, path);
       if (onSuccess) onSuccess();
@@ -87,12 +83,8 @@ engine::Routine CachedFileDownloader::Download(std::string fileUrl, std::string 
     co_return;
   }
   engine::Routine download = PartFileDownload::Download(webRequestClient(), fileUrl, path);
-  while (download.Step()) {
-    std::any item = download.Current();
-    if (!item.has_value()) {
-      co_await download.Waiting();
-      continue;
-    }
+  while (auto next = co_await download.NextYield()) {
+    std::any item = std::move(*next);
     if (auto content = YieldedAs<RequestContentResult>(item)) {
       LogWritten(*content, path);
     } else if (auto failure = YieldedAs<RequestTextResult>(item)) {

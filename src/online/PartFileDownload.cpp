@@ -43,12 +43,8 @@ engine::Routine Download(IWebRequestClient& client, std::string url, std::string
   const fs::path part = path + std::string(kPartSuffix);
   RemoveQuietly(part);
   engine::Routine request = client.Download(url, part.string());
-  while (request.Step()) {
-    std::any item = request.Current();
-    if (!item.has_value()) {
-      co_await request.Waiting();
-      continue;
-    }
+  while (auto next = co_await request.NextYield()) {
+    std::any item = std::move(*next);
     auto content = YieldedAs<RequestContentResult>(item);
     if (!content) {
       if (YieldedAs<RequestTextResult>(item)) RemoveQuietly(part);

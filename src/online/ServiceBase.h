@@ -70,8 +70,8 @@ class ServiceBase : public virtual IServiceClient {
   template <JsonRecord T>
   static engine::Routine Run(engine::Routine request, std::function<void(const T&)> onSuccess,
                              std::function<void()> onFailed) {
-    while (request.Step()) {
-      std::any item = request.Current();
+    while (auto next = co_await request.NextYield()) {
+      std::any item = std::move(*next);
       if (auto content = YieldedAs<RequestContentResult>(item)) {
         if (onSuccess) {
           std::string why;
@@ -86,11 +86,7 @@ class ServiceBase : public virtual IServiceClient {
         engine::Log::Error(failure->GetText());
         if (onFailed) onFailed();
       }
-      if (item.has_value()) {
-        co_yield item;
-      } else {
-        co_await request.Waiting();
-      }
+      co_yield item;
     }
   }
 

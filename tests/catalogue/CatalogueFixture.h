@@ -85,17 +85,12 @@ struct Recording {
   }
 };
 
-// Steps `inner` as a nested driver would: items are recorded and yielded,
-// waits are handed on to the host.
+// Runs `inner` value by value: items are recorded and yielded on, its
+// waits hold the host.
 inline engine::Routine Drive(engine::Routine inner, std::shared_ptr<Recording> recording) {
-  while (inner.Step()) {
-    std::any item = inner.Current();
-    if (item.has_value()) {
-      recording->items.push_back(item);
-      co_yield item;
-    } else {
-      co_await inner.Waiting();
-    }
+  while (auto item = co_await inner.NextYield()) {
+    recording->items.push_back(*item);
+    co_yield *item;
   }
   recording->ended = true;
 }

@@ -312,12 +312,8 @@ TEST_F(BundleSource, ASkinArrivesThenItsBundleIsReleased) {
 
 // Stops driving right after the first result, as a caller that disposes the routine.
 engine::Routine UntilFirstResult(engine::Routine inner, std::shared_ptr<Recording> recording) {
-  while (inner.Step()) {
-    std::any item = inner.Current();
-    if (!item.has_value()) {
-      co_await inner.Waiting();
-      continue;
-    }
+  while (auto next = co_await inner.NextYield()) {
+    std::any item = std::move(*next);
     recording->items.push_back(item);
     if (YieldedAs<ObjectLoadResult>(item)) break;
     co_yield item;

@@ -9,6 +9,18 @@
 //   }
 //   component->StartCoroutine(FadeOut(image));
 //
+// A routine that needs to see what a child yields runs it value by value:
+//
+//   Routine download = Download(url);
+//   while (auto item = co_await download.NextYield()) {  // nullopt once it ends
+//     if (IsProgress(*item)) ShowProgress(*item);
+//     co_yield *item;                                     // hand it on, if wanted
+//   }
+//
+// The child runs as part of the caller: its waits are the caller's waits,
+// and each value it (or a routine it awaits) yields comes back to the caller
+// instead of going to the driver; the next NextYield resumes it.
+//
 // A routine is lazy: it starts when StartCoroutine (or a manual Step) runs it,
 // and runs at once up to its first wait. Waits resume no earlier than the
 // next frame, except a nested routine (the parent resumes in the frame the
@@ -22,6 +34,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -75,10 +88,22 @@ class Routine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
+  // Where the values of a child run by NextYield go: the routine awaiting
+  // the next value, the frame to resume for the one after, and the value.
+  struct YieldTap {
+    std::coroutine_handle<> observer;
+    std::coroutine_handle<> resumeAt;
+    std::optional<std::any> value;
+  };
+  struct NextYieldRequest {
+    Routine* child;
+  };
+
   struct promise_type {
     RoutineState* state = nullptr;
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
+    YieldTap* tap = nullptr;  // set inside a child run by NextYield, and in what it awaits
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -98,14 +123,32 @@ class Routine {
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
 
+    // Suspends to the driver, or, inside a child run by NextYield, hands
+    // the value to the routine waiting for it.
+    struct YieldAwaiter {
+      YieldTap* tap;
+      RoutineState* state;
+      bool await_ready() const noexcept { return false; }
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<> h) noexcept {
+        if (!tap) return std::noop_coroutine();
+        tap->resumeAt = h;
+        if (state) state->leaf = tap->observer;
+        return tap->observer;
+      }
+      void await_resume() const noexcept {}
+    };
     template <class T>
-    std::suspend_always yield_value(T&& value) {
+    YieldAwaiter yield_value(T&& value) {
+      if (tap) {
+        tap->value.emplace(std::forward<T>(value));
+        return {tap, state};
+      }
       if (state) {
         state->current = std::any(std::forward<T>(value));
         SetWait(WaitCondition{WaitCondition::Kind::NextFrame});
         state->leaf = Handle::from_promise(*this);
       }
-      return {};
+      return {nullptr, state};
     }
 
     struct WaitAwaiter {
@@ -124,6 +167,7 @@ class Routine {
       void await_resume() const {}
     };
     struct ChildAwaiter;
+    struct NextYieldAwaiter;
 
     WaitAwaiter await_transform(WaitForSeconds w);
     WaitAwaiter await_transform(WaitForSecondsRealtime w);
@@ -142,17 +186,20 @@ class Routine {
       return {std::move(c)};
     }
     ChildAwaiter await_transform(Routine child);
+    NextYieldAwaiter await_transform(NextYieldRequest request);
 
     void SetWait(WaitCondition c);
   };
 
   Routine() = default;
-  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})), ownState_(std::move(o.ownState_)) {}
+  Routine(Routine&& o) noexcept
+      : handle_(std::exchange(o.handle_, {})), ownState_(std::move(o.ownState_)), tap_(std::move(o.tap_)) {}
   Routine& operator=(Routine&& o) noexcept {
     if (this != &o) {
       Reset();
       handle_ = std::exchange(o.handle_, {});
       ownState_ = std::move(o.ownState_);
+      tap_ = std::move(o.tap_);
     }
     return *this;
   }
@@ -162,6 +209,11 @@ class Routine {
 
   bool valid() const { return static_cast<bool>(handle_); }
   bool done() const { return !handle_ || handle_.done(); }
+
+  // Inside another routine: `co_await child.NextYield()` runs this routine
+  // (not started yet, or run only this way) until it yields a value, which
+  // it gives, or ends, which gives nullopt; the child is kept by the caller.
+  NextYieldRequest NextYield() { return {this}; }
 
   // Manual driving, for code that steps a routine itself: resumes the
   // innermost frame once, ignoring what it waits for. Returns false once the
@@ -185,9 +237,11 @@ class Routine {
     if (handle_) handle_.destroy();
     handle_ = {};
     ownState_.reset();
+    tap_.reset();
   }
   Handle handle_{};
   std::unique_ptr<RoutineState> ownState_;  // for manual stepping
+  std::unique_ptr<YieldTap> tap_;           // once run by NextYield
 };
 
 struct Routine::promise_type::ChildAwaiter {
@@ -197,6 +251,7 @@ struct Routine::promise_type::ChildAwaiter {
       auto& cp = child.handle_.promise();
       cp.state = parent.promise().state;
       cp.continuation = parent;
+      cp.tap = parent.promise().tap;  // a nested routine's values go where its parent's go
       if (cp.state) cp.state->leaf = child.handle_;
       return child.handle_;
     }
@@ -208,6 +263,37 @@ struct Routine::promise_type::ChildAwaiter {
 
 inline Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine child) {
   return ChildAwaiter{std::move(child)};
+}
+
+struct Routine::promise_type::NextYieldAwaiter {
+    Routine* child;
+    bool await_ready() const { return child->done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) {
+      auto& cp = child->handle_.promise();
+      if (!child->tap_) {  // first call: the child joins the caller's chain
+        child->tap_ = std::make_unique<YieldTap>();
+        child->tap_->resumeAt = child->handle_;
+        cp.state = parent.promise().state;
+        cp.continuation = parent;
+        cp.tap = child->tap_.get();
+      }
+      child->tap_->observer = parent;
+      child->tap_->value.reset();
+      if (cp.state) cp.state->leaf = child->tap_->resumeAt;
+      return child->tap_->resumeAt;
+    }
+    std::optional<std::any> await_resume() {
+      if (child->done()) {
+        if (child->handle_ && child->handle_.promise().exception)
+          std::rethrow_exception(child->handle_.promise().exception);
+        return std::nullopt;
+      }
+      return std::move(child->tap_->value);
+    }
+};
+
+inline Routine::promise_type::NextYieldAwaiter Routine::promise_type::await_transform(NextYieldRequest request) {
+  return NextYieldAwaiter{request.child};
 }
 
 // Handle to a routine started on a component; empty when the start finished it.

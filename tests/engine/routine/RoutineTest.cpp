@@ -173,6 +173,105 @@ TEST(Routines, ManualDriverSeesYieldedValuesAndExceptions) {
   EXPECT_THROW(f.Step(), std::runtime_error);
 }
 
+// A routine that watches what its child yields: values come back one at a
+// time, the child's waits hold the caller, values of a routine the child
+// awaits come back too, and values the caller yields still reach the driver.
+TEST(Routines, NextYieldHandsTheCallerEachValueOfItsChild) {
+  engine::testing::HeadlessEngine app;
+  struct Chain {
+    static Routine Grandchild() {
+      co_await NextFrame{};
+      co_yield std::string("deep");
+    }
+    static Routine Child(std::vector<std::string>* log) {
+      co_yield 1;
+      co_await WaitForSeconds(0.5f);
+      log->push_back("child waited until " + std::to_string(Time::frameCount()));
+      co_await Grandchild();
+      co_yield 2;
+    }
+    static Routine Parent(std::vector<std::string>* log) {
+      Routine child = Child(log);
+      while (auto item = co_await child.NextYield()) {
+        if (auto* n = std::any_cast<int>(&*item)) log->push_back("int " + std::to_string(*n));
+        if (auto* t = std::any_cast<std::string>(&*item)) log->push_back("text " + *t);
+        co_yield *item;  // on to the driver
+      }
+      log->push_back("child ended at " + std::to_string(Time::frameCount()));
+    }
+  };
+  std::vector<std::string> log;
+  Routine parent = Chain::Parent(&log);
+  std::vector<std::string> driverSaw;
+  while (parent.Step()) {
+    const std::any& item = parent.Current();
+    if (item.has_value()) driverSaw.push_back(std::any_cast<int>(&item) ? "int" : "text");
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"int 1", "child waited until 0", "text deep", "int 2",
+                                           "child ended at 0"}))
+      << "manual driving steps past waits in the same frame";
+  EXPECT_EQ(driverSaw, (std::vector<std::string>{"int", "text", "int"}));
+
+  // Driven by the scheduler, the child's wait holds the caller for its time.
+  log.clear();
+  MakeHost()->StartCoroutine(Chain::Parent(&log));
+  app.RunFor(1);
+  ASSERT_EQ(log.size(), 5u);
+  EXPECT_EQ(log[0], "int 1");
+  EXPECT_EQ(log[1], "child waited until 31") << "0.5 s after the first frame";
+}
+
+TEST(Routines, NextYieldEndsWithTheChildAndPassesItsExceptionOn) {
+  engine::testing::HeadlessEngine app;
+  struct Chain {
+    static Routine Empty() { co_return; }
+    static Routine Failing() {
+      co_yield 1;
+      throw std::runtime_error("bad data");
+    }
+    static Routine Parent(int* values, bool* caught) {
+      Routine empty = Empty();
+      while (co_await empty.NextYield()) ++*values;
+      Routine failing = Failing();
+      try {
+        while (co_await failing.NextYield()) ++*values;
+      } catch (const std::runtime_error&) {
+        *caught = true;
+      }
+    }
+  };
+  int values = 0;
+  bool caught = false;
+  Routine parent = Chain::Parent(&values, &caught);
+  while (parent.Step()) {
+  }
+  EXPECT_EQ(values, 1);
+  EXPECT_TRUE(caught);
+}
+
+TEST(Routines, AnAbandonedChildIsDestroyedWithItsCaller) {
+  engine::testing::HeadlessEngine app;
+  int live = 0;
+  struct Chain {
+    static Routine Child(int* live) {
+      Guard guard(live);
+      for (;;) co_yield 1;
+    }
+    static Routine Parent(int* live) {
+      Routine child = Child(live);
+      co_await child.NextYield();  // takes one value, then waits for ever
+      co_await WaitForSeconds(1000);
+    }
+  };
+  Host* host = MakeHost();
+  host->StartCoroutine(Chain::Parent(&live));
+  app.RunFrame();
+  EXPECT_EQ(live, 1);
+  Destroy(host->gameObject());
+  app.RunFrame();
+  EXPECT_EQ(live, 0);
+}
+
 TEST(Routines, ThrowingRoutineIsLoggedWithItsHost) {
   engine::testing::HeadlessEngine app;
   auto r = []() -> Routine {
