@@ -149,14 +149,18 @@ std::string ChartReader::TagValue(const Json* value, std::string_view what) {
 
 const Json* ChartReader::ArrayValue(const Json* value, std::string_view what) {
   if (!value || value->is_null()) return nullptr;
-  if (value->is_array()) return value;
-  Fail(std::string(what) + ": expected a list, found " + Shown(*value));
-  return nullptr;
+  return RequireArray(*value, what) ? value : nullptr;
 }
 
 bool ChartReader::RequireObject(const Json& value, std::string_view what) {
   if (value.is_object()) return true;
   Fail(std::string(what) + ": expected an object, found " + Shown(value));
+  return false;
+}
+
+bool ChartReader::RequireArray(const Json& value, std::string_view what) {
+  if (value.is_array()) return true;
+  Fail(std::string(what) + ": expected a list, found " + Shown(value));
   return false;
 }
 

@@ -60,8 +60,9 @@ class ChartReader {
   // A list that is read: absent gives nullptr quietly; anything but an
   // array records an error and gives nullptr.
   const Json* ArrayValue(const Json* value, std::string_view what);
-  // True for an object; anything else records an error.
+  // True for an object (a list); anything else records an error.
   bool RequireObject(const Json& value, std::string_view what);
+  bool RequireArray(const Json& value, std::string_view what);
 
   // The same reads, of `key` in `object`.
   int32_t Int(const Json& object, ChartKey key, int32_t absent = 0) { return IntValue(Find(object, key), key.name, absent); }

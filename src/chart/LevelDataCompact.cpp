@@ -51,10 +51,7 @@ void ReadCompactChart(std::string_view text, ChartReader& reader, CompactChart& 
       continue;
     }
     for (const Json& group : *groups) {
-      if (!group.is_array()) {
-        reader.Fail("note group: expected a list");
-        return;
-      }
+      if (!reader.RequireArray(group, "note group")) return;
       for (const Json& note : group) {
         if (!reader.RequireObject(note, "note")) return;
         auto box = ReadNote(note, reader);

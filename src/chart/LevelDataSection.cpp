@@ -93,10 +93,7 @@ void ReadSectionChart(std::string_view text, ChartReader& reader, SectionChart& 
       continue;
     }
     for (const Json& row : *rows) {
-      if (!row.is_array()) {
-        reader.Fail("sectionNotes row: expected a list");
-        return;
-      }
+      if (!reader.RequireArray(row, "sectionNotes row")) return;
       auto box = ReadRow(row, flags, reader);
       if (!reader.ok()) return;
       box->bpm = pendingTempo;
