@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -12,6 +13,9 @@ std::string ErrorText(zip_error_t* error) {
   zip_error_fini(error);
   return text;
 }
+
+// The first piece of buffer an entry read takes; it doubles from there.
+constexpr zip_uint64_t kFirstReadBytes = 64 * 1024;
 
 void SetError(std::string* out, std::string text) {
   if (out) *out = std::move(text);
@@ -113,13 +117,19 @@ std::optional<std::vector<uint8_t>> ZipArchive::Read(std::string_view entry, uin
     zip_fclose(file);
     return std::nullopt;
   };
-  // The buffer is sized by the header, which is within the limit; the
-  // stream is then held to that size, so a header that lies small cannot
-  // make the entry grow past it.
-  std::vector<uint8_t> data(static_cast<size_t>(st.size));
+  // The stream is held to the size the header declares, which is within the
+  // limit, so a header that lies small cannot make the entry grow past it.
+  // The buffer grows with what actually inflates, never beyond that size, so
+  // a header that lies large costs no more than the real bytes.
+  std::vector<uint8_t> data;
   zip_uint64_t done = 0;
   while (done < st.size) {
-    zip_int64_t got = zip_fread(file, data.data() + done, st.size - done);
+    if (done == data.size()) {
+      const zip_uint64_t next = std::min<zip_uint64_t>(st.size, std::max<zip_uint64_t>(2 * done, kFirstReadBytes));
+      data.reserve(static_cast<size_t>(next));  // exactly: resize alone could round the capacity up
+      data.resize(static_cast<size_t>(next));
+    }
+    zip_int64_t got = zip_fread(file, data.data() + done, data.size() - done);
     if (got < 0) return damaged(zip_file_strerror(file));
     if (got == 0) return damaged("it ends before the " + std::to_string(st.size) + " bytes its header declares");
     done += static_cast<zip_uint64_t>(got);

@@ -167,7 +167,8 @@ uint64_t PeakResidentBytes() {
 
 // A 300 MB entry of zeros is a few hundred kilobytes in the archive. Neither
 // an honest header over the limit nor one that lies small may get it inflated
-// into memory.
+// into memory; nor may a header that claims 200 MiB (within the limit) for an
+// entry of a few kilobytes make the reader set aside 200 MiB.
 TEST_F(BundleLimitsTest, AHugeEntryIsRefusedWithoutInflatingItIntoMemory) {
   constexpr uint64_t kZeros = uint64_t(300) * 1000 * 1000;
   const std::string manifest = R"({"assets": [{"name": "zeros", "kind": "bytes", "entry": "zeros.bin"}]})";
@@ -179,19 +180,30 @@ TEST_F(BundleLimitsTest, AHugeEntryIsRefusedWithoutInflatingItIntoMemory) {
   const std::filesystem::path liar = temp_ / "lying.bundle";
   assets_test::WriteFile(liar, std::string(lying.begin(), lying.end()));
 
-  for (const auto& path : {honest, liar}) {
-    SCOPED_TRACE(path.filename().string());
+  std::vector<uint8_t> claimsLarge = TwoAssetBundle();
+  ASSERT_EQ(assets_test::PatchEntrySize(claimsLarge, "data/big.bin", SizeField::Uncompressed, 200u << 20), 2);
+  const std::filesystem::path boaster = temp_ / "claims-large.bundle";
+  assets_test::WriteFile(boaster, std::string(claimsLarge.begin(), claimsLarge.end()));
+
+  struct Case {
+    std::filesystem::path path;
+    const char* asset;
+    const char* entry;
+  };
+  const Case cases[] = {{honest, "zeros", "zeros.bin"}, {liar, "zeros", "zeros.bin"}, {boaster, "big", "data/big.bin"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.filename().string());
     std::ofstream("/proc/self/clear_refs") << "5";  // restarts the peak from now, where the kernel allows it
     const uint64_t before = PeakResidentBytes();
     ASSERT_GT(before, 0u);
     engine::testing::LogCapture log;
-    auto bundle = AssetBundle::LoadFromFile(path);
+    auto bundle = AssetBundle::LoadFromFile(c.path);
     ASSERT_TRUE(bundle);
-    EXPECT_FALSE(bundle->LoadAsset<TextAsset>("zeros"));
+    EXPECT_FALSE(bundle->LoadAsset<TextAsset>(c.asset));
     EXPECT_LT(PeakResidentBytes() - before, uint64_t(64) << 20);
     auto lines = Complaints(log);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].text.find("zeros.bin"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find(c.entry), std::string::npos) << lines[0].text;
   }
 }
 
