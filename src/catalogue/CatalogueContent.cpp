@@ -7,6 +7,7 @@
 #include "engine/store/AppPaths.h"
 #include "gameplay/Character.h"
 #include "gameplay/MapData.h"
+#include "gameplay/StageContent.h"
 
 namespace CatalogueContent {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 void RegisterStage(const std::string& path, const std::string& name) {
   engine::Template::Register(path, [name](engine::Transform* parent) {
     engine::GameObject* stage = engine::GameObject::New(name, parent);
-    stage->AddComponent<MapData>();
+    StageContent::Fill(*stage);
     return stage;
   });
 }
@@ -29,7 +30,7 @@ void RegisterTemplates() {
   // "noteDatas" (one for every difficulty, or one per difficulty).
   PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json& entry,
                                                    const PrefabAssetKind::NeighbourText& neighbours) {
-    auto* map = object.AddComponent<MapData>();
+    MapData* map = StageContent::Fill(object);
     auto charts = entry.find("noteDatas");
     if (charts == entry.end() || !charts->is_array()) return;
     for (const nlohmann::json& name : *charts)

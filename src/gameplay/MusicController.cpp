@@ -110,7 +110,9 @@ void MusicController::LoadLevelData(std::shared_ptr<Song> song) {
     if (PianoSoundController* piano = PianoSoundController::Instance(); piano && level->bpm > 0)
       piano->minLength = 20.0f / static_cast<float>(level->bpm);
   }
-  if (map && song) song->hasVocal = map->musicVoice && !map->HasBothVoicePlayer();
+  // Only a stage that carries the song's music decides its vocal track; a
+  // stage without clips plays the song's files, whose flag stays.
+  if (map && map->musicInst && song) song->hasVocal = map->musicVoice && !map->HasBothVoicePlayer();
   maxNoteBonus = level->numNote * 150 / 400;
 }
 

@@ -9,10 +9,11 @@
 // Player choice (Init): a stage with a video plays through the
 // YoutubeVideoPlayer on the video's object or, when it has none, through a
 // MusicVideoPlayer added to this object; otherwise the player set in the
-// scene stays. Vocal rule (LoadLevelData): the song record's hasVocal
-// becomes "the stage has a musicVoice clip and not both voice players".
-// Without a stage the catalogue's flag stays, so songs played from their
-// files keep their vocal track.
+// scene stays. Vocal rule (LoadLevelData): for a stage that carries the
+// song's music (musicInst) the song record's hasVocal becomes "the stage
+// has a musicVoice clip and not both voice players". Without a stage, or on
+// a stage without clips (the built-in stages), the catalogue's flag stays,
+// so songs played from their files keep their vocal track.
 //
 // The frame step replaces BPMTick's standalone one. While the audio plays
 // (music time t from 0.1 s to its length less DTPMUSIC) it ticks when

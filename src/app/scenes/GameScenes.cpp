@@ -6,6 +6,7 @@
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneRegistry.h"
+#include "gameplay/GameScene.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -15,6 +16,7 @@ void RegisterGameScenes() {
   DNBGenerateDataScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
+  GameScene::Register();
   engine::SceneRegistry sceneRegistry;
   engine::Resources resources;
   RegisterAppScenes(sceneRegistry, resources);
