@@ -28,6 +28,7 @@
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
+#include "gameplay/MusicTimeBar.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
 #include "hud/TextScoreBonusEffect.h"
@@ -427,8 +428,19 @@ engine::Routine GameController::LoadCustomHealthBar(engine::Ref<MapData> stage) 
 }
 
 void GameController::LoadCustomTimeBar() {
-  // The song time bar of the HUD joins with its own part; nothing to
-  // replace until then.
+  if (!mapData || !mapData->timeBarCustom || !gameUI) return;
+  for (auto& entry : gameUI->listStartGame) {
+    engine::GameObject* old = entry.get();
+    if (!old || !old->GetComponent<MusicTimeBar>()) continue;
+    engine::GameObject* made = engine::Instantiate(*mapData->timeBarCustom, old->transform()->parent());
+    made->transform()->set_localScale(old->transform()->localScale());
+    made->transform()->set_localPosition(old->transform()->localPosition());
+    made->transform()->SetSiblingIndex(old->transform()->GetSiblingIndex());
+    made->SetActive(false);
+    entry = engine::Ref<engine::GameObject>(made);
+    engine::Destroy(old);
+    return;
+  }
 }
 
 void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {

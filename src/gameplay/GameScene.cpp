@@ -13,6 +13,7 @@
 #include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
+#include "gameplay/MusicTimeBar.h"
 #include "gameplay/StageContent.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
@@ -63,6 +64,24 @@ HealthBar* BuildHealthBar(engine::Transform* canvas) {
   return bar;
 }
 
+MusicTimeBar* BuildTimeBar(engine::Transform* canvas) {
+  engine::GameObject* object = engine::NewUIObject("MusicTimeBar", canvas, {460, 16}, {0, 420});
+  auto* bar = object->AddComponent<MusicTimeBar>();
+  auto* track = object->AddComponent<engine::Image>();
+  track->color = {0.2f, 0.2f, 0.25f, 1};
+  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 16});
+  auto* fillImage = fill->AddComponent<engine::Image>();
+  fillImage->color = {0.9f, 0.8f, 0.3f, 1};
+  fillImage->type = engine::ImageType::Filled;
+  auto* slider = object->AddComponent<engine::Slider>();
+  slider->fillRect = engine::Ref<engine::RectTransform>(fill->rectTransform());
+  bar->sliderTime = engine::Ref<engine::Slider>(slider);
+  bar->txtTimeLeft = engine::Ref<engine::Text>(engine::NewLabel("TimeLeft", object->transform(), {80, 24}, {270, 0}, "", 18));
+  bar->txtTime = engine::Ref<engine::Text>(engine::NewLabel("Time", object->transform(), {80, 24}, {-270, 0}, "", 18));
+  object->SetActive(false);
+  return bar;
+}
+
 }  // namespace
 
 void GameScene::Register() { engine::SceneRegistry::Register(kName, Build); }
@@ -108,6 +127,7 @@ void GameScene::Build() {
   HealthBar* bar = BuildHealthBar(canvas->transform());
   game->healthBar = RefTo(bar);
   hud->listStartGame.push_back(RefTo(bar->gameObject()));
+  hud->listStartGame.push_back(RefTo(BuildTimeBar(canvas->transform())->gameObject()));
   engine::Text* countdown = engine::NewLabel("Countdown", canvas->transform(), {300, 80}, {0, 120}, "Ready", 48);
   countdown->gameObject()->SetActive(false);
   hud->countdown = RefTo(countdown->gameObject());
