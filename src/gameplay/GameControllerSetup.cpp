@@ -455,32 +455,10 @@ void GameController::ApplyDifficultyConfig(Difficulty difficulty) {
   hpBonusByLongNoteRatio = GameConstants::HP_BONUS_LONG_NOTE_RATIO;
   if (mapData) {
     const MapDataConfig& c = mapData->mapDataConfig;
-    switch (difficulty) {
-      case Difficulty::easy:
-        bfDamageReceivedRatio = c.bfDamageReceivedRatioEasy;
-        minTimeBetweenTwoNote = c.minTimeBetweenTwoNoteEasy;
-        minTimeBetweenTwoSpecialNote = c.minTimeBetweenTwoSpecialNoteEasy;
-        maxHealth = c.maxHealthEasy;
-        break;
-      case Difficulty::normal:
-        bfDamageReceivedRatio = c.bfDamageReceivedRatioNormal;
-        minTimeBetweenTwoNote = c.minTimeBetweenTwoNoteNormal;
-        minTimeBetweenTwoSpecialNote = c.minTimeBetweenTwoSpecialNoteNormal;
-        maxHealth = c.maxHealthNormal;
-        break;
-      case Difficulty::hard:
-        bfDamageReceivedRatio = c.bfDamageReceivedRatioHard;
-        minTimeBetweenTwoNote = c.minTimeBetweenTwoNoteHard;
-        minTimeBetweenTwoSpecialNote = c.minTimeBetweenTwoSpecialNoteHard;
-        maxHealth = c.maxHealthHard;
-        break;
-      case Difficulty::hell:
-        bfDamageReceivedRatio = c.bfDamageReceivedRatioHell;
-        minTimeBetweenTwoNote = c.minTimeBetweenTwoNoteHell;
-        minTimeBetweenTwoSpecialNote = c.minTimeBetweenTwoSpecialNoteHell;
-        maxHealth = c.maxHealthHell;
-        break;
-    }
+    bfDamageReceivedRatio = c.BfDamageReceivedRatio(difficulty);
+    minTimeBetweenTwoNote = c.MinTimeBetweenTwoNote(difficulty);
+    minTimeBetweenTwoSpecialNote = c.MinTimeBetweenTwoSpecialNote(difficulty);
+    maxHealth = c.MaxHealth(difficulty);
   }
   ResetHpReduceWhenMissNote(difficulty);
   ResetHPReduceWhenPressWrongNote(difficulty);
