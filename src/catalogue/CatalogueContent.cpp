@@ -12,10 +12,13 @@
 namespace CatalogueContent {
 namespace {
 
-void RegisterStage(const std::string& path, const std::string& name) {
-  engine::Template::Register(path, [name](engine::Transform* parent) {
+// A built-in stage; `startSeconds` above 0 gives it a start animation of
+// that length.
+void RegisterStage(const std::string& path, const std::string& name, float startSeconds = 0) {
+  engine::Template::Register(path, [name, startSeconds](engine::Transform* parent) {
     engine::GameObject* stage = engine::GameObject::New(name, parent);
-    StageContent::Fill(*stage);
+    MapData* map = StageContent::Fill(*stage);
+    if (startSeconds > 0) StageContent::AddStartAnimation(*map, startSeconds);
     return stage;
   });
 }
@@ -25,7 +28,7 @@ void RegisterStage(const std::string& path, const std::string& name) {
 void RegisterTemplates() {
   RegisterStage("maps/tutorial", "tutorial");
   RegisterStage("maps/song1", "song1");
-  RegisterStage("maps/song1-easy", "song1-easy");
+  RegisterStage("maps/song1-easy", "song1-easy", 1);
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).
   PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json& entry,

@@ -12,7 +12,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/video/VideoPlayer.h"
 #include "gameplay/BoxBase.h"
+#include "gameplay/Dialog.h"
+#include "gameplay/InGameAnimationControl.h"
 #include "gameplay/Character.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
@@ -23,6 +27,7 @@
 #include "media/YoutubeVideoPlayer.h"
 #include "ui/GameObjectPool.h"
 #include "ui/ImageAnimate.h"
+#include "util/SafeFileId.h"
 
 namespace {
 const bool kResetRegistered = [] {
@@ -170,25 +175,68 @@ void GameController::ReloadScene() {
 
 engine::Routine GameController::RunAnimation(engine::Ref<engine::GameObject> animation) {
   if (!animation) co_return;
-  auto* video = animation->GetComponent<YoutubeVideoPlayer>();
-  if (!video) co_return;
-  engine::Ref<YoutubeVideoPlayer> player(video);
-  animation->SetActive(true);
-  player->Preload();
-  co_await engine::WaitUntil([player] {
-    return !player || (player->isYoutubeReadyToStart && player->isVideoPlayerSeekComplete);
-  });
-  if (!player || !animation) co_return;
-  if (player->isYoutubeLoadError) {
+  auto* control = animation->GetComponent<InGameAnimationControl>();
+  if (!control) control = animation->AddComponent<InGameAnimationControl>();
+  if (control->isPlayed) co_return;
+  control->isPlayed = true;
+
+  if (auto* animator = animation->GetComponent<engine::Animator>()) {
+    animation->SetActive(true);
+    float seconds = 0;
+    if (const auto& controller = animator->runtimeAnimatorController()) {
+      const auto& clips = controller->animationClips();
+      const float speed = animator->GetCurrentAnimatorStateInfo(0).speed;
+      if (!clips.empty() && clips.front() && speed > 0) seconds = clips.front()->length() / speed;
+    }
+    co_await engine::WaitForSeconds(seconds);
+    if (animation) animation->SetActive(false);
+    co_return;
+  }
+  if (auto* dialog = animation->GetComponent<Dialog>()) {
+    const bool custom = !customMapId.empty() && customMapId != "default-map" && mapData && mapData->isAllowChangeCharacter;
+    const std::string id = custom ? customMapId : songID;
+    // A stored or downloaded id names a path only when it is safe.
+    const std::string path = SafeFileId::IsSafe(id) ? "maps/" + id + "Dialogue" : std::string();
+    animation->SetActive(true);
+    dialog->Load(path, nullptr);
+    co_await engine::WaitUntil([animation] { return !animation || !animation->activeSelf(); });
+    co_return;
+  }
+  if (auto* video = animation->GetComponent<YoutubeVideoPlayer>()) {
+    engine::Ref<YoutubeVideoPlayer> player(video);
+    streamVideoPlayer = player;
+    animation->SetActive(true);
+    player->Preload();
+    co_await engine::WaitUntil([player] {
+      return !player || (player->isYoutubeReadyToStart && player->isVideoPlayerSeekComplete);
+    });
+    if (!player || !animation) co_return;
+    if (player->isYoutubeLoadError) {
+      player->Pause();
+      animation->SetActive(false);
+      streamVideoPlayer = engine::Ref<YoutubeVideoPlayer>();
+      co_return;
+    }
+    player->Play();
+    co_await engine::WaitForSeconds(player->GetLength());
+    streamVideoPlayer = engine::Ref<YoutubeVideoPlayer>();
+    if (!player || !animation) co_return;
     player->Pause();
     animation->SetActive(false);
     co_return;
   }
-  player->Play();
-  co_await engine::WaitForSeconds(player->GetLength());
-  if (!player || !animation) co_return;
-  player->Pause();
-  animation->SetActive(false);
+  if (auto* video = animation->GetComponent<engine::VideoPlayer>()) {
+    engine::Ref<engine::VideoPlayer> player(video);
+    animation->SetActive(true);
+    player->targetCamera = mainCamera;
+    player->Play();
+    co_await engine::WaitForSeconds(static_cast<float>(player->length()) + 1);
+    if (!player || !animation) co_return;
+    player->Stop();
+    animation->SetActive(false);
+    co_return;
+  }
+  engine::Log::Error("Co animation null hoac khong hop le");
 }
 
 void GameController::RemapReferences(const engine::CloneMap& map) {

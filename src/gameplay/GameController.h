@@ -414,9 +414,11 @@ class GameController : public SceneController {
   engine::GameObject* TakeBoxObject(float scaledLength, int noteId, const std::string& tag, bool isPlayer);
   // The lane (note id mod 4, clamped) and that lane's spawn point.
   std::pair<int, engine::Vec3> GetLaneSpawnPosition(int noteId, bool downToUp, bool opponent);
-  // Plays an animation object that carries a streamed video once: shows it,
-  // preloads the video, waits until it is ready and its seek landed, plays
-  // it for its length (skipped on a load error) and hides it again.
+  // Plays a stage animation object once (InGameAnimationControl marks it):
+  // an animator for its first clip's length, a dialogue ("maps/" + the
+  // stage's id + "Dialogue", a safe id only) until it closes, a streamed
+  // video for its length (skipped on a load error), an engine video for its
+  // length and a second; anything else logs an error.
   engine::Routine RunAnimation(engine::Ref<engine::GameObject> animation);
   // Camera basics.
   void SetCameraZoom(float zoom, float duration);

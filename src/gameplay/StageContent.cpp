@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/Character.h"
+#include "gameplay/InGameAnimationControl.h"
 #include "gameplay/MapData.h"
 #include "gameplay/TapAreaController.h"
 #include "hud/TextScoreBonusEffect.h"
@@ -81,6 +82,16 @@ engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* par
     controller->firstLayer[lane] = engine::Ref<engine::SpriteRenderer>(sprite);
   }
   return area;
+}
+
+void AddStartAnimation(MapData& stage, float seconds) {
+  engine::GameObject* intro = engine::GameObject::New("StartAnimation", stage.transform());
+  const std::string text = R"({"name": "Intro", "clips": [{"name": "intro", "length": )" + std::to_string(seconds) +
+                           R"(}], "states": [{"name": "intro"}]})";
+  intro->AddComponent<engine::Animator>(engine::AnimatorController::FromString(text));
+  intro->AddComponent<InGameAnimationControl>()->canIgnore = true;
+  intro->SetActive(false);
+  stage.listStartAnimation.emplace_back(intro);
 }
 
 MapData* Fill(engine::GameObject& stage) {

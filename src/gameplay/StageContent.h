@@ -27,6 +27,9 @@ inline constexpr float kCameraWidth = 3.2f;
 std::shared_ptr<engine::Sprite> Quad(engine::Color color);
 // The stage's content on `stage`, which carries (or gets) its MapData.
 MapData* Fill(engine::GameObject& stage);
+// A start animation of `seconds` that the player may skip (an animator
+// whose one clip lasts that long), appended to the stage's start list.
+void AddStartAnimation(MapData& stage, float seconds);
 // A tap area: four lane targets at kLaneX under one object.
 engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* parent);
 

@@ -120,3 +120,25 @@ TEST_F(GameSceneSetup, TheSongEndsAtItsLimitAfterSpawningStoppedASecondBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameSceneEasy, TheEasyStagesStartAnimationRunsASecondBeforePlayIsAllowed) {
+  engine::testing::HeadlessEngine app{1.0 / 60.0};
+  RegisterGameScenes();
+  GameProcessObject::Create(true);
+  LevelController::ins->gameDifficultMode = Difficulty::easy;
+  LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+  ASSERT_TRUE(app.LoadScene("Game"));
+  app.RunFrame();
+  GameController* game = engine::FindObjectOfType<GameController>();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(app.RunUntil([&] { return game->mapData && !game->currentAnimations.empty(); }, 60));
+  const double from = app.world().time().time;
+  ASSERT_TRUE(app.RunUntil([&] { return game->isStartAllowed; }, 300));
+  EXPECT_GE(app.world().time().time - from, 1.0 - 1e-6);
+  EXPECT_LT(app.world().time().time - from, 1.0 + 3.0 / 60);
+  EXPECT_FALSE(game->isPlaying()) << "the countdown follows the animation";
+}
+
+}  // namespace
