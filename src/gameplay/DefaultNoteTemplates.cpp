@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Template.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/StageContent.h"
@@ -26,6 +27,14 @@ engine::GameObject* Build(const std::string& name, engine::Color color, engine::
 }  // namespace
 
 engine::GameObject* BuildShort(engine::Transform* parent) { return Build("BoxSquare", {1, 1, 1, 1}, parent); }
+
+void RegisterAltNote() {
+  engine::Template::Register(kAltNotePath, [](engine::Transform* parent) {
+    engine::GameObject* note = Build("AltNote", {1, 0.8f, 0.2f, 1}, parent);
+    note->SetActive(true);
+    return note;
+  });
+}
 
 engine::GameObject* BuildLong(engine::Transform* parent) {
   return Build("BoxSquareLong", {0.85f, 0.85f, 1, 0.9f}, parent);

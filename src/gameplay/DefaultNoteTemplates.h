@@ -7,7 +7,13 @@
 
 namespace DefaultNoteTemplates {
 
+// The special note of the built-in song1 stage's "alt" notes (a gold quad),
+// a template named by that stage's note mapping.
+inline constexpr const char* kAltNotePath = "templates/altNote";
+
 engine::GameObject* BuildShort(engine::Transform* parent);
 engine::GameObject* BuildLong(engine::Transform* parent);
+// Registers the kAltNotePath template (once per process).
+void RegisterAltNote();
 
 }  // namespace DefaultNoteTemplates

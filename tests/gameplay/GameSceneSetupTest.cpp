@@ -24,6 +24,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "hud/HealthBar.h"
+#include "ui/GameObjectPool.h"
 #include "media/MusicPlayer.h"
 #include "save/PlayerDataPrefs.h"
 
@@ -115,6 +116,13 @@ TEST_F(GameSceneSetup, TheSongEndsAtItsLimitAfterSpawningStoppedASecondBefore) {
   EXPECT_LT(music->GetCurrentTimePlay(), limit + 1.0f / 60 + 1e-3f);
   EXPECT_NEAR(stoppedAt, limit - 1, 1.0f / 60 + 1e-3f);
   EXPECT_GT(game_->generatedNoteCount, 0) << "notes were spawned on the way";
+  auto alt = game_->specialBoxPoolHash.find("alt");
+  ASSERT_NE(alt, game_->specialBoxPoolHash.end()) << "the stage maps the tag \"alt\"";
+  int altBoxes = 0;
+  for (const auto* list : {&alt->second->inUseObjects, &alt->second->freeObjects})
+    for (const auto& object : *list)
+      if (object && object->name().rfind("AltNote", 0) == 0) ++altBoxes;
+  EXPECT_GT(altBoxes, 0) << "the alt note came from its own template";
   EXPECT_TRUE(app_.logs().Contains("GameController: state PLAYING -> PRE_GAME_OVER"));
   EXPECT_EQ(app_.logs().Count(engine::LogLevel::Error), 0);
 }
