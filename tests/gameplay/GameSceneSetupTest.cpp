@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "gameplay/Character.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
@@ -27,6 +29,7 @@
 #include "ui/GameObjectPool.h"
 #include "media/MusicPlayer.h"
 #include "save/PlayerDataPrefs.h"
+#include "save/SettingController.h"
 
 namespace {
 
@@ -96,6 +99,12 @@ TEST_F(GameSceneSetup, SetUpMeasuresTheTravelAndCountsDownIntoPlayThenTheMusic) 
   ASSERT_TRUE(app_.RunUntil([&] { return game_->musicController->GetCurrentTimePlay() > 0; }, 300));
   EXPECT_NEAR(app_.world().time().time - playFrom, 1.408, 2.0 / 60) << "the music starts a travel time later";
   EXPECT_NEAR(game_->mainCamera->orthographicSize, game_->baseCameraSize, 1e-3) << "the zoom is back by 1.25 s";
+  EXPECT_EQ(game_->touchEffectPoolHash.size(), 1u) << "note splashes are on by default";
+  const auto& listed = game_->musicController->listTick;
+  for (const Character* character : {game_->mapData->myPlayer.get(), game_->mapData->opPlayer.get()})
+    EXPECT_NE(std::find(listed.begin(), listed.end(), engine::Ref<engine::GameObject>(character->gameObject())),
+              listed.end())
+        << "the stage characters tick on the beat";
 }
 
 TEST_F(GameSceneSetup, TheSongEndsAtItsLimitAfterSpawningStoppedASecondBefore) {
@@ -130,6 +139,21 @@ TEST_F(GameSceneSetup, TheSongEndsAtItsLimitAfterSpawningStoppedASecondBefore) {
 }  // namespace
 
 namespace {
+
+TEST(GameSceneSplashes, WithNoteSplashesOffNoTouchEffectPoolIsFilled) {
+  engine::testing::HeadlessEngine app{1.0 / 60.0};
+  RegisterGameScenes();
+  GameProcessObject::Create(true);
+  SettingController::set_IsShowNoteSplash(false);
+  LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+  ASSERT_TRUE(app.LoadScene("Game"));
+  app.RunFrame();
+  GameController* game = engine::FindObjectOfType<GameController>();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(app.RunUntil([&] { return game->textTouchEffPool != nullptr; }, 120));
+  app.RunFrames(30);
+  EXPECT_TRUE(game->touchEffectPoolHash.empty());
+}
 
 TEST(GameSceneEasy, TheEasyStagesStartAnimationRunsASecondBeforePlayIsAllowed) {
   engine::testing::HeadlessEngine app{1.0 / 60.0};
