@@ -44,6 +44,8 @@ struct PlayCase {
   float dataOffsetMs = 0;
   float actAt = -1;  // music time of a mid-song action, or -1
   std::function<void(GameController&)> act = nullptr;
+  float settle = 0;  // seconds after the action in which arrivals are not judged
+  bool withSettingsScreen = false;
 };
 
 struct Arrival {
@@ -81,9 +83,14 @@ std::vector<Arrival> Play(PlayCase s, float* speed) {
 
   level->StartGame(GameMode::FreePlay, "song1", false);
   EXPECT_TRUE(app.LoadScene("Game"));
+  if (s.withSettingsScreen) {
+    SettingController::set_TapAreaPositionSetting(1);
+    engine::GameObject::New("Settings")->AddComponent<SettingController>();
+  }
   app.RunFrame();
   GameController* game = engine::FindObjectOfType<GameController>();
   if (!game) return {};
+  float actedAt = -100;
   const float c = GameConstants::DTPMUSIC + GameConstants::DTCDEF + (s.noteDelayMs + s.dataOffsetMs) / 1000.0f;
   std::map<float, bool> seen;
   std::vector<Arrival> arrivals;
@@ -97,6 +104,7 @@ std::vector<Arrival> Play(PlayCase s, float* speed) {
     if (s.act && s.actAt >= 0 && musicBegan && music >= s.actAt) {
       s.act(*game);
       s.actAt = -1;
+      actedAt = music;
       music = game->musicController->GetCurrentTimePlay();
     }
     if (game->isPlaying() && standing < 0) standing = music;
@@ -109,6 +117,7 @@ std::vector<Arrival> Play(PlayCase s, float* speed) {
       if (!spawnedBeforeMusic.count(box)) spawnedBeforeMusic[box] = !musicBegan;
       if (seen.count(box->startTime) || music < box->startTime + c) continue;
       seen[box->startTime] = true;
+      if (box->startTime + c > actedAt && box->startTime + c <= actedAt + s.settle) continue;
       arrivals.push_back({box->startTime, lineY - box->transform()->position().y, spawnedBeforeMusic[box]});
     }
   }
@@ -126,6 +135,8 @@ TEST(Arrival, EveryPlayerBoxReachesTheLineAtItsStartPlusTheOffsets) {
       {"note delay and stage offset", 1.0 / 60, 1, 0, 50, 30},
       {"speed doubled in mid-song", 1.0 / 60, 1, 0, 0, 0, 4, [](GameController& g) { g.ChangeSpeed(12.5f); }},
       {"12 s skipped in mid-song", 1.0 / 60, 1, 0, 0, 0, 3, [](GameController& g) { g.SkipTime(12); }},
+      {"tap area setting 1 to 2 through the settings screen", 1.0 / 60, 1, 0, 0, 0, 4,
+       [](GameController&) { engine::FindObjectOfType<SettingController>()->OnAddTapAreaPosition(); }, 0.55f, true},
   };
   for (const PlayCase& s : setups) {
     float speed = 0;
