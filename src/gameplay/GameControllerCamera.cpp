@@ -14,8 +14,10 @@ namespace {
 
 constexpr float kFocusMoveSeconds = 0.5f;
 
+// A new move of the camera or the stage first stops the running ones: the
+// tweens are found by their target.
 void KillTweensOf(const engine::Object* target) {
-  if (auto* tweens = engine::TweenManager::Current()) tweens->KillById(engine::TweenId(target));
+  if (auto* tweens = engine::TweenManager::Current()) tweens->KillByTarget(target);
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ void GameController::SetCameraZoom(float zoom, float duration) {
     mainCamera->orthographicSize = size;
     return;
   }
-  engine::DoOrthoSize(mainCamera.get(), size, duration).SetId(engine::TweenId(mainCamera.get()));
+  engine::DoOrthoSize(mainCamera.get(), size, duration);
 }
 
 void GameController::SetMapZoom(float zoom, float duration) {
@@ -39,7 +41,7 @@ void GameController::SetMapZoom(float zoom, float duration) {
   const float f = zoom + 1;
   mapZoom = f;
   const float scale = f >= 0 ? f * baseMapScale : -baseMapScale / f;
-  engine::DoScale(stage, scale, duration).SetId(engine::TweenId(stage));
+  engine::DoScale(stage, scale, duration);
 }
 
 void GameController::FocusCharacter(Character* character) {
@@ -49,7 +51,7 @@ void GameController::FocusCharacter(Character* character) {
   KillTweensOf(stage);
   const engine::Vec3 at = stage->localPosition();
   if (!character || isFocusLocked) {
-    engine::DoLocalMove(stage, {0, at.y, at.z}, kFocusMoveSeconds).SetId(engine::TweenId(stage));
+    engine::DoLocalMove(stage, {0, at.y, at.z}, kFocusMoveSeconds);
     return;
   }
   focusedCharacter = engine::Ref<Character>(character);
@@ -64,7 +66,7 @@ void GameController::FocusCharacter(Character* character) {
     y = focus->position().y;
   }
   const engine::Vec3 to{at.x - x, y == 0 ? 0 : at.y - y, 0};
-  engine::DoLocalMove(stage, to, kFocusMoveSeconds).SetId(engine::TweenId(stage));
+  engine::DoLocalMove(stage, to, kFocusMoveSeconds);
 }
 
 void GameController::UpdateFocusObject() {
@@ -79,5 +81,5 @@ void GameController::UpdateFocusObject() {
   }
   isFocusingObject = isFollowingObject = false;
   focusObjectDuration = -1;
-  engine::DoLocalMove(stage, {0, 0, 0}, kFocusMoveSeconds).SetId(engine::TweenId(stage));
+  engine::DoLocalMove(stage, {0, 0, 0}, kFocusMoveSeconds);
 }
