@@ -130,6 +130,21 @@ TEST_F(SetupPaths, ACustomMapAppliesOnceAndItsChoiceIsDeleted) {
   EXPECT_FALSE(engine::PreferenceStore::Default().HasKey("MAP-InUseCharacter"));
 }
 
+TEST_F(SetupPaths, AnUnsafeOrUnknownCustomMapIsMissingAndTheSongsStagePlays) {
+  for (const char* id : {"../song2", "no-such-song"}) {
+    engine::testing::HeadlessEngine app;
+    RegisterGameScenes();
+    GameProcessObject::Create(true);
+    engine::PreferenceStore::Default().SetString("MAP-InUseCharacter", id);
+    LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+    ASSERT_TRUE(app.LoadScene("Game"));
+    ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->isStartAllowed; }, 120)) << id;
+    EXPECT_FALSE(GameController::THIS->isUseCustomMap) << id;
+    EXPECT_EQ(GameController::THIS->mapData->gameObject()->name().rfind("song1", 0), 0u) << id;
+    EXPECT_FALSE(engine::PreferenceStore::Default().HasKey("MAP-InUseCharacter")) << id << ": applied once";
+  }
+}
+
 TEST(SetupAudio, AnAudioLoadErrorShowsTheDownloadFailurePopup) {
   engine::testing::HeadlessEngine app;
   CommonPopup* popup = MakePopup();
