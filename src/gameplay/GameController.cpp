@@ -193,7 +193,8 @@ engine::Routine GameController::RunAnimation(engine::Ref<engine::GameObject> ani
     co_return;
   }
   if (auto* dialog = animation->GetComponent<Dialog>()) {
-    const bool custom = !customMapId.empty() && customMapId != "default-map" && mapData && mapData->isAllowChangeCharacter;
+    const bool custom =
+        !customMapId.empty() && customMapId != "default-map" && mapData && mapData->isAllowChangeCharacter;
     const std::string id = custom ? customMapId : songID;
     // A stored or downloaded id names a path only when it is safe.
     const std::string path = SafeFileId::IsSafe(id) ? "maps/" + id + "Dialogue" : std::string();

@@ -465,7 +465,8 @@ void GameController::ApplyDifficultyConfig(Difficulty difficulty) {
   if (mapData) {
     const MapConfig& config = mapData->mapDataConfigV2.GetCurrentConfig();
     if (config.enemyDamage != -1) mapData->enemyDamage = config.enemyDamage;
-    if (config.minHPRemainWhenEnemyDamage != -1) mapData->minHPRemainWhenEnemyDamage = config.minHPRemainWhenEnemyDamage;
+    if (config.minHPRemainWhenEnemyDamage != -1)
+      mapData->minHPRemainWhenEnemyDamage = config.minHPRemainWhenEnemyDamage;
   }
 }
 

@@ -23,7 +23,8 @@ constexpr std::string_view kTutorialSongId = "tutorial";
 // The short size of a mapped note that is drawn as a short note only.
 constexpr float kShortOnlyScale = 0.5f;
 
-bool IsPairLane(int a, int b) { return (a == 0 && b == 1) || (a == 1 && b == 0) || (a == 3 && b == 2) || (a == 2 && b == 3); }
+// Lanes 0 and 1 pair, and lanes 3 and 2.
+bool IsPairLane(int a, int b) { return (a < 2) == (b < 2) && a != b; }
 
 }  // namespace
 
@@ -137,7 +138,8 @@ BoxBase* GameController::CreateBox(float startTime, float length, float scaledLe
   // The two-player layout picks each side's direction in its own controller.
   const bool downToUp = isNoteDownToUp;
   box->isDownToUp = downToUp;
-  if (engine::GameObject* container = GetBoxsContainer(downToUp)) box->transform()->SetParent(container->transform(), false);
+  if (engine::GameObject* container = GetBoxsContainer(downToUp))
+    box->transform()->SetParent(container->transform(), false);
   const NoteMappingData* mapping = mapData ? mapData->noteMappingData.get() : nullptr;
   if (mapping) {
     const std::optional<std::string> noteTag = tag.empty() ? std::nullopt : std::optional<std::string>(tag);

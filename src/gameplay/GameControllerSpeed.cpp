@@ -196,7 +196,8 @@ engine::Routine FillFromTemplate(std::shared_ptr<GameObjectPool> pool, std::shar
 
 engine::Routine GameController::PreCachedPrefab() {
   engine::Ref<GameController> self(this);
-  engine::Ref<TextScoreBonusEffect> anchor = mapData ? mapData->textScoreBonusEffect : engine::Ref<TextScoreBonusEffect>();
+  engine::Ref<TextScoreBonusEffect> anchor;
+  if (mapData) anchor = mapData->textScoreBonusEffect;
   textTouchEffPool = std::make_shared<GameObjectPool>([anchor](engine::GameObject* created) {
     if (!anchor) return;
     created->transform()->set_position(anchor->transform()->position());

@@ -76,8 +76,8 @@ MusicTimeBar* BuildTimeBar(engine::Transform* canvas) {
   auto* slider = object->AddComponent<engine::Slider>();
   slider->fillRect = engine::Ref<engine::RectTransform>(fill->rectTransform());
   bar->sliderTime = engine::Ref<engine::Slider>(slider);
-  bar->txtTimeLeft = engine::Ref<engine::Text>(engine::NewLabel("TimeLeft", object->transform(), {80, 24}, {190, -22}, "", 18));
-  bar->txtTime = engine::Ref<engine::Text>(engine::NewLabel("Time", object->transform(), {80, 24}, {-190, -22}, "", 18));
+  bar->txtTimeLeft = RefTo(engine::NewLabel("TimeLeft", object->transform(), {80, 24}, {190, -22}, "", 18));
+  bar->txtTime = RefTo(engine::NewLabel("Time", object->transform(), {80, 24}, {-190, -22}, "", 18));
   object->SetActive(false);
   return bar;
 }

@@ -97,8 +97,8 @@ std::vector<Arrival> Play(PlayCase s, float* speed) {
   bool musicBegan = false;
   float standing = -1;  // the music time before it first moves
   std::map<const BoxBase*, bool> spawnedBeforeMusic;
-  for (int frame = 0; frame < static_cast<int>(30 / s.frame) && game->gameState() != GameController::GameState::PRE_GAME_OVER;
-       ++frame) {
+  const int frames = static_cast<int>(30 / s.frame);
+  for (int frame = 0; frame < frames && game->gameState() != GameController::GameState::PRE_GAME_OVER; ++frame) {
     app.RunFrame();
     float music = game->musicController->GetCurrentTimePlay();
     if (s.act && s.actAt >= 0 && musicBegan && music >= s.actAt) {
