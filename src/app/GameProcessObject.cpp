@@ -6,6 +6,7 @@
 #include "catalogue/SongDataLoaderController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "media/SoundManager.h"
 #include "online/ApplicationClient.h"
 #include "online/RemoteConfig.h"
 
@@ -20,6 +21,7 @@ engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
       auto* level = object->AddComponent<LevelController>();
       level->songData = catalogue;
       level->eventSongData = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
+      object->AddComponent<SoundManager>();
     }
     object->AddComponent<ApplicationClient>();
     object->AddComponent<SongDataLoaderController>()->defaultSongData = catalogue;

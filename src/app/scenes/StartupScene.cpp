@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "media/SoundManager.h"
 #include "online/RemoteConfig.h"
 #include "ui/ProgressBar.h"
 
@@ -72,6 +73,8 @@ void StartupScene::Build() {
   level->eventSongData = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
 
   GameObject::New("AdsManager")->AddComponent<AdsManager>();
+
+  GameObject::New("SoundManager")->AddComponent<SoundManager>();
 
   engine::Canvas* canvas = engine::NewCanvas("LoadingCanvas");
   auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();

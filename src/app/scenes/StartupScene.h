@@ -7,7 +7,9 @@
 //   3. LevelController (kept; the first instance wins), over the built-in
 //      main and event catalogues;
 //   4. AdsManager (kept; the first instance wins);
-//   5. the loader canvas: LoadingSceneTransition with its header label and
+//   5. SoundManager (kept; the first instance wins), so the stored "Sound"
+//      switch holds before the first music of the run plays;
+//   6. the loader canvas: LoadingSceneTransition with its header label and
 //      ProgressBar, loading "Home" when done, asset packs off.
 // The process-lived services that no scene carries (the backend client and
 // the catalogue download) stay with GameProcessObject.
