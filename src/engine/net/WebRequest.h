@@ -27,14 +27,17 @@
 // final answer), TLS peer and host verification on.
 //
 // Limits on what a server can make us take:
-// - Body size: at most maxBodyBytes() (default 256 MiB, the largest file the
-//   engine is asked to fetch; callers fetching smaller things lower it). It
-//   counts the bytes as delivered, after content decoding, so a small
-//   compressed answer that inflates past it is caught too, and it covers error
-//   bodies as well. A declared Content-Length over the limit stops the request
-//   before any byte is stored (for HEAD the length describes no body and is
-//   not checked); a body that grows past it is cut off at that chunk, nothing
-//   of it kept. Memory and disk use therefore stay within the limit. The
+// - Body size: at most maxBodyBytes() (default 256 MiB: room for the largest
+//   bundle or pack a game fetches in one request, while a hostile answer
+//   still cannot fill memory or disk; callers fetching smaller things lower
+//   it). It counts the bytes as delivered, after content decoding, so a small
+//   compressed answer that inflates past it is caught too, and it covers
+//   error bodies as well. A declared Content-Length over the limit stops the
+//   request before any byte is stored (an encoded answer's length is taken as
+//   is: encoding rarely makes a body larger; for HEAD, and for a redirect
+//   being followed, the length describes no body we take and is not
+//   checked); a body that grows past it is cut off at that chunk, nothing of
+//   it kept. Memory and disk use therefore stay within the limit. The
 //   request then completes as a connection error with isTooLarge() and
 //   error() kTooLargeError; a download leaves no file and no temporary.
 // - Low speed: less than 1 byte per second over lowSpeedWindowSeconds()

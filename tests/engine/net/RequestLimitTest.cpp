@@ -20,6 +20,18 @@ using nettest::RunUntilDone;
 
 constexpr uint64_t kLimit = 256 * 1024;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Peak resident size of this process so far, in bytes.
 uint64_t PeakResidentBytes() {
   std::ifstream status("/proc/self/status");
@@ -155,7 +167,21 @@ TEST_F(RequestLimitTest, AServerThatStopsSendingEndsAtTheLowSpeedWindow) {
   }
 }
 
+TEST_F(RequestLimitTest, StoppingTheServerReleasesAStalledAnswerAndItsClient) {
+  server.ServeStall("/silent");
+  auto request = WebRequest::Get(server.url("/silent"));
+  ASSERT_TRUE(RunUntilDone(world, request, 5, [&](const WebRequest&) {
+    if (server.requestCount() > 0) server.Stop();  // would hang here if the stall held on
+  }));
+  EXPECT_EQ(server.requestCount(), 1);
+  EXPECT_TRUE(request->isConnectionError());
+  EXPECT_FALSE(request->isTooLarge());
+}
+
 TEST_F(RequestLimitTest, AHugeBodyCostsNoMoreMemoryThanTheLimit) {
+  // The address sanitizer keeps freed blocks resident (its quarantine), so
+  // there the peak measures how much was ever allocated, not what was held.
+  if (kAddressSanitizer) GTEST_SKIP() << "peak resident size is not meaningful under the address sanitizer";
   constexpr uint64_t kMemoryLimit = 16 << 20;
   server.ServeChunked("/gigabyte", uint64_t{1} << 30);
   storetest::TempFolder folder;
