@@ -8,8 +8,10 @@
 #include "engine/core/World.h"
 #include "online/ApplicationClient.h"
 #include "online/RemoteConfig.h"
+#include "save/StoreRegistry.h"
 
 engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
+  StoreRegistry::Instance().RemoveStaleTemporaries();
   CatalogueContent::RegisterTemplates();
   CatalogueContent::RegisterForWorld();
   return engine::World::Current()->BuildWithHooksHeld([withSceneManagers] {
