@@ -11,6 +11,7 @@
 // a sweep can tell a live write from one whose process was killed mid-way.
 // (Once the rename has happened the call succeeds even if the folder flush
 // is refused by the file system: the new data is in place either way.)
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>

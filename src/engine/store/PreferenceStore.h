@@ -28,8 +28,8 @@
 // A lock file that cannot be made (a read-only data folder, anything else in
 // its place) is taken the same way: the stored rows are read, nothing is
 // written, and one error line says that changes will not be saved.
-// If the folder cannot be made at all, the store also works in memory
-// (isPersistent() is false).
+// If the folder cannot be made, or the file cannot be opened for writing
+// under the lock, the store also works in memory (isPersistent() is false).
 //
 // Main thread only: the store does no locking of its own.
 #include <cstdint>
