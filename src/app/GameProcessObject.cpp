@@ -9,8 +9,10 @@
 #include "media/SoundManager.h"
 #include "online/ApplicationClient.h"
 #include "online/RemoteConfig.h"
+#include "save/StoreRegistry.h"
 
 engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
+  StoreRegistry::Instance().RemoveStaleTemporaries();
   CatalogueContent::RegisterTemplates();
   CatalogueContent::RegisterForWorld();
   return engine::World::Current()->BuildWithHooksHeld([withSceneManagers] {

@@ -54,6 +54,14 @@ std::optional<fs::path> BinaryFileStore::PathOf(const std::optional<std::string>
   return engine::AppPaths::persistentDataPath() / (*name + ".dat");
 }
 
+size_t BinaryFileStore::RemoveStaleTemporaries() const {
+  constexpr std::string_view kExtension = ".dat";
+  return engine::RemoveStaleTemporaries(engine::AppPaths::persistentDataPath(), [&](std::string_view target) {
+    if (!target.ends_with(kExtension)) return false;
+    return IsSafeName(std::string(target.substr(0, target.size() - kExtension.size())));
+  });
+}
+
 template <BinaryObject T>
 std::optional<T> BinaryFileStore::Load(const std::optional<std::string>& name) const {
   const auto path = PathOf(name);
