@@ -331,7 +331,7 @@ TEST(InvalidCharts, GiveTheEmptyChartAndTheReason) {
     EXPECT_NE(chart->loadReport.error.find(c.error), std::string::npos) << chart->loadReport.error;
     EXPECT_TRUE(chart->boxes.empty());
     EXPECT_TRUE(chart->boxesOriginal.empty());
-    EXPECT_EQ(chart->bpm, 0);
+    EXPECT_EQ(chart->bpm, LevelData::kBaseTempo);
     EXPECT_EQ(chart->numNote, 0);
     EXPECT_EQ(chart->minLength, 0);
     EXPECT_EQ(chart->offsetSpeed, 0);
