@@ -87,7 +87,7 @@ void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::st
   } else {
     const std::string downloaded = "/" + fileName + ".json";
     if (ImageDownloader::isFileExist(downloaded) &&
-        TryLoad("download", fileName, ImageDownloader::loadText(downloaded), skipped, true))
+        TryLoad("download", fileName, ImageDownloader::loadText(downloaded), skipped, /*needsNotes=*/true))
       return;
     const std::string folder = IsCharacterTest() ? "LevelCharacterTest/" : "Level/";
     auto resource = engine::Resources::Load<engine::TextAsset>(folder + fileName);
