@@ -12,7 +12,7 @@
 //  - BM_ParseJsonOnly: the bare parse alone, the floor under the loads.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -81,13 +81,17 @@ std::shared_ptr<NoteMappingData> EightItemMapping() {
   return mapping;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The CPU time of this thread: on a shared machine the wall clock also
+// counts the time other processes hold the core.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // Loads `text` as a stage's chart once per iteration, timing the load by
-// hand (the benchmark runs with UseManualTime) and the bare parse of the
-// same bytes beside it.
+// hand in CPU time (the benchmark runs with UseManualTime) and the bare
+// parse of the same bytes beside it.
 void RunLoads(benchmark::State& state, const std::string& text, size_t notes) {
   engine::World world;
   auto* stage = engine::GameObject::New("stage")->AddComponent<MapData>();
@@ -98,20 +102,20 @@ void RunLoads(benchmark::State& state, const std::string& text, size_t notes) {
   double parseSeconds = 0;
   for (auto _ : state) {
     chart->listBPMChanged.clear();
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadSeconds();
     chart->Init("large", "large", engine::Ref<MapData>(stage));
     benchmark::DoNotOptimize(chart->boxes.data());
-    const double load = SecondsSince(start);
+    const double load = ThreadSeconds() - start;
     state.SetIterationTime(load);
     loadSeconds += load;
 
     // The tree's destruction counts, as the load's own tree's does.
-    start = std::chrono::steady_clock::now();
+    start = ThreadSeconds();
     {
       auto tree = nlohmann::json::parse(text);
       benchmark::DoNotOptimize(tree);
     }
-    parseSeconds += SecondsSince(start);
+    parseSeconds += ThreadSeconds() - start;
   }
   if (chart->boxes.size() != notes || !chart->loadReport.ok())
     state.SkipWithError(("the chart did not load: " + chart->loadReport.error).c_str());
