@@ -57,7 +57,6 @@ int main(int argc, char** argv) {
     }
   }
 
-  RegisterGameScenes();
   if (options.scene.empty()) options.scene = StartupScene::kName;
   // "Startup" makes the remote configuration and the play state itself.
   const bool bootsStartup = options.scene == StartupScene::kName;
@@ -66,6 +65,7 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) engine::AppPaths::SetPersistentDataPath(dataDir);
   runner.onStart = [bootsStartup](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
+    RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);
   };
   bool screenshotFailed = false;
