@@ -4,8 +4,6 @@
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneRegistry.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -15,7 +13,5 @@ void RegisterGameScenes() {
   DNBGenerateDataScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
-  engine::SceneRegistry sceneRegistry;
-  engine::Resources resources;
-  RegisterAppScenes(sceneRegistry, resources);
+  RegisterAppScenes();
 }

@@ -175,6 +175,6 @@ void HomeScene::Build() {
   ExitGamePopupView::Build(root);
 }
 
-void RegisterHomeScene(engine::SceneRegistry& registry, engine::Resources& /*resources*/) {
-  registry.Register(HomeScene::kName, &HomeScene::Build);
+void RegisterHomeScene() {
+  engine::SceneRegistry::Register(HomeScene::kName, &HomeScene::Build);
 }

@@ -30,11 +30,6 @@
 // centre.
 #include "engine/core/Math.h"
 
-namespace engine {
-class Resources;
-class SceneRegistry;
-}  // namespace engine
-
 class HomeScene {
  public:
   HomeScene() = delete;
@@ -56,4 +51,4 @@ class HomeScene {
 };
 
 // Registers "Home" with its builder.
-void RegisterHomeScene(engine::SceneRegistry& registry, engine::Resources& resources);
+void RegisterHomeScene();

@@ -97,6 +97,6 @@ void StartupScene::Build() {
   loader->gameAssetManager = engine::Ref<GameAssetManager>(assets);
 }
 
-void RegisterStartupScene(engine::SceneRegistry& registry, engine::Resources& /*resources*/) {
-  registry.Register(StartupScene::kName, &StartupScene::Build);
+void RegisterStartupScene() {
+  engine::SceneRegistry::Register(StartupScene::kName, &StartupScene::Build);
 }

@@ -13,11 +13,6 @@
 //      ProgressBar, loading "Home" when done, asset packs off.
 // The process-lived services that no scene carries (the backend client and
 // the catalogue download) stay with GameProcessObject.
-namespace engine {
-class Resources;
-class SceneRegistry;
-}  // namespace engine
-
 class StartupScene {
  public:
   StartupScene() = delete;
@@ -33,4 +28,4 @@ class StartupScene {
 };
 
 // Registers "Startup" with its builder.
-void RegisterStartupScene(engine::SceneRegistry& registry, engine::Resources& resources);
+void RegisterStartupScene();

@@ -42,6 +42,8 @@ class RoutineScheduler {
   bool Ready(const Entry& e, Point point) const;
   // Resumes the entry; returns false when it finished or failed.
   bool Resume(Entry& e);
+  // One warning for a timed wait given a bad length (see Routine.h).
+  void WarnOfRefusedWait(Entry& e);
 
   World& world_;
   std::map<uint64_t, std::unique_ptr<Entry>> entries_;  // by id = start order
