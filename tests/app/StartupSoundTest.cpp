@@ -13,7 +13,6 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/store/PreferenceStore.h"
@@ -56,10 +55,8 @@ TEST(StartupSound, TheStoredSwitchHoldsBeforeTheFirstMusicPlays) {
     SCOPED_TRACE(c.what);
     engine::testing::HeadlessEngine app;
     if (c.stored) engine::PreferenceStore::Default().SetInt(SoundManager::kSoundKey, *c.stored);
-    engine::SceneRegistry registry;
-    engine::Resources resources;
-    RegisterStartupScene(registry, resources);
-    registry.Register(kNextScene, [] { engine::GameObject::New("Next"); });
+    RegisterStartupScene();
+    engine::SceneRegistry::Register(kNextScene, [] { engine::GameObject::New("Next"); });
     ASSERT_TRUE(app.LoadScene(StartupScene::kName));
     auto* loader = engine::FindObjectOfType<LoadingSceneTransition>();
     ASSERT_NE(loader, nullptr);
