@@ -2,6 +2,7 @@
 
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "catalogue/BundleFileCheck.h"
 #include "catalogue/SongData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/JsonAsset.h"
@@ -59,7 +60,7 @@ void SongDataLoaderController::Update() {
   engine::Ref<SongDataLoaderController> self(this);
   ApplicationClient::Instance->AssetClient().Download(
       url, path, [self] { if (self) self->OnDownloadedSongDataSuccessfully(); },
-      [self] { if (self) self->OnDownloadSongDataFailed(); }, nullptr, true);
+      [self] { if (self) self->OnDownloadSongDataFailed(); }, nullptr, true, BundleFileCheck::Check());
 }
 
 std::shared_ptr<SongData> SongDataLoaderController::ReadCachedCatalogue() const {

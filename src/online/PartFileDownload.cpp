@@ -35,7 +35,7 @@ bool IsHttpUrl(std::string_view url) {
   return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
 }
 
-engine::Routine Download(IWebRequestClient& client, std::string url, std::string path) {
+engine::Routine Download(IWebRequestClient& client, std::string url, std::string path, DownloadCheck check) {
   if (!IsHttpUrl(url)) {
     co_yield std::make_shared<RequestTextResult>("Only http and https URLs are downloaded");
     co_return;
@@ -60,6 +60,12 @@ engine::Routine Download(IWebRequestClient& client, std::string url, std::string
       RemoveQuietly(part);
       engine::Log::Error("Empty downloaded file: " + engine::RedactUrl(url));
       co_yield std::make_shared<RequestTextResult>("Empty downloaded file!");
+      continue;
+    }
+    if (check.accepts && !check.accepts(part.string())) {
+      RemoveQuietly(part);
+      engine::Log::Error("Downloaded file is not valid: " + engine::RedactUrl(url));
+      co_yield std::make_shared<RequestTextResult>(DownloadCheck::kNotValid);
       continue;
     }
     std::error_code ec;

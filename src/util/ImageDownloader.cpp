@@ -4,14 +4,20 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Json.h"
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Files.h"
+#include "engine/store/KeptDataFiles.h"
+#include "online/DownloadCheck.h"
 #include "util/DataFilePath.h"
 
 namespace {
+
+// The data files this cache keeps for the chart and song-data readers ("/<id>.json").
+const bool kKept = engine::KeptDataFiles::Declare({"*.json"});
 
 // Carries the routine of one download; its object lives only as long as it.
 class DownloadHost : public engine::Component {
@@ -27,7 +33,16 @@ std::string FailureText(const engine::WebRequest& request) {
 // `failure` when the answer cannot be stored as that type.
 std::optional<std::vector<uint8_t>> BytesToStore(const engine::WebRequest& request, const std::string& type,
                                                  std::string& failure) {
-  if (type == "json") return request.bytes();
+  if (type == "json") {
+    // An empty answer or an HTML page sent with 200 must not replace good data.
+    const engine::JsonResult parsed = engine::ParseJson(request.text());
+    if (request.bytes().empty() || !parsed) {
+      failure = std::string(DownloadCheck::kNotValid) +
+                (request.bytes().empty() ? " (empty answer)" : " (not JSON: " + parsed.error + ")");
+      return std::nullopt;
+    }
+    return request.bytes();
+  }
   if (type != "image") return std::nullopt;
   std::string why;
   std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadImage(request.bytes(), &why);

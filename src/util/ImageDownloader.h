@@ -17,7 +17,9 @@
 //    as PNG. An answer that does not decode (an HTML error page sent with
 //    200, truncated data) is handled like a failed request, so it never
 //    replaces a good cached image;
-//  - type "json": the answer's bytes are stored unchanged;
+//  - type "json": the answer's bytes are stored unchanged when they are a
+//    non-empty JSON text; anything else ("Downloaded file is not valid!")
+//    is handled like a failed request and the older file stays;
 //  - any other type (also ""): nothing is written, yet the download counts
 //    as a success;
 //  - on success: "Download 100%, save image to disc ...", the callback with
