@@ -58,9 +58,11 @@ void SongDataLoaderController::Update() {
     return;
   }
   engine::Ref<SongDataLoaderController> self(this);
+  DownloadCheck check = BundleFileCheck::Check();
+  check.maxBodyBytes = GameConstants::MAXSDTBYTES;
   ApplicationClient::Instance->AssetClient().Download(
       url, path, [self] { if (self) self->OnDownloadedSongDataSuccessfully(); },
-      [self] { if (self) self->OnDownloadSongDataFailed(); }, nullptr, true, BundleFileCheck::Check());
+      [self] { if (self) self->OnDownloadSongDataFailed(); }, nullptr, true, std::move(check));
 }
 
 std::shared_ptr<SongData> SongDataLoaderController::ReadCachedCatalogue() const {

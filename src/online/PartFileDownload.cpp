@@ -42,7 +42,7 @@ engine::Routine Download(IWebRequestClient& client, std::string url, std::string
   }
   const fs::path part = path + std::string(kPartSuffix);
   RemoveQuietly(part);
-  engine::Routine request = client.Download(url, part.string());
+  engine::Routine request = client.Download(url, part.string(), check.maxBodyBytes);
   while (auto next = co_await request.NextYield()) {
     std::any item = std::move(*next);
     auto content = YieldedAs<RequestContentResult>(item);

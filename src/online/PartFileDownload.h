@@ -11,7 +11,10 @@
 //     renamed over `path`;
 //   - RequestTextResult otherwise, with `path` untouched (an older file there
 //     stays) and no ".part" left:
-//       "Connection error!!!"      no response, or the transfer was cut off;
+//       "Connection error!!!"      no response, or the transfer was cut off
+//                                  or stalled (less than 1 byte per second
+//                                  over the low-speed window);
+//       "Downloaded file is too large"  more than check.maxBodyBytes;
 //       "HTTP error " + code       a status outside 200-299;
 //       "Empty downloaded file!"   an empty 2xx body;
 //       "Downloaded file is not valid!"  a body that `check` refuses, tested
