@@ -1,7 +1,7 @@
 #include "engine/assets/AssetBundle.h"
 
-#include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetWorker.h"
+#include "engine/assets/BundleLimits.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/core/World.h"
@@ -16,7 +16,10 @@ void AssetBundleCreateRequest::Finish(std::shared_ptr<AssetBundle> bundle, std::
 }
 
 AssetBundle::AssetBundle(std::string name, std::unique_ptr<ZipArchive> archive, BundleManifest manifest)
-    : name_(std::move(name)), archive_(std::move(archive)), manifest_(std::move(manifest)) {}
+    : name_(std::move(name)),
+      archive_(std::move(archive)),
+      manifest_(std::move(manifest)),
+      names_(manifest_.assets) {}
 
 AssetBundle::~AssetBundle() = default;
 
@@ -27,7 +30,7 @@ std::shared_ptr<AssetBundle> AssetBundle::FromArchive(std::string name, std::uni
     return nullptr;
   };
   std::string why;
-  auto manifestBytes = archive->Read(BundleManifest::kFileName, &why);
+  auto manifestBytes = archive->Read(BundleManifest::kFileName, BundleLimits::maxManifestBytes(), &why);
   if (!manifestBytes) return fail("no readable manifest.json (" + why + ")");
   auto manifest = ParseBundleManifest(std::string_view(reinterpret_cast<const char*>(manifestBytes->data()),
                                                        manifestBytes->size()),
@@ -120,7 +123,7 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
 
 const BundleAssetEntry* AssetBundle::FindAsset(std::string_view name) const {
   if (!loaded_) return nullptr;
-  auto index = FindAssetIndex(manifest_.assets, name);
+  auto index = names_.Find(name);
   return index ? &manifest_.assets[*index] : nullptr;
 }
 
@@ -181,7 +184,7 @@ std::shared_ptr<void> AssetBundle::LoadIndex(size_t index, std::type_index type,
   if (auto it = cache_.find({index, type}); it != cache_.end()) return it->second.object;
   std::string why;
   if (!CanLoadAs(index, type)) return Decode(index, type, {}, error);  // gives the type error
-  auto bytes = archive_->Read(manifest_.assets[index].entry, &why);
+  auto bytes = archive_->Read(manifest_.assets[index].entry, BundleLimits::maxEntryBytes(), &why);
   if (!bytes) {
     if (error) *error = Describe(why);
     return nullptr;
@@ -189,18 +192,27 @@ std::shared_ptr<void> AssetBundle::LoadIndex(size_t index, std::type_index type,
   return Decode(index, type, std::move(*bytes), error);
 }
 
+void AssetBundle::LogLoadFailure(bool damaged, const std::string& why) {
+  if (damaged)
+    Log::Error(why);
+  else
+    Log::Warning(why);
+}
+
 std::shared_ptr<void> AssetBundle::LoadByName(std::string_view name, std::type_index type, std::string* error) {
   std::string why;
   std::shared_ptr<void> asset;
+  bool damaged = false;
   if (!loaded_) {
     why = Describe("already unloaded; cannot load '" + std::string(name) + "'");
-  } else if (auto index = FindAssetIndex(manifest_.assets, name)) {
+  } else if (auto index = names_.Find(name)) {
     asset = LoadIndex(*index, type, &why);
+    damaged = !asset && CanLoadAs(*index, type);
   } else {
     why = Describe("no asset named '" + std::string(name) + "'");
   }
   if (!asset) {
-    Log::Warning(why);
+    LogLoadFailure(damaged, why);
     if (error) *error = why;
   }
   return asset;
@@ -212,7 +224,7 @@ void AssetBundle::LoadByNameAsync(std::string_view name, std::type_index type, A
   std::string why;
   if (!loaded_) {
     why = Describe("already unloaded; cannot load '" + std::string(name) + "'");
-  } else if (!(index = FindAssetIndex(manifest_.assets, name))) {
+  } else if (!(index = names_.Find(name))) {
     why = Describe("no asset named '" + std::string(name) + "'");
   } else if (!CanLoadAs(*index, type)) {
     Decode(*index, type, {}, &why);
@@ -222,7 +234,7 @@ void AssetBundle::LoadByNameAsync(std::string_view name, std::type_index type, A
     std::string error;
     auto asset = index ? LoadIndex(*index, type, &error) : nullptr;
     if (!index) error = why;
-    if (!asset) Log::Warning(error);
+    if (!asset) LogLoadFailure(index.has_value(), error);
     done(std::move(asset), std::move(error));
     return;
   }
@@ -231,16 +243,19 @@ void AssetBundle::LoadByNameAsync(std::string_view name, std::type_index type, A
   auto finish = [self, type, done = std::move(done)](std::optional<size_t> i, std::optional<std::vector<uint8_t>> bytes,
                                                       std::string error) {
     std::shared_ptr<void> asset;
+    bool damaged = false;
     if (i && !self->loaded_) {
       error = self->Describe("unloaded before the load of '" + self->manifest_.assets[*i].name + "' finished");
     } else if (i && bytes) {
       asset = self->Decode(*i, type, std::move(*bytes), &error);
+      damaged = !asset;
     } else if (i && !error.empty()) {
       error = self->Describe(error);
+      damaged = true;
     } else if (i && self->cache_.count({*i, type})) {
       asset = self->cache_.at({*i, type}).object;
     }
-    if (!asset) Log::Warning(error);
+    if (!asset) LogLoadFailure(damaged, error);
     done(std::move(asset), asset ? std::string() : std::move(error));
   };
   if (!index || cache_.count({*index, type})) {
@@ -250,10 +265,13 @@ void AssetBundle::LoadByNameAsync(std::string_view name, std::type_index type, A
   // The job holds no handle to the bundle: the bundle and its decoded assets
   // must only ever be freed on the main thread, so `finish` (which holds the
   // bundle) moves straight into the main-thread post.
+  // The limit is taken now, on the main thread, so the read obeys the
+  // setting in force when the load was asked for.
   world->Service<AssetWorker>().Run([archive = archive_, entry = manifest_.assets[*index].entry, index,
+                                     maxBytes = BundleLimits::maxEntryBytes(),
                                      finish = std::move(finish), epoch]() mutable {
     std::string error;
-    auto bytes = archive->Read(entry, &error);
+    auto bytes = archive->Read(entry, maxBytes, &error);
     AssetWorker::PostToWorld(epoch, [finish = std::move(finish), index, bytes = std::move(bytes),
                                      error = std::move(error)]() mutable {
       finish(index, std::move(bytes), std::move(error));

@@ -26,6 +26,11 @@
 // kind decodes to another type. Any asset can be loaded as a TextAsset to get
 // the bytes stored for it.
 //
+// Failures: reads are bounded by BundleLimits. A manifest over its limit
+// fails the open; an asset whose entry is over the limit, damaged, or does
+// not decode loads as null with one error line naming the bundle and the
+// asset. A name, type or bundle that is not there gives a warning line.
+//
 // Threads: sync calls are for the main thread. Async opens and loads read and
 // inflate on the world's AssetWorker; decoding (which may create textures)
 // and completion happen on the main thread at a later frame start.
@@ -40,6 +45,7 @@
 #include <vector>
 
 #include "engine/assets/AssetDecoders.h"
+#include "engine/assets/AssetNameIndex.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/core/AsyncOperation.h"
 
@@ -148,10 +154,15 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   // Decodes bytes already read for asset `index`, through the cache.
   std::shared_ptr<void> Decode(size_t index, std::type_index type, std::vector<uint8_t> bytes, std::string* error);
   std::string Describe(std::string_view what) const;
+  // A damaged asset (bytes that do not read or decode, an entry over the
+  // size limit) is an error; asking for a name, type or bundle that is not
+  // there is the caller's mistake, a warning.
+  static void LogLoadFailure(bool damaged, const std::string& why);
 
   std::string name_;
   std::shared_ptr<ZipArchive> archive_;  // shared with async reads in flight
   BundleManifest manifest_;
+  AssetNameIndex names_;  // made once at open: a look-up folds only the query
   bool loaded_ = true;
   std::map<std::pair<size_t, std::type_index>, CachedAsset> cache_;
 };

@@ -21,7 +21,8 @@ namespace engine {
 
 std::string ToLowerAscii(std::string_view text);
 
-// Index into `assets` of the asset `query` names, if any.
+// Index into `assets` of the asset `query` names, if any. It folds the whole
+// list on each call: a bundle keeps an AssetNameIndex instead.
 std::optional<size_t> FindAssetIndex(const std::vector<BundleAssetEntry>& assets, std::string_view query);
 
 }  // namespace engine

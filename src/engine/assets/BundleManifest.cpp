@@ -1,6 +1,6 @@
 #include "engine/assets/BundleManifest.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/Json.h"
@@ -44,14 +44,17 @@ bool IsSafeEntryPath(std::string_view path) {
 std::string ValidateBundleManifest(const BundleManifest& manifest) {
   if (manifest.format != BundleManifest::kFormat)
     return "unsupported manifest format " + std::to_string(manifest.format);
-  std::set<std::string> names;
+  // A hash set keeps the duplicate check linear: a bundle may list a
+  // great many assets, and it is checked each time it opens.
+  std::unordered_set<std::string> names;
+  names.reserve(manifest.assets.size());
   for (size_t i = 0; i < manifest.assets.size(); ++i) {
     const BundleAssetEntry& a = manifest.assets[i];
-    std::string where = "asset " + std::to_string(i) + " ('" + a.name + "')";
+    auto where = [&] { return "asset " + std::to_string(i) + " ('" + a.name + "')"; };
     if (a.name.empty()) return "asset " + std::to_string(i) + " has no name";
-    if (a.kind.empty()) return where + " has no kind";
-    if (!IsSafeEntryPath(a.entry)) return where + " has an unsafe entry path '" + a.entry + "'";
-    if (!names.insert(ToLowerAscii(a.name)).second) return where + ": the name is used twice";
+    if (a.kind.empty()) return where() + " has no kind";
+    if (!IsSafeEntryPath(a.entry)) return where() + " has an unsafe entry path '" + a.entry + "'";
+    if (!names.insert(ToLowerAscii(a.name)).second) return where() + ": the name is used twice";
   }
   return {};
 }

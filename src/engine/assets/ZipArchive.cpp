@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace engine {
@@ -12,6 +13,9 @@ std::string ErrorText(zip_error_t* error) {
   zip_error_fini(error);
   return text;
 }
+
+// The first piece of buffer an entry read takes; it doubles from there.
+constexpr zip_uint64_t kFirstReadBytes = 64 * 1024;
 
 void SetError(std::string* out, std::string text) {
   if (out) *out = std::move(text);
@@ -82,7 +86,8 @@ bool ZipArchive::Contains(std::string_view entry) const {
   return zip_name_locate(archive_, name.c_str(), ZIP_FL_ENC_GUESS) >= 0;
 }
 
-std::optional<std::vector<uint8_t>> ZipArchive::Read(std::string_view entry, std::string* error) const {
+std::optional<std::vector<uint8_t>> ZipArchive::Read(std::string_view entry, uint64_t maxBytes,
+                                                     std::string* error) const {
   std::lock_guard lock(mutex_);
   std::string name(entry);
   zip_int64_t index = zip_name_locate(archive_, name.c_str(), ZIP_FL_ENC_GUESS);
@@ -96,31 +101,50 @@ std::optional<std::vector<uint8_t>> ZipArchive::Read(std::string_view entry, std
     SetError(error, "cannot read entry '" + name + "': " + zip_strerror(archive_));
     return std::nullopt;
   }
+  auto tooLarge = [&] {
+    SetError(error, "entry '" + name + "' is larger than " + std::to_string(maxBytes) + " bytes");
+    return std::nullopt;
+  };
+  // Refused on the header's word before anything is inflated or allocated.
+  if (st.size > maxBytes) return tooLarge();
   zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
   if (!file) {
     SetError(error, "cannot open entry '" + name + "': " + zip_strerror(archive_));
     return std::nullopt;
   }
-  std::vector<uint8_t> data(static_cast<size_t>(st.size));
+  auto damaged = [&](const std::string& why) {
+    SetError(error, "damaged entry '" + name + "': " + why);
+    zip_fclose(file);
+    return std::nullopt;
+  };
+  // The stream is held to the size the header declares, which is within the
+  // limit, so a header that lies small cannot make the entry grow past it.
+  // The buffer grows with what actually inflates, never beyond that size, so
+  // a header that lies large costs no more than the real bytes.
+  std::vector<uint8_t> data;
   zip_uint64_t done = 0;
-  bool ok = true;
   while (done < st.size) {
-    zip_int64_t got = zip_fread(file, data.data() + done, st.size - done);
-    if (got <= 0) {
-      ok = false;
-      break;
+    if (done == data.size()) {
+      const zip_uint64_t next = std::min<zip_uint64_t>(st.size, std::max<zip_uint64_t>(2 * done, kFirstReadBytes));
+      data.reserve(static_cast<size_t>(next));  // exactly: resize alone could round the capacity up
+      data.resize(static_cast<size_t>(next));
     }
+    zip_int64_t got = zip_fread(file, data.data() + done, data.size() - done);
+    if (got < 0) return damaged(zip_file_strerror(file));
+    if (got == 0) return damaged("it ends before the " + std::to_string(st.size) + " bytes its header declares");
     done += static_cast<zip_uint64_t>(got);
   }
-  // The CRC is checked when the last byte has been read; read past the end
-  // once more so a damaged entry is reported rather than returned.
-  if (ok) {
-    char probe;
-    if (zip_fread(file, &probe, 1) < 0) ok = false;
-  }
-  if (!ok) {
-    SetError(error, "damaged entry '" + name + "': " + zip_file_strerror(file));
+  // The CRC is checked when the end of the stream is reached; read past the
+  // declared end once more so a damaged entry is reported rather than
+  // returned, and so an entry that goes on beyond its header is caught.
+  char probe;
+  zip_int64_t extra = zip_fread(file, &probe, 1);
+  if (extra < 0) return damaged(zip_file_strerror(file));
+  if (extra > 0) {
     zip_fclose(file);
+    if (st.size == maxBytes) return tooLarge();
+    SetError(error, "damaged entry '" + name + "': it inflates to more than the " + std::to_string(st.size) +
+                        " bytes its header declares");
     return std::nullopt;
   }
   zip_fclose(file);

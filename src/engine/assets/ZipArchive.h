@@ -3,7 +3,11 @@
 //
 // Opening checks the archive's consistency (a truncated or damaged archive
 // fails to open with one error text); reading an entry checks its CRC, so a
-// damaged entry reads as an error, never as wrong bytes. One archive may be
+// damaged entry reads as an error, never as wrong bytes. A read is bounded:
+// the caller gives the most bytes the entry may inflate to, and the reader
+// refuses an entry whose header declares more, or which inflates to more than
+// its header declares, counting while it inflates; it never holds more than
+// the smaller of the two. One archive may be
 // read from several threads: libzip's handle is not thread-safe, so every
 // call goes through a mutex.
 #include <cstdint>
@@ -31,7 +35,9 @@ class ZipArchive {
   std::vector<std::string> EntryNames() const;
   // Exact, case-sensitive entry path.
   bool Contains(std::string_view entry) const;
-  std::optional<std::vector<uint8_t>> Read(std::string_view entry, std::string* error) const;
+  // The inflated bytes of `entry`, or nothing with one error text naming the
+  // entry (too large, damaged, missing).
+  std::optional<std::vector<uint8_t>> Read(std::string_view entry, uint64_t maxBytes, std::string* error) const;
 
  private:
   ZipArchive(zip* archive, std::vector<uint8_t> bytes);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -12,9 +13,9 @@ namespace engine {
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
-// Decoded images beyond this many pixels are refused: a corrupt or hostile
-// header must not make us allocate gigabytes.
-constexpr int64_t kMaxPixels = int64_t(16384) * 16384;
+constexpr uintmax_t kMaxImageFileBytes = uintmax_t(256) << 20;
+
+const char* FailureReason() { return stbi_failure_reason() ? stbi_failure_reason() : "unknown"; }
 }  // namespace
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -49,12 +50,17 @@ std::shared_ptr<Texture2D> Texture2D::LoadImage(std::span<const uint8_t> bytes, 
   int w = 0, h = 0, channels = 0;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   int len = static_cast<int>(bytes.size());
+  // The size is read from the header first: a small file can describe a
+  // picture that decodes to gigabytes, and it is refused before any pixel is.
   if (!stbi_info_from_memory(data, len, &w, &h, &channels))
-    return fail(std::string("not a readable image: ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
-  if (w <= 0 || h <= 0 || int64_t(w) * h > kMaxPixels) return fail("image size out of range");
+    return fail(std::string("not a readable image: ") + FailureReason());
+  if (w <= 0 || h <= 0) return fail("image size out of range");
+  if (w > kMaxImageSide || h > kMaxImageSide || int64_t(w) * h > kMaxImagePixels)
+    return fail("the picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, over the limit of " +
+                std::to_string(kMaxImageSide) + " pixels a side and " + std::to_string(kMaxImagePixels) +
+                " pixels in all");
   stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &channels, 4);
-  if (!pixels)
-    return fail(std::string("image decode failed: ") + (stbi_failure_reason() ? stbi_failure_reason() : "unknown"));
+  if (!pixels) return fail(std::string("image decode failed: ") + FailureReason());
   auto texture = std::make_shared<Texture2D>(w, h);
   std::copy(pixels, pixels + size_t(w) * h * 4, texture->mutablePixels().begin());
   stbi_image_free(pixels);
@@ -65,6 +71,14 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path, std:
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = "cannot open '" + path + "'";
+    return nullptr;
+  }
+  // An encoded picture within the limits is smaller than its pixels; a file
+  // far larger is not read into memory to find out what it is.
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxImageFileBytes) {
+    if (error) *error = "'" + path + "': the file is larger than " + std::to_string(kMaxImageFileBytes) + " bytes";
     return nullptr;
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

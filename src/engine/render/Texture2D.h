@@ -39,8 +39,19 @@ class Texture2D {
   void Apply() { ++version_; }
   uint64_t version() const { return version_; }
 
-  // Decodes PNG or JPEG bytes (stb_image); nullptr on a bad image, with the reason in `error`.
+  // The largest picture the decoders accept: a side of 8192 pixels and 32
+  // mebipixels in all (8192 x 4096), 128 MiB of RGBA. A picture a server or a
+  // bundle sends can be a few kilobytes that decode to gigabytes.
+  static constexpr int kMaxImageSide = 8192;
+  static constexpr int64_t kMaxImagePixels = int64_t(32) << 20;
+
+  // Decodes PNG or JPEG bytes (stb_image); nullptr on a bad image, with the
+  // reason in `error`. The picture's size is read from its header before it
+  // is decoded, and one over the limits above is refused. It logs nothing
+  // (its callers say what the picture was for) and touches no engine object,
+  // so it may run on any thread, such as the asset worker.
   static std::shared_ptr<Texture2D> LoadImage(std::span<const uint8_t> bytes, std::string* error = nullptr);
+  // LoadImage over a file's bytes; the error names the file.
   static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path, std::string* error = nullptr);
   // Encodes the pixels as PNG (stb_image_write).
   std::vector<uint8_t> EncodeToPNG() const;

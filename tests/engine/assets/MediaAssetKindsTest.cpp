@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/testing/LogCapture.h"
+#include "engine/testing/TestPictures.h"
 
 namespace {
 
@@ -105,6 +107,34 @@ TEST_F(MediaAssetKindsTest, DamagedMediaGivesNull) {
   EXPECT_FALSE(bundle->LoadAsset<engine::AudioClip>("b"));
   // The bytes themselves are still there to look at.
   EXPECT_TRUE(bundle->LoadAsset<engine::TextAsset>("a"));
+}
+
+// A bundle picture that is small in the archive but huge decoded is refused
+// as a texture and as a sprite, each with one error line and no asset.
+TEST_F(MediaAssetKindsTest, PicturesOverTheSizeLimitGiveNoAssetAndOneError) {
+  struct Case {
+    int width, height;
+    bool loads;
+  };
+  const Case cases[] = {{9000, 100, false}, {6000, 6000, false}, {8192, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    auto bundle = Open({{"img/big.png", engine::testing::OneColourPng(c.width, c.height)}},
+                       {{"BigTexture", "texture", "img/big.png"}, {"BigSprite", "sprite", "img/big.png"}});
+    ASSERT_TRUE(bundle);
+    for (const char* name : {"BigTexture", "BigSprite"}) {
+      SCOPED_TRACE(name);
+      engine::testing::LogCapture log;
+      const bool loaded = std::string(name) == "BigTexture" ? bool(bundle->LoadAsset<engine::Texture2D>(name))
+                                                            : bool(bundle->LoadAsset<engine::Sprite>(name));
+      EXPECT_EQ(loaded, c.loads);
+      EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+      EXPECT_EQ(log.Count(engine::LogLevel::Error), c.loads ? 0 : 1);
+      if (!c.loads) {
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, name), 1) << "the line names the asset";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/scene/Resources.h"
+#include "engine/testing/TestPictures.h"
 
 using namespace engine;
 using namespace render_test;
@@ -96,6 +97,52 @@ TEST_F(ContentImages, MissingOtherKindOrBrokenGivesNothing) {
   EXPECT_EQ(Resources::Load<Sprite>("Images/broken"), nullptr);
   EXPECT_EQ(engine.logs().Count(LogLevel::Error, "broken"), 1);
   EXPECT_EQ(Resources::Load<Texture2D>("../outside"), nullptr);
+}
+
+// A small file can describe a huge picture. Its size is read before it is
+// decoded, so one over the limits is refused however it arrives: as bytes,
+// from a file, or from the content folder (which logs one error line; the
+// decoder itself logs nothing). The longest side allowed still loads.
+TEST_F(ContentImages, PicturesOverTheSizeLimitAreRefusedBeforeDecoding) {
+  struct Case {
+    int width, height;
+    bool loads;
+  };
+  const Case cases[] = {{9000, 100, false}, {100, 9000, false}, {6000, 6000, false}, {8192, 1, true}};
+  int refused = 0;
+  for (const Case& c : cases) {
+    const std::string label = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(label);
+    const std::vector<uint8_t> png = engine::testing::OneColourPng(c.width, c.height);
+    ASSERT_LT(png.size(), size_t(1) << 20);
+    const std::filesystem::path file = root / "Images" / (label + ".png");
+    WriteFile(file, png);
+
+    std::string error, fileError;
+    auto direct = Texture2D::LoadImage(png, &error);
+    auto fromFile = Texture2D::LoadFromFile(file.string(), &fileError);
+    const int errorsBefore = engine.logs().Count(LogLevel::Error);
+    auto fromContent = Resources::Load<Texture2D>("Images/" + label);
+    const int errorsLogged = engine.logs().Count(LogLevel::Error) - errorsBefore;
+    if (c.loads) {
+      ASSERT_TRUE(direct) << error;
+      EXPECT_EQ(direct->width(), c.width);
+      EXPECT_EQ(direct->height(), c.height);
+      EXPECT_TRUE(ColorNear(direct->GetPixel(c.width - 1, 0), {0x80 / 255.0f, 0x80 / 255.0f, 0x80 / 255.0f, 1}));
+      EXPECT_TRUE(fromFile && fromContent);
+      EXPECT_EQ(errorsLogged, 0);
+      continue;
+    }
+    ++refused;
+    EXPECT_FALSE(direct);
+    EXPECT_NE(error.find(std::to_string(c.width) + " x " + std::to_string(c.height)), std::string::npos) << error;
+    EXPECT_FALSE(fromFile);
+    EXPECT_NE(fileError.find(file.string()), std::string::npos) << fileError;
+    EXPECT_NE(fileError.find("over the limit"), std::string::npos) << fileError;
+    EXPECT_FALSE(fromContent);
+    EXPECT_EQ(errorsLogged, 1);
+  }
+  EXPECT_EQ(engine.logs().Count(LogLevel::Error), refused);
 }
 
 }  // namespace
