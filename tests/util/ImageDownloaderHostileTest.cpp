@@ -12,6 +12,7 @@
 #include "UtilTestImages.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/testing/TestPictures.h"
 #include "util/ImageDownloader.h"
 
 using engine::LogLevel;
@@ -107,6 +108,40 @@ TEST_F(ImageDownloaderAnswers, APictureIsDecodedOnTheAssetJobNotInAFrame) {
   const std::thread::id decoder = ImageDownloader::lastDecodeThread;
   EXPECT_NE(decoder, std::thread::id()) << "a decode happened";
   EXPECT_NE(decoder, std::this_thread::get_id()) << "frames run on this thread; the decode did not";
+}
+
+// Small files that describe pictures too large to decode are refused like
+// any answer that is no picture; the largest side that is allowed loads.
+TEST_F(ImageDownloaderAnswers, PicturesOverTheDecoderLimitsAreRefused) {
+  struct Case {
+    int width, height;
+    bool loads;
+  };
+  const Case cases[] = {{9000, 100, false}, {6000, 6000, false}, {8192, 1, true}};
+  engine::testing::HttpTestServer server;
+  const std::string older = util_test::PngBytes(2, 2);
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+    SCOPED_TRACE(size);
+    const std::vector<uint8_t> png = engine::testing::OneColourPng(c.width, c.height);
+    server.Handle("GET", "/" + size, [body = std::string(png.begin(), png.end())](const httplib::Request&,
+                                                                                  httplib::Response& res) {
+      res.set_content(body, "image/png");
+    });
+    const int calls = DownloadOver(server.url("/" + size), "picture-" + size, "image", older);
+    const std::string stored = Read("picture-" + size);
+    if (c.loads) {
+      EXPECT_EQ(calls, 1);
+      auto picture = engine::Texture2D::LoadImage(std::vector<uint8_t>(stored.begin(), stored.end()));
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->width(), c.width);
+    } else {
+      EXPECT_EQ(calls, 0);
+      EXPECT_EQ(stored, older);
+      EXPECT_EQ(app.logs().Count(LogLevel::Error), 1) << "one error line";
+      EXPECT_EQ(app.logs().Count(LogLevel::Error, "the answer is not an image"), 1);
+    }
+  }
 }
 
 }  // namespace
