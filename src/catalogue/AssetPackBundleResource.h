@@ -35,7 +35,7 @@ class AssetPackBundleResource : public TemplateObjectSource<IAssetPackSource> {
 
  private:
   static engine::Routine LoadFrom(std::string bundleName, std::string assetName, Pick pick, ObjectCallback onSuccess,
-                              FailureCallback onFailed);
+                                  FailureCallback onFailed);
 
   std::string assetBundleName_;
   std::string assetName_;

@@ -30,7 +30,7 @@ class StreamingAssetResource : public TemplateObjectSource<IAssetPackSource> {
 
  private:
   static engine::Routine LoadFrom(std::string bundlePath, std::string assetName, Pick pick, ObjectCallback onSuccess,
-                              FailureCallback onFailed);
+                                  FailureCallback onFailed);
 
   std::string assetBundleName_;
   std::string assetName_;
