@@ -89,27 +89,36 @@ void LogReadFailure(const std::string& path) {
   engine::Log::Info((engine::FileExists(path) ? "Could not read file \"" : "Could not find file \"") + path + "\"");
 }
 
+// Decoding and encoding a large picture takes long: it runs on the engine's
+// asset job so that no frame waits for it. The flag turns true on the main
+// thread, at the frame start after the job, when `prepared` holds its result.
+std::shared_ptr<bool> PrepareImageOnWorker(std::vector<uint8_t> body, std::shared_ptr<Prepared> prepared) {
+  engine::World& world = *engine::World::Current();
+  auto finished = std::make_shared<bool>(false);
+  world.Service<engine::AssetWorker>().Run(
+      [prepared, finished, body = std::move(body), epoch = world.epoch()] {
+        *prepared = PrepareImage(body);
+        engine::AssetWorker::PostToWorld(epoch, [finished] { *finished = true; });
+      });
+  return finished;
+}
+
 engine::Routine RunDownload(std::shared_ptr<engine::WebRequest> request, std::string path, std::string type,
                             ImageDownloader::Callback callback, engine::Ref<engine::GameObject> host) {
   co_await request;
   auto prepared = std::make_shared<Prepared>();
+  std::shared_ptr<bool> decoded;
   if (request->isConnectionError() || request->responseCode() >= 400) {
     prepared->failure = FailureText(*request);
   } else if (type == "json") {
     *prepared = PrepareJson(request->bytes());
   } else if (type == "image") {
-    // Decoding and encoding a large picture takes long: it runs on the
-    // engine's asset job so that no frame waits for it; the result comes
-    // back to the main thread at a frame start.
-    engine::World& world = *engine::World::Current();
-    auto finished = std::make_shared<bool>(false);
-    world.Service<engine::AssetWorker>().Run(
-        [prepared, finished, body = request->bytes(), epoch = world.epoch()] {
-          *prepared = PrepareImage(body);
-          engine::AssetWorker::PostToWorld(epoch, [finished] { *finished = true; });
-        });
-    co_await engine::WaitUntil([finished] { return *finished; });
+    decoded = PrepareImageOnWorker(request->bytes(), prepared);
   }
+  // Polled frame by frame: a WaitUntil whose predicate held the flag, awaited
+  // in a branch, had that predicate destroyed twice by the compiler's
+  // coroutine code (the sanitizer build caught it).
+  while (decoded && !*decoded) co_await engine::NextFrame{};
   // Destroy is deferred to the end of the frame, so the host goes first and
   // even a callback that throws cannot leave it behind.
   if (engine::GameObject* go = host.get()) engine::Destroy(go);
