@@ -6,11 +6,14 @@
 #include "engine/store/AppPaths.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Files.h"
+#include "engine/store/KeptDataFiles.h"
 #include "save/BinaryObjectFormat.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+const bool kKept = engine::KeptDataFiles::Declare({"*.dat"});  // every object file, "gamedata.dat" among them
 
 bool IsSafeName(const std::string& name) {
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||

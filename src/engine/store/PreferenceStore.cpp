@@ -19,12 +19,16 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/store/AppPaths.h"
+#include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The default store, its SQLite side files, its lock and the damaged copies moved aside.
+const bool kKept = KeptDataFiles::Declare({"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite-journal", "prefs.sqlite.lock", "prefs.sqlite.corrupt-*"});
 
 constexpr int kSchemaVersion = 1;
 constexpr const char* kKindInt = "int";
