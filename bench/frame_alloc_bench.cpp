@@ -2,7 +2,8 @@
 // of this executable is counted; each case boots its scene headless as the
 // game does (the headless backend's virtual clock, background asset work
 // finished before each frame), lets it settle, then counts over the timed
-// frames and reports "allocs_per_frame". A still scene should reach 0.
+// frames and reports "allocs_per_frame" (engine/testing/CountingAllocator.h
+// counts). A still scene should reach 0.
 //
 // Two paths per scene: the frame as a headless run steps it (offscreen,
 // drawing is recorded and rasterised only when read), and the frame with its
@@ -10,12 +11,10 @@
 // would (the pixels are read into a buffer kept across frames).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -33,58 +32,7 @@
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/AppPaths.h"
-
-// ---------------------------------------------------------------- counting
-// The replaced allocation functions must be global; the counters are the
-// only state they keep, relaxed because only totals are read.
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-std::atomic<uint64_t> g_frees{0};
-
-void* Allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  return std::aligned_alloc(a, (size + a - 1) / a * a);
-}
-void Free(void* p) {
-  if (!p) return;
-  g_frees.fetch_add(1, std::memory_order_relaxed);
-  std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (void* p = Allocate(size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-  if (void* p = AllocateAligned(size, align)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, align);
-}
-void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
-  return AllocateAligned(size, align);
-}
-void operator delete(void* p) noexcept { Free(p); }
-void operator delete[](void* p) noexcept { Free(p); }
-void operator delete(void* p, std::size_t) noexcept { Free(p); }
-void operator delete[](void* p, std::size_t) noexcept { Free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { Free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { Free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { Free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { Free(p); }
+#include "engine/testing/CountingAllocator.h"
 
 namespace {
 
@@ -181,13 +129,12 @@ void BM_SteadyFrame(benchmark::State& state) {
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
 
-  const uint64_t allocationsBefore = g_allocations.load(std::memory_order_relaxed);
-  const uint64_t freesBefore = g_frees.load(std::memory_order_relaxed);
+  const uint64_t allocationsBefore = testing::AllocationCount();
+  const uint64_t freesBefore = testing::FreeCount();
   for (auto _ : state) frame();
   const double frames = double(state.iterations());
-  state.counters["allocs_per_frame"] =
-      double(g_allocations.load(std::memory_order_relaxed) - allocationsBefore) / frames;
-  state.counters["frees_per_frame"] = double(g_frees.load(std::memory_order_relaxed) - freesBefore) / frames;
+  state.counters["allocs_per_frame"] = double(testing::AllocationCount() - allocationsBefore) / frames;
+  state.counters["frees_per_frame"] = double(testing::FreeCount() - freesBefore) / frames;
   state.counters["draw_records"] = double(Renderer::Get().lastFrame().size());
 }
 
