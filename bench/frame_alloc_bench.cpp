@@ -73,7 +73,6 @@ class HeadlessRun {
   }
   ~HeadlessRun() { world_.reset(); }
 
-  World& world() { return *world_; }
   bool Boot(const std::string& scene) { return world_->Service<SceneSystem>().LoadNow(scene); }
 
   void Frame() {
@@ -108,9 +107,10 @@ bool BootHome(HeadlessRun& run) {
   RegisterGameScenes();
   GameProcessObject::Create(false);
   if (!run.Boot(StartupScene::kName)) return false;
-  return run.RunUntil(
-      [] { return SceneManager::activeSceneName() == "Home" && !SceneLoading::Instance()->isLoading(); },
-      kMaxBootFrames);
+  auto homeIsUp = [] {
+    return SceneManager::activeSceneName() == StartupScene::kNextScene && !SceneLoading::Instance()->isLoading();
+  };
+  return run.RunUntil(homeIsUp, kMaxBootFrames);
 }
 
 // state.range(0): 1 to rasterise every frame into the offscreen target.
