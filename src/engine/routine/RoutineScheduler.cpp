@@ -111,8 +111,10 @@ void RoutineScheduler::WarnOfRefusedWait(Entry& e) {
 }
 
 void RoutineScheduler::Step(Point point) {
-  std::vector<uint64_t> ids;
-  ids.reserve(entries_.size());
+  // The ids as the step starts, in a list kept across frames (a step never
+  // runs inside another).
+  std::vector<uint64_t>& ids = stepIds_;
+  ids.clear();
   for (auto& [id, e] : entries_) ids.push_back(id);
   for (uint64_t id : ids) {
     auto it = entries_.find(id);

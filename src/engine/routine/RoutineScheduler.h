@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -47,6 +48,7 @@ class RoutineScheduler {
 
   World& world_;
   std::map<uint64_t, std::unique_ptr<Entry>> entries_;  // by id = start order
+  std::vector<uint64_t> stepIds_;
   uint64_t nextId_ = 1;
   int64_t fixedSteps_ = 0;
 };
