@@ -195,7 +195,9 @@ TEST(PianoSoundController, BadSoundFontValuesNeverHoldASoundObjectPastTheNote) {
     EXPECT_EQ(player->soundPool->inUseObjects.size(), c.sings ? 2u : 0u);
     EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), c.sings ? 0 : 1) << "one line, not one per note";
     app.RunFor(0.45);
-    if (c.sings) EXPECT_FLOAT_EQ(LastTaken(player)->volume(), 1.0f) << "sounds for the note's length";
+    if (c.sings) {
+      EXPECT_FLOAT_EQ(LastTaken(player)->volume(), 1.0f) << "sounds for the note's length";
+    }
     app.RunFor(0.05 + player->minLength + 3.0 / 60);
     EXPECT_TRUE(player->soundPool->inUseObjects.empty()) << "back in the pool after the note and its fade";
   }
