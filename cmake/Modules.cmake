@@ -34,4 +34,12 @@ function(add_test_folder area folder)
     set(serial TRUE)
   endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 RUN_SERIAL ${serial})
+  # The per-test entries run each test in a process of its own, which hides
+  # state one test leaves for the next; the game runs many worlds in one
+  # process, so the release build also runs the whole executable once in a
+  # shuffled order (a new order on each run), where such a leak fails.
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    add_test(NAME ${target}.shuffled COMMAND ${target} --gtest_shuffle)
+    set_tests_properties(${target}.shuffled PROPERTIES TIMEOUT 1200 RUN_SERIAL ${serial})
+  endif()
 endfunction()

@@ -6,10 +6,13 @@
 #include "catalogue/SongDataLoaderController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "media/SoundManager.h"
 #include "online/ApplicationClient.h"
 #include "online/RemoteConfig.h"
+#include "save/StoreRegistry.h"
 
 engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
+  StoreRegistry::Instance().RemoveStaleTemporaries();
   CatalogueContent::RegisterTemplates();
   CatalogueContent::RegisterForWorld();
   return engine::World::Current()->BuildWithHooksHeld([withSceneManagers] {
@@ -20,6 +23,7 @@ engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
       auto* level = object->AddComponent<LevelController>();
       level->songData = catalogue;
       level->eventSongData = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
+      object->AddComponent<SoundManager>();
     }
     object->AddComponent<ApplicationClient>();
     object->AddComponent<SongDataLoaderController>()->defaultSongData = catalogue;

@@ -4,9 +4,9 @@
 // scene carries: the backend's ApplicationClient and the catalogue download.
 // The start-up scene "Startup" makes the remote configuration and the play
 // state itself; a run that boots another scene (a developer scene, a test)
-// has Create make them too (the remote configuration, and the play state
-// with the built-in main and event catalogues set on it, as a scene editor
-// would), so they exist once either way. The executable makes the object
+// has Create make them too (the remote configuration, the play state with
+// the built-in main and event catalogues set on it, as a scene editor would,
+// and the sound switch SoundManager), so they exist once either way. The executable makes the object
 // after its world is set up, before the boot scene is built.
 namespace engine {
 class GameObject;
@@ -20,7 +20,7 @@ class GameProcessObject {
 
   // Registers the catalogue's content for this world and builds the object
   // (its hooks run at once). Call once per world. `withSceneManagers` adds
-  // the remote configuration and the play state, for boots that skip
-  // "Startup".
+  // the remote configuration, the play state and the sound switch, for boots
+  // that skip "Startup".
   static engine::GameObject* Create(bool withSceneManagers = true);
 };

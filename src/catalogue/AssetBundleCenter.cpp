@@ -36,8 +36,8 @@ void AssetBundleCenter::OnEnable() {
   if (loadedHandler_) engine::SceneManager::RemoveSceneLoaded(loadedHandler_);
   if (unloadedHandler_) engine::SceneManager::RemoveSceneUnloaded(unloadedHandler_);
   engine::Ref<AssetBundleCenter> self(this);
-  loadedHandler_ = engine::SceneManager::AddSceneLoaded([self](engine::Scene& scene) {
-    if (self) self->OnSceneLoaded(scene);
+  loadedHandler_ = engine::SceneManager::AddSceneLoaded([self](engine::Scene& scene, engine::LoadSceneMode mode) {
+    if (self) self->OnSceneLoaded(scene, mode);
   });
   unloadedHandler_ = engine::SceneManager::AddSceneUnloaded([self](const std::string& name) {
     if (self) self->OnSceneUnloaded(name);
@@ -52,8 +52,8 @@ void AssetBundleCenter::OnDestroy() {
   loadedHandler_ = unloadedHandler_ = 0;
 }
 
-void AssetBundleCenter::OnSceneLoaded(const engine::Scene& scene) {
-  engine::Log::Info("SCENE LOADED: " + scene.name() + ", Single");
+void AssetBundleCenter::OnSceneLoaded(const engine::Scene& scene, engine::LoadSceneMode mode) {
+  engine::Log::Info("SCENE LOADED: " + scene.name() + ", " + engine::LoadSceneModeName(mode));
   for (LoadedBundle& record : bundles_)
     if (record.ownerScene() == scene.name()) record.set_sceneEntered(true);
 }

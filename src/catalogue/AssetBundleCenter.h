@@ -26,6 +26,7 @@
 
 #include "app/Singleton.h"
 #include "catalogue/LoadedBundle.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 class Scene;
@@ -53,7 +54,7 @@ class AssetBundleCenter : public Singleton<AssetBundleCenter> {
   void OnDestroy() override;
 
  private:
-  void OnSceneLoaded(const engine::Scene& scene);
+  void OnSceneLoaded(const engine::Scene& scene, engine::LoadSceneMode mode);
   void OnSceneUnloaded(const std::string& sceneName);
   bool CanUnload(const LoadedBundle& record, const std::string& lowerSceneName) const;
 

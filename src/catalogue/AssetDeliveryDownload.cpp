@@ -6,6 +6,7 @@
 #include "app/LevelController.h"
 #include "app/SceneLoading.h"
 #include "catalogue/AssetBundleCenter.h"
+#include "catalogue/BundleFileCheck.h"
 #include "catalogue/Song.h"
 #include "catalogue/TemplateObjects.h"
 #include "engine/assets/AssetPackService.h"
@@ -92,7 +93,8 @@ engine::Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song>
     co_await FallBackToPack(song, autoUnloadAsset);
     co_return;
   }
-  engine::Routine download = ApplicationClient::Instance->AssetClient().Download(song->AssetUrl(), path, true);
+  engine::Routine download =
+      ApplicationClient::Instance->AssetClient().Download(song->AssetUrl(), path, true, BundleFileCheck::Check());
   while (auto next = co_await download.NextYield()) {
     std::any item = std::move(*next);
     if (!self) co_return;

@@ -22,11 +22,11 @@
 //                       a routine for the caller to run, yielding every item
 //                       of the download so the caller waits on it: the
 //                       cached bundle download (progress shown as
-//                       "Downloading map {name}...{p}%"); a download that
-//                       fails (error status, empty body, cut off, no
-//                       connection) or brings a file that does not open
-//                       (deleted) falls back to the week's pack, unless
-//                       the map is found anyway. A song without a download
+//                       "Downloading map {name}...{p}%"), which keeps a
+//                       body only when it opens as a bundle; a download
+//                       that fails (error status, empty body, not a
+//                       bundle, cut off, no connection) falls back to the
+//                       week's pack, unless the map is found anyway. A song without a download
 //                       ends within the frame when its map is built in or
 //                       already loaded, else it loads the pack.
 //   LoadPack(song, onSuccess, onFailed, autoUnloadAsset)

@@ -4,35 +4,19 @@
 
 #include "app/GameConstants.h"
 #include "catalogue/BundleAssetNames.h"
-#include "catalogue/LoadYieldMarker.h"
-#include "catalogue/ObjectLoadResult.h"
 #include "catalogue/TemplateObjects.h"
 #include "engine/core/Template.h"
 #include "engine/assets/AssetPackService.h"
 #include "engine/log/Log.h"
 
-engine::Routine AssetPackBundleResource::LoadObject(std::function<void(engine::GameObject*)> onSuccess,
-                                                    FailureCallback onFailed) {
-  ObjectCallback success;
-  if (onSuccess) success = [onSuccess](engine::Object* o) { onSuccess(dynamic_cast<engine::GameObject*>(o)); };
-  return Run(assetBundleName_, assetName_, nullptr, std::move(success), std::move(onFailed));
+engine::Routine AssetPackBundleResource::Run(Pick pick, ObjectCallback onSuccess, FailureCallback onFailed) {
+  return LoadFrom(assetBundleName_, assetName_, std::move(pick), std::move(onSuccess), std::move(onFailed));
 }
 
-engine::Routine AssetPackBundleResource::LoadComponent(ComponentQuery query, ObjectCallback onSuccess,
-                                                       FailureCallback onFailed) {
-  auto pick = [query](engine::GameObject& object) -> engine::Object* { return query.pick(object); };
-  return Run(assetBundleName_, assetName_, std::move(pick), std::move(onSuccess), std::move(onFailed));
-}
-
-engine::Routine AssetPackBundleResource::Run(std::string bundleName, std::string assetName,
-                                             std::function<engine::Object*(engine::GameObject&)> pick,
-                                             ObjectCallback onSuccess, FailureCallback onFailed) {
-  auto fail = [&] {
-    if (onFailed) onFailed();
-  };
+engine::Routine AssetPackBundleResource::LoadFrom(std::string bundleName, std::string assetName, Pick pick,
+                                                  ObjectCallback onSuccess, FailureCallback onFailed) {
   if (bundleName.empty() || assetName.empty() || GameConstants::EGABL == 0) {
-    fail();
-    co_yield std::make_shared<LoadYieldMarker>();
+    co_yield TemplateObjectDelivery::Failed(onFailed);
     co_return;
   }
   engine::AssetPackService& service = engine::AssetPackService::Get();
@@ -43,8 +27,7 @@ engine::Routine AssetPackBundleResource::Run(std::string bundleName, std::string
       co_await confirmation;
       if (!confirmation->allowed()) {
         request->Cancel();
-        fail();
-        co_yield std::make_shared<LoadYieldMarker>();
+        co_yield TemplateObjectDelivery::Failed(onFailed);
         co_return;
       }
       // Accepted: back to polling from the next frame, when the service
@@ -55,8 +38,7 @@ engine::Routine AssetPackBundleResource::Run(std::string bundleName, std::string
     co_await engine::NextFrame{};
   }
   if (GameConstants::GABDG >= 1) {
-    fail();
-    co_yield std::make_shared<LoadYieldMarker>();
+    co_yield TemplateObjectDelivery::Failed(onFailed);
     co_return;
   }
   co_await engine::NextFrame{};
@@ -64,19 +46,13 @@ engine::Routine AssetPackBundleResource::Run(std::string bundleName, std::string
   if (!request->isDone() || request->error() != engine::AssetPackError::None || !bundle || !bundle->isLoaded()) {
     engine::Log::Error("Couldn't load pack " + bundleName + " : " + assetName);
     request->Cancel();
-    fail();
-    co_yield std::make_shared<LoadYieldMarker>();
+    co_yield TemplateObjectDelivery::Failed(onFailed);
     co_return;
   }
   const std::string picked = BundleAssetNames::FirstContaining(*bundle, assetName);
   engine::GameObject* object =
       picked.empty() ? nullptr : TemplateObjects::Get(bundle->LoadAsset<engine::Template>(picked));
-  engine::Object* value = object && pick ? pick(*object) : object;
-  if (!value) {
-    fail();
-    co_yield std::make_shared<LoadYieldMarker>();
-    co_return;
-  }
-  if (onSuccess) onSuccess(value);
-  co_yield std::make_shared<ObjectLoadResult>(value);
+  // Unlike the other sources, a pack's template without the asked component is a failure.
+  if (object && pick && !pick(*object)) object = nullptr;
+  co_yield TemplateObjectDelivery::Delivered(object, pick, onSuccess, onFailed);
 }

@@ -20,23 +20,22 @@
 #include <string>
 
 #include "catalogue/IAssetPackSource.h"
-#include "catalogue/LoadedAssetHandle.h"
+#include "catalogue/TemplateObjectSource.h"
 
-class AssetPackBundleResource : public LoadedAssetHandle, public IAssetPackSource {
+class AssetPackBundleResource : public TemplateObjectSource<IAssetPackSource> {
  public:
   AssetPackBundleResource(std::string assetName, std::string assetBundleName)
       : assetBundleName_(std::move(assetBundleName)), assetName_(std::move(assetName)) {}
 
   const std::string& AssetBundleName() const override { return assetBundleName_; }
   const std::string& AssetName() const override { return assetName_; }
-  engine::Routine LoadObject(std::function<void(engine::GameObject*)> onSuccess = {},
-                             FailureCallback onFailed = {}) override;
-  engine::Routine LoadComponent(ComponentQuery query, ObjectCallback onSuccess, FailureCallback onFailed) override;
+
+ protected:
+  engine::Routine Run(Pick pick, ObjectCallback onSuccess, FailureCallback onFailed) override;
 
  private:
-  static engine::Routine Run(std::string bundleName, std::string assetName,
-                             std::function<engine::Object*(engine::GameObject&)> pick, ObjectCallback onSuccess,
-                             FailureCallback onFailed);
+  static engine::Routine LoadFrom(std::string bundleName, std::string assetName, Pick pick, ObjectCallback onSuccess,
+                                  FailureCallback onFailed);
 
   std::string assetBundleName_;
   std::string assetName_;

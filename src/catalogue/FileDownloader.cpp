@@ -5,9 +5,11 @@
 #include <system_error>
 
 #include "catalogue/AssetBundleCenter.h"
+#include "catalogue/BundleFileCheck.h"
 #include "catalogue/BundleLoadResult.h"
 #include "engine/log/Log.h"
 #include "engine/store/AppPaths.h"
+#include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
 #include "online/ApplicationClient.h"
 #include "online/PartFileDownload.h"
@@ -21,15 +23,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The path part of an http(s) URL: from the first "/" after the host up to
-// the query or fragment.
+// The path part of an http(s) URL: what follows the host, up to the query
+// or fragment. The host ends at the first "/", "?" or "#", so a URL without
+// a path ("http://host?x=/a") has none, whatever its query holds.
 std::string UrlPath(const std::string& url) {
   const size_t scheme = url.find("://");
   if (scheme == std::string::npos) return {};
-  const size_t slash = url.find('/', scheme + 3);
-  if (slash == std::string::npos) return {};
-  const size_t end = url.find_first_of("?#", slash);
-  return url.substr(slash, end == std::string::npos ? std::string::npos : end - slash);
+  const size_t hostEnd = url.find_first_of("/?#", scheme + 3);
+  if (hostEnd == std::string::npos || url[hostEnd] != '/') return {};
+  const size_t end = url.find_first_of("?#", hostEnd);
+  return url.substr(hostEnd, end == std::string::npos ? std::string::npos : end - hostEnd);
 }
 
 bool HasUnsafeSegment(const std::string& path) {
@@ -73,6 +76,8 @@ std::optional<std::string> FileDownloader::LocalPathFor(const std::string& fileU
   const fs::path joined = fs::path(root.string() + path).lexically_normal();
   const fs::path relative = joined.lexically_relative(root);
   if (relative.empty() || *relative.begin() == "..") return refuse("the URL path leaves the data folder");
+  // Matched on the normal form, so "//prefs.sqlite" cannot slip past as another name.
+  if (engine::KeptDataFiles::IsKept(relative.generic_string())) return refuse("the URL path names a file the game keeps");
   return root.string() + path;
 }
 
@@ -110,7 +115,7 @@ engine::Routine FileDownloader::Download(std::string fileUrl, bool allowToCache)
     }
   }
 
-  engine::Routine download = PartFileDownload::Download(webRequestClient(), fileUrl, path);
+  engine::Routine download = PartFileDownload::Download(webRequestClient(), fileUrl, path, BundleFileCheck::Check());
   while (auto next = co_await download.NextYield()) {
     std::any item = std::move(*next);
     if (YieldedAs<RequestContentResult>(item)) {

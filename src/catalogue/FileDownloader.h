@@ -5,22 +5,26 @@
 // or none when the file did not open) or a RequestTextResult; progress
 // items come before it.
 //
-// Where: the data folder + the URL's path (from its first "/" after the
-// host, with the URL's own escaping, without query or fragment), so
-// http://host/bundles/song1 lands in "<data>/bundles/song1". A URL that is
-// not http or https, or whose path is empty, has a "." or ".." segment, a
-// backslash or a control character, or would leave the data folder, is
-// refused with a RequestTextResult: nothing is sent or written.
+// Where: the data folder + the URL's path (what follows the host, which
+// ends at the first "/", "?" or "#"; with the URL's own escaping, without
+// query or fragment), so http://host/bundles/song1 lands in
+// "<data>/bundles/song1", and "http://host?x=/bundles/song1" names no file.
+// A URL that is not http or https, or whose path is empty, has a "." or
+// ".." segment, a backslash or a control character, would leave the data
+// folder, or names a file or folder that a store keeps there (or anything
+// under one; see engine::KeptDataFiles), is refused with a
+// RequestTextResult: nothing is sent, written or deleted.
 //
 // With caching, a copy is used when its time (asset-cache-time store, UTC,
 // "NHEXSONG" hours; no time counts as expired) is fresh and a non-empty file
 // is there: no request. Otherwise the body streams into "<path>.part" and
-// replaces the file only after a whole, non-empty 2xx answer (PartFileDownload):
-// "HTTP error " + code, "Empty downloaded file!", or a cut-off transfer
-// write nothing and leave an older file in place. A new file that does not
-// open as a bundle is deleted and records no time; one that opens records
-// the UTC time under the URL. A cached copy that does not open is deleted
-// with its time, so the next call fetches it again.
+// replaces the file only after a whole, non-empty 2xx answer that opens as
+// a bundle (PartFileDownload with BundleFileCheck): "HTTP error " + code,
+// "Empty downloaded file!", "Downloaded file is not valid!" (an HTML page
+// sent with 200, a damaged archive) or a cut-off transfer write nothing and
+// leave an older file in place, byte for byte. A new file that opens
+// records the UTC time under the URL. A cached copy that does not open is
+// deleted with its time, so the next call fetches it again.
 //
 // Without caching (no caller does that) the download goes to a file of its
 // own in "Cached/tmp/" under the data folder, which ApplicationClient

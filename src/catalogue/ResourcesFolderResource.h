@@ -8,20 +8,19 @@
 #include <string>
 
 #include "catalogue/IResourcesFolderSource.h"
-#include "catalogue/LoadedAssetHandle.h"
+#include "catalogue/TemplateObjectSource.h"
 
-class ResourcesFolderResource : public LoadedAssetHandle, public IResourcesFolderSource {
+class ResourcesFolderResource : public TemplateObjectSource<IResourcesFolderSource> {
  public:
   explicit ResourcesFolderResource(std::string resourcePath) : resourcePath_(std::move(resourcePath)) {}
 
   const std::string& ResourcePath() const override { return resourcePath_; }
-  engine::Routine LoadObject(std::function<void(engine::GameObject*)> onSuccess = {},
-                             FailureCallback onFailed = {}) override;
-  engine::Routine LoadComponent(ComponentQuery query, ObjectCallback onSuccess, FailureCallback onFailed) override;
+
+ protected:
+  engine::Routine Run(Pick pick, ObjectCallback onSuccess, FailureCallback onFailed) override;
 
  private:
-  static engine::Routine Run(std::string path, std::function<engine::Object*(engine::GameObject&)> pick,
-                             ObjectCallback onSuccess, FailureCallback onFailed);
+  static engine::Routine LoadFrom(std::string path, Pick pick, ObjectCallback onSuccess, FailureCallback onFailed);
 
   std::string resourcePath_;
 };

@@ -1,5 +1,7 @@
 #include "catalogue/SongData.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "app/GameConstants.h"
@@ -8,9 +10,16 @@
 #include "engine/assets/DataResources.h"
 #include "engine/log/Log.h"
 #include "engine/store/AppPaths.h"
+#include "engine/store/KeptDataFiles.h"
 #include "save/IProfileStore.h"
 #include "save/PlayerDataPrefs.h"
 #include "save/StoreRegistry.h"
+
+namespace {
+// The folder of the cached catalogue, so its download's ".part" beside it is covered too.
+const bool kKept = engine::KeptDataFiles::Declare(
+    {std::filesystem::path(SongData::ResourceCachedSongDataAssetPath).parent_path().string()});
+}  // namespace
 
 std::string SongData::CloudSongDataUrl() const {
   return GameConstants::SONGDTURL.empty() ? cloudSongDataUrl : GameConstants::SONGDTURL;

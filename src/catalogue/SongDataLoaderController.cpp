@@ -2,6 +2,7 @@
 
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "catalogue/BundleFileCheck.h"
 #include "catalogue/SongData.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/JsonAsset.h"
@@ -57,9 +58,11 @@ void SongDataLoaderController::Update() {
     return;
   }
   engine::Ref<SongDataLoaderController> self(this);
+  DownloadCheck check = BundleFileCheck::Check();
+  check.maxBodyBytes = GameConstants::MAXSDTBYTES;
   ApplicationClient::Instance->AssetClient().Download(
       url, path, [self] { if (self) self->OnDownloadedSongDataSuccessfully(); },
-      [self] { if (self) self->OnDownloadSongDataFailed(); }, nullptr, true);
+      [self] { if (self) self->OnDownloadSongDataFailed(); }, nullptr, true, std::move(check));
 }
 
 std::shared_ptr<SongData> SongDataLoaderController::ReadCachedCatalogue() const {

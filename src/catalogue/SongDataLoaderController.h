@@ -9,7 +9,9 @@
 //      ("Remove expired song data") and store the current local time;
 //   5. the asset client's cached download of the URL to
 //      SongData::AbsoluteCachedSongDataAssetPath(), which answers from the
-//      file when it is there.
+//      file when it is there; a downloaded body replaces the cached file
+//      only when it opens as a bundle (BundleFileCheck) and holds at most
+//      GameConstants::MAXSDTBYTES.
 // On success the cached file is opened as a bundle (kept open), the first
 // asset whose name contains ".asset" is read as a SongData and installed
 // with LevelController::PrepareListSong, isDownloaded is set, and expired

@@ -4,8 +4,6 @@
 
 #include "catalogue/AssetBundleCenter.h"
 #include "catalogue/BundleAssetNames.h"
-#include "catalogue/LoadYieldMarker.h"
-#include "catalogue/ObjectLoadResult.h"
 #include "catalogue/TemplateObjects.h"
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"
@@ -21,36 +19,21 @@ std::shared_ptr<StreamingAssetResource> StreamingAssetResource::Create(const std
 
 void StreamingAssetResource::Dispose() { DebugLog::Log("DISPOSE"); }
 
-engine::Routine StreamingAssetResource::LoadObject(std::function<void(engine::GameObject*)> onSuccess,
-                                                   FailureCallback onFailed) {
-  ObjectCallback success;
-  if (onSuccess) success = [onSuccess](engine::Object* o) { onSuccess(dynamic_cast<engine::GameObject*>(o)); };
-  return Run(assetBundleName_, assetName_, nullptr, std::move(success), std::move(onFailed));
+engine::Routine StreamingAssetResource::Run(Pick pick, ObjectCallback onSuccess, FailureCallback onFailed) {
+  return LoadFrom(assetBundleName_, assetName_, std::move(pick), std::move(onSuccess), std::move(onFailed));
 }
 
-engine::Routine StreamingAssetResource::LoadComponent(ComponentQuery query, ObjectCallback onSuccess,
-                                                      FailureCallback onFailed) {
-  auto pick = [query](engine::GameObject& object) -> engine::Object* { return query.pick(object); };
-  return Run(assetBundleName_, assetName_, std::move(pick), std::move(onSuccess), std::move(onFailed));
-}
-
-engine::Routine StreamingAssetResource::Run(std::string bundlePath, std::string assetName,
-                                            std::function<engine::Object*(engine::GameObject&)> pick,
-                                            ObjectCallback onSuccess, FailureCallback onFailed) {
-  auto fail = [&] {
-    if (onFailed) onFailed();
-  };
+engine::Routine StreamingAssetResource::LoadFrom(std::string bundlePath, std::string assetName, Pick pick,
+                                                 ObjectCallback onSuccess, FailureCallback onFailed) {
   if (bundlePath.empty()) {
-    fail();
-    co_yield std::make_shared<LoadYieldMarker>();
+    co_yield TemplateObjectDelivery::Failed(onFailed);
     co_return;
   }
   DebugLog::Log("START LOAD OBJECT FROM STREAMING ASSET: " + bundlePath);
   AssetBundleCenter* center = AssetBundleCenter::Instance();
   auto bundle = center ? center->LoadLocalAssetBundle(bundlePath, true) : nullptr;
   if (!bundle) {
-    fail();
-    co_yield std::make_shared<LoadYieldMarker>();
+    co_yield TemplateObjectDelivery::Failed(onFailed);
     co_return;
   }
   engine::Log::Info(BundleAssetNames::Joined(*bundle));
@@ -58,12 +41,5 @@ engine::Routine StreamingAssetResource::Run(std::string bundlePath, std::string 
   engine::Log::Info(picked);
   engine::GameObject* object =
       picked.empty() ? nullptr : TemplateObjects::Get(bundle->LoadAsset<engine::Template>(picked));
-  if (!object) {
-    fail();
-    co_yield std::make_shared<LoadYieldMarker>();
-    co_return;
-  }
-  engine::Object* value = pick ? pick(*object) : object;
-  if (onSuccess) onSuccess(value);
-  co_yield std::make_shared<ObjectLoadResult>(value);
+  co_yield TemplateObjectDelivery::Delivered(object, pick, onSuccess, onFailed);
 }

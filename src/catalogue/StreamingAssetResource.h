@@ -13,9 +13,9 @@
 #include <string>
 
 #include "catalogue/IAssetPackSource.h"
-#include "catalogue/LoadedAssetHandle.h"
+#include "catalogue/TemplateObjectSource.h"
 
-class StreamingAssetResource : public LoadedAssetHandle, public IAssetPackSource {
+class StreamingAssetResource : public TemplateObjectSource<IAssetPackSource> {
  public:
   StreamingAssetResource(std::string assetBundleName, std::string assetName)
       : assetBundleName_(std::move(assetBundleName)), assetName_(std::move(assetName)) {}
@@ -24,14 +24,13 @@ class StreamingAssetResource : public LoadedAssetHandle, public IAssetPackSource
   void Dispose() override;
   const std::string& AssetBundleName() const override { return assetBundleName_; }
   const std::string& AssetName() const override { return assetName_; }
-  engine::Routine LoadObject(std::function<void(engine::GameObject*)> onSuccess = {},
-                             FailureCallback onFailed = {}) override;
-  engine::Routine LoadComponent(ComponentQuery query, ObjectCallback onSuccess, FailureCallback onFailed) override;
+
+ protected:
+  engine::Routine Run(Pick pick, ObjectCallback onSuccess, FailureCallback onFailed) override;
 
  private:
-  static engine::Routine Run(std::string bundlePath, std::string assetName,
-                             std::function<engine::Object*(engine::GameObject&)> pick, ObjectCallback onSuccess,
-                             FailureCallback onFailed);
+  static engine::Routine LoadFrom(std::string bundlePath, std::string assetName, Pick pick, ObjectCallback onSuccess,
+                                  FailureCallback onFailed);
 
   std::string assetBundleName_;
   std::string assetName_;

@@ -10,7 +10,8 @@
 //   error     why the chart is empty; "" when the chart loaded;
 //   warnings  repairs made while reading (a tempo or speed replaced, a
 //             note count that differs from the notes present) and the
-//             sources passed over because their text was not a chart.
+//             sources passed over because their text was not a chart (or,
+//             for a download, a chart without notes).
 #include <string>
 #include <vector>
 

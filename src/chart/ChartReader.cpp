@@ -1,19 +1,17 @@
 #include "chart/ChartReader.h"
 
 #include <algorithm>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "chart/DepthLimitedJsonBuilder.h"
 #include "engine/assets/Json.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-// Thrown by the parse callback to stop at the first container that would
-// nest too deep; caught in Parse only.
-struct TooDeep {};
 
 std::optional<int32_t> ToInt32(const Json& value) {
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
@@ -60,19 +58,16 @@ std::string Shown(const Json& value) {
 bool ChartReader::Parse(std::string_view text, Json& root) {
   root = nullptr;
   try {
-    Json parsed = Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t event, Json&) {
-      // `depth` counts the containers around this one, so the root
-      // container starts at 0 and the 33rd level at 32.
-      if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
-          depth >= kMaxDepth)
-        throw TooDeep{};
-      return true;
-    });
-    root = std::move(parsed);
-    return true;
-  } catch (const TooDeep&) {
-    Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    DepthLimitedJsonBuilder builder(root, kMaxDepth);
+    if (Json::sax_parse(text.begin(), text.end(), &builder)) return true;
+    root = nullptr;
+    if (builder.tooDeep()) {
+      Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    } else {
+      Fail(builder.syntaxError());
+    }
   } catch (const std::exception& e) {
+    root = nullptr;
     Fail(engine::DescribeJsonError(e));
   }
   return false;
@@ -92,11 +87,38 @@ bool ChartReader::ParseChartObject(std::string_view text, Json& root) {
 }
 
 const Json* ChartReader::Find(const Json& object, ChartKey key) {
+  if (!key.abbreviation.empty()) {
+    const Json* found = nullptr;
+    FindAll(object, std::span(&key, 1), std::span(&found, 1));
+    return found;
+  }
   if (!object.is_object()) return nullptr;
   auto it = object.find(key.name);
-  if (it == object.end() && !key.abbreviation.empty()) it = object.find(key.abbreviation);
   if (it == object.end() || it->is_null()) return nullptr;
   return &*it;
+}
+
+void ChartReader::FindAll(const Json& object, std::span<const ChartKey> keys, std::span<const Json*> found) {
+  std::fill(found.begin(), found.end(), nullptr);
+  if (!object.is_object()) return;
+  const size_t count = std::min({keys.size(), found.size(), kMaxFoundKeys});
+  std::bitset<kMaxFoundKeys> byFullName;
+  for (const auto& [name, value] : object.get_ref<const Json::object_t&>()) {
+    for (size_t i = 0; i < count; ++i) {
+      if (name == keys[i].name) {
+        found[i] = &value;
+        byFullName.set(i);
+        break;
+      }
+      if (!keys[i].abbreviation.empty() && name == keys[i].abbreviation) {
+        if (!byFullName.test(i)) found[i] = &value;
+        break;
+      }
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (found[i] && found[i]->is_null()) found[i] = nullptr;
+  }
 }
 
 int32_t ChartReader::IntValue(const Json* value, std::string_view what, int32_t absent) {

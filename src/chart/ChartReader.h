@@ -20,6 +20,7 @@
 //    the empty chart. Warnings record repairs.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,12 @@ class ChartReader {
   // The value of `key` in `object`: the full name if present, else the
   // abbreviation. nullptr when absent, null, or `object` is no object.
   static const Json* Find(const Json& object, ChartKey key);
+  // Find for several keys at once (at most kMaxFoundKeys), in one walk over
+  // the object's members: a file may use either form of a key, and looking
+  // up the full name and then the abbreviation would cost every field of
+  // an abbreviated file two lookups. found[i] is the value of keys[i].
+  static constexpr size_t kMaxFoundKeys = 64;
+  static void FindAll(const Json& object, std::span<const ChartKey> keys, std::span<const Json*> found);
 
   // Reads of one value; nullptr (absent) gives `absent`. A value of the
   // wrong type or out of range records an error naming `what` and gives

@@ -87,7 +87,7 @@ void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::st
   } else {
     const std::string downloaded = "/" + fileName + ".json";
     if (ImageDownloader::isFileExist(downloaded) &&
-        TryLoad("download", fileName, ImageDownloader::loadText(downloaded), skipped))
+        TryLoad("download", fileName, ImageDownloader::loadText(downloaded), skipped, /*needsNotes=*/true))
       return;
     const std::string folder = IsCharacterTest() ? "LevelCharacterTest/" : "Level/";
     auto resource = engine::Resources::Load<engine::TextAsset>(folder + fileName);
@@ -105,15 +105,22 @@ void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::st
 }
 
 bool LevelData::TryLoad(std::string_view source, const std::string& name, std::string_view text,
-                        std::vector<std::string>& skipped) {
+                        std::vector<std::string>& skipped, bool needsNotes) {
   LoadText(text);
-  if (loadReport.ok()) {
-    loadReport.source = std::string(source);
-    return true;
+  const std::string skippedLine = "Skipped " + std::string(source) + " chart " + name + ": ";
+  if (!loadReport.ok()) {
+    engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
+    skipped.push_back(skippedLine + loadReport.error);
+    return false;
   }
-  engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
-  skipped.push_back("Skipped " + std::string(source) + " chart " + name + ": " + loadReport.error);
-  return false;
+  if (needsNotes && boxesOriginal.empty()) {
+    ClearChart();
+    engine::Log::Warning("Chart without notes: " + name);
+    skipped.push_back(skippedLine + "no notes");
+    return false;
+  }
+  loadReport.source = std::string(source);
+  return true;
 }
 
 void LevelData::LoadText(std::string_view text) {
@@ -139,7 +146,7 @@ void LevelData::ClearChart() {
   boxes = NoteList();
   minLength = 0;
   numNote = 0;
-  bpm = 0;
+  bpm = kBaseTempo;
   offsetSpeed = 0;
   level.reset();
 }
@@ -159,8 +166,8 @@ void LevelData::SortNotes() {
 
 int32_t LevelData::CheckedBaseTempo(int32_t tempo, ChartReader& reader) {
   if (tempo > 0) return tempo;
-  reader.Warn("Chart tempo " + std::to_string(tempo) + " replaced by 100");
-  return 100;
+  reader.Warn("Chart tempo " + std::to_string(tempo) + " replaced by " + std::to_string(kBaseTempo));
+  return kBaseTempo;
 }
 
 void LevelData::RemapReferences(const engine::CloneMap& map) { map.Remap(mapData); }

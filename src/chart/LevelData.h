@@ -14,14 +14,21 @@
 //    mode), the resource "Level/tutorial"; with none, the running game is
 //    sent home and the chart stays empty. A text that is found but is no
 //    chart is passed over like a missing one, so a broken download never
-//    plays as a song without notes. fileName is used in a path only when
-//    it is a safe file id; any other name goes straight to the tutorial.
+//    plays as a song without notes. A downloaded file that reads but holds
+//    no notes (an empty object, a header alone, a section chart with an
+//    empty note list) is passed over too, with one warning: it comes from
+//    outside and a song without notes cannot be played. The built-in
+//    sources (stage charts, resources, the tutorial) are the game's own
+//    content and load as written, notes or none. fileName is used in a
+//    path only when it is a safe file id; any other name goes straight to
+//    the tutorial.
 //  - Format: a text containing "sectionNotes" anywhere goes to LoadV2 (the
 //    section format), any other to LoadV1 (the compact format). Both end
 //    by sorting the notes by start time (equal times keep file order),
 //    BuildBoxes and ProcessData.
 //  - A text that is no chart gives the empty chart (no notes, header
-//    values 0, level none, no tempo interval added), the reason in
+//    values 0 but the base tempo kBaseTempo, level none, no tempo interval
+//    added), the reason in
 //    loadReport.error and the error log line "Chart invalid: " + name +
 //    ": " + reason.
 //
@@ -54,6 +61,10 @@ class LevelData : public engine::Component {
 
  public:
   using NoteList = std::vector<std::shared_ptr<BoxBaseData>>;
+  // The base tempo of a chart that has none: a fresh component, an empty
+  // chart, and the repair of a tempo of 0 or less. The beat clock divides
+  // by the tempo, so it is never 0.
+  static constexpr int32_t kBaseTempo = 100;
 
   // The working list that play walks and marks: one copy of each parsed
   // note, in the same order; a new list on every BuildBoxes.
@@ -66,8 +77,8 @@ class LevelData : public engine::Component {
   int32_t minLength = 0;
   // Notes of the chart: the compact header's value, or the rows counted.
   int32_t numNote = 0;
-  // Base tempo in beats per minute.
-  int32_t bpm = 0;
+  // Base tempo in beats per minute; always 1 or more.
+  int32_t bpm = kBaseTempo;
   // Never set by a loader; other modes compare note times with startTime.
   float startTime = 0;
   float endTime = 0;
@@ -107,7 +118,7 @@ class LevelData : public engine::Component {
   // for a text that is no chart).
   virtual std::shared_ptr<LevelSong> LoadV2(std::string_view text);
 
-  // Seconds per beat of the base tempo.
+  // Seconds per beat of the base tempo; finite and positive.
   float TimePerBeat() const;
   // The notes of boxes that became due by `time` since the previous call
   // (not generated, start_time <= time), in list order; a new list. The
@@ -126,16 +137,16 @@ class LevelData : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
-  // The empty chart of a text that is no chart: no notes, header values 0,
-  // level none.
+  // The empty chart of a text that is no chart: no notes, header values 0
+  // but the tempo kBaseTempo, level none.
   void ClearChart();
   // Ends a read: the reader's error and warnings become the load report's,
   // and an error leaves the empty chart. True when the chart is good.
   bool FinishRead(const ChartReader& reader);
   // Sorts boxesOriginal by start time, keeping file order for equal times.
   void SortNotes();
-  // The base tempo of a chart, repaired: 0 or less becomes 100 (with a
-  // warning), so TimePerBeat stays finite.
+  // The base tempo of a chart, repaired: 0 or less becomes kBaseTempo
+  // (with a warning), so TimePerBeat stays finite.
   static int32_t CheckedBaseTempo(int32_t tempo, ChartReader& reader);
 
  private:
@@ -148,8 +159,8 @@ class LevelData : public engine::Component {
   // load's error.
   void LoadText(std::string_view text);
   // One source of Init: loads its text; false (logged, passed over) when
-  // it is no chart.
+  // it is no chart, or when `needsNotes` and it has none.
   bool TryLoad(std::string_view source, const std::string& name, std::string_view text,
-               std::vector<std::string>& skipped);
+               std::vector<std::string>& skipped, bool needsNotes = false);
   void LoadFromSources(const std::string& fileName, std::vector<std::string>& skipped);
 };

@@ -2,6 +2,7 @@
 // header values and "track_1", a list of segments; each segment's "notes"
 // is a list of groups, each group a list of note objects. Groups and
 // segments only order the file: every note becomes one chart note.
+#include <array>
 #include <string>
 
 #include "chart/ChartReader.h"
@@ -21,15 +22,25 @@ struct CompactChart {
   LevelData::NoteList notes;
 };
 
+// A note's keys, found in one walk over the note (see ChartReader::FindAll).
+namespace note_field {
+enum : size_t { kId, kMustHit, kTag, kLength, kStart, kTempo, kPitch, kCount };
+}
+constexpr std::array<ChartKey, note_field::kCount> kNoteKeys{
+    keys::kNoteId, keys::kMustHitSection, keys::kNoteTag, keys::kLength, keys::kStartTime, keys::kBpm, keys::kMidi};
+
 std::shared_ptr<BoxBaseData> ReadNote(const Json& note, ChartReader& reader) {
+  namespace f = note_field;
+  std::array<const Json*, f::kCount> value;
+  ChartReader::FindAll(note, kNoteKeys, value);
   auto box = std::make_shared<BoxBaseData>();
-  box->note_id = reader.Int(note, keys::kNoteId);
-  box->mustHitSection = reader.Bool(note, keys::kMustHitSection);
-  box->note_tag = reader.Tag(note, keys::kNoteTag);
-  box->length = reader.Float(note, keys::kLength);
-  box->start_time = reader.Float(note, keys::kStartTime);
-  box->bpm = reader.Int(note, keys::kBpm, -1);
-  box->midi = reader.Int(note, keys::kMidi);
+  box->note_id = reader.IntValue(value[f::kId], keys::kNoteId.name);
+  box->mustHitSection = reader.BoolValue(value[f::kMustHit], keys::kMustHitSection.name);
+  box->note_tag = reader.TagValue(value[f::kTag], keys::kNoteTag.name);
+  box->length = reader.FloatValue(value[f::kLength], keys::kLength.name);
+  box->start_time = reader.FloatValue(value[f::kStart], keys::kStartTime.name);
+  box->bpm = reader.IntValue(value[f::kTempo], keys::kBpm.name, -1);
+  box->midi = reader.IntValue(value[f::kPitch], keys::kMidi.name);
   return box;
 }
 

@@ -5,18 +5,21 @@
 // (a free-play game of that song); an id the catalogue lacks is a usage error.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
+#include "engine/assets/AssetWorker.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
+#include "main/CommandLine.h"
 
 namespace {
 
@@ -26,12 +29,18 @@ void Usage() {
                "            [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play]\n");
 }
 
+int UsageError(const std::string& why) {
+  std::fprintf(stderr, "%s\n", why.c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   engine::AppOptions options;
   options.title = "Rhythm Battle";
-  std::string dataDir, screenshot, songId;
+  std::optional<std::string> dataDir;
+  std::string screenshot, songId;
   Difficulty difficulty = Difficulty::normal;
   bool botPlay = false;
   for (int i = 1; i < argc; ++i) {
@@ -46,17 +55,12 @@ int main(int argc, char** argv) {
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--seconds") {
-      std::string v = value();
-      char* end = nullptr;
-      options.seconds = std::strtod(v.c_str(), &end);
-      if (v.empty() || *end || options.seconds < 0) {
-        std::fprintf(stderr, "game: --seconds takes a number of seconds\n");
-        return 2;
-      }
+      if (auto refused = CommandLine::ParseSeconds(value(), options.seconds)) return UsageError(*refused);
     } else if (arg == "--scene") {
       options.scene = value();
     } else if (arg == "--data-dir") {
       dataDir = value();
+      if (auto refused = CommandLine::CheckDataFolder(*dataDir)) return UsageError(*refused);
     } else if (arg == "--screenshot") {
       screenshot = value();
     } else if (arg == "--song") {
@@ -77,16 +81,16 @@ int main(int argc, char** argv) {
     }
   }
 
-  RegisterGameScenes();
   if (options.scene.empty()) options.scene = StartupScene::kName;
   // "Startup" makes the remote configuration and the play state itself.
   const bool bootsStartup = options.scene == StartupScene::kName;
 
   engine::AppRunner runner(options);
-  if (!dataDir.empty()) engine::AppPaths::SetPersistentDataPath(dataDir);
+  if (dataDir) engine::AppPaths::SetPersistentDataPath(*dataDir);
   bool unknownSong = false;
   runner.onStart = [&](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
+    RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
     if (!level) return;
@@ -101,6 +105,14 @@ int main(int argc, char** argv) {
     }
     level->StartGame(GameMode::FreePlay, songId, false);
   };
+  if (runner.headless()) {
+    // On the virtual clock a background load must take the same frames on a
+    // busy machine as on an idle one, so each frame starts with the jobs
+    // handed out before it finished (as the test fixture does).
+    runner.beforeFrame = [](engine::AppRunner& r) {
+      if (auto* worker = r.world().FindService<engine::AssetWorker>()) worker->WaitIdle();
+    };
+  }
   bool screenshotFailed = false;
   runner.onStop = [&](engine::AppRunner&) {
     if (screenshot.empty()) return;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioResources.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
@@ -142,12 +144,13 @@ void AudioManager2::StartLoopRoutine(bool isLoop, float loopStart, float loopEnd
 engine::Routine AudioManager2::SetRangeBGMMusic(bool isLoop, float loopStart, float loopEnd) {
   if (!bgmSource || !bgmSource->isPlaying()) co_return;
   if (loopStart == 0 && loopEnd == 0) {
-    bgmSource->set_time(0);
+    RestartChannelAt(0);
   } else {
     set_bgmISLOOP(isLoop);
-    bgmSource->set_time(loopStart);
+    RestartChannelAt(loopStart);
     co_await engine::WaitForSeconds(loopEnd - loopStart);
     if (!bgmSource) co_return;
+    ScheduleChannelEndAt(loopEnd);
     if (bgmISLOOP()) {
       StartLoopRoutine(isLoop, loopStart, loopEnd);  // its first step moves the channel back at once
     } else {
@@ -159,6 +162,20 @@ engine::Routine AudioManager2::SetRangeBGMMusic(bool isLoop, float loopStart, fl
   if (!bgmSource) co_return;
   bgmSource->set_loop(bgmISLOOP());
   SourcePlayback::PlayOrResume(*bgmSource);
+}
+
+void AudioManager2::RestartChannelAt(float seconds) {
+  // A fresh voice, not a seek: a seek would keep the end an earlier range
+  // scheduled and cut this one short.
+  bgmSource->Stop();
+  bgmSource->set_time(seconds);
+  bgmSource->Play();
+}
+
+void AudioManager2::ScheduleChannelEndAt(float clipSeconds) {
+  const float pitch = bgmSource->pitch() > 0 ? bgmSource->pitch() : 1.0f;
+  const double ahead = std::max(0.0, double(clipSeconds) - bgmSource->timeAsDouble()) / pitch;
+  bgmSource->SetScheduledEndTime(engine::World::Current()->Service<engine::AudioMixer>().dspTime() + ahead);
 }
 
 // ------------------------------------------------------------------ effects and voices

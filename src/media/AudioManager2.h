@@ -27,10 +27,14 @@
 //    zeros (a second Mute(true) keeps the first ones); Mute(false) stores
 //    them back, or 0.3, 0.5 and 0.5 when none were kept.
 //  - SetBGMLoop with a range on a channel that holds no clip logs an error
-//    and returns. The loop-range routine does not set a scheduled end on the
-//    audio clock: when the range has been played it either moves the
-//    playing channel back to the range start (looping) or stops it, and
-//    that is what ends the range.
+//    and returns.
+//  - Loop ranges: when a round's wait (game time, frame-stepped) is over,
+//    the channel's scheduled end on the audio clock is set to the moment it
+//    reaches loopEnd (at once when it is there already), so the range ends
+//    at loopEnd even when nothing moves the channel back: e.g. music paused
+//    during a round and resumed after it, which the next round no longer
+//    tracks. Each round starts the channel afresh at its start (instead of
+//    seeking), so the end scheduled by the round before does not cut it.
 //  - "Playing" the channel after a pause resumes it where it was (the engine
 //    source's Play would start over).
 #include <array>
@@ -137,6 +141,10 @@ class AudioManager2 : public SingletonComponent<AudioManager2>, public IAudioMan
   static std::string GetFolder(SoundType type);
   engine::AudioSource* TakeFromPool(std::vector<engine::Ref<engine::AudioSource>>& pool, int max);
   void StartLoopRoutine(bool isLoop, float loopStart, float loopEnd);
+  // Plays the channel from `seconds` on a fresh voice (no scheduled end).
+  void RestartChannelAt(float seconds);
+  // Ends the channel on the audio clock when it reaches `clipSeconds`.
+  void ScheduleChannelEndAt(float clipSeconds);
 
   engine::RoutineHandle bgmLoopRoutine;
   // The levels Mute(true) found stored: music, effects, voices.

@@ -1,5 +1,6 @@
 #include "media/GameIntroController.h"
 
+#include "engine/log/Log.h"
 #include "media/YoutubeVideoPlayer.h"
 #include "save/GameIntroStore.h"
 #include "save/StoreRegistry.h"
@@ -23,8 +24,10 @@ std::shared_ptr<GameIntroData> GameIntroController::GetGameIntroDataAvaiable() c
 void GameIntroController::PreloadGameIntro() {
   currentIntro = GetGameIntroDataAvaiable();
   if (!currentIntro) return;
+  engine::Log::Info("GameIntroController: preloading the intro " + currentIntro->url);
   if (gameIntroContainer) gameIntroContainer->SetActive(true);
-  if (YoutubeVideoPlayer* player = youtubeVideoPlayer.get()) {
+  YoutubeVideoPlayer* player = youtubeVideoPlayer.get();
+  if (player) {
     if (auto* stream = player->GetComponent<engine::VideoStream>()) {
       stream->url = currentIntro->url;
       engine::Ref<GameIntroController> self(this);
@@ -38,6 +41,10 @@ void GameIntroController::PreloadGameIntro() {
   }
   for (auto& object : objectsDisableWhenPlay)
     if (object) object->SetActive(false);
+  // Without a player, or with one that has no stream (its preload fails at
+  // once and raises no event), nothing will play: the same end as a stream
+  // that fails later.
+  if (!player || player->isYoutubeLoadError) HideIntro();
 }
 
 bool GameIntroController::PlayerReady() const {

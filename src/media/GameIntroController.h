@@ -8,9 +8,12 @@
 // hide the container and show the home objects again.
 //
 // Decisions of this build:
-//  - A preload that fails (the player's load error) hides the container and
-//    shows the home objects again at once, as a skip does; IsPreloaded turns
-//    true, PlayGameIntro then does nothing and nothing is marked shown.
+//  - A preload that fails (the player's load error, raised by its stream
+//    later or at once when the player has no stream; or no player at all)
+//    hides the container and shows the home objects again, as a skip does;
+//    IsPreloaded turns true, PlayGameIntro then does nothing and nothing is
+//    marked shown.
+//  - PreloadGameIntro logs the intro it prepares.
 //  - On return to the foreground the intro resumes only while it is playing
 //    (isPlaying); pausing the application pauses a ready intro.
 #include <memory>

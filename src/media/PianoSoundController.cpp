@@ -1,5 +1,6 @@
 #include "media/PianoSoundController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -94,11 +95,12 @@ int PianoSoundController::FoldedDistance(int key, int root) {
 
 void PianoSoundController::PlaySoundFont(const BoxBaseData& note, Character& character) {
   const SoundFontData* font = character.SoundFontData.get();
-  if (!font) return;
+  if (!font || !AcceptsSampleRate()) return;
   int key = note.midi + font->offsetKey;
   const SFZItem* found = font->GetSoundItem(key);
   if (!found) return;
   SFZItem region = *found;
+  region.end = std::max(region.end, region.offset);
   float length = note.length > 0.01f ? note.length : minLength;
   float pitch = PitchOf(float(FoldedDistance(key, region.RootKey())));
 
@@ -112,6 +114,19 @@ void PianoSoundController::PlaySoundFont(const BoxBaseData& note, Character& cha
   if (source->clip()) source->Play();
   uint64_t generation = NextGeneration(object);
   StartCoroutine(backSoundToCache(engine::Ref<engine::GameObject>(object), length, region, generation));
+}
+
+bool PianoSoundController::AcceptsSampleRate() {
+  if (sampleRate > 0) {
+    refusedSampleRate_.reset();
+    return true;
+  }
+  if (refusedSampleRate_ != sampleRate) {
+    engine::Log::Error("PianoSoundController: sample rate " + std::to_string(sampleRate) +
+                       " is not above 0; sound-font notes are not played");
+    refusedSampleRate_ = sampleRate;
+  }
+  return false;
 }
 
 void PianoSoundController::playSound(int noteId, float length, bool /*unused*/, float volume) {

@@ -28,12 +28,19 @@
 //  - An instrument index outside InstOffsets, or outside a non-empty
 //    customInstruments, logs an error and plays nothing.
 //  - A font without regions plays nothing.
+//  - A sampleRate of 0 or less would make every time of a region infinite
+//    or NaN, so the note's release would never come: sound-font notes are
+//    refused (the character sings nothing) with one error line for each bad
+//    value set, until a good rate is set again.
+//  - A region whose end lies before its offset is read as ending at its
+//    offset (a region of no length), so its note lasts the note's length.
 //  - The mixer group of the scene is not applied: notes play into the master.
 //  - When the scene gives no samples, the piano notes and Instrument1 come
 //    from the content folder ("Audio/Piano/note_<id>", "Audio/Piano/
 //    Instrument1") on first use.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +94,7 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
   static int FoldedDistance(int key, int root);
 
  private:
+  bool AcceptsSampleRate();
   engine::GameObject* TakeSoundObject();
   static engine::GameObject* CreateSoundObject();
   uint64_t NextGeneration(const engine::GameObject* object);
@@ -103,4 +111,5 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
   engine::Ref<engine::GameObject> template_;
   std::unordered_map<uint64_t, uint64_t> generations_;
   uint64_t nextGeneration_ = 1;
+  std::optional<int> refusedSampleRate_;  // the bad rate already reported
 };

@@ -7,7 +7,12 @@
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
 #include "engine/store/AppPaths.h"
+#include "engine/store/KeptDataFiles.h"
 #include "online/CachedFileDownloader.h"
+
+namespace {
+const bool kKept = engine::KeptDataFiles::Declare({ApplicationClient::kTemporaryDownloadFolder});
+}  // namespace
 
 ApplicationClient::ApplicationClient() = default;
 

@@ -2,6 +2,7 @@
 // IWebRequestClient: the HTTP transport of the backend clients. Each
 // operation only builds a frame-stepped routine; nothing is sent until the
 // routine is stepped. See WebRequestClient for what the routines yield.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,6 @@ class IWebRequestClient {
   virtual engine::Routine Get(std::string url, std::optional<TextMap> headers = std::nullopt,
                               std::optional<TextMap> queries = std::nullopt) = 0;
   // A GET whose 2xx body is written to `bodyFile` as it arrives, for files
-  // too large to hold in memory.
-  virtual engine::Routine Download(std::string url, std::string bodyFile) = 0;
+  // too large to hold in memory; a body over `maxBodyBytes` is cut off.
+  virtual engine::Routine Download(std::string url, std::string bodyFile, uint64_t maxBodyBytes) = 0;
 };

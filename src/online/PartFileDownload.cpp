@@ -35,14 +35,14 @@ bool IsHttpUrl(std::string_view url) {
   return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
 }
 
-engine::Routine Download(IWebRequestClient& client, std::string url, std::string path) {
+engine::Routine Download(IWebRequestClient& client, std::string url, std::string path, DownloadCheck check) {
   if (!IsHttpUrl(url)) {
     co_yield std::make_shared<RequestTextResult>("Only http and https URLs are downloaded");
     co_return;
   }
   const fs::path part = path + std::string(kPartSuffix);
   RemoveQuietly(part);
-  engine::Routine request = client.Download(url, part.string());
+  engine::Routine request = client.Download(url, part.string(), check.maxBodyBytes);
   while (auto next = co_await request.NextYield()) {
     std::any item = std::move(*next);
     auto content = YieldedAs<RequestContentResult>(item);
@@ -60,6 +60,12 @@ engine::Routine Download(IWebRequestClient& client, std::string url, std::string
       RemoveQuietly(part);
       engine::Log::Error("Empty downloaded file: " + engine::RedactUrl(url));
       co_yield std::make_shared<RequestTextResult>("Empty downloaded file!");
+      continue;
+    }
+    if (check.accepts && !check.accepts(part.string())) {
+      RemoveQuietly(part);
+      engine::Log::Error("Downloaded file is not valid: " + engine::RedactUrl(url));
+      co_yield std::make_shared<RequestTextResult>(DownloadCheck::kNotValid);
       continue;
     }
     std::error_code ec;

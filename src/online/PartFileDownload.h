@@ -11,9 +11,14 @@
 //     renamed over `path`;
 //   - RequestTextResult otherwise, with `path` untouched (an older file there
 //     stays) and no ".part" left:
-//       "Connection error!!!"      no response, or the transfer was cut off;
+//       "Connection error!!!"      no response, or the transfer was cut off
+//                                  or stalled (less than 1 byte per second
+//                                  over the low-speed window);
+//       "Downloaded file is too large"  more than check.maxBodyBytes;
 //       "HTTP error " + code       a status outside 200-299;
 //       "Empty downloaded file!"   an empty 2xx body;
+//       "Downloaded file is not valid!"  a body that `check` refuses, tested
+//                                  on the ".part" before the rename;
 //       "Only http and https URLs are downloaded"  any other scheme (nothing sent).
 // A ".part" left by an earlier crash is deleted before the request starts.
 // Log lines show the URL without its query.
@@ -21,6 +26,7 @@
 #include <string_view>
 
 #include "engine/routine/Routine.h"
+#include "online/DownloadCheck.h"
 
 class IWebRequestClient;
 
@@ -30,6 +36,6 @@ constexpr std::string_view kPartSuffix = ".part";
 
 bool IsHttpUrl(std::string_view url);
 
-engine::Routine Download(IWebRequestClient& client, std::string url, std::string path);
+engine::Routine Download(IWebRequestClient& client, std::string url, std::string path, DownloadCheck check = {});
 
 }  // namespace PartFileDownload

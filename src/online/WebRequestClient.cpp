@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/GameConstants.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "online/RequestContentResult.h"
@@ -16,7 +17,8 @@ constexpr const char* kConnectionError = "Connection error!!!";
 engine::Routine Follow(std::shared_ptr<engine::WebRequest> request) {
   while (!request->isDone()) co_yield std::make_shared<RequestProgress>(request->progress());
   if (request->isConnectionError()) {
-    co_yield std::make_shared<RequestTextResult>(kConnectionError);
+    co_yield std::make_shared<RequestTextResult>(request->isTooLarge() ? engine::WebRequest::kTooLargeError
+                                                                       : kConnectionError);
     co_return;
   }
   auto result = std::make_shared<RequestContentResult>(request->text(), request->bytes(), request->responseCode());
@@ -48,9 +50,14 @@ engine::Routine WebRequestClient::Get(std::string url, std::optional<TextMap> he
   co_await Follow(std::move(request));
 }
 
-engine::Routine WebRequestClient::Download(std::string url, std::string bodyFile) {
+engine::Routine WebRequestClient::Download(std::string url, std::string bodyFile, uint64_t maxBodyBytes) {
   engine::Log::Info(engine::RedactUrl(url));
   auto request = engine::WebRequest::Download(url, bodyFile);
   request->SetTimeoutSeconds(kDownloadTimeoutSeconds);
+  // Redirects stay on (content delivery networks send them, to other hosts
+  // too); the engine follows only http and https ones, and these limits
+  // hold for the final answer.
+  request->SetMaxBodyBytes(maxBodyBytes);
+  request->SetLowSpeedWindowSeconds(GameConstants::LOWSPDSEC);
   co_await Follow(std::move(request));
 }

@@ -8,17 +8,20 @@
 //   2. logs the target without its query (secrets travel in queries);
 //   3. sends a GET with the headers (never logged);
 //   4. yields a RequestProgress every frame until the transfer ends;
-//   5. yields one result: RequestTextResult "Connection error!!!" when no
-//      response arrived, else a RequestContentResult with the body and the
-//      status, whatever the status;
+//   5. yields one result: RequestTextResult "Downloaded file is too large"
+//      when the body passed the request's size limit, "Connection error!!!"
+//      when no response arrived otherwise, else a RequestContentResult with
+//      the body and the status, whatever the status;
 //   6. releases the request and ends at the next step.
 //
 // Download(url, bodyFile) runs the same way, except that a 2xx body streams
 // into bodyFile through the engine's atomic writer (the file appears only
 // once the whole body is in; a cut-off transfer leaves none) and the
 // content result then holds no bytes. It sets an overall time-out of ten
-// minutes, so a slow but live download completes; the connect time-out
-// stays the engine's.
+// minutes, so a slow but live download completes, the caller's size limit,
+// and the low-speed window GameConstants::LOWSPDSEC, so a stalled server
+// does not hold it for those ten minutes; the connect time-out stays the
+// engine's.
 #include "online/IWebRequestClient.h"
 
 class WebRequestClient : public IWebRequestClient {
@@ -27,7 +30,7 @@ class WebRequestClient : public IWebRequestClient {
 
   engine::Routine Get(std::string url, std::optional<TextMap> headers = std::nullopt,
                       std::optional<TextMap> queries = std::nullopt) override;
-  engine::Routine Download(std::string url, std::string bodyFile) override;
+  engine::Routine Download(std::string url, std::string bodyFile, uint64_t maxBodyBytes) override;
 
   // url + the query string of step 1 (url unchanged without queries).
   static std::string BuildTarget(const std::string& url, const std::optional<TextMap>& queries);

@@ -6,11 +6,14 @@
 #include "engine/store/AppPaths.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Files.h"
+#include "engine/store/KeptDataFiles.h"
 #include "save/BinaryObjectFormat.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+const bool kKept = engine::KeptDataFiles::Declare({"*.dat"});  // every object file, "gamedata.dat" among them
 
 bool IsSafeName(const std::string& name) {
   if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -52,6 +55,14 @@ std::optional<fs::path> BinaryFileStore::PathOf(const std::optional<std::string>
     return std::nullopt;
   }
   return engine::AppPaths::persistentDataPath() / (*name + ".dat");
+}
+
+size_t BinaryFileStore::RemoveStaleTemporaries() const {
+  constexpr std::string_view kExtension = ".dat";
+  return engine::RemoveStaleTemporaries(engine::AppPaths::persistentDataPath(), [&](std::string_view target) {
+    if (!target.ends_with(kExtension)) return false;
+    return IsSafeName(std::string(target.substr(0, target.size() - kExtension.size())));
+  });
 }
 
 template <BinaryObject T>

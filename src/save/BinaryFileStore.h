@@ -16,6 +16,7 @@
 // line (Load nothing, Save false): no file outside the data folder is ever
 // touched.
 #include <concepts>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +37,13 @@ class BinaryFileStore {
   // The file of `name` in the current data folder; nothing (and one error
   // line) for a refused name.
   static std::optional<std::filesystem::path> PathOf(const std::optional<std::string>& name);
+
+  // Removes what saves killed mid-way left in the data folder: the atomic
+  // writer's temporaries of names this store could have written
+  // (".<name>.dat.tmp-XXXXXX"), and nothing else. Returns the number removed.
+  // Meant for start-up in the process that is the data folder's writer
+  // (StoreRegistry::RemoveStaleTemporaries decides that).
+  size_t RemoveStaleTemporaries() const;
 
  private:
   BinaryFileStore() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 
 #include "app/GameConstants.h"
@@ -87,6 +88,14 @@ void SetAndSave(std::string_view key, int32_t value) {
   Store().Save();
 }
 
+// A stored count plus a change, held inside the int range: a damaged or
+// edited save near the limit must not wrap to the other sign.
+int32_t SaturatingSum(int32_t stored, int64_t change) {
+  constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(int64_t{stored} + change, kLow, kHigh));
+}
+
 bool SongsAreFreeByAds() { return GameConstants::NATUSONG <= 0; }
 
 // Steps 2 and 3 of the unlock test: the new flag at least 1, else the legacy flag above 0.
@@ -139,9 +148,9 @@ int32_t PlayerDataPrefs::GetCoin() { return Store().GetInt(kCoinKey, GameConstan
 
 void PlayerDataPrefs::SetCoin(int32_t coins) { Store().SetInt(kCoinKey, coins); }
 
-void PlayerDataPrefs::AddCoin(int32_t amount) { SetCoin(amount + GetCoin()); }
+void PlayerDataPrefs::AddCoin(int32_t amount) { SetCoin(SaturatingSum(GetCoin(), amount)); }
 
-void PlayerDataPrefs::SpendCoin(int32_t amount) { SetCoin(GetCoin() - amount); }
+void PlayerDataPrefs::SpendCoin(int32_t amount) { SetCoin(SaturatingSum(GetCoin(), -int64_t{amount})); }
 
 // --- song unlocks and ads ------------------------------------------------------------
 
@@ -265,13 +274,13 @@ int32_t PlayerDataPrefs::GetPlayGameCount() { return Store().GetInt(kPlayGameCou
 
 void PlayerDataPrefs::SetPlayGameCount(int32_t count) { SetAndSave(kPlayGameCountKey, count); }
 
-void PlayerDataPrefs::IncrementPlayGameCount() { SetPlayGameCount(GetPlayGameCount() + 1); }
+void PlayerDataPrefs::IncrementPlayGameCount() { SetPlayGameCount(SaturatingSum(GetPlayGameCount(), 1)); }
 
 int32_t PlayerDataPrefs::GetPlaySongCount() { return Store().GetInt(kPlaySongCountKey, 0); }
 
 void PlayerDataPrefs::SetPlaySongCount(int32_t count) { SetAndSave(kPlaySongCountKey, count); }
 
-void PlayerDataPrefs::IncrementPlaySongCount() { SetPlaySongCount(GetPlaySongCount() + 1); }
+void PlayerDataPrefs::IncrementPlaySongCount() { SetPlaySongCount(SaturatingSum(GetPlaySongCount(), 1)); }
 
 // --- login bonus ------------------------------------------------------------------------------
 

@@ -41,7 +41,8 @@
 //
 // Flags are stored as integers: set when above 0 (the new unlock keys: at
 // least 1, the same for integers). Nothing validates its arguments: counters
-// take any integer and SpendCoin may leave a negative balance.
+// take any integer and SpendCoin may leave a negative balance. The increments
+// and the coin sums stop at the ends of the int range instead of wrapping.
 //
 // Runtime fields are process-lived markers that other subsystems share.
 // They are never stored; a registered static reset puts them back for each

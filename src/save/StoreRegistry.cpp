@@ -1,9 +1,14 @@
 #include "save/StoreRegistry.h"
 
+#include <string>
+
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/store/PreferenceStore.h"
 #include "save/AchievementStore.h"
 #include "save/AssetCacheTimeStore.h"
 #include "save/BannerCacheStore.h"
+#include "save/BinaryFileStore.h"
 #include "save/FileStore.h"
 #include "save/GameIntroStore.h"
 #include "save/HardModeUnlockStore.h"
@@ -43,3 +48,12 @@ IAssetCacheTimeStore& StoreRegistry::GetAssetCacheTimeStore() { return Obtain<As
 IFileStore& StoreRegistry::GetFileStore() { return Obtain<FileStore>(file_); }
 GameIntroStore& StoreRegistry::GetGameIntroStore() { return Obtain<GameIntroStore>(gameIntro_); }
 HardModeUnlockStore& StoreRegistry::GetHardModeUnlockStore() { return Obtain<HardModeUnlockStore>(hardModeUnlock_); }
+
+void StoreRegistry::RemoveStaleTemporaries() {
+  if (!engine::PreferenceStore::Default().holdsWriterLock()) return;
+  const size_t removed = BinaryFileStore::Instance().RemoveStaleTemporaries();
+  if (removed > 0) {
+    engine::Log::Info("StoreRegistry: removed " + std::to_string(removed) +
+                      " temporary file(s) of saves that were cut off");
+  }
+}

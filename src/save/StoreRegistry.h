@@ -33,6 +33,15 @@ class StoreRegistry {
   GameIntroStore& GetGameIntroStore();
   HardModeUnlockStore& GetHardModeUnlockStore();
 
+  // Start-up: removes what file writes of the game's stores left behind when
+  // their process was killed mid-way (each store its own temporaries in its
+  // own folder). Only the process that holds the preference store's writer
+  // lock sweeps, so a second copy of the game never touches the files of the
+  // one that is running. The preference store has no temporaries of its own,
+  // and the file store writes only where its callers say, so it has no
+  // folder to sweep.
+  void RemoveStaleTemporaries();
+
   StoreRegistry(const StoreRegistry&) = delete;
   StoreRegistry& operator=(const StoreRegistry&) = delete;
 

@@ -24,7 +24,8 @@ bool DataFilePath::IsSafeName(std::string_view name) {
   if (rest.front() == '/') return false;  // "//host/..." and the like
   if (rest.find("..") != std::string_view::npos) return false;
   if (rest.find('\\') != std::string_view::npos) return false;
-  if (rest.find('\0') != std::string_view::npos) return false;
+  for (unsigned char c : rest)
+    if (c < 0x20 || c == 0x7f) return false;  // NUL, tab, newline ...: never part of a cache name
   if (rest.size() >= 2 && IsAsciiLetter(rest[0]) && rest[1] == ':') return false;
   return true;
 }

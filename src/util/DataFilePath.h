@@ -4,7 +4,8 @@
 //
 // The names come from outside (banner ids from the banner service, song ids
 // from the backend), so a name that could reach outside the data folder is
-// refused: an empty name, one containing "..", "\" or NUL, a drive ("x:"), or
+// refused: an empty name, one containing "..", "\" or a control character
+// (NUL, tab, newline, DEL ...), as the ".dat" store refuses, a drive ("x:"), or
 // any other absolute form. One leading "/" is allowed because the chart and
 // song-data callers pass "/<id>.json"; it gives a doubled separator, which
 // the file system reads as one. Accepted names are joined unchanged.

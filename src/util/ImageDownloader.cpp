@@ -1,17 +1,35 @@
 #include "util/ImageDownloader.h"
 
 #include <optional>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/GameConstants.h"
+#include "engine/assets/AssetWorker.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Files.h"
+#include "engine/store/KeptDataFiles.h"
+#include "online/DownloadCheck.h"
 #include "util/DataFilePath.h"
 
+std::atomic<std::thread::id> ImageDownloader::lastDecodeThread;
+
 namespace {
+
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { ImageDownloader::lastDecodeThread = std::thread::id(); });
+  return true;
+}();
+
+// The data files this cache keeps for the chart and song-data readers ("/<id>.json").
+const bool kKept = engine::KeptDataFiles::Declare({"*.json"});
 
 // Carries the routine of one download; its object lives only as long as it.
 class DownloadHost : public engine::Component {
@@ -23,38 +41,41 @@ std::string FailureText(const engine::WebRequest& request) {
   return "HTTP " + std::to_string(request.responseCode());
 }
 
-// The bytes to store for `type`, or nothing when no file is written. Sets
-// `failure` when the answer cannot be stored as that type.
-std::optional<std::vector<uint8_t>> BytesToStore(const engine::WebRequest& request, const std::string& type,
-                                                 std::string& failure) {
-  if (type == "json") return request.bytes();
-  if (type != "image") return std::nullopt;
-  std::string why;
-  std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadImage(request.bytes(), &why);
-  if (!texture) {
-    failure = "the answer is not an image (" + why + ")";
-    return std::nullopt;
-  }
-  return texture->EncodeToPNG();
+// What an answer becomes: the bytes to store (none: no file is written), or
+// why it cannot be stored.
+struct Prepared {
+  std::optional<std::vector<uint8_t>> bytes;
+  std::string failure;
+};
+
+Prepared PrepareJson(const std::vector<uint8_t>& body) {
+  // An empty answer or an HTML page sent with 200 must not replace good data.
+  if (body.empty()) return {std::nullopt, std::string(DownloadCheck::kNotValid) + " (empty answer)"};
+  const engine::JsonResult parsed =
+      engine::ParseJson(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+  if (!parsed) return {std::nullopt, std::string(DownloadCheck::kNotValid) + " (not JSON: " + parsed.error + ")"};
+  return {body, {}};
 }
 
-void Store(const engine::WebRequest& request, const std::string& path, const std::string& type,
+// Runs on the asset worker: no engine object is touched here.
+Prepared PrepareImage(const std::vector<uint8_t>& body) {
+  ImageDownloader::lastDecodeThread = std::this_thread::get_id();
+  std::string why;
+  std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadImage(body, &why);
+  if (!texture) return {std::nullopt, "the answer is not an image (" + why + ")"};
+  return {texture->EncodeToPNG(), {}};
+}
+
+void Store(const std::string& url, const std::string& path, const Prepared& prepared,
            const ImageDownloader::Callback& callback) {
-  const std::string where = " (" + engine::RedactUrl(request.url()) + ")";
-  if (request.isConnectionError() || request.responseCode() >= 400) {
-    engine::Log::Error("Download failed: " + FailureText(request) + where);
-    return;
-  }
-  std::string failure;
-  std::optional<std::vector<uint8_t>> bytes = BytesToStore(request, type, failure);
-  if (!failure.empty()) {
-    engine::Log::Error("Download failed: " + failure + where);
+  if (!prepared.failure.empty()) {
+    engine::Log::Error("Download failed: " + prepared.failure + " (" + engine::RedactUrl(url) + ")");
     return;
   }
   engine::Log::Info("Download 100%, save image to disc ...");
-  if (bytes) {
+  if (prepared.bytes) {
     std::string why;
-    if (!engine::WriteFileAtomic(path, *bytes, &why)) {
+    if (!engine::WriteFileAtomic(path, *prepared.bytes, &why)) {
       engine::Log::Error("Download failed: cannot write " + path + ": " + why);
       return;
     }
@@ -68,13 +89,40 @@ void LogReadFailure(const std::string& path) {
   engine::Log::Info((engine::FileExists(path) ? "Could not read file \"" : "Could not find file \"") + path + "\"");
 }
 
+// Decoding and encoding a large picture takes long: it runs on the engine's
+// asset job so that no frame waits for it. The flag turns true on the main
+// thread, at the frame start after the job, when `prepared` holds its result.
+std::shared_ptr<bool> PrepareImageOnWorker(std::vector<uint8_t> body, std::shared_ptr<Prepared> prepared) {
+  engine::World& world = *engine::World::Current();
+  auto finished = std::make_shared<bool>(false);
+  world.Service<engine::AssetWorker>().Run(
+      [prepared, finished, body = std::move(body), epoch = world.epoch()] {
+        *prepared = PrepareImage(body);
+        engine::AssetWorker::PostToWorld(epoch, [finished] { *finished = true; });
+      });
+  return finished;
+}
+
 engine::Routine RunDownload(std::shared_ptr<engine::WebRequest> request, std::string path, std::string type,
                             ImageDownloader::Callback callback, engine::Ref<engine::GameObject> host) {
   co_await request;
+  auto prepared = std::make_shared<Prepared>();
+  std::shared_ptr<bool> decoded;
+  if (request->isConnectionError() || request->responseCode() >= 400) {
+    prepared->failure = FailureText(*request);
+  } else if (type == "json") {
+    *prepared = PrepareJson(request->bytes());
+  } else if (type == "image") {
+    decoded = PrepareImageOnWorker(request->bytes(), prepared);
+  }
+  // Polled frame by frame: a WaitUntil whose predicate held the flag, awaited
+  // in a branch, had that predicate destroyed twice by the compiler's
+  // coroutine code (the sanitizer build caught it).
+  while (decoded && !*decoded) co_await engine::NextFrame{};
   // Destroy is deferred to the end of the frame, so the host goes first and
   // even a callback that throws cannot leave it behind.
   if (engine::GameObject* go = host.get()) engine::Destroy(go);
-  Store(*request, path, type, callback);
+  Store(request->url(), path, *prepared, callback);
 }
 
 }  // namespace
@@ -87,6 +135,10 @@ std::shared_ptr<engine::WebRequest> ImageDownloader::download(const std::string&
   engine::Log::Info("Downloading...");
   engine::Log::Info("URL :: " + engine::RedactUrl(url));
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+  // Redirects stay on (content delivery networks send them); the engine
+  // follows only http and https ones, and the limit holds for the final answer.
+  request->SetMaxBodyBytes(GameConstants::MAXIMGBYTES);
+  request->SetLowSpeedWindowSeconds(GameConstants::LOWSPDSEC);
 
   engine::GameObject* host = engine::GameObject::New("ImageDownloader");
   engine::DontDestroyOnLoad(host);

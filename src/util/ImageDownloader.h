@@ -6,18 +6,25 @@
 //
 // download(url, name, type, callback):
 //  - logs "Downloading..." and "URL :: <url without its query>", sends a GET
-//    (the engine's default connect and overall time-outs apply) and returns
-//    the request at once;
+//    (the engine's default connect and overall time-outs and low-speed rule
+//    apply; the body may hold at most GameConstants::MAXIMGBYTES, a larger
+//    one fails as "Downloaded file is too large") and returns the request at
+//    once;
 //  - the rest runs in a routine on a hidden host of its own that is kept
 //    across scene changes and destroyed when the download ends, so a scene
 //    change never cuts a download off;
 //  - a connection error or a status of 400 or more logs one error line and
 //    ends: no file is touched and the callback is not called;
 //  - type "image": the answer is decoded (PNG or JPEG) and stored re-encoded
-//    as PNG. An answer that does not decode (an HTML error page sent with
-//    200, truncated data) is handled like a failed request, so it never
-//    replaces a good cached image;
-//  - type "json": the answer's bytes are stored unchanged;
+//    as PNG; both happen on the engine's asset job (engine::AssetWorker), so
+//    no frame waits for a large picture, and the file is written and the
+//    callback called on the main thread at a later frame. An answer that
+//    does not decode (an HTML error page sent with 200, truncated data, a
+//    picture the decoder refuses as too large) is handled like a failed
+//    request, so it never replaces a good cached image;
+//  - type "json": the answer's bytes are stored unchanged when they are a
+//    non-empty JSON text; anything else ("Downloaded file is not valid!")
+//    is handled like a failed request and the older file stays;
 //  - any other type (also ""): nothing is written, yet the download counts
 //    as a success;
 //  - on success: "Download 100%, save image to disc ...", the callback with
@@ -28,11 +35,14 @@
 // helper, which also creates a missing sub-folder of the data folder): a
 // reader sees the old file or the new one, never a torn one.
 //
-// Main thread only; file reads, decoding and encoding are synchronous.
+// Main thread only; file reads and JSON checks are synchronous, picture
+// decoding is not (see "image").
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/net/WebRequest.h"
 #include "engine/render/Sprite.h"
@@ -60,4 +70,8 @@ class ImageDownloader {
   // the name is refused or the write fails.
   static bool writeText(std::string_view name, std::string_view text);
   static bool isFileExist(std::string_view name);
+
+  // The thread that decoded the last downloaded picture, for tests that
+  // check no frame did it; reset with every world.
+  static std::atomic<std::thread::id> lastDecodeThread;
 };

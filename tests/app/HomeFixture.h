@@ -51,9 +51,7 @@ class Launch {
   explicit Launch(const std::filesystem::path& dataFolder = {}) {
     if (!dataFolder.empty()) engine::AppPaths::SetPersistentDataPath(dataFolder);
     UiTemplates::Register();
-    engine::SceneRegistry registry;
-    engine::Resources resources;
-    RegisterAppScenes(registry, resources);
+    RegisterAppScenes();
     auto provider = std::make_unique<AdRequestCounter>(app.world());
     ads = provider.get();
     engine::Ads::Install(std::move(provider));

@@ -52,38 +52,35 @@ const std::shared_ptr<engine::AudioClip>& StageMusic() {
   return clip;
 }
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    engine::SceneRegistry::Register("A", [] {
-      GameObject::New("Remote config")->AddComponent<RemoteConfig>();
-      GameObject::New("Play state")->AddComponent<LevelController>()->songData =
-          engine::Resources::Load<SongData>("catalogue");
-    });
-    engine::SceneRegistry::Register("B", [] {
-      GameObject::New("Second remote config")->AddComponent<RemoteConfig>();
-      auto* level = GameObject::New("Event play state")->AddComponent<LevelController>();
-      level->songData = engine::Resources::Load<SongData>("catalogue");
-      level->eventSongData = engine::Resources::Load<SongData>("events");
-      GameObject* statics = GameObject::New("Game statics");
-      auto* game = statics->AddComponent<GameController>();
-      statics->AddComponent<GameStatic>()->gameController = game;
-    });
-    engine::SceneRegistry::Register("Game", [] { GameObject::New("Stage"); });
-    engine::Template::Register("maps/intro", [](engine::Transform* parent) {
-      GameObject* stage = GameObject::New("intro", parent);
-      stage->AddComponent<MapData>()->musicInst = StageMusic();
-      GameObject::New("Background", stage->transform());
-      return stage;
-    });
-    return true;
-  }();
-  (void)registered;
+// Registrations last for the world they are made in (each test's own).
+void RegisterScenes() {
+  engine::SceneRegistry::Register("A", [] {
+    GameObject::New("Remote config")->AddComponent<RemoteConfig>();
+    GameObject::New("Play state")->AddComponent<LevelController>()->songData =
+        engine::Resources::Load<SongData>("catalogue");
+  });
+  engine::SceneRegistry::Register("B", [] {
+    GameObject::New("Second remote config")->AddComponent<RemoteConfig>();
+    auto* level = GameObject::New("Event play state")->AddComponent<LevelController>();
+    level->songData = engine::Resources::Load<SongData>("catalogue");
+    level->eventSongData = engine::Resources::Load<SongData>("events");
+    GameObject* statics = GameObject::New("Game statics");
+    auto* game = statics->AddComponent<GameController>();
+    statics->AddComponent<GameStatic>()->gameController = game;
+  });
+  engine::SceneRegistry::Register("Game", [] { GameObject::New("Stage"); });
+  engine::Template::Register("maps/intro", [](engine::Transform* parent) {
+    GameObject* stage = GameObject::New("intro", parent);
+    stage->AddComponent<MapData>()->musicInst = StageMusic();
+    GameObject::New("Background", stage->transform());
+    return stage;
+  });
 }
 
 class PlayStateScenes : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterOnce();
+    RegisterScenes();
     previousRoot_ = engine::Resources::contentRoot();
     const auto root = app_.dataFolder() / "content";
     std::filesystem::create_directories(root);

@@ -22,9 +22,7 @@ class SceneTable : public SceneFlowWorld, public ::testing::WithParamInterface<s
  protected:
   void SetUp() override {
     SceneFlowWorld::SetUp();
-    engine::SceneRegistry registry;
-    engine::Resources resources;
-    RegisterAppScenes(registry, resources);
+    RegisterAppScenes();
     RegisterFlowScene("TableStart");
   }
 };
@@ -60,21 +58,17 @@ INSTANTIATE_TEST_SUITE_P(SceneFlow, SceneTable, ::testing::ValuesIn(SceneControl
 using AppScenes = SceneFlowWorld;
 
 TEST_F(AppScenes, OnlyTheTableNamesGetPlaceholders) {
-  engine::SceneRegistry registry;
-  engine::Resources resources;
-  RegisterAppScenes(registry, resources);
-  for (std::string_view name : SceneController::SceneNames()) EXPECT_TRUE(registry.Has(std::string(name))) << name;
-  EXPECT_TRUE(registry.Has("Startup"));
+  RegisterAppScenes();
+  for (std::string_view name : SceneController::SceneNames()) EXPECT_TRUE(engine::SceneRegistry::Has(std::string(name))) << name;
+  EXPECT_TRUE(engine::SceneRegistry::Has("Startup"));
   EXPECT_TRUE(engine::Template::Find("SceneLoadingCanvas"));
-  EXPECT_FALSE(registry.Has("GameEventMode")) << "generic game-scene names stay unregistered";
-  EXPECT_FALSE(registry.Has("GameFood"));
+  EXPECT_FALSE(engine::SceneRegistry::Has("GameEventMode")) << "generic game-scene names stay unregistered";
+  EXPECT_FALSE(engine::SceneRegistry::Has("GameFood"));
 }
 
 TEST_F(AppScenes, AScenePlacedBeforeTheAppScenesKeepsItsOwnBuilder) {
   engine::SceneRegistry::Register("Leaderboard", [] { engine::GameObject::New("OwnLeaderboard"); });
-  engine::SceneRegistry registry;
-  engine::Resources resources;
-  RegisterAppScenes(registry, resources);
+  RegisterAppScenes();
   app.LoadScene("Leaderboard");
   EXPECT_NE(engine::Find("OwnLeaderboard"), nullptr);
   EXPECT_EQ(engine::FindObjectOfType<PlaceholderSceneController>(), nullptr);

@@ -29,9 +29,7 @@ constexpr const char* kHomeStandIn = "StartupSceneTest.Home";
 TEST(StartupSceneTest, KeepsItsManagersAndLoadsTheShippedStartupContent) {
   engine::testing::HeadlessEngine app;
   engine::SceneRegistry::Register(kHomeStandIn, [] { engine::GameObject::New("Home stand-in"); });
-  engine::SceneRegistry registry;
-  engine::Resources resources;
-  RegisterStartupScene(registry, resources);
+  RegisterStartupScene();
   engine::Screen::set_orientation(engine::ScreenOrientation::LandscapeLeft);
   ASSERT_TRUE(app.LoadScene(StartupScene::kName));
   EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);

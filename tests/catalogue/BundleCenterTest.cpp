@@ -24,15 +24,12 @@ struct Script {
   bool aliveAfter;
 };
 
+// Registrations last for the world they are made in: call after the engine.
 void RegisterScenes() {
-  static const bool once = [] {
-    for (const char* scene : {"A", "Game", "WithCenter"})
-      engine::SceneRegistry::Register(scene, [scene] {
-        if (std::string(scene) == "WithCenter") engine::GameObject::New("Center")->AddComponent<AssetBundleCenter>();
-      });
-    return true;
-  }();
-  (void)once;
+  for (const char* scene : {"A", "Game", "WithCenter"})
+    engine::SceneRegistry::Register(scene, [scene] {
+      if (std::string(scene) == "WithCenter") engine::GameObject::New("Center")->AddComponent<AssetBundleCenter>();
+    });
 }
 
 void Fire(const std::string& event) {
@@ -41,14 +38,13 @@ void Fire(const std::string& event) {
   const std::string name = event.substr(load ? 5 : 7);
   if (load) {
     engine::Scene scene(name, 9000);
-    scenes.sceneLoaded.Invoke(scene);
+    scenes.sceneLoaded.Invoke(scene, engine::LoadSceneMode::Single);
   } else {
     scenes.sceneUnloaded.Invoke(name);
   }
 }
 
 TEST(BundleCenter, ScenesReleaseTheBundlesTheyOwnOnceEnteredAgain) {
-  RegisterScenes();
   const std::vector<Script> scripts = {
       {"opened while A is active, A unloads", "A", false, {"unload A"}, true},
       {"A unloads, loads again, unloads", "A", false, {"unload A", "load A", "unload A"}, false},
@@ -60,6 +56,7 @@ TEST(BundleCenter, ScenesReleaseTheBundlesTheyOwnOnceEnteredAgain) {
   for (const Script& script : scripts) {
     SCOPED_TRACE(script.name);
     engine::testing::HeadlessEngine app;
+    RegisterScenes();
     CatalogueContent::RegisterTemplates();
     CatalogueContent::RegisterForWorld();
     ASSERT_TRUE(app.LoadScene(script.owner));
@@ -85,8 +82,8 @@ TEST(BundleCenter, ScenesReleaseTheBundlesTheyOwnOnceEnteredAgain) {
 }
 
 TEST(BundleCenter, PathsAreExactKeysAndBadFilesRecordNothing) {
-  RegisterScenes();
   engine::testing::HeadlessEngine app;
+  RegisterScenes();
   ASSERT_TRUE(app.LoadScene("A"));
   const fs::path path = app.dataFolder() / "b";
   catalogue_test::WriteFile(path, catalogue_test::BundleText({{"x", "text", "x"}}));
@@ -112,13 +109,24 @@ TEST(BundleCenter, PathsAreExactKeysAndBadFilesRecordNothing) {
 }
 
 TEST(BundleCenter, ASceneMayCarryItsOwnCenter) {
-  RegisterScenes();
   engine::testing::HeadlessEngine app;
+  RegisterScenes();
   ASSERT_TRUE(app.LoadScene("WithCenter"));
   AssetBundleCenter* placed = engine::FindObjectOfType<AssetBundleCenter>();
   ASSERT_NE(placed, nullptr);
   EXPECT_EQ(AssetBundleCenter::Instance(), placed);
   EXPECT_EQ(engine::FindObjectsOfType<AssetBundleCenter>().size(), 1u);
+}
+
+TEST(BundleCenter, TheSceneLoadedLineNamesTheLoadMode) {
+  engine::testing::HeadlessEngine app;
+  RegisterScenes();
+  AssetBundleCenter::Instance();
+  ASSERT_TRUE(app.LoadScene("A"));
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, "SCENE LOADED: A, Single"), 1);
+  engine::Scene added("Game", 9001);
+  engine::World::Current()->Service<engine::SceneSystem>().sceneLoaded.Invoke(added, engine::LoadSceneMode::Additive);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, "SCENE LOADED: Game, Additive"), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "CatalogueFixture.h"
+#include "HostileAnswers.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "catalogue/SongData.h"
@@ -158,6 +159,40 @@ TEST_F(CatalogueDownload, UnsafeSongIdsAreDroppedAndAnEmptyCatalogueRefused) {
   StartGame();
   EXPECT_EQ(InstalledIds(), std::vector<std::string>{"kept"}) << "refused: the installed catalogue stays";
   EXPECT_FALSE(fs::exists(CachedFile()));
+}
+
+// Every broken or hostile answer keeps the built-in catalogue and logs the
+// failure line once; only a good one (also through a redirect) installs.
+// An older cached catalogue is in place for every row, but it has expired,
+// and the loader removes an expired copy before it downloads by design.
+TEST_F(CatalogueDownload, HostileAnswersKeepTheBuiltInCatalogue) {
+  using hostile_test::Answer;
+  hostile_test::Lower();
+  const std::string older = catalogue_test::BundleText({{"Assets/Data/songdata.asset", "json", CatalogueJson({"older"})}});
+  hostile_test::HostileServers servers(
+      catalogue_test::BundleText({{"Assets/Data/songdata.asset", "json", CatalogueJson({"net1", "net2"})}}));
+  for (Answer answer : hostile_test::kAllAnswers) {
+    SCOPED_TRACE(hostile_test::Name(answer));
+    GameConstants::SONGDTURL = servers.Url(answer);
+    LevelController::ins->songData = builtIn_;
+    catalogue_test::WriteFile(CachedFile(), older);
+    engine::PreferenceStore::Default().DeleteKey("CachedSongDataKey");
+    app_.logs().Clear();
+
+    StartGame();
+    const std::string failed = "Load song data failed: " + servers.main.url(hostile_test::HostileServers::Path(answer));
+    EXPECT_FALSE(fs::exists(CachedFile().string() + ".part"));
+    if (hostile_test::Succeeds(answer)) {
+      EXPECT_EQ(InstalledIds(), (std::vector<std::string>{"net1", "net2"}));
+      EXPECT_EQ(app_.logs().Count(LogLevel::Error, "Load song data failed"), 0);
+      EXPECT_TRUE(fs::exists(CachedFile()));
+    } else {
+      EXPECT_EQ(InstalledIds(), std::vector<std::string>{"builtin"});
+      EXPECT_EQ(app_.logs().Count(LogLevel::Error, failed), 1) << "the failure line, once";
+      EXPECT_GE(app_.logs().Count(LogLevel::Error, hostile_test::DownloaderFailure(answer)), 1);
+      EXPECT_FALSE(fs::exists(CachedFile())) << "nothing of the answer is kept";
+    }
+  }
 }
 
 }  // namespace

@@ -305,11 +305,12 @@ TEST_F(Downloads, FileDownloaderCopiesExpireAfterTheirHours) {
 
 TEST_F(Downloads, FileDownloaderRefusesWhatCannotBeAFileOrABundle) {
   UseFake();
+  // A body that is no bundle is refused before it could replace anything.
   Outcome notBundle = Download(Client::FileDownloader, "https://fake.test/files/notbundle");
-  auto result = notBundle.recording->First<BundleLoadResult>();
-  ASSERT_NE(result, nullptr);
-  EXPECT_EQ(result->AssetBundle(), nullptr);
+  EXPECT_EQ(notBundle.recording->First<BundleLoadResult>(), nullptr);
+  EXPECT_EQ(FailureText(notBundle), "Downloaded file is not valid!");
   EXPECT_FALSE(fs::exists(Data() / "files" / "notbundle"));
+  EXPECT_FALSE(fs::exists(Data() / "files" / "notbundle.part"));
   EXPECT_FALSE(engine::PreferenceStore::Default()
                    .FindString("CachedAssetDataKey/" + GameExtensions::SanitizeKey("https://fake.test/files/notbundle"))
                    .has_value());

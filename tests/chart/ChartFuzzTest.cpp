@@ -2,7 +2,8 @@
 // built-in charts go through both readers directly and through Init as a
 // downloaded file. Nothing may crash, hang or trip a sanitizer; a direct
 // read gives the chart the format tables define or an error with an empty
-// chart; Init passes an invalid download over and plays the next source.
+// chart; Init passes an invalid or noteless download over and plays the
+// next source.
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -50,7 +51,7 @@ void Reset(LevelData& data) {
 std::string Violation(const LevelData& data) {
   if (!data.loadReport.ok()) {
     if (!data.boxesOriginal.empty() || !data.boxes.empty()) return "an invalid chart keeps notes";
-    if (data.numNote != 0 || data.bpm != 0 || data.minLength != 0 || data.offsetSpeed != 0)
+    if (data.numNote != 0 || data.bpm != LevelData::kBaseTempo || data.minLength != 0 || data.offsetSpeed != 0)
       return "an invalid chart keeps header values";
     if (data.level) return "an invalid chart keeps its model";
     if (!data.listBPMChanged.empty()) return "an invalid chart adds tempo intervals";
@@ -158,7 +159,8 @@ class ChartFuzz : public ::testing::Test {
     engine_.logs().Clear();
     const LevelData& detected = m.text.find("sectionNotes") != std::string::npos ? *v2_ : *v1_;
     if (std::string v = Violation(*init_); !v.empty()) Report(m, "Init", v);
-    if (detected.loadReport.ok()) {
+    // A download without notes is passed over like a broken one.
+    if (detected.loadReport.ok() && !detected.boxesOriginal.empty()) {
       if (init_->loadReport.source != "download") Report(m, "Init", "a good download was passed over");
       if (!(FieldsOf(init_->boxesOriginal) == FieldsOf(detected.boxesOriginal)))
         Report(m, "Init", "the download loads unlike a direct read");

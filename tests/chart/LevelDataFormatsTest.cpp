@@ -92,6 +92,11 @@ TEST(CompactFormat, NoteValuesFollowTheReadingRules) {
       {"boolean tag", R"({"note_tag": true})", "id 0 opponent tag 'true' len 0 at 0 bpm -1 midi 0"},
       {"full key beats abbreviation", R"({"note_id": 3, "h1": 7, "b1": 4, "start_time": 2})",
        "id 3 opponent tag '' len 0 at 2 bpm -1 midi 0"},
+      // "length" comes before "n1" in the object, "note_id" after "h1".
+      {"full key beats abbreviation in either order", R"({"n1": 5, "length": 1, "q1": "b", "note_tag": "a"})",
+       "id 0 opponent tag 'a' len 1 at 0 bpm -1 midi 0"},
+      {"a null full key hides the abbreviation", R"({"note_id": null, "h1": 7, "length": null, "n1": 2})",
+       "id 0 opponent tag '' len 0 at 0 bpm -1 midi 0"},
   };
   for (const NoteCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -331,7 +336,7 @@ TEST(InvalidCharts, GiveTheEmptyChartAndTheReason) {
     EXPECT_NE(chart->loadReport.error.find(c.error), std::string::npos) << chart->loadReport.error;
     EXPECT_TRUE(chart->boxes.empty());
     EXPECT_TRUE(chart->boxesOriginal.empty());
-    EXPECT_EQ(chart->bpm, 0);
+    EXPECT_EQ(chart->bpm, LevelData::kBaseTempo);
     EXPECT_EQ(chart->numNote, 0);
     EXPECT_EQ(chart->minLength, 0);
     EXPECT_EQ(chart->offsetSpeed, 0);

@@ -156,7 +156,8 @@ TEST_F(ChartSources, WithoutTheTutorialTheGameGoesHomeAndTheChartIsEmpty) {
     chart->Init("id", "missing", nullptr);
     EXPECT_TRUE(chart->boxes.empty());
     EXPECT_TRUE(chart->boxesOriginal.empty());
-    EXPECT_EQ(chart->bpm, 0);
+    EXPECT_EQ(chart->bpm, LevelData::kBaseTempo);
+    EXPECT_FLOAT_EQ(chart->TimePerBeat(), 60.0f / LevelData::kBaseTempo);
     EXPECT_EQ(chart->numNote, 0);
     EXPECT_EQ(chart->loadReport.source, "none");
     EXPECT_EQ(chart->loadReport.error, "no chart found");
@@ -196,6 +197,65 @@ TEST_F(ChartSources, ATextThatIsNoChartIsPassedOver) {
   EXPECT_EQ(fallback->loadReport.source, "tutorial");
   EXPECT_EQ(fallback->loadReport.warnings.size(), 2u);
   EXPECT_TRUE(app.logs().Contains("Khong tim thay Level empty"));
+}
+
+// A download that reads but holds no notes cannot be played: it is passed
+// over with one warning, as a broken one is with an error.
+TEST_F(ChartSources, ADownloadWithoutNotesIsPassedOver) {
+  Resource("Level/song", ChartWithId(kResource));
+  Resource("Level/tutorial", ChartWithId(kTutorial));
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty object", "{}"},
+      {"header alone", R"({"bpm": 120})"},
+      {"empty song object", R"({"song": {}})"},
+      {"compact chart with empty groups", R"({"bpm": 120, "num_note": 0, "track_1": [{"notes": [[], []]}]})"},
+      {"section chart with an empty note list", R"({"song": {"bpm": 120, "speed": 1, "notes": []}, "x": "sectionNotes"})"},
+      {"section chart with empty sections", R"({"song": {"bpm": 120, "speed": 1, "notes": [{"sectionNotes": []}]}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Download("song", c.text);
+    app.logs().Clear();
+    LevelData* chart = NewChart();
+    chart->Init("id", "song", nullptr);
+    EXPECT_EQ(Loaded(*chart), kResource);
+    EXPECT_EQ(chart->loadReport.source, "resource");
+    EXPECT_EQ(chart->loadReport.error, "");
+    EXPECT_EQ(chart->loadReport.warnings, (std::vector<std::string>{"Skipped download chart song: no notes"}));
+    EXPECT_EQ(chart->level, nullptr) << "nothing of the download is kept";
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Chart without notes: song"), 1);
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, ""), 1);
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Error, ""), 0);
+  }
+}
+
+// The game's own charts load as written, even without notes: they are
+// checked where they are made, and a stage may mean one to be empty.
+TEST_F(ChartSources, BuiltInChartsWithoutNotesLoadAsWritten) {
+  Resource("Level/tutorial", ChartWithId(kTutorial));
+  Resource("Level/quiet", R"({"bpm": 90})");
+  LevelData* fromResource = NewChart();
+  fromResource->Init("id", "quiet", nullptr);
+  EXPECT_EQ(fromResource->loadReport.source, "resource");
+  EXPECT_TRUE(fromResource->boxes.empty());
+  EXPECT_EQ(fromResource->bpm, 90);
+
+  MapData* stage = StageWith(0);
+  stage->noteDatas.push_back(Text("quiet-stage", R"({"bpm": 80})"));
+  LevelData* fromStage = NewChart();
+  fromStage->Init("id", "song", stage);
+  EXPECT_EQ(fromStage->loadReport.source, "stage");
+  EXPECT_EQ(fromStage->bpm, 80);
+
+  Resource("Level/tutorial", "{}");
+  LevelData* tutorial = NewChart();
+  tutorial->Init("id", "missing", nullptr);
+  EXPECT_EQ(tutorial->loadReport.source, "tutorial");
+  EXPECT_EQ(tutorial->loadReport.error, "");
 }
 
 TEST_F(ChartSources, AnUnsafeNameIsNeverLookedUp) {

@@ -218,4 +218,35 @@ TEST(TimePerBeat, IsTheBaseTempoBeat) {
   EXPECT_FLOAT_EQ(chart->TimePerBeat(), 0.5f);
 }
 
+// The beat clock divides by the tempo from the first frame on, before and
+// whatever a load gives.
+TEST(TimePerBeat, AFreshAndAFailedChartBeatAtTheBaseTempo) {
+  engine::testing::HeadlessEngine app;
+  const float baseBeat = 60.0f / LevelData::kBaseTempo;
+  LevelData* fresh = NewChart();
+  EXPECT_EQ(fresh->bpm, LevelData::kBaseTempo);
+  EXPECT_FLOAT_EQ(fresh->TimePerBeat(), baseBeat);
+
+  struct Failure {
+    const char* name;
+    void (*load)(LevelData&);
+  };
+  const Failure failures[] = {
+      {"compact text that is no JSON", [](LevelData& c) { c.LoadV1("{\"bpm\": "); }},
+      {"section chart without a song", [](LevelData& c) { c.LoadV2(R"({"sectionNotes": []})"); }},
+      {"no text asset", [](LevelData& c) { c.Init(std::shared_ptr<engine::TextAsset>()); }},
+  };
+  for (const Failure& f : failures) {
+    SCOPED_TRACE(f.name);
+    LevelData* chart = NewChart();
+    chart->LoadV1(Chart(240, {{1}}));
+    ASSERT_EQ(chart->bpm, 240);
+    f.load(*chart);
+    EXPECT_FALSE(chart->loadReport.ok());
+    EXPECT_EQ(chart->bpm, LevelData::kBaseTempo);
+    EXPECT_FLOAT_EQ(chart->TimePerBeat(), baseBeat);
+    EXPECT_GT(chart->TimePerBeat(), 0.0f);
+  }
+}
+
 }  // namespace

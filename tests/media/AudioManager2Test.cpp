@@ -153,6 +153,30 @@ TEST(AudioManager2Music, LoopRangesAreCheckedAndTheLoopSwitchReadsOnUntilStored)
   EXPECT_FALSE(audio->bgmSource->loop());
 }
 
+// A looping range goes round and round; each round ends the channel on the
+// audio clock at the range's end, so music paused during a round (which the
+// next round then no longer tracks) still stops there once resumed.
+TEST(AudioManager2Music, ALoopRangeEndsOnTheAudioClockAtItsEnd) {
+  engine::testing::HeadlessEngine app;
+  AudioManager2* audio = AudioManager2::Instance();
+  audio->PlayBGMusic(mediatest::Tone("menu", 20), false);
+  audio->SetBGMLoop(true, 1, 2);
+  app.RunFor(3.5);
+  ASSERT_TRUE(audio->bgmSource->isPlaying()) << "the end a round scheduled does not cut the next";
+  EXPECT_GE(audio->bgmSource->time(), 1.0f);
+  EXPECT_LE(audio->bgmSource->time(), 2.0f);
+  EXPECT_GT(RmsOver(app, 0.1), 1e-3);
+
+  audio->PauseBGM();
+  const float pausedAt = audio->bgmSource->time();
+  ASSERT_LT(pausedAt, 1.9f);
+  app.RunFor(0.6);  // the round is over: it found the channel paused and resumed it
+  ASSERT_TRUE(audio->bgmSource->isPlaying());
+  app.RunFor(2.0 - pausedAt);
+  EXPECT_FALSE(audio->bgmSource->isPlaying()) << "ended at the range's end, not the clip's";
+  EXPECT_EQ(RmsOver(app, 0.2), 0.0);
+}
+
 TEST(AudioManager2Levels, SwitchesStoreTheDefaultsAndMuteComesBack) {
   engine::testing::HeadlessEngine app;
   AudioManager2* audio = AudioManager2::Instance();

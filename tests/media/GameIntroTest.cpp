@@ -11,6 +11,10 @@
 
 namespace {
 
+// What plays the intro: a stream that the test controls, a player without
+// a stream, or no player at all.
+enum class IntroVideo { Stream, PlayerWithoutStream, NoPlayer };
+
 // One launch of the home screen with intros A and B.
 struct Home {
   engine::GameObject* root = nullptr;
@@ -19,20 +23,22 @@ struct Home {
   engine::GameObject* container = nullptr;
   engine::GameObject* menu = nullptr;
 
-  explicit Home(int startA = 0, int endA = 0) {
+  explicit Home(int startA = 0, int endA = 0, IntroVideo video = IntroVideo::Stream) {
     root = engine::GameObject::New("Home");
     container = engine::GameObject::New("IntroContainer", root->transform());
     container->SetActive(false);
     menu = engine::GameObject::New("Menu", root->transform());
     auto* videoObject = engine::GameObject::New("IntroVideo", container->transform());
-    stream = videoObject->AddComponent<engine::FakeVideoStream>();
-    stream->fakeLength = 30;
-    stream->SetLate(3);
-    auto* player = videoObject->AddComponent<YoutubeVideoPlayer>();
+    if (video == IntroVideo::Stream) {
+      stream = videoObject->AddComponent<engine::FakeVideoStream>();
+      stream->fakeLength = 30;
+      stream->SetLate(3);
+    }
     intro = root->AddComponent<GameIntroController>();
     intro->gameIntroDataConfig = std::make_shared<GameIntroDataConfig>();
     intro->gameIntroDataConfig->listGameIntroData = {{"Video/intro_a.mp4", startA, endA}, {"Video/intro_b.mp4", 1, 4}};
-    intro->youtubeVideoPlayer = engine::Ref<YoutubeVideoPlayer>(player);
+    if (video != IntroVideo::NoPlayer)
+      intro->youtubeVideoPlayer = engine::Ref<YoutubeVideoPlayer>(videoObject->AddComponent<YoutubeVideoPlayer>());
     intro->gameIntroContainer = engine::Ref<engine::GameObject>(container);
     intro->objectsDisableWhenPlay = {engine::Ref<engine::GameObject>(menu)};
   }
@@ -107,6 +113,38 @@ TEST(GameIntro, AFailingStreamGivesTheHomeScreenBack) {
   EXPECT_EQ(Shown("Video/intro_a.mp4"), 0) << "not marked";
   EXPECT_TRUE(home.menu->activeSelf()) << "the home objects are shown again";
   EXPECT_FALSE(home.container->activeSelf());
+}
+
+// However the preload fails, the home screen comes back the same way and
+// the intro stays on offer for the next launch.
+TEST(GameIntro, AFailedPreloadEndsTheSameWithOrWithoutAStream) {
+  struct Case {
+    const char* what;
+    IntroVideo video;
+  };
+  const Case cases[] = {
+      {"a stream that fails", IntroVideo::Stream},
+      {"a player without a stream", IntroVideo::PlayerWithoutStream},
+      {"no player", IntroVideo::NoPlayer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::testing::HeadlessEngine app;
+    Home home(0, 0, c.video);
+    if (home.stream) home.stream->SetFailing("no such video", 2);
+    home.intro->PreloadGameIntro();
+    ASSERT_TRUE(home.intro->HasGameIntroAvailable());
+    app.RunFrames(4);
+    EXPECT_TRUE(home.intro->IsPreloaded()) << "the home screen does not wait for it";
+    EXPECT_FALSE(home.container->activeSelf());
+    EXPECT_TRUE(home.menu->activeSelf());
+    home.intro->PlayGameIntro();
+    EXPECT_FALSE(home.intro->isPlaying);
+    app.RunFrames(2);
+    EXPECT_FALSE(home.container->activeSelf());
+    EXPECT_TRUE(home.menu->activeSelf());
+    EXPECT_EQ(Shown("Video/intro_a.mp4"), 0) << "not marked";
+  }
 }
 
 TEST(GameIntro, TheGeneratedConfigListsTwoLocalIntros) {

@@ -28,9 +28,11 @@ constexpr const char* kThreeRegions = R"([
   {"key": 72, "offset": 96000, "end": 120000, "loop_start": 108000, "loop_end": 0, "unknown": 3}
 ])";
 
-Character* MakeSinger(const std::string& description, bool force = true, int averageBfMidi = 60) {
+Character* MakeSinger(const std::string& description, bool force = true, int averageBfMidi = 60,
+                      int sampleRate = 48000) {
   auto* object = engine::GameObject::New("Singer");
   auto* character = object->AddComponent<Character>();
+  character->soundFontSampleRate = sampleRate;
   character->SoundFontClip = mediatest::Tone("font", 3.0, 440);
   character->SoundFontTextAsset = Text("font", description);
   auto* level = object->AddComponent<LevelData>();
@@ -164,6 +166,41 @@ TEST(PianoSoundController, ALongNoteLoopsBackToTheLoopStart) {
   EXPECT_GE(source->time(), 1.25f);
   EXPECT_LT(source->time(), 1.35f) << "back at loop_start";
   EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+}
+
+// Values a damaged character or description can carry: none may keep a
+// note's sound object out of the pool past the note and its fade.
+TEST(PianoSoundController, BadSoundFontValuesNeverHoldASoundObjectPastTheNote) {
+  struct Case {
+    const char* what;
+    int sampleRate;
+    const char* description;
+    bool sings;
+  };
+  const Case cases[] = {
+      {"a sample rate of 0", 0, kThreeRegions, false},
+      {"a negative sample rate", -48000, kThreeRegions, false},
+      {"a region ending before its offset", 48000,
+       R"([{"key": 60, "offset": 48000, "end": 24000, "loop_start": 12000, "loop_end": 0}])", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::testing::HeadlessEngine app;
+    Character* singer = MakeSinger(c.description, true, 60, c.sampleRate);
+    ASSERT_TRUE(singer->IsVoiceEnabled());
+    PianoSoundController* player = PianoSoundController::Instance();
+    app.RunFrames(5);
+    app.logs().Clear();
+    for (int i = 0; i < 2; ++i) player->PlaySound(Note(60, 0.5f), singer, 0);
+    EXPECT_EQ(player->soundPool->inUseObjects.size(), c.sings ? 2u : 0u);
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), c.sings ? 0 : 1) << "one line, not one per note";
+    app.RunFor(0.45);
+    if (c.sings) {
+      EXPECT_FLOAT_EQ(LastTaken(player)->volume(), 1.0f) << "sounds for the note's length";
+    }
+    app.RunFor(0.05 + player->minLength + 3.0 / 60);
+    EXPECT_TRUE(player->soundPool->inUseObjects.empty()) << "back in the pool after the note and its fade";
+  }
 }
 
 TEST(PianoSoundController, InstrumentOffsetsTakeOnlyFourEntries) {

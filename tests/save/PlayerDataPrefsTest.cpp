@@ -2,7 +2,9 @@
 // the defaults of an empty store, unlock rules and the per-world markers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "app/GameConstants.h"
@@ -221,6 +223,38 @@ TEST(PlayerDataPrefsTest, CountersIncrementTheStoredValue) {
   EXPECT_EQ(Store().GetInt("number_time_play_song", 0), 2);
   PlayerDataPrefs::SetLoginDay("cal1", 6);
   EXPECT_EQ(Store().GetInt("login-day-cal1", 0), 6);
+}
+
+// A damaged or edited save can hold a count at the end of the int range; a
+// step past it stays at the end instead of wrapping to the other sign.
+TEST(PlayerDataPrefsTest, CountersAndCoinsStopAtTheEndsOfTheIntRange) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* name;
+    const char* key;
+    int32_t stored;
+    std::function<void()> step;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"play game at max", "number_time_play_game", kMax, [] { PlayerDataPrefs::IncrementPlayGameCount(); }, kMax},
+      {"play game below max", "number_time_play_game", kMax - 1, [] { PlayerDataPrefs::IncrementPlayGameCount(); },
+       kMax},
+      {"play song at max", "number_time_play_song", kMax, [] { PlayerDataPrefs::IncrementPlaySongCount(); }, kMax},
+      {"coins added at max", "PlayerCoin", kMax - 5, [] { PlayerDataPrefs::AddCoin(10); }, kMax},
+      {"coins added from min", "PlayerCoin", kMin, [] { PlayerDataPrefs::AddCoin(kMin); }, kMin},
+      {"coins spent at min", "PlayerCoin", kMin + 5, [] { PlayerDataPrefs::SpendCoin(10); }, kMin},
+      {"coins spent by min", "PlayerCoin", 0, [] { PlayerDataPrefs::SpendCoin(kMin); }, kMax},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::HeadlessEngine app;
+    Store().SetInt(c.key, c.stored);
+    c.step();
+    c.step();
+    EXPECT_EQ(Store().GetInt(c.key, 0), c.expected);
+  }
 }
 
 TEST(PlayerDataPrefsTest, LastLoginReadsTheShortDateAndAnythingElseAsNoLogin) {

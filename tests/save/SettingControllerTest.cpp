@@ -3,17 +3,22 @@
 // switch component and a running game's tap area.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "SettingsTestSupport.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
+#include "catalogue/SongData.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Haptics.h"
+#include "engine/store/AppPaths.h"
 #include "engine/store/PreferenceStore.h"
 #include "gameplay/GameController.h"
 #include "save/Setting.h"
@@ -292,6 +297,29 @@ TEST(SettingControllerTest, ClearingCachedAssetsToastsTheOutcome) {
   ASSERT_NE(toast, nullptr);
   ASSERT_TRUE(toast->label);
   EXPECT_EQ(toast->label->text, "All cached assets are cleared successfully!");
+}
+
+TEST(SettingControllerTest, ClearingCachedAssetsThatCannotAllGoToastsTheFailure) {
+  engine::testing::HeadlessEngine app;
+  SettingController* screen = BuildPanel(app);
+  UiTemplates::Register();
+  auto* holder = engine::GameObject::New("Toasts")->AddComponent<ToastHolder>();
+  auto* level = engine::GameObject::New("Play state")->AddComponent<LevelController>();
+  level->songData = SongData::FromJson(nlohmann::json::parse(R"({"listSong": [{"id": "stuck",
+      "isIncludeInBuild": false,
+      "songUrlCollection": {"songUrls": [{"difficultMode": 1, "assetUrl": "http://h/a"}]}}]})"));
+  ASSERT_TRUE(level->songData);
+  // A folder where the song's bundle file would be: the file store deletes
+  // only files, so this fails for any user, root included.
+  const std::filesystem::path blocked = engine::AppPaths::persistentDataPath() / "bundles" / "stuck";
+  std::filesystem::create_directories(blocked / "inside");
+
+  screen->OClearCachedDataButtonClicked();
+  ASSERT_EQ(holder->transform()->childCount(), 1);
+  Toast* toast = holder->transform()->GetChild(0)->gameObject()->GetComponent<Toast>();
+  ASSERT_TRUE(toast && toast->label);
+  EXPECT_EQ(toast->label->text, "Could not clear all cached assets, please try again later!");
+  EXPECT_TRUE(std::filesystem::exists(blocked / "inside")) << "nothing but files is deleted";
 }
 
 // A Setting switch built as a scene builder would: its key set before Awake.

@@ -1,9 +1,13 @@
 #include "LargeSong.h"
 
+#include <algorithm>
+
 namespace chartgen {
 
-SongDescription LargeSong(int notes) {
-  constexpr int kPerSection = 16;
+SongDescription LargeSong(int notes, int perSection) {
+  // A section of 4 beats holds at most 16 sixteenths; at least one note
+  // each, so that the loop ends.
+  const int notesPerSection = std::clamp(perSection, 1, 16);
   constexpr int kSectionsPerTempo = 32;
   SongDescription song;
   song.song = "large";
@@ -14,7 +18,7 @@ SongDescription LargeSong(int notes) {
     SectionDescription section;
     section.player = s % 2 == 1;
     if (s > 0 && s % kSectionsPerTempo == 0) section.bpm = tempo = (tempo == 120 ? 150 : 120);
-    for (int i = 0; i < kPerSection && n < notes; ++i, ++n) {
+    for (int i = 0; i < notesPerSection && n < notes; ++i, ++n) {
       PatternNote note;
       note.beat = i * 0.25;
       note.id = n % 8;

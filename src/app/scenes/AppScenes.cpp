@@ -9,13 +9,13 @@
 #include "app/scenes/StartupScene.h"
 #include "engine/scene/SceneRegistry.h"
 
-void RegisterAppScenes(engine::SceneRegistry& registry, engine::Resources& resources) {
-  RegisterStartupScene(registry, resources);
-  RegisterHomeScene(registry, resources);
+void RegisterAppScenes() {
+  RegisterStartupScene();
+  RegisterHomeScene();
   SceneLoadingCanvas::Register();
   for (std::string_view name : SceneController::SceneNames()) {
     std::string scene(name);
-    if (registry.Has(scene)) continue;
-    registry.Register(scene, [scene] { PlaceholderScene::Build(scene); });
+    if (engine::SceneRegistry::Has(scene)) continue;
+    engine::SceneRegistry::Register(scene, [scene] { PlaceholderScene::Build(scene); });
   }
 }

@@ -9,9 +9,7 @@
 //   screen only adds its own registration before this call.
 // The generic game-scene names LevelController::GetSceneGameName forms for
 // modes without a constant ("GameEventMode", ...) are not registered.
-namespace engine {
-class Resources;
-class SceneRegistry;
-}  // namespace engine
-
-void RegisterAppScenes(engine::SceneRegistry& registry, engine::Resources& resources);
+// Like every registration, it lasts for the current world only (see
+// SceneRegistry), so each world that boots the app calls it; a name is
+// skipped only when this world registered it already.
+void RegisterAppScenes();

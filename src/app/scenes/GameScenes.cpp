@@ -4,8 +4,6 @@
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneRegistry.h"
 #include "gameplay/GameScene.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
@@ -17,7 +15,5 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
-  engine::SceneRegistry sceneRegistry;
-  engine::Resources resources;
-  RegisterAppScenes(sceneRegistry, resources);
+  RegisterAppScenes();
 }

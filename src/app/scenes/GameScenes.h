@@ -3,5 +3,6 @@
 // boots, in one place so the executable and the tests that boot the app the
 // same way cannot drift apart. Every library's scenes and templates come
 // first; the app frame's come last, so its placeholders fill only the scene
-// names nothing else registered.
+// names nothing else registered. Registrations last for the current world
+// (see SceneRegistry): call it once the world exists.
 void RegisterGameScenes();

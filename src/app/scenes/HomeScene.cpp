@@ -19,8 +19,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/video/LocalVideoStream.h"
+#include "engine/video/VideoPlayer.h"
+#include "media/GameIntroController.h"
+#include "media/GameIntroDataConfig.h"
+#include "media/YoutubeVideoPlayer.h"
 #include "ui/CommonPopup.h"
 #include "ui/ToastHolder.h"
 
@@ -90,6 +96,37 @@ void BuildCommonPopup(Transform* canvas) {
   container->SetActive(false);
 }
 
+// The intro video of the first launches: the controller over the generated
+// intro list, its full-screen view (inactive until a preload shows it) with
+// the streamed player and a skip control. The view lies behind the home
+// controls, so play, the store and the privacy link stay in reach while the
+// intro runs; only the title, which the picture takes the place of, is hidden.
+void BuildIntro(Transform* canvas, GameObject* title) {
+  auto* intro = GameObject::New("GameIntroController")->AddComponent<GameIntroController>();
+  intro->gameIntroDataConfig = GameIntroDataConfig::Load();
+  intro->objectsDisableWhenPlay = {engine::Ref<GameObject>(title)};
+
+  GameObject* container = engine::NewUIObject(HomeScene::kIntroName, canvas, {0, 0});
+  container->rectTransform()->StretchToParent();
+  auto* backdrop = container->AddComponent<engine::Image>();
+  backdrop->color = Color{0, 0, 0, 1};
+  backdrop->raycastTarget = false;
+  intro->gameIntroContainer = container;
+
+  GameObject* video = engine::NewUIObject("Video", container->transform(), HomeScene::kIntroVideoSize);
+  auto* player = video->AddComponent<engine::VideoPlayer>();
+  player->playOnAwake = false;
+  video->AddComponent<engine::LocalVideoStream>();
+  auto* picture = video->AddComponent<engine::RawImage>();
+  picture->texture = player->targetTexture();
+  picture->raycastTarget = false;
+  intro->youtubeVideoPlayer = video->AddComponent<YoutubeVideoPlayer>();
+
+  engine::Button* skip = NewButton("Skip", container->transform(), {140, 60}, HomeScene::kSkipPosition, "Skip", 24);
+  skip->onClick.AddPersistentListener("GameIntroController.SkipGameIntro", intro, &GameIntroController::SkipGameIntro);
+  container->SetActive(false);
+}
+
 }  // namespace
 
 void HomeScene::Build() {
@@ -111,6 +148,8 @@ void HomeScene::Build() {
   background->gameObject()->rectTransform()->StretchToParent();
   background->raycastTarget = false;
   engine::Image* title = NewPicture("Title", root, {400, 120}, {0, 250}, kTitleSprite, kButtonColour);
+  BuildIntro(root, title->gameObject());
+  title->transform()->SetAsLastSibling();
   title->raycastTarget = false;
   engine::NewLabel("Label", title->transform(), {400, 120}, {}, "Rhythm Battle", 44);
 
@@ -136,6 +175,6 @@ void HomeScene::Build() {
   ExitGamePopupView::Build(root);
 }
 
-void RegisterHomeScene(engine::SceneRegistry& registry, engine::Resources& /*resources*/) {
-  registry.Register(HomeScene::kName, &HomeScene::Build);
+void RegisterHomeScene() {
+  engine::SceneRegistry::Register(HomeScene::kName, &HomeScene::Build);
 }

@@ -5,8 +5,15 @@
 //   "HomeController": HomeController
 //   "GameStatic": GameStatic (MAIN_MENU_SCREEN)
 //   "UiUtil": UiUtil, the target of the store button
+//   "GameIntroController": GameIntroController over the content's intro list
+//                    (GameIntroDataConfig), hiding "Title" while an intro is up
 //   "Canvas" (540 x 960 reference, portrait)
 //     "Background"     the stored sprite "home_bg"
+//     "Intro"          the intro's full-screen view, inactive until a preload:
+//                      "Video" (kIntroVideoSize: VideoPlayer, LocalVideoStream,
+//                      RawImage of the picture, YoutubeVideoPlayer) and "Skip"
+//                      -> GameIntroController.SkipGameIntro, at kSkipPosition;
+//                      the controls below stay in reach over it
 //     "Title"          the stored sprite "home_title" behind the game's name
 //     "Play"           the stored sprite "home_play", -> HomeController.EnterGame,
 //                      at kPlayPosition
@@ -23,11 +30,6 @@
 // centre.
 #include "engine/core/Math.h"
 
-namespace engine {
-class Resources;
-class SceneRegistry;
-}  // namespace engine
-
 class HomeScene {
  public:
   HomeScene() = delete;
@@ -39,10 +41,14 @@ class HomeScene {
   static constexpr engine::Vec2 kPlayPosition{0, -80};
   static constexpr engine::Vec2 kStorePosition{0, -230};
   static constexpr engine::Vec2 kPrivacyPosition{0, -320};
+  static constexpr const char* kIntroName = "Intro";
+  // The generated intros are 5:3; the picture fills the width.
+  static constexpr engine::Vec2 kIntroVideoSize{540, 324};
+  static constexpr engine::Vec2 kSkipPosition{190, 430};
 
   // Makes the scene's objects (the registered builder).
   static void Build();
 };
 
 // Registers "Home" with its builder.
-void RegisterHomeScene(engine::SceneRegistry& registry, engine::Resources& resources);
+void RegisterHomeScene();

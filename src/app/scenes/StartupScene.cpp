@@ -16,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "media/SoundManager.h"
 #include "online/RemoteConfig.h"
 #include "ui/ProgressBar.h"
 
@@ -73,6 +74,8 @@ void StartupScene::Build() {
 
   GameObject::New("AdsManager")->AddComponent<AdsManager>();
 
+  GameObject::New("SoundManager")->AddComponent<SoundManager>();
+
   engine::Canvas* canvas = engine::NewCanvas("LoadingCanvas");
   auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
   scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
@@ -94,6 +97,6 @@ void StartupScene::Build() {
   loader->gameAssetManager = engine::Ref<GameAssetManager>(assets);
 }
 
-void RegisterStartupScene(engine::SceneRegistry& registry, engine::Resources& /*resources*/) {
-  registry.Register(StartupScene::kName, &StartupScene::Build);
+void RegisterStartupScene() {
+  engine::SceneRegistry::Register(StartupScene::kName, &StartupScene::Build);
 }

@@ -7,15 +7,12 @@
 //   3. LevelController (kept; the first instance wins), over the built-in
 //      main and event catalogues;
 //   4. AdsManager (kept; the first instance wins);
-//   5. the loader canvas: LoadingSceneTransition with its header label and
+//   5. SoundManager (kept; the first instance wins), so the stored "Sound"
+//      switch holds before the first music of the run plays;
+//   6. the loader canvas: LoadingSceneTransition with its header label and
 //      ProgressBar, loading "Home" when done, asset packs off.
 // The process-lived services that no scene carries (the backend client and
 // the catalogue download) stay with GameProcessObject.
-namespace engine {
-class Resources;
-class SceneRegistry;
-}  // namespace engine
-
 class StartupScene {
  public:
   StartupScene() = delete;
@@ -31,4 +28,4 @@ class StartupScene {
 };
 
 // Registers "Startup" with its builder.
-void RegisterStartupScene(engine::SceneRegistry& registry, engine::Resources& resources);
+void RegisterStartupScene();

@@ -65,6 +65,25 @@ class GameObject final : public Object {
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
   }
+  // The first live component of type T that `accept(T&)` takes, without
+  // making a list as GetComponents does (for lookups made every frame).
+  template <class T, class Accept>
+  T* FindComponent(Accept&& accept) const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && accept(*t)) return t;
+    return nullptr;
+  }
+  // Calls `visit(T&)` for each live component of type T in order, without
+  // making a list. For visits that leave this object's components as they
+  // are (GetComponents gives a snapshot for the others); it walks by index,
+  // so one added meanwhile cannot leave it reading freed storage.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (!components_[i]->destroyed_)
+        if (auto* t = dynamic_cast<T*>(components_[i].get())) visit(*t);
+  }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     T* found = nullptr;

@@ -21,6 +21,12 @@ void PostToMainThread(std::function<void()> callback) {
 }
 
 void DrainMainThreadQueue() {
+  // Most frames have nothing posted: a deque made for the swap would
+  // allocate and free its storage every frame.
+  {
+    std::lock_guard lock(QueueMutex());
+    if (Queue().empty()) return;
+  }
   std::deque<std::function<void()>> batch;
   {
     std::lock_guard lock(QueueMutex());

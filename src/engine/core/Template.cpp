@@ -2,10 +2,19 @@
 
 #include <map>
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 std::map<std::string, std::shared_ptr<Template>>& Registry() {
   static std::map<std::string, std::shared_ptr<Template>> registry;
+  // Registered on first use: registrations are only ever made inside a world,
+  // so the reset is in place before the next world starts.
+  static const bool resetRegistered = [] {
+    World::RegisterStaticReset([] { registry.clear(); });
+    return true;
+  }();
+  (void)resetRegistered;
   return registry;
 }
 }  // namespace

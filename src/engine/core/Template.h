@@ -2,6 +2,11 @@
 // Template: a registered builder of an object tree (what a prefab is to an
 // editor-driven engine). Templates are registered by path, loaded through
 // Resources::Load<Template>(path) and copied with Instantiate.
+//
+// Registrations belong to the world that is current when they are made: the
+// table is emptied whenever a new world starts (World::RegisterStaticReset),
+// as the scene table is, so each world registers the templates it uses and
+// none finds one an earlier world left behind.
 #include <functional>
 #include <memory>
 #include <string>

@@ -158,28 +158,43 @@ bool World::CallHook(Component& c, const char* hook, const std::function<void()>
 
 int World::AddStageHook(FrameStage stage, std::function<void()> hook, int order) {
   int id = nextHookId_++;
-  StageHook h{id, stage, order, std::move(hook)};
-  auto pos = std::upper_bound(stageHooks_.begin(), stageHooks_.end(), h, [](const StageHook& a, const StageHook& b) {
-    return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
-  });
+  auto h = std::make_unique<StageHook>(StageHook{id, stage, order, std::move(hook)});
+  auto pos = std::upper_bound(stageHooks_.begin(), stageHooks_.end(), h,
+                              [](const std::unique_ptr<StageHook>& a, const std::unique_ptr<StageHook>& b) {
+                                return a->stage != b->stage ? a->stage < b->stage : a->order < b->order;
+                              });
   stageHooks_.insert(pos, std::move(h));
   return id;
 }
 
 void World::RemoveStageHook(int id) {
-  std::erase_if(stageHooks_, [id](const StageHook& h) { return h.id == id; });
+  for (auto& h : stageHooks_)
+    if (h->id == id) h->removed = true;
+  // A hook may remove itself (or another) while its stage runs: it stays until the stage ends.
+  if (runningStages_ == 0) std::erase_if(stageHooks_, [](const std::unique_ptr<StageHook>& h) { return h->removed; });
 }
 
 void World::RunStage(FrameStage stage) {
-  std::vector<int> ids;
+  // The stage's hooks as it starts: one added meanwhile runs from the next
+  // frame on, one removed meanwhile does not run. A stage run from inside a
+  // hook gets a list of its own.
+  std::vector<StageHook*> nested;
+  std::vector<StageHook*>& run = runningStages_ == 0 ? stageRun_ : nested;
+  run.clear();
   for (auto& h : stageHooks_)
-    if (h.stage == stage) ids.push_back(h.id);
-  for (int id : ids) {
-    auto it = std::find_if(stageHooks_.begin(), stageHooks_.end(), [id](const StageHook& h) { return h.id == id; });
-    if (it == stageHooks_.end()) continue;
-    auto hook = it->hook;  // a hook may remove itself
+    if (h->stage == stage && !h->removed) run.push_back(h.get());
+  struct Running {
+    World& world;
+    explicit Running(World& w) : world(w) { ++world.runningStages_; }
+    ~Running() {
+      if (--world.runningStages_ == 0)
+        std::erase_if(world.stageHooks_, [](const std::unique_ptr<StageHook>& h) { return h->removed; });
+    }
+  } running(*this);
+  for (StageHook* h : run) {
+    if (h->removed) continue;
     try {
-      hook();
+      h->hook();
     } catch (const std::exception& e) {
       Log::Error(std::string("frame stage hook: ") + e.what());
     }

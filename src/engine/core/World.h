@@ -156,6 +156,7 @@ class World {
     FrameStage stage;
     int order;
     std::function<void()> hook;
+    bool removed = false;  // removed while a stage ran; erased when it ends
   };
 
   void RunStage(FrameStage stage);
@@ -183,7 +184,11 @@ class World {
   bool quitting_ = false;
 
   TimeState time_;
-  std::vector<StageHook> stageHooks_;
+  // Each hook on the heap, so one running stays in place while hooks are
+  // added or removed; RunStage walks a list of them kept across frames.
+  std::vector<std::unique_ptr<StageHook>> stageHooks_;
+  std::vector<StageHook*> stageRun_;
+  int runningStages_ = 0;
   int nextHookId_ = 1;
   std::unique_ptr<RoutineScheduler> routines_;
   std::map<std::type_index, std::unique_ptr<WorldService>> services_;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -52,7 +53,8 @@ size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
     auto space = line.find(' ');
     if (space != std::string_view::npos) entry->transfer->OnStatus(std::atoi(std::string(line.substr(space + 1, 3)).c_str()));
   } else if (auto colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-    entry->transfer->OnHeader(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    if (!entry->transfer->OnHeader(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1))))
+      return 0;  // anything but n makes curl stop with a write error
   }
   return n;
 }
@@ -65,6 +67,8 @@ int OnProgressInfo(void* user, curl_off_t downloadTotal, curl_off_t downloaded, 
 }
 
 long Milliseconds(double seconds) { return seconds > 0 ? static_cast<long>(seconds * 1000.0 + 0.5) : 0L; }
+// curl takes the low-speed window in whole seconds; a shorter window becomes 1 s.
+long WholeSecondsAtLeastOne(double seconds) { return std::max(1L, static_cast<long>(std::ceil(seconds))); }
 
 // Sets every option; returns the first failure.
 CURLcode Configure(Entry& e) {
@@ -79,6 +83,9 @@ CURLcode Configure(Entry& e) {
   set(CURLOPT_ERRORBUFFER, e.errorBuffer);
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_PROTOCOLS_STR, "http,https");
+  // A redirect may lead to another host (content delivery networks redirect
+  // downloads), but only to http or https. WebRequest sees the headers and
+  // body of the final answer alone, so its body-size limit applies to that.
   set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   set(CURLOPT_FOLLOWLOCATION, params.maxRedirects > 0 ? 1L : 0L);
   set(CURLOPT_MAXREDIRS, static_cast<long>(std::max(params.maxRedirects, 0)));
@@ -86,6 +93,12 @@ CURLcode Configure(Entry& e) {
   set(CURLOPT_SSL_VERIFYHOST, 2L);
   set(CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(params.connectTimeoutSeconds));
   set(CURLOPT_TIMEOUT_MS, Milliseconds(params.timeoutSeconds));
+  // A server that stops sending (or accepts and never answers) is dropped
+  // after the window instead of holding the request to the overall time-out.
+  if (params.lowSpeedWindowSeconds > 0) {
+    set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    set(CURLOPT_LOW_SPEED_TIME, WholeSecondsAtLeastOne(params.lowSpeedWindowSeconds));
+  }
   set(CURLOPT_ACCEPT_ENCODING, "");
   set(CURLOPT_WRITEFUNCTION, &OnWrite);
   set(CURLOPT_WRITEDATA, static_cast<void*>(&e));

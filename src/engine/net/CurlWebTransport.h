@@ -5,7 +5,8 @@
 //
 // Per transfer: TLS peer and host verification on, http/https only (also for
 // redirects), redirects followed up to the request's limit, connect and total
-// time-outs from the request, no signals, compressed bodies accepted, and no
+// time-outs from the request, the low-speed rule (less than 1 byte per second
+// over the request's window, in whole seconds, at least 1), no signals, compressed bodies accepted, and no
 // "Expect: 100-continue" round trip for bodies. Nothing here logs.
 #include <memory>
 

@@ -92,7 +92,12 @@ void FakeWebTransport::Deliver(WebTransfer& transfer, const FakeWebRoute& route)
     return;
   }
   transfer.OnStatus(route.status);
-  for (const auto& [name, value] : route.headers) transfer.OnHeader(name, value);
+  for (const auto& [name, value] : route.headers) {
+    if (!transfer.OnHeader(name, value)) {
+      transfer.OnFinished({true, "stopped by the receiver", 0});
+      return;
+    }
+  }
   const bool cutOff = route.cutOffAfterBytes >= 0 && static_cast<size_t>(route.cutOffAfterBytes) < route.body.size();
   const size_t sent = cutOff ? static_cast<size_t>(route.cutOffAfterBytes) : route.body.size();
   if (sent > 0) {

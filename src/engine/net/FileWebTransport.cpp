@@ -130,7 +130,10 @@ void FileWebTransport::Serve(WebTransfer& transfer) {
     return;
   }
   transfer.OnStatus(200);
-  transfer.OnHeader("Content-Length", std::to_string(size));
+  if (!transfer.OnHeader("Content-Length", std::to_string(size))) {
+    transfer.OnFinished({true, "stopped by the receiver", 0});
+    return;
+  }
   if (params.method == "HEAD") {
     transfer.OnFinished({false, {}, 200});
     return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "engine/log/Log.h"
 #include "engine/net/WebRequestService.h"
@@ -118,6 +119,14 @@ void WebRequest::SetMaxRedirects(int count) {
   if (CanChangeSettings()) params_.maxRedirects = std::clamp(count, 0, 5);
 }
 
+void WebRequest::SetMaxBodyBytes(uint64_t bytes) {
+  if (CanChangeSettings()) maxBodyBytes_ = bytes;
+}
+
+void WebRequest::SetLowSpeedWindowSeconds(double seconds) {
+  if (CanChangeSettings()) params_.lowSpeedWindowSeconds = seconds;
+}
+
 void WebRequest::Abort() {
   if (finished_) return;
   if (service_) service_->Abort(*this);
@@ -144,11 +153,43 @@ void WebRequest::OnStatus(int status) {
   responseHeaders_.clear();
 }
 
-void WebRequest::OnHeader(std::string_view name, std::string_view value) {
+bool WebRequest::OnHeader(std::string_view name, std::string_view value) {
   responseHeaders_.emplace_back(std::string(name), std::string(value));
+  // A redirect that is followed delivers no body; HEAD answers declare a body they do not send.
+  const bool declaresBody = params_.method != "HEAD" && !(status_ >= 300 && status_ < 400);
+  if (declaresBody && EqualsIgnoreCase(name, "Content-Length") && !DeclaredLengthFits(value))
+    return RefuseAsTooLarge();
+  return true;
+}
+
+bool WebRequest::DeclaredLengthFits(std::string_view value) const {
+  uint64_t length = 0;
+  auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
+  if (ec == std::errc::result_out_of_range) return false;
+  // A malformed length is the transport's business; the body is counted anyway.
+  return ec != std::errc() || length <= maxBodyBytes_;
+}
+
+bool WebRequest::RefuseAsTooLarge() {
+  tooLarge_ = true;
+  localError_ = kTooLargeError;
+  writer_.Abort();
+  std::vector<uint8_t>().swap(body_);
+  return false;
+}
+
+void WebRequest::KeepInMemory(std::span<const uint8_t> chunk) {
+  // Grow by doubling, but never reserve past the limit.
+  const size_t needed = body_.size() + chunk.size();
+  if (needed > body_.capacity()) {
+    uint64_t grown = std::max<uint64_t>(needed, uint64_t{2} * body_.capacity());
+    body_.reserve(static_cast<size_t>(std::min<uint64_t>(grown, maxBodyBytes_)));
+  }
+  body_.insert(body_.end(), chunk.begin(), chunk.end());
 }
 
 bool WebRequest::OnBody(std::span<const uint8_t> chunk) {
+  if (chunk.size() > maxBodyBytes_ - received_) return RefuseAsTooLarge();
   received_ += chunk.size();
   if (target_ && status_ >= 200 && status_ < 300) {
     std::string why;
@@ -162,7 +203,7 @@ bool WebRequest::OnBody(std::span<const uint8_t> chunk) {
     }
     return true;
   }
-  body_.insert(body_.end(), chunk.begin(), chunk.end());
+  KeepInMemory(chunk);
   return true;
 }
 

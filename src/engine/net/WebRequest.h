@@ -23,7 +23,28 @@
 // response, and callers decide what it means.
 //
 // Defaults: connect time-out 10 s, whole-transfer time-out 30 s, at most 5
-// redirects (http and https only), TLS peer and host verification on.
+// redirects (http and https only, to any host; the limits below apply to the
+// final answer), TLS peer and host verification on.
+//
+// Limits on what a server can make us take:
+// - Body size: at most maxBodyBytes() (default 256 MiB: room for the largest
+//   bundle or pack a game fetches in one request, while a hostile answer
+//   still cannot fill memory or disk; callers fetching smaller things lower
+//   it). It counts the bytes as delivered, after content decoding, so a small
+//   compressed answer that inflates past it is caught too, and it covers
+//   error bodies as well. A declared Content-Length over the limit stops the
+//   request before any byte is stored (an encoded answer's length is taken as
+//   is: encoding rarely makes a body larger; for HEAD, and for a redirect
+//   being followed, the length describes no body we take and is not
+//   checked); a body that grows past it is cut off at that chunk, nothing of
+//   it kept. Memory and disk use therefore stay within the limit. The
+//   request then completes as a connection error with isTooLarge() and
+//   error() kTooLargeError; a download leaves no file and no temporary.
+// - Low speed: less than 1 byte per second over lowSpeedWindowSeconds()
+//   (default 30; over the network transport, in whole seconds, at least 1)
+//   ends the request as a connection error, also when a server accepted the
+//   connection and never answered. The overall time-out still applies.
+// Bodies are checked in this class, whatever transport delivers them.
 //
 // Local files: "file:///abs/path" URLs, and plain paths inside the
 // streaming-assets folder (relative paths are taken from that folder; a path
@@ -80,14 +101,23 @@ class WebRequest : public AsyncOperation, private WebTransfer, public std::enabl
   // RFC 3986 escaping: everything but letters, digits and "-._~".
   static std::string Escape(std::string_view text);
 
+  static constexpr uint64_t kDefaultMaxBodyBytes = uint64_t{256} << 20;
+  // error() of a request whose body exceeded maxBodyBytes().
+  static constexpr const char kTooLargeError[] = "Downloaded file is too large";
+
   ~WebRequest() override;
 
   // --- settings (before the request starts) ---------------------------------
   void SetTimeoutSeconds(double seconds);
   void SetConnectTimeoutSeconds(double seconds);
   void SetMaxRedirects(int count);  // 0..5
+  void SetMaxBodyBytes(uint64_t bytes);
+  // <= 0 turns the rule off (the overall time-out still holds).
+  void SetLowSpeedWindowSeconds(double seconds);
   double timeoutSeconds() const { return params_.timeoutSeconds; }
   double connectTimeoutSeconds() const { return params_.connectTimeoutSeconds; }
+  uint64_t maxBodyBytes() const { return maxBodyBytes_; }
+  double lowSpeedWindowSeconds() const { return params_.lowSpeedWindowSeconds; }
 
   // Stops the request; it completes at once as a connection error "aborted".
   void Abort();
@@ -101,6 +131,8 @@ class WebRequest : public AsyncOperation, private WebTransfer, public std::enabl
   // responseCode() >= 400 (and not a connection error).
   bool isHttpError() const { return !connectionError_ && status_ >= 400; }
   const std::string& error() const { return error_; }
+  // The body exceeded maxBodyBytes() (a connection error, error() kTooLargeError).
+  bool isTooLarge() const { return tooLarge_; }
   int responseCode() const { return connectionError_ ? 0 : status_; }
   const std::vector<uint8_t>& bytes() const { return body_; }
   std::string text() const { return std::string(body_.begin(), body_.end()); }
@@ -120,13 +152,17 @@ class WebRequest : public AsyncOperation, private WebTransfer, public std::enabl
   // WebTransfer
   const WebRequestParams& params() const override { return params_; }
   void OnStatus(int status) override;
-  void OnHeader(std::string_view name, std::string_view value) override;
+  bool OnHeader(std::string_view name, std::string_view value) override;
   bool OnBody(std::span<const uint8_t> chunk) override;
   void OnProgress(uint64_t received, uint64_t expected) override;
   void OnFinished(const WebTransferResult& result) override;
 
   std::shared_ptr<WebTransfer> AsTransfer() { return std::shared_ptr<WebTransfer>(shared_from_this(), this); }
   bool CanChangeSettings();
+  bool DeclaredLengthFits(std::string_view value) const;
+  // Stops the transfer as too large, dropping what was kept of the body.
+  bool RefuseAsTooLarge();
+  void KeepInMemory(std::span<const uint8_t> chunk);
   // Service use: the world is closing; no callback runs.
   void Detach();
 
@@ -141,7 +177,9 @@ class WebRequest : public AsyncOperation, private WebTransfer, public std::enabl
   std::string localError_;  // a failure on our side (file writes) that stopped the transfer
   std::vector<uint8_t> body_;
   Headers responseHeaders_;
-  uint64_t received_ = 0;
+  uint64_t received_ = 0;  // body bytes taken, never more than maxBodyBytes_
+  uint64_t maxBodyBytes_ = kDefaultMaxBodyBytes;
+  bool tooLarge_ = false;
 
   std::optional<std::filesystem::path> target_;
   AtomicFileWriter writer_;

@@ -32,6 +32,9 @@ struct WebRequestParams {
   double timeoutSeconds = 30;         // whole transfer; <= 0 means none
   double connectTimeoutSeconds = 10;  // until the connection is up
   int maxRedirects = 5;
+  // Less than 1 byte per second over this window ends the transfer as a
+  // connection error; <= 0 means no such rule.
+  double lowSpeedWindowSeconds = 30;
 };
 
 struct WebTransferResult {
@@ -46,8 +49,9 @@ class WebTransfer {
   virtual ~WebTransfer() = default;
   virtual const WebRequestParams& params() const = 0;
   virtual void OnStatus(int status) = 0;
-  virtual void OnHeader(std::string_view name, std::string_view value) = 0;
-  // Returning false stops the transfer; it then finishes as a connection error.
+  // Returning false (from either) stops the transfer; it then finishes as a
+  // connection error.
+  virtual bool OnHeader(std::string_view name, std::string_view value) = 0;
   virtual bool OnBody(std::span<const uint8_t> chunk) = 0;
   // `expected` is 0 while the length is unknown.
   virtual void OnProgress(uint64_t received, uint64_t expected) = 0;

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/SdlBackend.h"
 #include "engine/scene/SceneManager.h"
 
@@ -34,6 +35,7 @@ AppRunner::~AppRunner() {
 }
 
 int AppRunner::Run() {
+  QuitSignals signals;
   if (onStart) onStart(*this);
   if (!options_.scene.empty() && !world_->Service<SceneSystem>().LoadNow(options_.scene)) {
     if (onStop) onStop(*this);
@@ -41,14 +43,24 @@ int AppRunner::Run() {
   }
   double start = backend_->Now();
   double frame = 1.0 / std::max(1, Platform::Get().targetFrameRate);
+  std::string quitReason = "quit requested";
   while (!backend_->quitRequested()) {
+    if (int signal = signals.received()) {
+      quitReason = QuitSignals::Name(signal);
+      break;
+    }
+    if (beforeFrame) beforeFrame(*this);
     backend_->PollEvents(*world_);
     if (backend_->quitRequested()) break;
     world_->RunFrame(frame);
     ++frames_;
     frame = backend_->EndFrame(Platform::Get().targetFrameRate);
-    if (options_.seconds > 0 && backend_->Now() - start >= options_.seconds - 1e-9) break;
+    if (options_.seconds > 0 && backend_->Now() - start >= options_.seconds - 1e-9) {
+      quitReason = "time limit";
+      break;
+    }
   }
+  Log::Info("Application quit (" + quitReason + ")");
   world_->SendApplicationQuit();
   if (onStop) onStop(*this);
   std::printf("scene: %s frames: %lld\n", SceneManager::activeSceneName().c_str(), static_cast<long long>(frames_));

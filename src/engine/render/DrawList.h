@@ -44,8 +44,25 @@ class DrawList {
   bool empty() const { return items.empty(); }
   void Clear() {
     items.clear();
+    recorded_ = 0;
     frame = 0;
   }
+
+  // Recording (the renderer): a frame recorded into a list that held an
+  // earlier one reuses its records' storage (names, texts, runs), so a
+  // steady frame records without allocating. BeginRecording keeps the old
+  // records as spares, AddRecord hands out the next one (its fields keep
+  // their old values for the caller to overwrite), EndRecording drops the
+  // spares left over.
+  void BeginRecording(uint64_t frameNumber) {
+    frame = frameNumber;
+    recorded_ = 0;
+  }
+  DrawRecord& AddRecord() {
+    if (recorded_ == items.size()) items.emplace_back();
+    return items[recorded_++];
+  }
+  void EndRecording() { items.resize(recorded_); }
 
   // The first record drawn by an object of this name, or nullptr.
   const DrawRecord* Find(std::string_view name) const;
@@ -56,6 +73,9 @@ class DrawList {
   // Position in draw order of the first record of this name, or -1.
   int IndexOf(std::string_view name) const;
   std::vector<const DrawRecord*> OfKind(DrawKind kind) const;
+
+ private:
+  size_t recorded_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RenderContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -40,8 +41,18 @@ Vec2 RayExit(Vec2 c, float angle) {
   return {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
 }
 
-// The part of the unit square swept by a radial fill, as a fan around its first point.
-std::vector<Vec2> RadialPolygon(FillMethod method, int origin, float amount, bool clockwise) {
+// The outline of a filled image's shown part in the unit square, as a fan
+// around its first point: at most the centre, two edge points and the four
+// corners, so it lives on the stack.
+struct FanPolygon {
+  std::array<Vec2, 8> points;
+  size_t count = 0;
+  void Add(Vec2 p) { points[count++] = p; }
+  std::span<const Vec2> view() const { return {points.data(), count}; }
+};
+
+// The part of the unit square swept by a radial fill.
+FanPolygon RadialPolygon(FillMethod method, int origin, float amount, bool clockwise) {
   constexpr float kPi = 3.14159265358979f;
   Vec2 center;
   float start, sweep;
@@ -65,24 +76,30 @@ std::vector<Vec2> RadialPolygon(FillMethod method, int origin, float amount, boo
     start = kInward[origin] - dir * 45;
     sweep = 90 * amount;
   }
-  std::vector<Vec2> points{center, RayExit(center, start * kPi / 180)};
+  FanPolygon polygon;
+  polygon.Add(center);
+  polygon.Add(RayExit(center, start * kPi / 180));
   struct Corner {
     float along;
     Vec2 p;
   };
-  std::vector<Corner> corners;
+  std::array<Corner, 4> corners;
+  size_t cornerCount = 0;
   for (Vec2 p : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}}) {
     Vec2 d = p - center;
     if (d.Length() < 1e-5f) continue;
     float angle = std::atan2(d.y, d.x) * 180 / kPi;
     float along = std::fmod(dir * (angle - start), 360.0f);
     if (along < 0) along += 360;
-    if (along > 1e-3f && along < sweep - 1e-3f) corners.push_back({along, p});
+    if (along <= 1e-3f || along >= sweep - 1e-3f) continue;
+    // Kept in sweep order as they come (at most four).
+    size_t at = cornerCount++;
+    for (; at > 0 && corners[at - 1].along > along; --at) corners[at] = corners[at - 1];
+    corners[at] = {along, p};
   }
-  std::sort(corners.begin(), corners.end(), [](const Corner& a, const Corner& b) { return a.along < b.along; });
-  for (const auto& c : corners) points.push_back(c.p);
-  points.push_back(RayExit(center, (start + dir * sweep) * kPi / 180));
-  return points;
+  for (size_t i = 0; i < cornerCount; ++i) polygon.Add(corners[i].p);
+  polygon.Add(RayExit(center, (start + dir * sweep) * kPi / 180));
+  return polygon;
 }
 // True when some triangle maps the texture's u axis onto the screen's y axis
 // (a sprite turned by a quarter, or an atlas region stored turned).
@@ -163,25 +180,33 @@ void RenderContext::ApplyClip() {
 }
 
 void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName,
-                           const TextLayout* text) {
+                           const TextLayout* text, Color runTint) {
   DrawList* list = backend_.recording;
   if (!list) return;
-  DrawRecord r;
+  // Assigned field by field into a reused record, so its strings keep their storage.
+  DrawRecord& r = list->AddRecord();
   r.kind = info.kind;
-  r.name = std::string(info.name);
+  r.name.assign(info.name);
   r.source = info.source;
   r.screenRect = screenRect;
   r.color = color;
-  r.texture = std::string(textureName);
+  r.texture.assign(textureName);
   r.sortingLayerID = info.sortingLayerID;
-  if (backend_.layers) r.sortingLayer = backend_.layers->NameOf(info.sortingLayerID);
+  if (backend_.layers) {
+    r.sortingLayer = backend_.layers->NameOf(info.sortingLayerID);
+  } else {
+    r.sortingLayer.clear();
+  }
   r.sortingOrder = info.sortingOrder;
   r.camera = cameraName_;
   if (text) {
     r.text = text->visibleText;
     r.runs = text->runs;
+    for (auto& run : r.runs) run.color = run.color * runTint;
+  } else {
+    r.text.clear();
+    r.runs.clear();
   }
-  list->items.push_back(std::move(r));
 }
 
 void RenderContext::Submit(const std::shared_ptr<Texture2D>& texture, std::span<const Vertex2D> vertices,
@@ -292,17 +317,21 @@ void RenderContext::DrawRect(const Rect& rect, Color color, const DrawInfo& info
 
 void RenderContext::SubmitPolygonFan(const std::shared_ptr<Texture2D>& texture, const Quad& quad, const Rect& uv,
                                      std::span<const Vec2> unitPoints, Color color, BlendMode blend) {
-  if (unitPoints.size() < 3) return;
-  std::vector<Vertex2D> vertices;
-  vertices.reserve(unitPoints.size());
-  for (Vec2 p : unitPoints) vertices.push_back({quad.At(p.x, p.y), UvAt(uv, p.x, p.y), Color::White()});
-  std::vector<int> indices;
-  for (size_t i = 1; i + 1 < unitPoints.size(); ++i) {
-    indices.push_back(0);
-    indices.push_back(int(i));
-    indices.push_back(int(i + 1));
+  constexpr size_t kMaxPoints = 8;
+  if (unitPoints.size() < 3 || unitPoints.size() > kMaxPoints) return;
+  std::array<Vertex2D, kMaxPoints> vertices;
+  std::array<int, (kMaxPoints - 2) * 3> indices;
+  for (size_t i = 0; i < unitPoints.size(); ++i) {
+    Vec2 p = unitPoints[i];
+    vertices[i] = {quad.At(p.x, p.y), UvAt(uv, p.x, p.y), Color::White()};
   }
-  Submit(texture, vertices, indices, color, blend);
+  size_t indexCount = 0;
+  for (size_t i = 1; i + 1 < unitPoints.size(); ++i) {
+    indices[indexCount++] = 0;
+    indices[indexCount++] = int(i);
+    indices[indexCount++] = int(i + 1);
+  }
+  Submit(texture, {vertices.data(), unitPoints.size()}, {indices.data(), indexCount}, color, blend);
 }
 
 void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color color, const ImageOptions& options,
@@ -357,20 +386,21 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
     Vertex2D grid[16];
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 4; ++x) grid[y * 4 + x] = {quad.At(us[x], vs[y]), UvAt(uv, tu[x], tv[y]), Color::White()};
-    std::vector<int> indices;
+    std::array<int, 9 * 6> indices;
+    size_t indexCount = 0;
     for (int y = 0; y < 3; ++y)
       for (int x = 0; x < 3; ++x) {
         if (x == 1 && y == 1 && !options.fillCenter) continue;
         int i0 = y * 4 + x;
-        for (int k : {i0, i0 + 4, i0 + 5, i0, i0 + 5, i0 + 1}) indices.push_back(k);
+        for (int k : {i0, i0 + 4, i0 + 5, i0, i0 + 5, i0 + 1}) indices[indexCount++] = k;
       }
-    Submit(texture, grid, indices, color, blend);
+    Submit(texture, grid, {indices.data(), indexCount}, color, blend);
     return;
   }
 
   if (options.type == ImageType::Filled) {
     float amount = Clamp01(options.fillAmount);
-    std::vector<Vec2> polygon;
+    FanPolygon polygon;
     Rect recorded = quad.bounds();
     if (options.fillMethod == FillMethod::Horizontal || options.fillMethod == FillMethod::Vertical) {
       bool fromEnd = (options.fillOrigin & 1) == 1;
@@ -380,16 +410,16 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
                       : Quad{quad.At(0, a), quad.At(0, z), quad.At(1, z), quad.At(1, a)};
       recorded = part.bounds();
       if (amount > 0) {
-        if (options.fillMethod == FillMethod::Horizontal)
-          polygon = {{a, 0}, {a, 1}, {z, 1}, {z, 0}};
-        else
-          polygon = {{0, a}, {0, z}, {1, z}, {1, a}};
+        const bool horizontal = options.fillMethod == FillMethod::Horizontal;
+        const Vec2 corners[4] = {horizontal ? Vec2{a, 0} : Vec2{0, a}, horizontal ? Vec2{a, 1} : Vec2{0, z},
+                                 horizontal ? Vec2{z, 1} : Vec2{1, z}, horizontal ? Vec2{z, 0} : Vec2{1, a}};
+        for (Vec2 p : corners) polygon.Add(p);
       }
     } else if (amount > 0) {
       polygon = RadialPolygon(options.fillMethod, options.fillOrigin, amount, options.fillClockwise);
     }
     if (info.record) Record(info, recorded, color, textureName);
-    SubmitPolygonFan(texture, quad, uv, polygon, color, blend);
+    SubmitPolygonFan(texture, quad, uv, polygon.view(), color, blend);
     return;
   }
 
@@ -410,13 +440,7 @@ TextLayout RenderContext::DrawText(std::string_view text, const TextSettings& se
 void RenderContext::DrawTextLayout(const TextLayout& layout, const Quad& box, const DrawInfo& info, Color tint,
                                    Color recordColor) {
   if (tint.a <= 0) return;
-  if (info.record) {
-    TextLayout tinted;
-    tinted.visibleText = layout.visibleText;
-    tinted.runs = layout.runs;
-    for (auto& run : tinted.runs) run.color = run.color * tint;
-    Record(info, box.bounds(), recordColor, {}, &tinted);
-  }
+  if (info.record) Record(info, box.bounds(), recordColor, {}, &layout, tint);
   if (!backend_.text || !layout.font || layout.glyphs.empty()) return;
   // Layout space (top-left origin, y down, pixels) onto the box.
   float w = box.width(), h = box.height();
@@ -424,8 +448,11 @@ void RenderContext::DrawTextLayout(const TextLayout& layout, const Quad& box, co
   Vec2 yDown = h > 1e-6f ? (box.bl - box.tl) / h : Vec2{0, -1};
   auto map = [&](float x, float y) { return box.tl + xAxis * x + yDown * y; };
 
-  std::vector<Vertex2D> vertices;
-  std::vector<int> indices;
+  // The glyph quads of one atlas page at a time, in buffers kept across frames.
+  std::vector<Vertex2D>& vertices = glyphVertices_;
+  std::vector<int>& indices = glyphIndices_;
+  vertices.clear();
+  indices.clear();
   std::shared_ptr<Texture2D> page;
   auto flush = [&] {
     if (!vertices.empty()) Submit(page, vertices, indices, tint, BlendMode::Alpha);

@@ -113,8 +113,9 @@ class RenderContext {
                       Color recordColor = Color::White());
 
   // Adds a draw-list record without drawing (see DrawInfo::record).
+  // A text record's runs are coloured by `runTint` times their own colour.
   void Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName = {},
-              const TextLayout* text = nullptr);
+              const TextLayout* text = nullptr, Color runTint = Color::White());
 
   void PushClipRect(const Rect& screenRect);
   void PopClipRect();
@@ -143,6 +144,10 @@ class RenderContext {
   float m00_ = 1, m01_ = 0, m10_ = 0, m11_ = 1;
   Vec2 origin_, offset_;
   std::vector<Rect> clipStack_;
+  // DrawTextLayout's glyph quads; the renderer keeps one context for every
+  // frame, so these keep their storage.
+  std::vector<Vertex2D> glyphVertices_;
+  std::vector<int> glyphIndices_;
   Rect baseClip_;
   bool clipEmpty_ = false;
 };

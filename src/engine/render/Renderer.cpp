@@ -21,19 +21,22 @@ bool TouchesInclusive(const Rect& a, const Rect& b) {
   return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
 }
 
-template <class F>
-void Guarded(const std::string& what, F&& call) {
+// Runs a draw call; an exception is logged with what threw, named by
+// `describe` (called only then, so a normal frame builds no name).
+template <class F, class Describe>
+void Guarded(F&& call, Describe&& describe) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("Renderer: " + what + ": " + e.what());
+    Log::Error("Renderer: " + describe() + ": " + e.what());
   } catch (...) {
-    Log::Error("Renderer: " + what + ": unknown exception");
+    Log::Error("Renderer: " + describe() + ": unknown exception");
   }
 }
 }  // namespace
 
-Renderer::Renderer(World& world) : world_(world), backend_(std::make_unique<RenderBackend>()) {
+Renderer::Renderer(World& world)
+    : world_(world), backend_(std::make_unique<RenderBackend>()), context_(new RenderContext(*backend_)) {
   hookId_ = world.AddStageHook(FrameStage::Draw, [this] {
     if (drawEnabled) RenderFrame();
   });
@@ -54,20 +57,32 @@ void Renderer::Register(Camera* camera) { cameras_.push_back(Ref<Camera>(camera)
 
 int Renderer::AddOverlayPass(int order, OverlayPass draw) {
   int id = nextPassId_++;
-  passes_.push_back(Pass{id, order, false, std::move(draw), {}, false});
+  passes_.push_back(std::make_unique<Pass>(Pass{id, order, false, std::move(draw), {}, false}));
   return id;
 }
 
 int Renderer::AddCameraPass(int order, CameraPass draw) {
   int id = nextPassId_++;
-  passes_.push_back(Pass{id, order, true, {}, std::move(draw), false});
+  passes_.push_back(std::make_unique<Pass>(Pass{id, order, true, {}, std::move(draw), false}));
   return id;
 }
 
 void Renderer::RemovePass(int id) {
   for (auto& p : passes_)
-    if (p.id == id) p.removed = true;
-  if (!drawing_) std::erase_if(passes_, [](const Pass& p) { return p.removed; });
+    if (p->id == id) p->removed = true;
+  // While drawing, the pass may be running: it goes at the end of the frame.
+  if (!drawing_) std::erase_if(passes_, [](const std::unique_ptr<Pass>& p) { return p->removed; });
+}
+
+void Renderer::SortedPasses(bool camera, std::vector<Pass*>& out) const {
+  out.clear();
+  for (const auto& p : passes_)
+    if (p->camera == camera && !p->removed) out.push_back(p.get());
+  // Passes of equal order keep the order they were added in (ids grow with
+  // it). The sorts of a frame use a total order and std::sort, as
+  // std::stable_sort allocates a buffer each time.
+  std::sort(out.begin(), out.end(),
+            [](const Pass* a, const Pass* b) { return a->order != b->order ? a->order < b->order : a->id < b->id; });
 }
 
 Vec2 Renderer::targetSize() const { return {float(backend_->width()), float(backend_->height())}; }
@@ -81,10 +96,18 @@ void Renderer::CompactRegistrations() {
 
 std::vector<Camera*> Renderer::ActiveCameras() const {
   std::vector<Camera*> out;
+  CollectActiveCameras(out);
+  return out;
+}
+
+void Renderer::CollectActiveCameras(std::vector<Camera*>& out) const {
+  out.clear();
   for (const auto& ref : cameras_)
     if (Camera* c = ref.get(); c && c->isActiveAndEnabled()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  return out;
+  // By depth, ties in creation order: an insertion sort, stable without a
+  // buffer, for the few cameras there are.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j - 1]->depth > out[j]->depth; --j) std::swap(out[j - 1], out[j]);
 }
 
 Camera* Renderer::MainCamera() const {
@@ -108,12 +131,8 @@ void Renderer::DrawCamera(RenderContext& ctx, Camera& camera) {
     backend_->FillRect({pixels.x, float(backend_->height()) - pixels.yMax(), pixels.width, pixels.height}, bg);
   }
 
-  struct Item {
-    int layerValue;
-    int order;
-    const Renderable* renderable;
-  };
-  std::vector<Item> items;
+  std::vector<DrawItem>& items = drawItems_;
+  items.clear();
   items.reserve(renderables_.size());
   Rect view = camera.viewBounds();
   SortingLayers& layers = SortingLayers::Get();
@@ -122,27 +141,24 @@ void Renderer::DrawCamera(RenderContext& ctx, Camera& camera) {
     if (!r || !r->isActiveAndEnabled() || !r->HasContent()) continue;
     if (r->gameObject() && !camera.SeesLayer(r->gameObject()->layer())) continue;
     if (!TouchesInclusive(r->bounds(), view)) continue;
-    items.push_back({layers.ValueOf(r->sortingLayerID()), r->sortingOrder, r});
+    items.push_back({layers.ValueOf(r->sortingLayerID()), r->sortingOrder, items.size(), r});
   }
-  // Stable: equal layer and order keep creation order.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    return a.layerValue != b.layerValue ? a.layerValue < b.layerValue : a.order < b.order;
+  // Equal layer and order keep creation order.
+  std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
+    return a.order != b.order ? a.order < b.order : a.creation < b.creation;
   });
-  for (const Item& item : items) {
+  for (const DrawItem& item : items) {
     item.renderable->MarkDrawn(frame_);
-    Guarded(std::string(item.renderable->TypeName()) + ".Draw", [&] { item.renderable->Draw(ctx); });
+    Guarded([&] { item.renderable->Draw(ctx); },
+            [&] { return std::string(item.renderable->TypeName()) + ".Draw"; });
   }
 
-  std::vector<std::pair<int, int>> order;  // (order, id)
-  for (const auto& p : passes_)
-    if (p.camera && !p.removed) order.push_back({p.order, p.id});
-  std::stable_sort(order.begin(), order.end());
-  for (auto [passOrder, id] : order) {
-    auto it = std::find_if(passes_.begin(), passes_.end(), [&](const Pass& p) { return p.id == id; });
-    if (it == passes_.end() || it->removed) continue;
-    CameraPass draw = it->perCamera;
+  SortedPasses(true, passOrder_);
+  for (Pass* pass : passOrder_) {
+    if (pass->removed) continue;
     ctx.BeginPass(&camera, pixels);
-    Guarded("camera pass " + std::to_string(id), [&] { draw(ctx, camera); });
+    Guarded([&] { pass->perCamera(ctx, camera); }, [&] { return "camera pass " + std::to_string(pass->id); });
   }
   ctx.EndPass();
 }
@@ -151,8 +167,9 @@ void Renderer::RenderFrame() {
   if (drawing_) return;
   drawing_ = true;
   ++frame_;
-  DrawList list;
-  list.frame = frame_;
+  // The frame records into the list of the frame before last, reusing its storage.
+  DrawList& list = recording_;
+  list.BeginRecording(frame_);
 
   Platform& platform = Platform::Get();
   Backend* host = platform.backend();
@@ -173,39 +190,41 @@ void Renderer::RenderFrame() {
   backend_->BeginFrame();
   backend_->Clear(Color::Black());
 
-  RenderContext ctx(*backend_);
+  RenderContext& ctx = *context_;
   CompactRegistrations();
-  for (Camera* camera : ActiveCameras()) DrawCamera(ctx, *camera);
+  // Cameras drawn this frame; a camera made by a pass waits for the next one.
+  CollectActiveCameras(frameCameras_);
+  for (Camera* camera : frameCameras_) DrawCamera(ctx, *camera);
 
-  std::vector<std::pair<int, int>> order;
-  for (const auto& p : passes_)
-    if (!p.camera && !p.removed) order.push_back({p.order, p.id});
-  std::stable_sort(order.begin(), order.end());
+  SortedPasses(false, passOrder_);
   Rect whole{0, 0, float(backend_->width()), float(backend_->height())};
-  for (auto [passOrder, id] : order) {
-    auto it = std::find_if(passes_.begin(), passes_.end(), [&](const Pass& p) { return p.id == id; });
-    if (it == passes_.end() || it->removed) continue;
-    OverlayPass draw = it->overlay;
+  for (Pass* pass : passOrder_) {
+    if (pass->removed) continue;
     ctx.BeginPass(nullptr, whole);
-    Guarded("overlay pass " + std::to_string(id), [&] { draw(ctx); });
+    Guarded([&] { pass->overlay(ctx); }, [&] { return "overlay pass " + std::to_string(pass->id); });
     ctx.EndPass();
   }
 
   backend_->EndFrame();
   backend_->SweepTextures();
   backend_->recording = nullptr;
-  lastFrame_ = std::move(list);
-  std::erase_if(passes_, [](const Pass& p) { return p.removed; });
+  list.EndRecording();
+  std::swap(lastFrame_, recording_);
+  std::erase_if(passes_, [](const std::unique_ptr<Pass>& p) { return p->removed; });
   drawing_ = false;
 }
 
-std::shared_ptr<Texture2D> Renderer::ReadPixels(std::string* error) {
+bool Renderer::ReadPixelsInto(std::vector<uint8_t>& rgba, std::string* error) {
   if (frame_ == 0) {
     if (error) *error = "no frame has been drawn yet";
-    return nullptr;
+    return false;
   }
+  return backend_->Read(rgba, error);
+}
+
+std::shared_ptr<Texture2D> Renderer::ReadPixels(std::string* error) {
   std::vector<uint8_t> rgba;
-  if (!backend_->Read(rgba, error)) return nullptr;
+  if (!ReadPixelsInto(rgba, error)) return nullptr;
   auto texture = std::make_shared<Texture2D>(backend_->width(), backend_->height());
   texture->name = "Screenshot";
   texture->SetPixels32(rgba);

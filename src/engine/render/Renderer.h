@@ -77,6 +77,9 @@ class Renderer final : public WorldService {
   // The last drawn frame's pixels (RGBA, row 0 at the top); nullptr before
   // the first frame or without a renderer, with the reason in `error`.
   std::shared_ptr<Texture2D> ReadPixels(std::string* error = nullptr);
+  // The same pixels into `rgba` (resized to width * height * 4), so a caller
+  // that reads every frame reuses one buffer; false with the reason in `error`.
+  bool ReadPixelsInto(std::vector<uint8_t>& rgba, std::string* error = nullptr);
   // Writes the last drawn frame as a PNG file.
   bool Screenshot(const std::string& path, std::string* error = nullptr);
 
@@ -97,17 +100,34 @@ class Renderer final : public WorldService {
     CameraPass perCamera;
     bool removed = false;
   };
+  struct DrawItem {
+    int layerValue;
+    int order;
+    size_t creation;  // place among the renderables drawn, which are in creation order
+    const Renderable* renderable;
+  };
   void DrawCamera(RenderContext& ctx, Camera& camera);
   void CompactRegistrations();
+  void CollectActiveCameras(std::vector<Camera*>& out) const;
+  // The live passes of one kind by order (ties in the order added).
+  void SortedPasses(bool camera, std::vector<Pass*>& out) const;
 
   World& world_;
   int hookId_ = 0;
   std::unique_ptr<RenderBackend> backend_;
-  std::vector<Pass> passes_;
+  std::unique_ptr<RenderContext> context_;
+  // Each pass on the heap, so one added or removed while passes run leaves
+  // the running one in place.
+  std::vector<std::unique_ptr<Pass>> passes_;
   int nextPassId_ = 1;
   std::vector<Ref<Renderable>> renderables_;  // creation order
   std::vector<Ref<Camera>> cameras_;          // creation order
   DrawList lastFrame_;
+  DrawList recording_;  // the frame being drawn; swapped with lastFrame_ when done
+  // Per-frame working lists, kept so a steady frame allocates nothing.
+  std::vector<Camera*> frameCameras_;
+  std::vector<DrawItem> drawItems_;
+  std::vector<Pass*> passOrder_;
   uint64_t frame_ = 0;
   bool drawing_ = false;
   std::string loggedError_;

@@ -114,8 +114,7 @@ TextEngine::Face* TextEngine::FaceFor(const Font& font, FontStyle style, int siz
   const std::string& file = font.FileFor(style);
   // A style without its own file is made by SDL_ttf from the regular face.
   FontStyle synthesised = (&file == &font.regularFile || file == font.regularFile) ? style : FontStyle::Normal;
-  std::string key = file + "|" + std::to_string(size) + "|" + std::to_string(int(synthesised));
-  auto it = faces_.find(key);
+  auto it = faces_.find(FaceKeyView{file, size, int(synthesised)});
   if (it != faces_.end()) return it->second.get();
   if (failedFiles_.count(file)) return nullptr;
   TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
@@ -134,7 +133,7 @@ TextEngine::Face* TextEngine::FaceFor(const Font& font, FontStyle style, int siz
   face->descent = float(-TTF_FontDescent(opened));
   face->lineSkip = float(TTF_FontLineSkip(opened));
   Face* raw = face.get();
-  faces_.emplace(std::move(key), std::move(face));
+  faces_.emplace(FaceKey{file, size, int(synthesised)}, std::move(face));
   return raw;
 }
 

@@ -53,9 +53,35 @@ class TextEngine final : public WorldService {
   float Advance(Face& face, char32_t codepoint);
   void Pack(Face& face, char32_t codepoint, GlyphImage& out);
 
+  // An opened face: its file, pixel size and the style SDL_ttf synthesises.
+  // Looked up for every glyph drawn, so lookups compare in place (the
+  // transparent comparator takes a FaceKeyView) instead of building a key.
+  struct FaceKey {
+    std::string file;
+    int size;
+    int style;
+  };
+  struct FaceKeyView {
+    std::string_view file;
+    int size;
+    int style;
+  };
+  struct FaceKeyLess {
+    using is_transparent = void;
+    static FaceKeyView View(const FaceKey& k) { return {k.file, k.size, k.style}; }
+    static FaceKeyView View(const FaceKeyView& k) { return k; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      FaceKeyView x = View(a), y = View(b);
+      if (x.file != y.file) return x.file < y.file;
+      if (x.size != y.size) return x.size < y.size;
+      return x.style < y.style;
+    }
+  };
+
   bool ttfReady_ = false;
-  std::map<std::string, std::unique_ptr<Face>> faces_;  // "<file>|<size>|<synthesised style>"
-  std::map<std::string, bool> failedFiles_;
+  std::map<FaceKey, std::unique_ptr<Face>, FaceKeyLess> faces_;
+  std::map<std::string, bool, std::less<>> failedFiles_;
   std::vector<std::shared_ptr<Texture2D>> pages_;
   int penX_ = 0, penY_ = 0, rowHeight_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/routine/Routine.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -15,16 +17,26 @@ void Routine::promise_type::SetWait(WaitCondition c) {
   state->wait = std::move(c);
 }
 
+namespace {
+// A wait of `seconds` from `now`; a length that is not a finite number of
+// zero or more ends at once (the scheduler still waits for the next frame)
+// and is kept so the scheduler can name the routine's host in a warning.
+WaitCondition TimedWait(Kind kind, double now, float seconds) {
+  WaitCondition c{kind};
+  const bool valid = std::isfinite(seconds) && seconds >= 0;
+  c.until = valid ? now + seconds : now;
+  if (!valid) c.refusedSeconds = seconds;
+  return c;
+}
+}  // namespace
+
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSeconds w) {
-  WaitCondition c{Kind::Seconds};
-  c.until = (World::Current() ? World::Current()->time().time : 0) + w.seconds;
-  return {std::move(c)};
+  return {TimedWait(Kind::Seconds, World::Current() ? World::Current()->time().time : 0, w.seconds)};
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
-  WaitCondition c{Kind::SecondsRealtime};
-  c.until = (World::Current() ? World::Current()->time().realtimeSinceStartup : 0) + w.seconds;
-  return {std::move(c)};
+  return {TimedWait(Kind::SecondsRealtime, World::Current() ? World::Current()->time().realtimeSinceStartup : 0,
+                    w.seconds)};
 }
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(NextFrame) {

@@ -24,7 +24,10 @@
 // A routine is lazy: it starts when StartCoroutine (or a manual Step) runs it,
 // and runs at once up to its first wait. Waits resume no earlier than the
 // next frame, except a nested routine (the parent resumes in the frame the
-// child ends) and an operation that is already done.
+// child ends) and an operation that is already done. A timed wait whose
+// length is not a finite number of zero or more (NaN, negative, infinite)
+// ends at the next frame with one warning naming the routine's host: a bad
+// value computed somewhere upstream must not park a routine for ever.
 //
 // Rules for routine code: take parameters by value, and keep no raw pointer
 // or reference across a wait, only Refs: the host may be gone on resume, in
@@ -70,6 +73,7 @@ struct WaitCondition {
   explicit WaitCondition(Kind k) : kind(k) {}
   Kind kind = Kind::None;
   double until = 0;                       // Seconds: scaled time; SecondsRealtime: real time
+  std::optional<float> refusedSeconds;    // Seconds kinds: the bad length the wait was given
   std::function<bool()> ready;            // Until (WaitWhile is negated on the way in)
   std::shared_ptr<AsyncOperation> operation;
   int64_t frame = 0;                      // frame in which the wait began

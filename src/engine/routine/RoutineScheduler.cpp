@@ -1,5 +1,6 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,10 @@ bool RoutineScheduler::Resume(Entry& e) {
   e.routine.ResumeLeaf();
   e.running = false;
   if (e.stopRequested) return false;
-  if (!e.routine.done()) return true;
+  if (!e.routine.done()) {
+    WarnOfRefusedWait(e);
+    return true;
+  }
   if (auto ex = e.routine.exception()) {
     std::string where = e.host ? std::string(e.host->TypeName()) : std::string("Routine");
     try {
@@ -90,9 +94,27 @@ bool RoutineScheduler::Resume(Entry& e) {
   return false;
 }
 
+void RoutineScheduler::WarnOfRefusedWait(Entry& e) {
+  std::optional<float>& refused = e.state.wait.refusedSeconds;
+  if (!refused) return;
+  const char* wait = e.state.wait.kind == Kind::SecondsRealtime ? "WaitForSecondsRealtime" : "WaitForSeconds";
+  std::string host = "a routine without a host";
+  if (Component* c = e.host.get()) {
+    host = std::string(c->TypeName());
+    if (c->gameObject()) host += " on '" + c->gameObject()->name() + "'";
+  }
+  std::ostringstream line;
+  line << host << ".Coroutine: " << wait << "(" << *refused
+       << ") is not a length of time; the routine resumes at the next frame";
+  Log::Warning(line.str());
+  refused.reset();
+}
+
 void RoutineScheduler::Step(Point point) {
-  std::vector<uint64_t> ids;
-  ids.reserve(entries_.size());
+  // The ids as the step starts, in a list kept across frames (a step never
+  // runs inside another).
+  std::vector<uint64_t>& ids = stepIds_;
+  ids.clear();
   for (auto& [id, e] : entries_) ids.push_back(id);
   for (uint64_t id : ids) {
     auto it = entries_.find(id);

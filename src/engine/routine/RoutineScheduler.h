@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -42,9 +43,12 @@ class RoutineScheduler {
   bool Ready(const Entry& e, Point point) const;
   // Resumes the entry; returns false when it finished or failed.
   bool Resume(Entry& e);
+  // One warning for a timed wait given a bad length (see Routine.h).
+  void WarnOfRefusedWait(Entry& e);
 
   World& world_;
   std::map<uint64_t, std::unique_ptr<Entry>> entries_;  // by id = start order
+  std::vector<uint64_t> stepIds_;
   uint64_t nextId_ = 1;
   int64_t fixedSteps_ = 0;
 };

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+const char* LoadSceneModeName(LoadSceneMode mode) { return mode == LoadSceneMode::Additive ? "Additive" : "Single"; }
+
 SceneSystem::SceneSystem(World& world) : world_(world) {
   frameHook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { OnFrameStart(); });
   switchHook_ = world_.AddStageHook(FrameStage::EndOfFrame, [this] { OnSwitchPoint(); });
@@ -82,7 +84,7 @@ void SceneSystem::Switch(const std::string& name) {
       Log::Error("Scene '" + name + "' builder failed: " + e.what());
     }
   });
-  sceneLoaded.Invoke(scene);
+  sceneLoaded.Invoke(scene, LoadSceneMode::Single);
 }
 
 namespace {
@@ -97,7 +99,12 @@ std::string SceneManager::activeSceneName() {
   return s ? s->name() : std::string();
 }
 int SceneManager::sceneCount() { return World::Current() ? static_cast<int>(World::Current()->scenes().size()) : 0; }
-int SceneManager::AddSceneLoaded(std::function<void(Scene&)> cb) { return System().sceneLoaded.Add(std::move(cb)); }
+int SceneManager::AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> cb) {
+  return System().sceneLoaded.Add(std::move(cb));
+}
+int SceneManager::AddSceneLoaded(std::function<void(Scene&)> cb) {
+  return AddSceneLoaded([cb = std::move(cb)](Scene& scene, LoadSceneMode) { cb(scene); });
+}
 void SceneManager::RemoveSceneLoaded(int id) { System().sceneLoaded.Remove(id); }
 int SceneManager::AddSceneUnloaded(std::function<void(const std::string&)> cb) {
   return System().sceneUnloaded.Add(std::move(cb));

@@ -10,6 +10,11 @@
 // An unknown name logs one error and completes the operation as failed, so
 // nothing waits for ever. A new load replaces a pending one that has not
 // activated yet; the replaced operation completes as failed (superseded).
+//
+// sceneLoaded reports the load mode with the scene. Every load here is a
+// single-scene load (the loaded scenes are replaced); the mode is passed
+// through all the same, so listeners that log or branch on it stay right
+// once additive loads exist.
 #include <memory>
 #include <string>
 
@@ -18,6 +23,10 @@
 #include "engine/core/World.h"
 
 namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
+// "Single", "Additive".
+const char* LoadSceneModeName(LoadSceneMode mode);
 
 class SceneLoadOperation final : public AsyncOperation {
  public:
@@ -43,7 +52,7 @@ class SceneSystem final : public WorldService {
   // Builds a scene now (start-up and tests); returns false for an unknown name.
   bool LoadNow(const std::string& name);
 
-  Event<Scene&> sceneLoaded;
+  Event<Scene&, LoadSceneMode> sceneLoaded;
   Event<const std::string&> sceneUnloaded;
 
  private:
@@ -64,6 +73,7 @@ class SceneManager {
   static Scene* GetActiveScene();
   static std::string activeSceneName();
   static int sceneCount();
+  static int AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> cb);
   static int AddSceneLoaded(std::function<void(Scene&)> cb);
   static void RemoveSceneLoaded(int id);
   static int AddSceneUnloaded(std::function<void(const std::string&)> cb);

@@ -7,10 +7,13 @@
 #include "engine/log/Log.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/Files.h"
+#include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
 namespace {
+
+const bool kKept = KeptDataFiles::Declare({LocalAnalytics::kEventsFileName, LocalAnalytics::kRemoteConfigFileName});
 
 constexpr size_t kMaxErrorMessage = 8192;
 

@@ -1,9 +1,11 @@
 #include "engine/store/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -14,6 +16,9 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryRandomLength = 6;  // the XXXXXX of mkostemp
 
 bool Fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -70,13 +75,17 @@ bool AtomicFileWriter::Open(const fs::path& target, std::string* error) {
   fs::create_directories(folder, ec);
   if (ec) return Fail(error, "cannot create folder " + folder.string() + ": " + ec.message());
 
-  std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+  std::string pattern =
+      (folder / ("." + target.filename().string() + std::string(kTemporaryMark) + "XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return Fail(error, ErrnoText("cannot create a temporary file in", folder, errno));
   // mkostemp makes the file 0600; data files are ordinary user files.
   ::fchmod(fd, 0644);
+  // Marks the write as live for a sweep in another process; on a file system
+  // without locks the sweep cannot tell, and the write goes on regardless.
+  ::flock(fd, LOCK_EX | LOCK_NB);
   fd_ = fd;
   failed_ = false;
   failure_.clear();
@@ -148,6 +157,48 @@ void AtomicFileWriter::CloseAndRemove() {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+}
+
+std::optional<std::string> AtomicTemporaryTarget(std::string_view fileName) {
+  constexpr size_t kSuffixLength = kTemporaryMark.size() + kTemporaryRandomLength;
+  // "." + a target of at least one character + the suffix.
+  if (fileName.size() < 2 + kSuffixLength || fileName.front() != '.') return std::nullopt;
+  const std::string_view suffix = fileName.substr(fileName.size() - kSuffixLength);
+  if (suffix.substr(0, kTemporaryMark.size()) != kTemporaryMark) return std::nullopt;
+  for (unsigned char c : suffix.substr(kTemporaryMark.size()))
+    if (!std::isalnum(c)) return std::nullopt;
+  return std::string(fileName.substr(1, fileName.size() - 1 - kSuffixLength));
+}
+
+namespace {
+
+// Removes one temporary unless a live writer holds it. The lock is taken on
+// the file that is then unlinked, so a writer cannot take it in between.
+bool RemoveIfAbandoned(const fs::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool removed = false;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    removed = ::unlink(path.c_str()) == 0;
+  }
+  ::close(fd);
+  return removed;
+}
+
+}  // namespace
+
+size_t RemoveStaleTemporaries(const fs::path& folder, const std::function<bool(std::string_view target)>& owns) {
+  // Names first: removing entries while iterating is left unspecified.
+  std::vector<fs::path> candidates;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::optional<std::string> target = AtomicTemporaryTarget(it->path().filename().string());
+    if (target && owns(*target)) candidates.push_back(it->path());
+  }
+  size_t removed = 0;
+  for (const fs::path& path : candidates) removed += RemoveIfAbandoned(path) ? 1 : 0;
+  return removed;
 }
 
 bool WriteFileAtomic(const fs::path& target, std::span<const uint8_t> bytes, std::string* error) {

@@ -6,11 +6,16 @@
 //
 // Missing parent folders are created. On any failure the target is left as
 // it was, no temporary file remains, and `error` (when given) says why.
-// Temporaries are named ".<target name>.tmp-XXXXXX" beside the target.
+// Temporaries are named ".<target name>.tmp-XXXXXX" beside the target; the
+// writer holds flock(LOCK_EX) on its temporary for as long as it is open, so
+// a sweep can tell a live write from one whose process was killed mid-way.
 // (Once the rename has happened the call succeeds even if the folder flush
 // is refused by the file system: the new data is in place either way.)
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +25,18 @@ namespace engine {
 bool WriteFileAtomic(const std::filesystem::path& target, std::span<const uint8_t> bytes,
                      std::string* error = nullptr);
 bool WriteTextAtomic(const std::filesystem::path& target, std::string_view text, std::string* error = nullptr);
+
+// The target file name a temporary of these writers stands for
+// (".<target>.tmp-XXXXXX" gives "<target>", six letters or digits after the
+// dash); nothing for any other name.
+std::optional<std::string> AtomicTemporaryTarget(std::string_view fileName);
+
+// Removes, directly in `folder` (not below it), the temporaries that writers
+// killed mid-way left behind, for the targets `owns` accepts. Other files,
+// links, folders and temporaries a live writer still holds are left alone.
+// Returns the number removed; a missing folder removes nothing.
+size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
+                              const std::function<bool(std::string_view target)>& owns);
 
 // Streaming form, for data that arrives in chunks (downloads):
 //   AtomicFileWriter w;

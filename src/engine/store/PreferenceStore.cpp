@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -18,12 +19,16 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/store/AppPaths.h"
+#include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The default store, its SQLite side files, its lock and the damaged copies moved aside.
+const bool kKept = KeptDataFiles::Declare({"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite-journal", "prefs.sqlite.lock", "prefs.sqlite.corrupt-*"});
 
 constexpr int kSchemaVersion = 1;
 constexpr const char* kKindInt = "int";
@@ -193,6 +198,26 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
   return out;
 }
 
+// "file:" + the path with every byte outside the unreserved set and "/"
+// percent-encoded (a "?" or "#" in a folder name must stay part of the path),
+// opened as immutable: SQLite then reads the main file without any -shm.
+std::string ImmutableUri(const fs::path& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(file, ec);
+  for (unsigned char c : (ec ? file : absolute).string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 class DefaultStoreHolder : public WorldService {
  public:
   explicit DefaultStoreHolder(World&) {}
@@ -248,22 +273,23 @@ bool PreferenceStore::Open(const fs::path& file) {
   fs::path lockPath = WithSuffix(file, ".lock");
   lockFd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) {
-    Log::Error("PreferenceStore: cannot create " + lockPath.string() + ": " + std::strerror(errno) +
-               "; keeping settings in memory only");
+    // A read-only data folder (or anything else in the lock's place): without
+    // the lock this process may not write, but the player's file may well be
+    // readable, and showing defaults instead of it would look like lost progress.
+    StartReadOnly("cannot create " + lockPath.string() + ": " + std::strerror(errno));
     return false;
   }
   if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
     int err = errno;
     if (err == EWOULDBLOCK) {
       ::close(std::exchange(lockFd_, -1));
-      readOnly_ = true;
-      LoadSnapshotReadOnly();
-      Log::Error("PreferenceStore: " + file.string() +
-                 " is in use by another process; working read-only (changes will not be saved)");
+      StartReadOnly(file.string() + " is in use by another process");
       return false;
     }
     // A file system without locks: go on as the writer rather than lose settings.
     Log::Warning("PreferenceStore: cannot lock " + lockPath.string() + ": " + std::strerror(err));
+  } else {
+    holdsLock_ = true;
   }
 
   std::string failure;
@@ -322,13 +348,36 @@ bool PreferenceStore::OpenWritable(std::string* failure, bool* damaged) {
   return false;
 }
 
+void PreferenceStore::StartReadOnly(const std::string& why) {
+  readOnly_ = true;
+  LoadSnapshotReadOnly();
+  Log::Error("PreferenceStore: " + why + "; working read-only (changes will not be saved)");
+}
+
 void PreferenceStore::LoadSnapshotReadOnly() {
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) return;  // nothing stored yet: opening would only fail
+  if (LoadSnapshot(path_.string(), SQLITE_OPEN_READONLY)) return;
+  values_.clear();
+  // A cleanly closed file has no log beside it, and SQLite cannot open it
+  // read-only where it may not create one (a read-only folder). With no log
+  // holding rows there is nothing beyond the main file, so read that alone;
+  // a log with rows is never skipped over (the store then starts empty).
+  const fs::path wal = WithSuffix(path_, "-wal");
+  const bool logHoldsRows = fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) > 0 && !ec;
+  if (logHoldsRows) return;
+  if (!LoadSnapshot(ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)) values_.clear();
+}
+
+bool PreferenceStore::LoadSnapshot(const std::string& name, int flags) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+  bool loaded = false;
+  if (sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(db, 2000);
-    if (LoadRows(db, values_) != SQLITE_OK) values_.clear();
+    loaded = LoadRows(db, values_) == SQLITE_OK;
   }
   sqlite3_close_v2(db);
+  return loaded;
 }
 
 bool PreferenceStore::MoveAside(const std::string& reason) {
@@ -348,6 +397,7 @@ bool PreferenceStore::MoveAside(const std::string& reason) {
 
 void PreferenceStore::Close() {
   db_.reset();
+  holdsLock_ = false;
   if (lockFd_ >= 0) {
     ::flock(lockFd_, LOCK_UN);
     ::close(std::exchange(lockFd_, -1));

@@ -25,8 +25,11 @@
 // this process) that cannot take the lock logs one error and works read-only:
 // it starts from a snapshot of the file's rows, and its own changes stay in
 // memory and are lost when it closes. Nothing it does can damage the file.
-// If the folder cannot hold a database at all, the store also works in
-// memory (isPersistent() is false).
+// A lock file that cannot be made (a read-only data folder, anything else in
+// its place) is taken the same way: the stored rows are read, nothing is
+// written, and one error line says that changes will not be saved.
+// If the folder cannot be made, or the file cannot be opened for writing
+// under the lock, the store also works in memory (isPersistent() is false).
 //
 // Main thread only: the store does no locking of its own.
 #include <cstdint>
@@ -77,8 +80,11 @@ class PreferenceStore {
 
   // Changes reach the file.
   bool isPersistent() const;
-  // Another holder has the file: changes stay in memory.
+  // Another holder has the file, or its lock cannot be made: changes stay in memory.
   bool isReadOnly() const { return readOnly_; }
+  // This store holds the file's single-writer lock: no other process works
+  // on this data folder as its writer (sweeping its leftovers is safe).
+  bool holdsWriterLock() const { return holdsLock_; }
   const std::filesystem::path& path() const { return path_; }
 
   // The current world's store at AppPaths::persistentDataPath()/"prefs.sqlite",
@@ -94,7 +100,9 @@ class PreferenceStore {
   void Put(std::string_view key, Value value);
   void ReportWrite(bool ok, std::string_view what);
   bool OpenWritable(std::string* failure, bool* damaged);
+  void StartReadOnly(const std::string& why);
   void LoadSnapshotReadOnly();
+  bool LoadSnapshot(const std::string& name, int flags);
   bool MoveAside(const std::string& reason);
 
   std::filesystem::path path_;
@@ -102,6 +110,7 @@ class PreferenceStore {
   std::unique_ptr<Db> db_;
   int lockFd_ = -1;
   bool readOnly_ = false;
+  bool holdsLock_ = false;
   bool writeFailing_ = false;
 };
 

@@ -1,9 +1,48 @@
 #include "engine/testing/HttpTestServer.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 namespace engine::testing {
+
+namespace {
+
+constexpr const char* kOctets = "application/octet-stream";
+constexpr size_t kPieceBytes = 64 * 1024;
+
+// gzip framing (window bits 15 + 16) of `count` zero bytes, fed in pieces so
+// the plain bytes are never held whole.
+std::string GzipOfZeros(uint64_t count) {
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("HttpTestServer: deflateInit2 failed");
+  std::vector<unsigned char> zeros(1 << 16, 0);
+  std::vector<unsigned char> out(1 << 16);
+  std::string encoded;
+  int rc = Z_OK;
+  do {
+    uInt piece = static_cast<uInt>(std::min<uint64_t>(count, zeros.size()));
+    count -= piece;
+    z.next_in = zeros.data();
+    z.avail_in = piece;
+    const int flush = count == 0 ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = out.data();
+      z.avail_out = static_cast<uInt>(out.size());
+      rc = deflate(&z, flush);
+      encoded.append(reinterpret_cast<const char*>(out.data()), out.size() - z.avail_out);
+    } while (z.avail_out == 0);
+  } while (count > 0);
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) throw std::runtime_error("HttpTestServer: deflate did not finish");
+  return encoded;
+}
+
+}  // namespace
 
 HttpTestServer::HttpTestServer() {
   auto dispatch = [this](const httplib::Request& req, httplib::Response& res) { Dispatch(req, res); };
@@ -35,6 +74,7 @@ HttpTestServer::~HttpTestServer() { Stop(); }
 
 void HttpTestServer::Stop() {
   if (!thread_.joinable()) return;
+  stopping_ = true;  // releases stalled and streaming handlers, which httplib joins
   server_.stop();  // the constructor made sure the accept loop is running
   thread_.join();
 }
@@ -79,6 +119,90 @@ void HttpTestServer::Dispatch(const httplib::Request& req, httplib::Response& re
     return;
   }
   handler(req, res);
+}
+
+}  // namespace engine::testing
+
+namespace engine::testing {
+
+std::string HttpTestServer::PatternBytes(size_t count, uint64_t offset) {
+  std::string bytes;
+  FillPattern(bytes, count, offset);
+  return bytes;
+}
+
+void HttpTestServer::FillPattern(std::string& bytes, size_t count, uint64_t offset) {
+  bytes.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    uint64_t at = offset + i;
+    bytes[i] = static_cast<char>((at * 31 + (at >> 10)) & 0xff);
+  }
+}
+
+bool HttpTestServer::WritePattern(httplib::DataSink& sink, std::string& buffer, size_t count, uint64_t offset) const {
+  if (stopping_) return false;
+  FillPattern(buffer, count, offset);
+  return sink.write(buffer.data(), count);
+}
+
+bool HttpTestServer::WaitUnlessStopping(double seconds) const {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::max(seconds, 0.0));
+  while (!stopping_) {
+    if (seconds > 0 && std::chrono::steady_clock::now() >= deadline) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+void HttpTestServer::ServeDeclaredLength(std::string path, uint64_t declaredBytes, uint64_t sentBytes) {
+  const uint64_t sent = std::min(sentBytes, declaredBytes);
+  Handle("GET", std::move(path), [this, declaredBytes, sent](const httplib::Request&, httplib::Response& res) {
+    // One buffer per answer, refilled piece by piece, keeps the server's own memory flat.
+    res.set_content_provider(static_cast<size_t>(declaredBytes), kOctets,
+                             [this, sent, buffer = std::string()](size_t offset, size_t, httplib::DataSink& sink) mutable {
+                               if (offset >= sent) return false;  // false: httplib drops the connection
+                               size_t n = static_cast<size_t>(std::min<uint64_t>(sent - offset, kPieceBytes));
+                               return WritePattern(sink, buffer, n, offset);
+                             });
+  });
+}
+
+void HttpTestServer::ServeChunked(std::string path, uint64_t totalBytes, size_t pieceBytes) {
+  const size_t piece = std::max<size_t>(pieceBytes, 1);
+  Handle("GET", std::move(path), [this, totalBytes, piece](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider(kOctets, [this, totalBytes, piece, buffer = std::string()](
+                                                  size_t offset, httplib::DataSink& sink) mutable {
+      if (offset >= totalBytes) {
+        sink.done();
+        return true;
+      }
+      size_t n = static_cast<size_t>(std::min<uint64_t>(totalBytes - offset, piece));
+      return WritePattern(sink, buffer, n, offset);
+    });
+  });
+}
+
+void HttpTestServer::ServeGzip(std::string path, uint64_t expandedBytes) {
+  auto encoded = std::make_shared<const std::string>(GzipOfZeros(expandedBytes));
+  Handle("GET", std::move(path), [encoded](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Content-Encoding", "gzip");
+    res.set_content(*encoded, kOctets);
+  });
+}
+
+void HttpTestServer::ServeStall(std::string path, double trickleSeconds) {
+  Handle("GET", std::move(path), [this, trickleSeconds](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider(kOctets, [this, trickleSeconds](size_t, httplib::DataSink& sink) {
+      if (!WaitUnlessStopping(trickleSeconds) || trickleSeconds <= 0) return false;
+      return sink.write("s", 1);
+    });
+  });
+}
+
+void HttpTestServer::ServeRedirect(std::string path, std::string targetUrl) {
+  Handle("GET", std::move(path), [targetUrl = std::move(targetUrl)](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(targetUrl, 302);
+  });
 }
 
 }  // namespace engine::testing

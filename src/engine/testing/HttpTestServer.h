@@ -14,8 +14,17 @@
 // they run on the server's worker threads. An unmatched request gets 404.
 // Each connection serves one request and closes, so the server never waits
 // on an idle keep-alive connection when it stops.
+//
+// Hostile and broken answers, for the clients' limit tests: the Serve*
+// helpers below register a route like Handle. Their bodies are
+// application/octet-stream, which the server never compresses on its own,
+// and are made of PatternBytes (or zeros, for the gzip one), so a test can
+// check what arrived. Every helper that waits or streams gives up as soon as
+// Stop() begins, so Stop() and the destructor never hang on one.
 #include <httplib.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -37,6 +46,27 @@ class HttpTestServer {
   // method: "GET", "POST", "PUT", "PATCH", "DELETE", "OPTIONS" or "*".
   void Handle(std::string_view method, std::string path, Handler handler);
 
+  // Declares Content-Length `declaredBytes` but sends only the first
+  // `sentBytes` of it (all when sentBytes >= declaredBytes), then closes.
+  void ServeDeclaredLength(std::string path, uint64_t declaredBytes, uint64_t sentBytes);
+  // `totalBytes` with no declared length (chunked), in pieces of `pieceBytes`;
+  // it stops early when the client goes away.
+  void ServeChunked(std::string path, uint64_t totalBytes, size_t pieceBytes = 64 * 1024);
+  // A small body sent with "Content-Encoding: gzip" that decodes to
+  // `expandedBytes` zero bytes (1 GiB encodes to about 1 MiB). The encoded
+  // bytes are made once, here.
+  void ServeGzip(std::string path, uint64_t expandedBytes);
+  // Status 200 and the headers, then nothing (trickleSeconds <= 0) or one
+  // byte every `trickleSeconds`, with no declared length. Silent, it holds
+  // the connection until the server stops; trickling, also until a write
+  // fails because the client went away.
+  void ServeStall(std::string path, double trickleSeconds = 0);
+  // 302 to `targetUrl`, e.g. a route on a second HttpTestServer.
+  void ServeRedirect(std::string path, std::string targetUrl);
+
+  // `count` bytes of the pattern the helpers send, from `offset` on.
+  static std::string PatternBytes(size_t count, uint64_t offset = 0);
+
   int port() const { return port_; }
   // "http://127.0.0.1:<port>" + path.
   std::string url(std::string_view path = "/") const;
@@ -53,6 +83,12 @@ class HttpTestServer {
     Handler handler;
   };
   void Dispatch(const httplib::Request& req, httplib::Response& res);
+  static void FillPattern(std::string& bytes, size_t count, uint64_t offset);
+  // Sends `count` pattern bytes from `offset` through `buffer`; false when
+  // stopping or when the client went away.
+  bool WritePattern(httplib::DataSink& sink, std::string& buffer, size_t count, uint64_t offset) const;
+  // Sleeps `seconds` (until Stop() when <= 0); false when Stop() began meanwhile.
+  bool WaitUnlessStopping(double seconds) const;
 
   httplib::Server server_;
   std::thread thread_;
@@ -60,6 +96,7 @@ class HttpTestServer {
   mutable std::mutex mutex_;
   std::vector<Route> routes_;
   int requests_ = 0;
+  std::atomic<bool> stopping_{false};
 };
 
 }  // namespace engine::testing

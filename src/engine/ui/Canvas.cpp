@@ -10,9 +10,7 @@
 namespace engine {
 namespace {
 Canvas* EnabledCanvasOn(const GameObject* go) {
-  for (Canvas* c : go->GetComponents<Canvas>())
-    if (c->enabled()) return c;
-  return nullptr;
+  return go->FindComponent<Canvas>([](const Canvas& c) { return c.enabled(); });
 }
 }  // namespace
 

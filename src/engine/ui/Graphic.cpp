@@ -10,8 +10,7 @@ RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject
 
 Canvas* Graphic::canvas() const {
   for (GameObject* at = gameObject(); at; at = at->parent())
-    for (Canvas* c : at->GetComponents<Canvas>())
-      if (c->enabled()) return c;
+    if (Canvas* c = at->FindComponent<Canvas>([](const Canvas& c) { return c.enabled(); })) return c;
   return nullptr;
 }
 

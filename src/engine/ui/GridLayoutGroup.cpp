@@ -40,7 +40,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
 }
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
-  auto children = rectChildren();
+  const auto& children = LiveChildren();
   int count = static_cast<int>(children.size());
   if (axis == 0) {
     // Sizes are set on the width pass so that the children's own layouts see them.

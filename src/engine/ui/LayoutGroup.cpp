@@ -9,11 +9,14 @@ namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
 
-std::vector<RectTransform*> LayoutGroup::rectChildren() const {
-  std::vector<RectTransform*> out;
+std::vector<RectTransform*> LayoutGroup::rectChildren() const { return LiveChildren(); }
+
+const std::vector<RectTransform*>& LayoutGroup::LiveChildren(bool reversed) const {
+  liveChildren_.clear();
   for (auto& r : children_)
-    if (RectTransform* c = r.get()) out.push_back(c);
-  return out;
+    if (RectTransform* c = r.get()) liveChildren_.push_back(c);
+  if (reversed) std::reverse(liveChildren_.begin(), liveChildren_.end());
+  return liveChildren_;
 }
 
 void LayoutGroup::CollectChildren() {
@@ -71,10 +74,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) {
 
 // --- horizontal or vertical ----------------------------------------------------
 
-std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::Ordered() const {
-  auto out = rectChildren();
-  if (reverseArrangement) std::reverse(out.begin(), out.end());
-  return out;
+const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::Ordered() const {
+  return LiveChildren(reverseArrangement);
 }
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
@@ -98,7 +99,7 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
   bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
   bool alongOtherAxis = isVertical != (axis == 1);
-  auto children = Ordered();
+  const auto& children = Ordered();
   for (RectTransform* child : children) {
     float min, preferred, flexible;
     GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -128,7 +129,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
   float alignmentOnAxis = GetAlignmentOnAxis(axis);
   bool alongOtherAxis = isVertical != (axis == 1);
-  auto children = Ordered();
+  const auto& children = Ordered();
 
   if (alongOtherAxis) {
     float innerSize = size - (axis == 0 ? padding.horizontal() : padding.vertical());

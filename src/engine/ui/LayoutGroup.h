@@ -57,8 +57,12 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   static void SetChildAlongAxis(RectTransform* rect, int axis, float pos);
 
   std::vector<Ref<RectTransform>> children_;
+  // rectChildren() (last first when `reversed`) in a list the group keeps,
+  // for the passes of every frame.
+  const std::vector<RectTransform*>& LiveChildren(bool reversed = false) const;
 
  private:
+  mutable std::vector<RectTransform*> liveChildren_;
   float totalMin_[2]{}, totalPreferred_[2]{}, totalFlexible_[2]{};
 };
 
@@ -79,7 +83,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  private:
   void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
                      float& flexible) const;
-  std::vector<RectTransform*> Ordered() const;
+  // The live children in placing order (a list the group keeps).
+  const std::vector<RectTransform*>& Ordered() const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -9,13 +9,15 @@
 namespace engine::LayoutRebuilder {
 namespace {
 
-template <class T>
-std::vector<T*> Active(const GameObject& go) {
-  std::vector<T*> out;
-  for (auto& c : go.components())
-    if (c->isActiveAndEnabled())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  return out;
+// Calls visit(T&) for the object's active and enabled components of type T
+// (the layout interfaces), in order.
+template <class T, class Visit>
+void ForEachActive(const GameObject& go, Visit&& visit) {
+  for (size_t i = 0; i < go.components().size(); ++i) {
+    Component* c = go.components()[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* t = dynamic_cast<T*>(c)) visit(*t);
+  }
 }
 
 bool HasLayoutWork(const GameObject& go) {
@@ -32,10 +34,10 @@ bool HasLayoutWork(const GameObject& go) {
 void Calculate(GameObject& go, int axis) {
   if (!go.activeInHierarchy()) return;
   for (auto& child : go.children()) Calculate(*child, axis);
-  for (ILayoutElement* e : Active<ILayoutElement>(go)) {
-    if (axis == 0) e->CalculateLayoutInputHorizontal();
-    else e->CalculateLayoutInputVertical();
-  }
+  ForEachActive<ILayoutElement>(go, [axis](ILayoutElement& e) {
+    if (axis == 0) e.CalculateLayoutInputHorizontal();
+    else e.CalculateLayoutInputVertical();
+  });
 }
 
 // Parents first: a child lays out inside the rectangle its parent set. On
@@ -43,14 +45,13 @@ void Calculate(GameObject& go, int axis) {
 // children, so children see the object's final size.
 void Set(GameObject& go, int axis) {
   if (!go.activeInHierarchy()) return;
-  auto controllers = Active<ILayoutController>(go);
   for (int pass = 0; pass < 2; ++pass)
-    for (ILayoutController* c : controllers) {
-      bool self = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-      if (self != (pass == 0)) continue;
-      if (axis == 0) c->SetLayoutHorizontal();
-      else c->SetLayoutVertical();
-    }
+    ForEachActive<ILayoutController>(go, [&](ILayoutController& c) {
+      bool self = dynamic_cast<ILayoutSelfController*>(&c) != nullptr;
+      if (self != (pass == 0)) return;
+      if (axis == 0) c.SetLayoutHorizontal();
+      else c.SetLayoutVertical();
+    });
   for (size_t i = 0; i < go.children().size(); ++i) Set(*go.children()[i], axis);
 }
 

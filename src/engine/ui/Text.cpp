@@ -9,6 +9,7 @@
 
 namespace engine {
 namespace {
+// Everything but the colour, which does not change a text's size.
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
   return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
          a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.horizontalOverflow == b.horizontalOverflow &&
@@ -82,7 +83,17 @@ void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
   info.name = gameObject()->name();
   info.source = gameObject()->handle();
   info.sortingOrder = canvas() ? canvas()->effectiveSortingOrder() : 0;
-  ctx.DrawText(text, s, quad, info, tint);
+  // The base colour goes into the glyphs, so it is part of what was laid out.
+  Vec2 box{quad.width(), quad.height()};
+  if (!drawn_.valid || drawn_.text != text || !(drawn_.box == box) || !SameSettings(drawn_.settings, s) ||
+      !(drawn_.settings.color == s.color)) {
+    drawn_.layout = LayoutText(text, s, box);
+    drawn_.text = text;
+    drawn_.settings = s;
+    drawn_.box = box;
+    drawn_.valid = true;
+  }
+  ctx.DrawTextLayout(drawn_.layout, quad, info, tint, s.color * tint);
 }
 
 }  // namespace engine

@@ -62,6 +62,16 @@ class Text : public Graphic, public ILayoutElement {
     bool valid = false;
   };
   mutable Measure cache_[2];  // 0: unwrapped width, 1: wrapped height
+  // The last drawn layout, in screen pixels, with what it was made from: a
+  // text that did not change draws again without laying out.
+  struct Drawn {
+    std::string text;
+    TextSettings settings;
+    Vec2 box;
+    TextLayout layout;
+    bool valid = false;
+  };
+  mutable Drawn drawn_;
 };
 
 }  // namespace engine

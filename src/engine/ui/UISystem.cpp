@@ -27,16 +27,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 template <class T>
 T* Enabled(const GameObject& go) {
-  for (T* c : go.GetComponents<T>())
-    if (c->enabled()) return c;
-  return nullptr;
+  return go.FindComponent<T>([](const T& c) { return c.enabled(); });
 }
 
 template <class T>
 T* ActiveAndEnabled(const GameObject& go) {
-  for (T* c : go.GetComponents<T>())
-    if (c->isActiveAndEnabled()) return c;
-  return nullptr;
+  return go.FindComponent<T>([](const T& c) { return c.isActiveAndEnabled(); });
 }
 
 // The screen rectangle an object clips its children to, if it is a mask.
@@ -59,16 +55,16 @@ struct WalkState {
 };
 
 void ApplyGroups(const GameObject& go, WalkState& s) {
-  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    if (g->ignoreParentGroups) {
-      s.alpha = g->alpha;
-      s.blocks = g->blocksRaycasts;
+  go.ForEachComponent<CanvasGroup>([&s](const CanvasGroup& g) {
+    if (!g.enabled()) return;
+    if (g.ignoreParentGroups) {
+      s.alpha = g.alpha;
+      s.blocks = g.blocksRaycasts;
     } else {
-      s.alpha *= g->alpha;
-      s.blocks = s.blocks && g->blocksRaycasts;
+      s.alpha *= g.alpha;
+      s.blocks = s.blocks && g.blocksRaycasts;
     }
-  }
+  });
 }
 
 void ApplyMask(const GameObject& go, const Canvas& root, WalkState& s) {
@@ -78,15 +74,18 @@ void ApplyMask(const GameObject& go, const Canvas& root, WalkState& s) {
   s.clipped = true;
 }
 
+// Applies the groups and masks of `at` and the objects above it, top first.
+void ApplyFromTop(const GameObject* at, const Canvas& root, WalkState& s) {
+  if (!at) return;
+  ApplyFromTop(at->parent(), root, s);
+  ApplyGroups(*at, s);
+  ApplyMask(*at, root, s);
+}
+
 // The state a nested canvas inherits from the objects above it.
 WalkState Inherited(const GameObject& go, const Canvas& root) {
-  std::vector<const GameObject*> chain;
-  for (const GameObject* at = go.parent(); at; at = at->parent()) chain.push_back(at);
   WalkState s;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    ApplyGroups(**it, s);
-    ApplyMask(**it, root, s);
-  }
+  ApplyFromTop(go.parent(), root, s);
   return s;
 }
 
@@ -141,11 +140,10 @@ void UISystem::Unregister(Canvas* canvas) {
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.get() == canvas; });
 }
 
-std::vector<Canvas*> UISystem::RootCanvases() const {
-  std::vector<Canvas*> out;
+void UISystem::CollectRootCanvases(std::vector<Ref<Canvas>>& out) const {
+  out.clear();
   for (auto& r : canvases_)
-    if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-  return out;
+    if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.emplace_back(c);
 }
 
 void UISystem::FitRoot(Canvas& canvas) {
@@ -174,20 +172,31 @@ void UISystem::FitRoot(Canvas& canvas) {
 }
 
 void UISystem::UpdateCanvases() {
-  for (Canvas* c : RootCanvases()) {
-    Ref<Canvas> keep(c);
+  // Layout code may force an update from inside this one: that nested call
+  // gets a list of its own.
+  std::vector<Ref<Canvas>> nested;
+  const bool outer = !updating_;
+  std::vector<Ref<Canvas>>& roots = outer ? rootsToUpdate_ : nested;
+  updating_ = true;
+  CollectRootCanvases(roots);
+  for (const Ref<Canvas>& root : roots) {
+    Canvas* c = root.get();
+    if (!c) continue;
     FitRoot(*c);
-    if (keep) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+    if (root) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
   }
+  if (outer) updating_ = false;
 }
 
 std::vector<UISystem::Batch> UISystem::CollectBatches() const {
-  struct Entry {
-    int group, order;
-    size_t index;
-    Canvas* canvas;
-  };
-  std::vector<Entry> entries;
+  std::vector<Batch> out;
+  CollectBatches(out);
+  return out;
+}
+
+void UISystem::CollectBatches(std::vector<Batch>& out) const {
+  std::vector<BatchEntry>& entries = batchEntries_;
+  entries.clear();
   for (size_t i = 0; i < canvases_.size(); ++i) {
     Canvas* c = canvases_[i].get();
     if (!c || !c->isActiveAndEnabled() || c->drawingCanvas() != c) continue;
@@ -195,28 +204,30 @@ std::vector<UISystem::Batch> UISystem::CollectBatches() const {
     bool overlay = root->eventCamera() == nullptr && root->renderMode != RenderMode::WorldSpace;
     entries.push_back({overlay ? 1 : 0, c->sortingOrder, i, c});
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  // A total order (the index breaks ties), so std::sort, which needs no buffer.
+  std::sort(entries.begin(), entries.end(), [](const BatchEntry& a, const BatchEntry& b) {
     if (a.group != b.group) return a.group < b.group;
     if (a.order != b.order) return a.order < b.order;
     return a.index < b.index;
   });
-  std::vector<Batch> out;
-  out.reserve(entries.size());
-  for (auto& e : entries) {
+  // Batches and their element lists are refilled in place, keeping their storage.
+  out.resize(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const BatchEntry& e = entries[i];
     Canvas* root = e.canvas->rootCanvas();
-    Batch b;
+    Batch& b = out[i];
     b.canvas = e.canvas;
     b.root = root;
     b.raycast = Enabled<GraphicRaycaster>(*e.canvas->gameObject()) || Enabled<GraphicRaycaster>(*root->gameObject());
+    b.elements.clear();
     WalkState s = e.canvas == root ? WalkState{} : Inherited(*e.canvas->gameObject(), *root);
     Walk(*e.canvas->gameObject(), *e.canvas, *root, s, b.elements);
-    out.push_back(std::move(b));
   }
-  return out;
 }
 
 void UISystem::Draw(RenderContext& ctx) {
-  for (auto& batch : CollectBatches()) {
+  CollectBatches(drawBatches_);
+  for (auto& batch : drawBatches_) {
     Canvas* root = batch.root.get();
     if (!root) continue;
     GraphicDrawState state{root, 1};

@@ -51,6 +51,8 @@ class UISystem final : public WorldService {
   };
   // Every canvas's batch in draw order, bottom first.
   std::vector<Batch> CollectBatches() const;
+  // The same into `out`, reusing the batches and element lists it holds.
+  void CollectBatches(std::vector<Batch>& out) const;
 
   // Applies scalers, sizes root canvases to the screen (or their camera) and
   // runs layout over every canvas.
@@ -65,9 +67,19 @@ class UISystem final : public WorldService {
   std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
 
  private:
-  std::vector<Canvas*> RootCanvases() const;
+  struct BatchEntry {
+    int group, order;
+    size_t index;
+    Canvas* canvas;
+  };
+  void CollectRootCanvases(std::vector<Ref<Canvas>>& out) const;
   World& world_;
   std::vector<Ref<Canvas>> canvases_;  // enable order
+  // Per-frame working lists, kept so a steady frame allocates nothing.
+  std::vector<Ref<Canvas>> rootsToUpdate_;
+  bool updating_ = false;
+  std::vector<Batch> drawBatches_;
+  mutable std::vector<BatchEntry> batchEntries_;
   int frameStartHook_ = 0, drawHook_ = 0, pass_ = 0;
 };
 

@@ -168,6 +168,37 @@ TEST_F(FakeTransportTest, DownloadKeepsOnlySuccessfulBodies) {
   EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"empty.bin", "ok.bin"}));
 }
 
+TEST_F(FakeTransportTest, BodyLimitHoldsForDeclaredAndDeliveredLengths) {
+  const std::string body = "0123456789";
+  fake.Route("*", "https://cdn.test/plain").Body(body);
+  fake.Route("*", "https://cdn.test/claims-more").Body(body).Header("Content-Length", "1000000000000");
+  struct Case {
+    const char* method;
+    const char* url;
+    uint64_t limit;
+    bool tooLarge;
+  } cases[] = {
+      {"GET", "https://cdn.test/plain", body.size(), false},
+      {"GET", "https://cdn.test/plain", body.size() - 1, true},
+      {"GET", "https://cdn.test/claims-more", 1u << 20, true},
+      // A HEAD answer's length describes a body that is not sent.
+      {"HEAD", "https://cdn.test/claims-more", 1u << 20, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + " " + c.url + " limit " + std::to_string(c.limit));
+    auto request = WebRequest::Send(c.method, c.url);
+    request->SetMaxBodyBytes(c.limit);
+    RunFrames(world, 1);
+    ASSERT_TRUE(request->isDone());
+    EXPECT_EQ(request->isTooLarge(), c.tooLarge);
+    EXPECT_EQ(request->isConnectionError(), c.tooLarge);
+    if (c.tooLarge) {
+      EXPECT_EQ(request->error(), WebRequest::kTooLargeError);
+      EXPECT_TRUE(request->bytes().empty());
+    }
+  }
+}
+
 class AwaitsRequest : public engine::Component {
  public:
   ENGINE_COMPONENT(AwaitsRequest)

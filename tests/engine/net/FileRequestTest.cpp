@@ -84,4 +84,26 @@ TEST_F(FileRequestTest, DownloadCopiesALocalFile) {
   EXPECT_FALSE(engine::FileExists(folder / "copy" / "missing.json"));
 }
 
+TEST_F(FileRequestTest, LocalFilesObeyTheBodyLimit) {
+  const std::string body = "{\"a\":1}";
+  for (uint64_t limit : {uint64_t{body.size()}, uint64_t{body.size() - 1}}) {
+    SCOPED_TRACE(limit);
+    const bool fits = limit >= body.size();
+    auto read = WebRequest::Get("sub/data.json");
+    const auto target = folder / "limited" / std::to_string(limit);
+    auto copy = WebRequest::Download("sub/data.json", target);
+    read->SetMaxBodyBytes(limit);
+    copy->SetMaxBodyBytes(limit);
+    RunFrames(world, 1);
+    for (const auto& request : {read, copy}) {
+      ASSERT_TRUE(request->isDone());
+      EXPECT_EQ(request->isTooLarge(), !fits);
+      EXPECT_EQ(request->responseCode(), fits ? 200 : 0);
+      EXPECT_EQ(request->downloadedBytes(), fits ? body.size() : 0u);  // refused on its size, unread
+    }
+    EXPECT_EQ(read->text(), fits ? body : "");
+    EXPECT_EQ(engine::FileExists(target), fits);
+  }
+}
+
 }  // namespace

@@ -1,7 +1,14 @@
 #pragma once
 // Driving a world until a request finishes, with a cap so a broken request
-// fails the test instead of hanging it.
+// fails the test instead of hanging it; loopback sockets that refuse or never answer.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -29,5 +36,35 @@ inline bool RunUntilDone(engine::World& world, const std::shared_ptr<engine::Web
 inline void RunFrames(engine::World& world, int frames) {
   for (int i = 0; i < frames; ++i) world.RunFrame(1.0 / 60);
 }
+
+// A socket on a loopback port: listening (accepts at the kernel level but
+// never answers) or closed again (so connecting is refused).
+class LoopbackSocket {
+ public:
+  explicit LoopbackSocket(bool listen) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) throw std::runtime_error("bind");
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    if (listen) {
+      ::listen(fd_, 4);
+    } else {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~LoopbackSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
 
 }  // namespace nettest

@@ -47,6 +47,60 @@ TEST_F(DrawPass, OverlayPassesRunAfterCamerasByOrderThenAddition) {
   EXPECT_TRUE(ColorNear(PixelAt(*Frame(), 270, 480), kBlue));
 }
 
+TEST_F(DrawPass, PassesAddedOrRemovedByAPassTakeEffectFromTheNextFrame) {
+  auto& renderer = Renderer::Get();
+  std::vector<std::string> ran;
+  int later = 0, added = 0;
+  renderer.AddOverlayPass(0, [&](RenderContext&) {
+    ran.push_back("first");
+    if (later) renderer.RemovePass(later);
+    later = 0;
+    if (!added) added = renderer.AddOverlayPass(5, [&](RenderContext&) { ran.push_back("added"); });
+  });
+  later = renderer.AddOverlayPass(10, [&](RenderContext&) { ran.push_back("later"); });
+  engine.RunFrame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
+  ran.clear();
+  engine.RunFrame();
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST_F(DrawPass, EachFrameRecordsOnlyWhatItDrew) {
+  // Records are reused from frame to frame: a record must not keep what an
+  // earlier frame put in the same place, and a shorter frame has fewer.
+  auto& renderer = Renderer::Get();
+  MakeCamera();
+  int frame = 0;
+  TextSettings text;
+  text.fontSize = 20;
+  const auto red = SolidTexture(kRed, 4, 4, "red");
+  renderer.AddCameraPass(0, [&](RenderContext& ctx, const Camera&) {
+    if (frame > 0) return;
+    ctx.DrawText("<color=#FF0000>Red</color> words", text, Quad::FromRect({0, 0, 300, 40}), Info("Words", DrawKind::Text));
+    ctx.DrawQuad(red, Quad::FromRect({0, 100, 10, 10}), {0, 0, 1, 1}, kRed, Info("Red"));
+  });
+  renderer.AddOverlayPass(0, [&](RenderContext& ctx) {
+    if (frame > 0) ctx.DrawRect({0, 0, 20, 20}, kBlue, Info("Plain", DrawKind::Rect));
+  });
+  engine.RunFrame();
+  ASSERT_EQ(renderer.lastFrame().size(), 2u);
+  EXPECT_EQ(renderer.lastFrame().items[0].runs.size(), 2u);
+  EXPECT_EQ(renderer.lastFrame().items[0].camera, "Main Camera");
+  for (frame = 1; frame <= 2; ++frame) {  // the second reuses the list the first frame filled
+    engine.RunFrame();
+    const DrawList& list = renderer.lastFrame();
+    ASSERT_EQ(list.size(), 1u);
+    const DrawRecord& r = list.items[0];
+    EXPECT_EQ(r.name, "Plain");
+    EXPECT_EQ(r.kind, DrawKind::Rect);
+    EXPECT_EQ(r.text, "");
+    EXPECT_TRUE(r.runs.empty());
+    EXPECT_EQ(r.texture, "");
+    EXPECT_EQ(r.camera, "");
+    EXPECT_EQ(list.frame, renderer.frameCount());
+  }
+}
+
 TEST_F(DrawPass, AThrowingPassIsLoggedAndTheFrameGoesOn) {
   auto& renderer = Renderer::Get();
   int id = 0;

@@ -3,6 +3,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RichText.h"
+#include "engine/render/TextEngine.h"
 #include "engine/render/TextLayout.h"
 
 using namespace engine;
@@ -200,6 +201,29 @@ TEST_F(TextLayoutTest, MissingFontFileLogsOnceAndLaysOutNothing) {
   EXPECT_TRUE(LayoutText("abc", settings, {100, 100}).glyphs.empty());
   EXPECT_TRUE(LayoutText("abc", settings, {100, 100}).glyphs.empty());
   EXPECT_EQ(engine.logs().Count(LogLevel::Error, "font.ttf"), 1);
+}
+
+TEST_F(TextLayoutTest, GlyphImagesAreCachedPerFileSizeAndStyle) {
+  TextEngine& text = TextEngine::Get();
+  const Font& font = *Font::Default();
+  const auto* a = text.Glyph(font, FontStyle::Normal, 20, U'A');
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->page, nullptr);
+  EXPECT_EQ(text.Glyph(font, FontStyle::Normal, 20, U'A'), a);  // the cached image, not a new one
+  // Every part of the key tells faces apart: size, style with its own file,
+  // and a style synthesised from a file's regular face.
+  const auto* larger = text.Glyph(font, FontStyle::Normal, 40, U'A');
+  const auto* bold = text.Glyph(font, FontStyle::Bold, 20, U'A');
+  auto single = Font::FromFile(font.regularFile);
+  const auto* synthesisedBold = text.Glyph(*single, FontStyle::Bold, 20, U'A');
+  for (const auto* other : {larger, bold, synthesisedBold}) {
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, a);
+  }
+  EXPECT_NE(synthesisedBold, bold);
+  EXPECT_GT(larger->offset.height, a->offset.height);
+  // The regular face of a single-file font is the default font's regular face.
+  EXPECT_EQ(text.Glyph(*single, FontStyle::Normal, 20, U'A'), a);
 }
 
 // Counts pixels of a colour inside a screen rect of a frame.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <any>
 #include <string>
 #include <vector>
@@ -324,4 +325,61 @@ TEST(Routines, FixedUpdateAndEndOfFrameWaits) {
   EXPECT_EQ(order[0], "late");
   EXPECT_EQ(order[1], "endOfFrame");
   EXPECT_NE(std::find(order.begin(), order.end(), "fixed"), order.end());
+}
+
+// A wait given a length that is not a finite number of zero or more ends at
+// the next frame instead of never (NaN compares false with every time) or
+// after an unbounded time, and says which routine was given it.
+TEST(Routines, ABadWaitLengthEndsAtTheNextFrameWithOneWarning) {
+  struct Case {
+    const char* name;
+    float seconds;
+    bool realtime;
+    int warnings;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"scaled NaN", nan, false, 1},      {"scaled -1", -1, false, 1},     {"scaled +inf", inf, false, 1},
+      {"realtime NaN", nan, true, 1},     {"realtime -1", -1, true, 1},    {"realtime +inf", inf, true, 1},
+      {"scaled zero is a length", 0, false, 0}, {"realtime zero is a length", 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::HeadlessEngine app;
+    int64_t resumedAt = -1;
+    auto r = [](float seconds, bool realtime, int64_t* at) -> Routine {
+      if (realtime) {
+        co_await WaitForSecondsRealtime(seconds);
+      } else {
+        co_await WaitForSeconds(seconds);
+      }
+      *at = Time::frameCount();
+    };
+    const int64_t started = Time::frameCount();
+    GameObject::New("Fader")->AddComponent<Host>()->StartCoroutine(r(c.seconds, c.realtime, &resumedAt));
+    app.RunFrames(3);
+    EXPECT_EQ(resumedAt, started + 1) << "resumes in the next frame";
+    const std::string wait = c.realtime ? "WaitForSecondsRealtime(" : "WaitForSeconds(";
+    EXPECT_EQ(app.logs().Count(LogLevel::Warning, "Host on 'Fader'.Coroutine: " + wait), c.warnings);
+    EXPECT_EQ(app.logs().Count(LogLevel::Warning), c.warnings) << "nothing else warns";
+  }
+}
+
+// The warning goes with each bad wait, and a nested routine's bad wait is
+// reported against the host of the chain it runs in.
+TEST(Routines, EachBadWaitOfANestedRoutineWarnsOnce) {
+  engine::testing::HeadlessEngine app;
+  int rounds = 0;
+  auto child = []() -> Routine { co_await WaitForSeconds(std::numeric_limits<float>::quiet_NaN()); };
+  auto parent = [child](int* done) -> Routine {
+    for (int i = 0; i < 3; ++i) {
+      co_await child();
+      ++*done;
+    }
+  };
+  MakeHost()->StartCoroutine(parent(&rounds));
+  app.RunFrames(4);
+  EXPECT_EQ(rounds, 3);
+  EXPECT_EQ(app.logs().Count(LogLevel::Warning, "Host on 'Host'.Coroutine: WaitForSeconds(nan)"), 3);
 }

@@ -13,12 +13,12 @@
 using namespace engine;
 
 TEST(AppRunnerHeadless, RunsForTheGivenVirtualTimeAndReportsTheScene) {
-  RegisterSmokeScene();
   AppOptions options;
   options.headless = true;
   options.seconds = 2;
   options.scene = kSmokeSceneName;
   AppRunner runner(options);
+  RegisterSmokeScene();  // registrations belong to the runner's world
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(runner.Run(), 0);
   std::string out = ::testing::internal::GetCapturedStdout();
@@ -27,11 +27,11 @@ TEST(AppRunnerHeadless, RunsForTheGivenVirtualTimeAndReportsTheScene) {
 }
 
 TEST(AppRunnerHeadless, BackKeyReachesTheRunningScene) {
-  RegisterSmokeScene();
   AppOptions options;
   options.headless = true;
   options.scene = kSmokeSceneName;  // no time limit: only the back key ends it
   AppRunner runner(options);
+  RegisterSmokeScene();
   runner.onStart = [](AppRunner& r) { r.world().Service<InputSystem>().PushKey(KeyCode::Escape, true, 0); };
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(runner.Run(), 0);
@@ -48,8 +48,8 @@ TEST(AppRunnerHeadless, UnknownBootSceneFails) {
 }
 
 TEST(SmokeScene, DrawsSpritesInSortingOrderThenTheCanvasAndItsButtonQuits) {
-  RegisterSmokeScene();
   engine::testing::HeadlessEngine app;
+  RegisterSmokeScene();
   ASSERT_TRUE(app.LoadScene(kSmokeSceneName));
   app.RunFrame();
   const DrawList& drawn = app.drawList();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/core/Template.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -20,9 +21,13 @@ class Marker : public Component {
  public:
   explicit Marker(std::string id) : id(std::move(id)) {}
   std::string id;
-  void Awake() override { g_journal->push_back(id + ".Awake"); }
-  void OnDisable() override { g_journal->push_back(id + ".OnDisable"); }
-  void OnDestroy() override { g_journal->push_back(id + ".OnDestroy"); }
+  void Awake() override { Note(".Awake"); }
+  void OnDisable() override { Note(".OnDisable"); }
+  void OnDestroy() override { Note(".OnDestroy"); }
+  // The fixture's world outlives its journal: teardown is not recorded.
+  void Note(const char* hook) {
+    if (g_journal) g_journal->push_back(id + hook);
+  }
 };
 
 class ScenesTest : public ::testing::Test {
@@ -39,6 +44,8 @@ class ScenesTest : public ::testing::Test {
     SceneRegistry::Register("Third", [] { GameObject::New("Third"); });
   }
   void TearDown() override { g_journal = nullptr; }
+  // Made before SetUp registers: registrations belong to the current world.
+  engine::testing::HeadlessEngine app;
   std::vector<std::string> journal;
 };
 
@@ -47,7 +54,6 @@ bool Has(const std::vector<std::string>& v, const std::string& e) { return std::
 }  // namespace
 
 TEST_F(ScenesTest, HeldAsyncLoadWaitsAtPointNineThenSwitchesWhenAllowed) {
-  engine::testing::HeadlessEngine app;
   ASSERT_TRUE(app.LoadScene("First"));
   app.RunFrame();
   auto op = SceneManager::LoadSceneAsync("Second");
@@ -73,7 +79,6 @@ TEST_F(ScenesTest, HeldAsyncLoadWaitsAtPointNineThenSwitchesWhenAllowed) {
 }
 
 TEST_F(ScenesTest, UnknownSceneCompletesAsFailedWithOneErrorLine) {
-  engine::testing::HeadlessEngine app;
   app.LoadScene("First");
   auto op = SceneManager::LoadSceneAsync("Nowhere");
   EXPECT_TRUE(op->isDone());
@@ -84,7 +89,6 @@ TEST_F(ScenesTest, UnknownSceneCompletesAsFailedWithOneErrorLine) {
 }
 
 TEST_F(ScenesTest, TwoLoadsInARowLeaveOneActiveScene) {
-  engine::testing::HeadlessEngine app;
   app.LoadScene("First");
   auto held = SceneManager::LoadSceneAsync("Second");
   held->allowSceneActivation = false;
@@ -99,7 +103,6 @@ TEST_F(ScenesTest, TwoLoadsInARowLeaveOneActiveScene) {
 }
 
 TEST_F(ScenesTest, ObjectsMadeInAnEarlierSceneGoWithItButRoutinesOnKeptObjectsGoOn) {
-  engine::testing::HeadlessEngine app;
   app.LoadScene("First");
   int ticks = 0;
   auto tick = [](int* n) -> Routine {
@@ -113,4 +116,27 @@ TEST_F(ScenesTest, ObjectsMadeInAnEarlierSceneGoWithItButRoutinesOnKeptObjectsGo
   app.RunFrames(3);
   EXPECT_GE(ticks, 2);
   EXPECT_EQ(SceneManager::activeSceneName(), "Second");
+}
+
+// Registrations belong to the world they were made in: the next world
+// starts without them, so a scene or template one test (or one run)
+// registered cannot stand in for another's.
+TEST(SceneRegistrations, EndWithTheirWorld) {
+  {
+    engine::testing::HeadlessEngine first;
+    SceneRegistry::Register("OnlyInTheFirstWorld", [] { GameObject::New("Early"); });
+    Template::Register("Prefabs/OnlyInTheFirstWorld", [](Transform* parent) { return GameObject::New("Early", parent); });
+    ASSERT_TRUE(first.LoadScene("OnlyInTheFirstWorld"));
+  }
+  engine::testing::HeadlessEngine second;
+  EXPECT_FALSE(SceneRegistry::Has("OnlyInTheFirstWorld"));
+  EXPECT_TRUE(SceneRegistry::Names().empty());
+  EXPECT_EQ(Template::Find("Prefabs/OnlyInTheFirstWorld"), nullptr);
+  EXPECT_TRUE(Template::RegisteredPaths().empty());
+  EXPECT_FALSE(second.LoadScene("OnlyInTheFirstWorld"));
+  EXPECT_EQ(second.logs().Count(LogLevel::Error, "'OnlyInTheFirstWorld' couldn't be loaded"), 1);
+
+  SceneRegistry::Register("OnlyInTheFirstWorld", [] { GameObject::New("Late"); });
+  ASSERT_TRUE(second.LoadScene("OnlyInTheFirstWorld")) << "the name is free for this world";
+  EXPECT_NE(Find("Late"), nullptr);
 }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "engine/store/Files.h"
 #include "engine/store/TempFolder.h"
@@ -147,6 +149,75 @@ TEST(AtomicFileWriterTest, StreamsChunksAndOnlyCommitReplacesTheTarget) {
   ASSERT_TRUE(writer.Commit(&error)) << error;
   EXPECT_EQ(ReadFileText(target), "chunk0;chunk1;chunk2;");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"download.bin"});
+}
+
+// The temporary a writer leaves when its process is killed between Open and
+// Commit (what a sweep is for).
+std::filesystem::path KilledWriterTemporary(const TempFolder& folder, const std::filesystem::path& target) {
+  pid_t child = fork();
+  if (child == 0) {
+    AtomicFileWriter writer;
+    if (!writer.Open(target) || !writer.Write(std::string_view("half a save"))) _exit(3);
+    raise(SIGKILL);
+    _exit(4);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status));
+  for (const std::string& name : folder.Entries())
+    if (name.starts_with("." + target.filename().string() + ".tmp-")) return folder / name;
+  ADD_FAILURE() << "the killed writer left no temporary";
+  return {};
+}
+
+TEST(AtomicFileTest, SweepRemovesOnlyAbandonedTemporariesOfOwnedTargets) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  ASSERT_TRUE(WriteTextAtomic(folder / "save.dat", "kept"));
+  const fs::path killed = KilledWriterTemporary(folder, folder / "save.dat");
+  ASSERT_FALSE(killed.empty());
+
+  AtomicFileWriter live;
+  ASSERT_TRUE(live.Open(folder / "live.dat"));
+  ASSERT_TRUE(live.Write(std::string_view("still writing")));
+
+  struct Entry {
+    const char* name;
+    bool removed;
+  } entries[] = {
+      {".save.dat.tmp-Ab12Cd", true},
+      {".other.dat.tmp-zzzzzz", true},
+      {".notes.txt.tmp-Ab12Cd", false},  // a target the owner does not claim
+      {".save.dat.tmp-Ab12C", false},    // five characters: not mkostemp's
+      {".save.dat.tmp-Ab12C!", false},
+      {".save.dat.tmp-Ab12Cd7", false},
+      {"save.dat.tmp-Ab12Cd", false},    // no leading dot
+      {".save.dat.tmp-Ab12Cd.bak", false},
+      {"..tmp-Ab12Cd", false},           // no target name at all
+  };
+  for (const Entry& e : entries) std::ofstream(folder / e.name) << "x";
+  fs::create_directories(folder / ".dir.dat.tmp-Ab12Cd");
+  fs::create_directories(folder / "sub");
+  std::ofstream(folder / "sub" / ".save.dat.tmp-Ab12Cd") << "below";
+  std::ofstream(folder / "elsewhere.txt") << "linked";
+  fs::create_symlink(folder / "elsewhere.txt", folder / ".link.dat.tmp-Ab12Cd");
+
+  auto ownsDat = [](std::string_view target) { return target.ends_with(".dat"); };
+  EXPECT_EQ(engine::RemoveStaleTemporaries(folder.path(), ownsDat), 3u);
+
+  EXPECT_FALSE(fs::exists(killed)) << "left by a killed process";
+  for (const Entry& e : entries) EXPECT_EQ(fs::exists(folder / e.name), !e.removed) << e.name;
+  EXPECT_TRUE(fs::is_directory(folder / ".dir.dat.tmp-Ab12Cd"));
+  EXPECT_TRUE(fs::exists(folder / "sub" / ".save.dat.tmp-Ab12Cd"));
+  EXPECT_TRUE(fs::is_symlink(folder / ".link.dat.tmp-Ab12Cd"));
+  EXPECT_EQ(ReadFileText(folder / "elsewhere.txt"), "linked");
+  EXPECT_EQ(ReadFileText(folder / "save.dat"), "kept");
+
+  // The live writer's temporary survived the sweep and still commits.
+  ASSERT_TRUE(fs::exists(live.temporaryPath()));
+  ASSERT_TRUE(live.Commit());
+  EXPECT_EQ(ReadFileText(folder / "live.dat"), "still writing");
+  EXPECT_EQ(engine::RemoveStaleTemporaries(folder / "missing", ownsDat), 0u);
 }
 
 TEST(FilesTest, ReadsGiveTheExactBytesAndNothingForNonFiles) {

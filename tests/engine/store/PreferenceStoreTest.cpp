@@ -9,6 +9,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/store/AppPaths.h"
@@ -221,6 +223,66 @@ TEST_F(PreferenceStoreTest, SecondHolderWorksReadOnlyFromASnapshot) {
   PreferenceStore reopened(file);
   EXPECT_EQ(reopened.GetInt("shared"), 1);
   EXPECT_FALSE(reopened.HasKey("onlyInMemory"));
+}
+
+// A data folder where the lock file cannot be made (read-only, or something
+// else in the lock's place) still shows the player's stored values; changes
+// stay in memory and never reach the file. A folder in the lock's place holds
+// for root too, which ignores file modes; one in the log's place as well
+// stands for a read-only folder, where SQLite cannot make the log either.
+TEST_F(PreferenceStoreTest, LockThatCannotBeMadeReadsTheStoredValues) {
+  namespace fs = std::filesystem;
+  const fs::path lock = file.string() + ".lock";
+  const fs::path wal = file.string() + "-wal";
+  struct Case {
+    const char* name;
+    bool stored;
+    std::vector<fs::path> blocked;
+  } cases[] = {
+      {"a folder in the lock's place", true, {lock}},
+      {"no lock and no log can be made", true, {lock, wal}},
+      {"nothing stored yet", false, {lock}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    if (c.stored) {
+      PreferenceStore writer(file);
+      ASSERT_TRUE(writer.isPersistent());
+      writer.SetInt("coins", 250);
+      writer.SetString("name", "player");
+    }
+    for (const fs::path& p : c.blocked) {
+      fs::remove(p);  // the writer's lock file stays after it closes
+      fs::create_directories(p / "inside");
+    }
+
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.isReadOnly());
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_FALSE(store.holdsWriterLock());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "changes will not be saved"), 1);
+    EXPECT_EQ(store.GetInt("coins", -1), c.stored ? 250 : -1);
+    EXPECT_EQ(store.GetString("name"), c.stored ? "player" : "");
+
+    // Writes are taken in memory for this run and reach nothing on disk.
+    store.SetInt("coins", 300);
+    store.DeleteKey("name");
+    EXPECT_EQ(store.GetInt("coins"), 300);
+    EXPECT_FALSE(store.Save());
+    store.Close();
+    EXPECT_EQ(fs::exists(file), c.stored) << "a read-only store creates no file";
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    for (const fs::path& p : c.blocked) fs::remove_all(p);
+    PreferenceStore reopened(file);
+    EXPECT_TRUE(reopened.holdsWriterLock());
+    EXPECT_EQ(reopened.GetInt("coins", -1), c.stored ? 250 : -1);
+    EXPECT_EQ(reopened.GetString("name"), c.stored ? "player" : "");
+  }
 }
 
 TEST_F(PreferenceStoreTest, DefaultStoreLivesInTheWorldsDataFolder) {

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The game executable's options and its ways of ending:
+#   - bad --seconds and --data-dir values are usage errors (status 2) with
+#     one line saying why, and nothing runs;
+#   - SIGTERM and SIGINT end a headless run through the normal quit path
+#     (the quit line, the closing line, status 0, the store closed cleanly);
+#   - headless runs of one length end on the same scene at the same frame.
+#   command_line.sh <game>
+set -u
+game="$1"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+export SDL_AUDIODRIVER=dummy
+failures=0
+fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
+
+# --- refused values: exit 2, exactly one line naming the option ---------------
+touch "$out/a-file"
+refused() {  # <what> <option> <value>
+  local what="$1" option="$2" value="$3"
+  "$game" --headless "$option" "$value" >"$out/stdout" 2>"$out/stderr"
+  local status=$?
+  [ $status -eq 2 ] || fail "$what: exit $status, expected 2"
+  [ "$(wc -l <"$out/stderr")" -eq 1 ] || fail "$what: expected one line, got: $(cat "$out/stderr")"
+  grep -q -- "$option" "$out/stderr" || fail "$what: the line does not name $option"
+  [ -s "$out/stdout" ] && fail "$what: the game ran"
+}
+refused "seconds nan" --seconds nan
+refused "seconds inf" --seconds inf
+refused "seconds hex" --seconds 0x1
+refused "seconds negative" --seconds -1
+refused "seconds empty" --seconds ""
+refused "seconds bare exponent" --seconds 1e
+refused "seconds exponent" --seconds 1e3
+refused "data dir empty" --data-dir ""
+refused "data dir is a file" --data-dir "$out/a-file"
+# Under a regular file nothing can be made, for root too.
+refused "data dir under a file" --data-dir "$out/a-file/data"
+
+# --- accepted values ------------------------------------------------------------
+"$game" --headless --seconds 0 --scene NoSuchScene --data-dir "$out/zero" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "--seconds 0 is accepted (the run fails later, on the unknown scene)"
+[ -d "$out/zero" ] || fail "--data-dir did not create its folder"
+
+# --- runs of one length end the same way ----------------------------------------
+closing() {  # <seconds> <run>: prints the run's closing line
+  "$game" --headless --seconds "$1" --data-dir "$out/run-$1-$2" 2>"$out/run-$1-$2.log" | grep "^scene: "
+}
+for seconds in 0.1 2; do
+  first="$(closing $seconds a)"
+  second="$(closing $seconds b)"
+  [ -n "$first" ] || fail "--seconds $seconds: no closing line"
+  [ "$first" = "$second" ] || fail "--seconds $seconds: '$first' then '$second'"
+  echo "--seconds $seconds: $first"
+done
+
+# --- signals end the run through the quit path -----------------------------------
+for signal in TERM INT; do
+  data="$out/signal-$signal"
+  "$game" --headless --data-dir "$data" >"$out/stdout" 2>"$out/stderr" &
+  pid=$!
+  # Wait until the run is past its start-up (the loader has finished).
+  for _ in $(seq 100); do
+    grep -q "All assets loaded" "$out/stderr" && break
+    sleep 0.1
+  done
+  kill -s "$signal" "$pid"
+  wait "$pid"
+  status=$?
+  [ $status -eq 0 ] || fail "SIG$signal: exit $status, expected 0"
+  grep -q "Application quit (SIG$signal)" "$out/stderr" || fail "SIG$signal: no quit line"
+  grep -q "^scene: " "$out/stdout" || fail "SIG$signal: no closing line"
+  # The store's last connection checkpoints its log and removes it on close.
+  ls "$data"/*-wal >/dev/null 2>&1 && fail "SIG$signal: the store was not closed"
+done
+
+[ $failures -eq 0 ] || exit 1
+echo "command line ok"

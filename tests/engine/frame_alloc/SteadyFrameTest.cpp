@@ -1,0 +1,116 @@
+// A steady frame of a still scene makes no heap allocation: the renderer,
+// the UI and the frame loop keep what they need across frames. This
+// executable counts every operator new (engine/testing/CountingAllocator.h);
+// the count is read around the frames alone, so nothing of GoogleTest's
+// falls inside it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/CountingAllocator.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+
+namespace {
+
+using namespace engine;
+
+const bool kHeadlessVideo = [] {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+
+std::shared_ptr<Sprite> WhiteSprite(SpriteBorder border = {}) {
+  auto texture = std::make_shared<Texture2D>(32, 32);
+  for (auto& b : texture->mutablePixels()) b = 255;
+  texture->name = "white";
+  texture->Apply();
+  return Sprite::Create(texture, {}, {0.5f, 0.5f}, 100, border);
+}
+
+// A world sprite under a camera and a canvas with what screens are made
+// of: plain, sliced and radially filled images, labels with colour tags, a
+// masked panel in a fading group, a vertical layout and a button.
+void BuildStillScene() {
+  GameObject::New("Main Camera")->AddComponent<Camera>();
+  GameObject::New("Square")->AddComponent<SpriteRenderer>(WhiteSprite());
+
+  Canvas* canvas = NewCanvas("Canvas");
+  auto* panel = NewUIObject("Panel", canvas->transform(), {400, 300});
+  panel->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
+  panel->AddComponent<RectMask2D>();
+  panel->AddComponent<CanvasGroup>()->alpha = 0.8f;
+  auto* frame = NewUIObject("Frame", panel->transform(), {380, 120}, {0, 60})->AddComponent<Image>();
+  frame->sprite = WhiteSprite({8, 8, 8, 8});
+  frame->type = ImageType::Sliced;
+  auto* dial = NewUIObject("Dial", panel->transform(), {100, 100}, {0, -80})->AddComponent<Image>();
+  dial->sprite = WhiteSprite();
+  dial->type = ImageType::Filled;
+  dial->fillMethod = FillMethod::Radial360;
+  dial->set_fillAmount(0.6f);
+  auto* title = NewUIObject("Title", panel->transform(), {360, 60}, {0, 60})->AddComponent<Text>();
+  title->text = "Rhythm <color=#ffcc00>Battle</color>, a title long enough to wrap";
+  title->fontSize = 24;
+
+  auto* list = NewUIObject("List", canvas->transform(), {300, 200}, {0, -250});
+  list->AddComponent<VerticalLayoutGroup>();
+  for (const char* name : {"First row", "Second row", "Third row"}) {
+    auto* row = NewUIObject(name, list->transform(), {300, 40});
+    row->AddComponent<Text>(name)->alignment = TextAnchor::MiddleCenter;
+  }
+  auto* button = NewUIObject("Button", canvas->transform(), {200, 60}, {0, 380});
+  button->AddComponent<Image>();
+  button->AddComponent<Button>();
+  NewUIObject("Label", button->transform(), {200, 60})->AddComponent<Text>("Play");
+}
+
+// The allocations of `frames` frames after a warm-up.
+uint64_t AllocationsOfSteadyFrames(engine::testing::HeadlessEngine& engine, bool rasterise, int frames) {
+  std::vector<uint8_t> pixels;
+  auto frame = [&] {
+    engine.RunFrame();
+    if (rasterise) Renderer::Get().ReadPixelsInto(pixels);
+  };
+  for (int i = 0; i < 30; ++i) frame();
+  const uint64_t before = engine::testing::AllocationCount();
+  for (int i = 0; i < frames; ++i) frame();
+  return engine::testing::AllocationCount() - before;
+}
+
+TEST(SteadyFrame, AStillSceneAllocatesNothing) {
+  for (bool rasterise : {false, true}) {
+    SCOPED_TRACE(rasterise ? "rasterised" : "recorded only");
+    engine::testing::HeadlessEngine engine;
+    BuildStillScene();
+    const uint64_t allocations = AllocationsOfSteadyFrames(engine, rasterise, 60);
+    EXPECT_EQ(allocations, 0u);
+    // The scene drew what it holds (the count is not zero for lack of drawing).
+    EXPECT_GE(Renderer::Get().lastFrame().size(), 10u);
+  }
+}
+
+TEST(SteadyFrame, AnAllocationInAFrameIsCounted) {
+  // Without this the test above would pass with the counting not installed.
+  engine::testing::HeadlessEngine engine;
+  BuildStillScene();
+  std::vector<std::unique_ptr<int>> kept;
+  Renderer::Get().AddOverlayPass(1, [&](RenderContext&) { kept.push_back(std::make_unique<int>(1)); });
+  EXPECT_GE(AllocationsOfSteadyFrames(engine, false, 10), 10u);
+}
+
+}  // namespace
