@@ -15,6 +15,10 @@
 // Every callback runs on the main thread; an answer that is known at once
 // (a request already under way, a full-screen ad on screen) is given inside
 // the call. Either callback may be empty.
+//
+// showBannerView / hideBannerView record whether the banner is wanted on
+// screen; the banner flow itself (ad units, refresh) is not built yet, so
+// they only set `isBannerShown`. Their flag argument is kept for callers.
 #include <functional>
 #include <string_view>
 
@@ -38,6 +42,10 @@ class AdsManager : public engine::Component {
   // True from a ShowAdsAndLoading call until its `cb` (or, for a shown ad,
   // its `cbClose`) has run.
   bool isRequesting() const { return requesting_; }
+
+  void showBannerView(bool /*isForce*/) { isBannerShown = true; }
+  void hideBannerView(bool /*isForce*/) { isBannerShown = false; }
+  bool isBannerShown = false;
 
  private:
   bool requesting_ = false;

@@ -6,6 +6,7 @@
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
+#include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "gameplay/GameController.h"
 #include "save/PlayerDataPrefs.h"
@@ -25,6 +26,11 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
 }
 
 std::string Key(std::string_view prefix, std::string_view id) { return std::string(prefix) + std::string(id); }
+
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { GameStatic::numberRevival = 0; });
+  return true;
+}();
 
 }  // namespace
 

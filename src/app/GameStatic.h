@@ -46,6 +46,9 @@ class GameStatic : public engine::Component {
   static constexpr std::string_view kSongInfoPrefix = "song_info_";
 
   static inline engine::Ref<GameStatic> ins;
+  // Revivals used in the running game; the game's reset sets it to 0, and
+  // every world starts at 0.
+  static inline int numberRevival = 0;
 
   engine::Ref<GameController> gameController;
   ScreenKind currentScreen = ScreenKind::MAIN_MENU_SCREEN;

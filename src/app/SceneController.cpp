@@ -240,28 +240,32 @@ engine::Routine SceneController::EnterNextLevelCor(std::shared_ptr<Song> song, G
 void SceneController::OnDownloadSongFail(const std::shared_ptr<Song>& song, bool showToast) {
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
   AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kDownloadFailEventPrefix) + song->id);
-  if (CommonPopup* popup = CommonPopup::ins.get()) {
-    engine::Ref<SceneController> self(this);
-    engine::Ref<CommonPopup> popupRef(popup);
-    popup->ShowWithIcon(
-        "", std::string(kDownloadFailMessage), popup->iconNoWifi, std::string(kDownloadFailOk),
-        [self, popupRef] {
-          SceneController* controller = self.get();
-          if (!controller) return;
-          if (CommonPopup* shown = popupRef.get()) shown->Hide();
-          controller->isChangingScene = false;
-          engine::SceneManager::LoadScene(std::string(SCENE_HOME));
-        },
-        std::string(kDownloadFailContact),
-        [self] {
-          if (self) engine::LinkOpener::Open(GameConstants::CSDISU);
-        },
-        false);
-    return;
-  }
+  if (ShowDownloadFailPopup()) return;
   if (showToast) {
     if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kLoadAssetFailToast, false);
   }
   isChangingScene = false;
   engine::SceneManager::LoadScene(std::string(SCENE_HOME));
+}
+
+bool SceneController::ShowDownloadFailPopup() {
+  CommonPopup* popup = CommonPopup::ins.get();
+  if (!popup) return false;
+  engine::Ref<SceneController> self(this);
+  engine::Ref<CommonPopup> popupRef(popup);
+  popup->ShowWithIcon(
+      "", std::string(kDownloadFailMessage), popup->iconNoWifi, std::string(kDownloadFailOk),
+      [self, popupRef] {
+        SceneController* controller = self.get();
+        if (!controller) return;
+        if (CommonPopup* shown = popupRef.get()) shown->Hide();
+        controller->isChangingScene = false;
+        engine::SceneManager::LoadScene(std::string(SCENE_HOME));
+      },
+      std::string(kDownloadFailContact),
+      [self] {
+        if (self) engine::LinkOpener::Open(GameConstants::CSDISU);
+      },
+      false);
+  return true;
 }

@@ -168,6 +168,9 @@ class SceneController : public engine::Component {
   void OnAdsClosed();
   // Lets the pending load activate (nothing without one).
   void AllowSceneActivation();
+  // The shared download-failure popup ("OK" goes home, "Contact Us" opens
+  // GameConstants::CSDISU); false, showing nothing, without a common popup.
+  bool ShowDownloadFailPopup();
 
  private:
   engine::Routine LoadSceneCor(std::string scene);

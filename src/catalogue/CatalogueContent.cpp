@@ -6,15 +6,24 @@
 #include "engine/core/Template.h"
 #include "engine/store/AppPaths.h"
 #include "gameplay/Character.h"
+#include "chart/NoteMappingDataResource.h"
+#include "engine/scene/Resources.h"
+#include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/MapData.h"
+#include "gameplay/StageContent.h"
 
 namespace CatalogueContent {
 namespace {
 
-void RegisterStage(const std::string& path, const std::string& name) {
-  engine::Template::Register(path, [name](engine::Transform* parent) {
+// A built-in stage; `startSeconds` above 0 gives it a start animation of
+// that length, and a `mapping` path its note mapping asset.
+void RegisterStage(const std::string& path, const std::string& name, float startSeconds = 0,
+                   const std::string& mapping = {}) {
+  engine::Template::Register(path, [name, startSeconds, mapping](engine::Transform* parent) {
     engine::GameObject* stage = engine::GameObject::New(name, parent);
-    stage->AddComponent<MapData>();
+    MapData* map = StageContent::Fill(*stage);
+    if (startSeconds > 0) StageContent::AddStartAnimation(*map, startSeconds);
+    if (!mapping.empty()) map->noteMappingData = engine::Resources::Load<NoteMappingData>(mapping);
     return stage;
   });
 }
@@ -23,13 +32,14 @@ void RegisterStage(const std::string& path, const std::string& name) {
 
 void RegisterTemplates() {
   RegisterStage("maps/tutorial", "tutorial");
-  RegisterStage("maps/song1", "song1");
-  RegisterStage("maps/song1-easy", "song1-easy");
+  DefaultNoteTemplates::RegisterAltNote();
+  RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
+  RegisterStage("maps/song1-easy", "song1-easy", 1);
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).
   PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json& entry,
                                                    const PrefabAssetKind::NeighbourText& neighbours) {
-    auto* map = object.AddComponent<MapData>();
+    MapData* map = StageContent::Fill(object);
     auto charts = entry.find("noteDatas");
     if (charts == entry.end() || !charts->is_array()) return;
     for (const nlohmann::json& name : *charts)

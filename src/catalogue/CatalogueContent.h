@@ -3,9 +3,14 @@
 //
 // RegisterTemplates() (once per process): the built-in stage maps
 // "maps/tutorial", "maps/song1" and "maps/song1-easy", each a stage with a
-// MapData (song1 has no "-hard" map: hard and hell use "maps/song1"), and
+// MapData and StageContent's placeholder characters, tap area and rating
+// anchor ("maps/song1" also maps its charts' tag "alt" to the special note
+// template DefaultNoteTemplates::kAltNotePath through the note mapping asset
+// "maps/song1-mapping"; "maps/song1-easy" has a 1 s start animation that
+// may be skipped;
+// song1 has no "-hard" map: hard and hell use "maps/song1"), and
 // the component types a bundle's "prefab" assets may name ("MapData",
-// "Character").
+// "Character"; a "MapData" stage gets StageContent's content too).
 // RegisterForWorld() (after each World is made): the "prefab" asset kind,
 // and the asset-pack service reading packs from the streaming folder under
 // their bare names (the pack "week2" is the file "week2" there, the same

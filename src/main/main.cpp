@@ -1,16 +1,21 @@
 // The game executable:
 //   game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]
+//        [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play]
+// The last three set the play state made for a boot other than "Startup"
+// (a free-play game of that song); an id the catalogue lacks is a usage error.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "app/GameProcessObject.h"
+#include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
 #include "engine/assets/AssetWorker.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
@@ -20,7 +25,8 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]\n");
+               "usage: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]\n"
+               "            [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play]\n");
 }
 
 int UsageError(const std::string& why) {
@@ -34,7 +40,9 @@ int main(int argc, char** argv) {
   engine::AppOptions options;
   options.title = "Rhythm Battle";
   std::optional<std::string> dataDir;
-  std::string screenshot;
+  std::string screenshot, songId;
+  Difficulty difficulty = Difficulty::normal;
+  bool botPlay = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string {
@@ -55,6 +63,18 @@ int main(int argc, char** argv) {
       if (auto refused = CommandLine::CheckDataFolder(*dataDir)) return UsageError(*refused);
     } else if (arg == "--screenshot") {
       screenshot = value();
+    } else if (arg == "--song") {
+      songId = value();
+    } else if (arg == "--difficulty") {
+      const std::string v = value();
+      const int index = v == "easy" ? 0 : v == "normal" ? 1 : v == "hard" ? 2 : v == "hell" ? 3 : -1;
+      if (index < 0) {
+        Usage();
+        return 2;
+      }
+      difficulty = static_cast<Difficulty>(index);
+    } else if (arg == "--bot-play") {
+      botPlay = true;
     } else {
       Usage();
       return 2;
@@ -67,10 +87,23 @@ int main(int argc, char** argv) {
 
   engine::AppRunner runner(options);
   if (dataDir) engine::AppPaths::SetPersistentDataPath(*dataDir);
-  runner.onStart = [bootsStartup](engine::AppRunner& r) {
+  bool unknownSong = false;
+  runner.onStart = [&](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);
+    LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
+    if (!level) return;
+    level->gameDifficultMode = difficulty;
+    level->isBotPlay = botPlay;
+    if (songId.empty()) return;
+    if (!level->GetSong(songId)) {
+      std::fprintf(stderr, "game: --song %s is not in the catalogue\n", songId.c_str());
+      unknownSong = true;
+      engine::Application::Quit();
+      return;
+    }
+    level->StartGame(GameMode::FreePlay, songId, false);
   };
   if (runner.headless()) {
     // On the virtual clock a background load must take the same frames on a
@@ -92,5 +125,6 @@ int main(int argc, char** argv) {
     }
   };
   int code = runner.Run();
+  if (unknownSong) return 2;
   return code != 0 ? code : screenshotFailed ? 1 : 0;
 }

@@ -11,3 +11,15 @@ void GameProgressTracker::OnCollectedAchievement(std::string_view achievementId)
 void GameProgressTracker::DesignEvent(std::string_view text) {
   engine::Analytics::Get().AddDesignEvent(text);
 }
+
+void GameProgressTracker::ProgressionStart(std::string_view name) {
+  engine::Analytics::Get().AddProgressionEvent(engine::ProgressionStatus::Start, name);
+}
+
+void GameProgressTracker::ProgressionComplete(std::string_view name, int score) {
+  engine::Analytics::Get().AddProgressionEvent(engine::ProgressionStatus::Complete, name, {}, {}, score);
+}
+
+void GameProgressTracker::ProgressionFail(std::string_view name, int score) {
+  engine::Analytics::Get().AddProgressionEvent(engine::ProgressionStatus::Fail, name, {}, {}, score);
+}

@@ -7,4 +7,7 @@ class GameProgressTracker : public IGameProgressTracker {
  public:
   void OnCollectedAchievement(std::string_view achievementId) override;
   void DesignEvent(std::string_view text) override;
+  void ProgressionStart(std::string_view name) override;
+  void ProgressionComplete(std::string_view name, int score) override;
+  void ProgressionFail(std::string_view name, int score) override;
 };

@@ -10,4 +10,8 @@ class IGameProgressTracker : public IAnalyticsTracker {
   virtual void OnCollectedAchievement(std::string_view achievementId) = 0;
   // Design event with exactly this text, no value.
   virtual void DesignEvent(std::string_view text) = 0;
+  // Progression events of one game, named by the caller.
+  virtual void ProgressionStart(std::string_view name) = 0;
+  virtual void ProgressionComplete(std::string_view name, int score) = 0;
+  virtual void ProgressionFail(std::string_view name, int score) = 0;
 };

@@ -11,11 +11,13 @@
 #include "app/HomeController.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/HomeScene.h"
+#include "catalogue/CatalogueContent.h"
 #include "catalogue/GameAssetManager.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Image.h"
+#include "gameplay/GameController.h"
 
 using scene_flow_test::kFrame;
 
@@ -26,6 +28,7 @@ bool Active(const char* scene) { return engine::SceneManager::activeSceneName() 
 TEST(AppRuns, AFirstLaunchBootsIntoHomeAndPlayReachesTheGame) {
   engine::testing::HeadlessEngine app{kFrame};
   RegisterGameScenes();
+  CatalogueContent::RegisterTemplates();  // the stages, as the executable's boot registers them
   ASSERT_TRUE(app.LoadScene("Startup"));
   ASSERT_TRUE(app.RunUntil([] { return Active("Home"); }, 32 * 20));
   EXPECT_TRUE(app.logs().Contains("All assets loaded"));
@@ -44,7 +47,9 @@ TEST(AppRuns, AFirstLaunchBootsIntoHomeAndPlayReachesTheGame) {
   app.Tap({270 + HomeScene::kPlayPosition.x, 480 + HomeScene::kPlayPosition.y});
   ASSERT_TRUE(app.RunUntil([] { return Active("Game"); }, 10));
   app.RunFor(0.5);
-  EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, PlaceholderSceneController::LogLine("Game")), 1);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, PlaceholderSceneController::LogLine("Game")), 0)
+      << "\"Game\" is the real game scene";
+  EXPECT_NE(engine::FindObjectOfType<GameController>(), nullptr);
   EXPECT_FALSE(SceneLoading::Instance()->isLoading());
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 0);
 }

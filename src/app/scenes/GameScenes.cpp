@@ -4,6 +4,7 @@
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
+#include "gameplay/GameScene.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -13,5 +14,6 @@ void RegisterGameScenes() {
   DNBGenerateDataScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
+  GameScene::Register();
   RegisterAppScenes();
 }

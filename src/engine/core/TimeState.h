@@ -9,6 +9,7 @@ struct TimeState {
   double unscaledTime = 0;       // real frame time since start, ignoring time scale
   double realtimeSinceStartup = 0;
   double fixedTime = 0;          // scaled time of the last fixed step
+  double levelLoadTime = 0;      // scaled time at which the active scene was last loaded
   float deltaTime = 0;           // scaled, this frame
   float unscaledDeltaTime = 0;
   float timeScale = 1;

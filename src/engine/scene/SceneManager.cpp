@@ -70,6 +70,7 @@ void SceneSystem::Switch(const std::string& name) {
   }
   Scene& scene = world_.CreateScene(name);
   world_.SetActiveScene(&scene);
+  world_.time().levelLoadTime = world_.time().time;
   const SceneRegistry::Builder* build = SceneRegistry::Find(name);
   world_.BuildWithHooksHeld([&] {
     world_.SetBuildingScene(&scene);

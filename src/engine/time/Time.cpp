@@ -21,6 +21,7 @@ float Time::deltaTime() { return State().inFixedStep ? State().fixedDeltaTime : 
 float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
 float Time::time() { return static_cast<float>(State().inFixedStep ? State().fixedTime : State().time); }
 double Time::timeAsDouble() { return State().inFixedStep ? State().fixedTime : State().time; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(State().time - State().levelLoadTime); }
 float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(State().realtimeSinceStartup); }
 double Time::realtimeSinceStartupAsDouble() { return State().realtimeSinceStartup; }

@@ -11,6 +11,9 @@ class Time {
   static float time();
   static float unscaledTime();
   static double timeAsDouble();
+  // Scaled seconds since the active scene was last loaded (since the
+  // world's start when no scene has been loaded by name).
+  static float timeSinceLevelLoad();
   static float realtimeSinceStartup();
   // The same clock at full precision (long sessions, differences of readings).
   static double realtimeSinceStartupAsDouble();

@@ -1,0 +1,693 @@
+// GameController: set-up and loading, from an empty game scene to the
+// countdown into PLAYING.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/GameConstants.h"
+#include "app/GameStatic.h"
+#include "app/LevelController.h"
+#include "app/SceneLoading.h"
+#include "catalogue/AssetDeliveryDownload.h"
+#include "catalogue/Song.h"
+#include "chart/LevelData.h"
+#include "devtools/TestMap.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Template.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "gameplay/AllModLoader.h"
+#include "gameplay/Character.h"
+#include "gameplay/DataEventHandler.h"
+#include "gameplay/EventHandler.h"
+#include "gameplay/GameController.h"
+#include "gameplay/GameplayModifiers.h"
+#include "gameplay/MapData.h"
+#include "gameplay/MusicController.h"
+#include "gameplay/MusicTimeBar.h"
+#include "hud/GameUI.h"
+#include "hud/HealthBar.h"
+#include "hud/TextScoreBonusEffect.h"
+#include "hud/TutorialController.h"
+#include "media/AudioManager2.h"
+#include "online/AnalyticsHub.h"
+#include "save/PlayerDataPrefs.h"
+#include "save/SettingController.h"
+#include "ui/ImageAnimate.h"
+#include "ui/ToastManager.h"
+#include "util/DebugLog.h"
+#include "util/SafeFileId.h"
+
+namespace {
+
+constexpr std::string_view kCustomMapKey = "MAP-InUseCharacter";
+constexpr std::string_view kCustomSongKey = "SONG-InUseCharacter";
+constexpr std::string_view kNoteThemeKey = "NOTE-InUseCharacter";
+constexpr std::string_view kDefaultMap = "default-map";
+constexpr std::string_view kDefaultSong = "default-song";
+constexpr std::string_view kDefaultNote = "default-note";
+constexpr std::string_view kCustomMapFailToast =
+    "Download custom map fail, Please turn internet connection and try again!";
+constexpr std::string_view kMissingThemeError =
+    "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
+    "CharacterSelectCell->characterModel";
+constexpr std::string_view kMapNotFound = "Map is not found from downloaded asset ";
+constexpr float kLowerBottomLineY = -2.85f;
+constexpr float kIntroZoom = 0.4f;
+constexpr float kIntroZoomBeats = 150;
+constexpr float kCountdownSeconds = 3;
+
+engine::PreferenceStore& Store() { return engine::PreferenceStore::Default(); }
+
+bool CustomMapsAllowed() {
+  const int mode = GameConstants::CUSTOM_MAP_OR_SONG_ENABLE;
+  return mode == GameConstants::CUSTOM_MAP_AND_SONG_ENABLE || mode == GameConstants::CUSTOM_MAP_ENABLE;
+}
+
+bool CustomSongsAllowed() {
+  const int mode = GameConstants::CUSTOM_MAP_OR_SONG_ENABLE;
+  return mode == GameConstants::CUSTOM_MAP_AND_SONG_ENABLE || mode == GameConstants::CUSTOM_SONG_ENABLE;
+}
+
+// A stored or downloaded id names a file only when it is safe; any other
+// counts as none.
+bool IsUsableId(const std::string& id, std::string_view none) {
+  return !id.empty() && id != none && SafeFileId::IsSafe(id);
+}
+
+void SetShown(const engine::Ref<Character>& character, bool shown) {
+  if (character) character->gameObject()->SetActive(shown);
+}
+
+// The stage's instrumental and voice clips, charts, voice chart and note
+// mapping, taken by another stage.
+void TakeSongContent(MapData& to, const MapData& from) {
+  to.musicInst = from.musicInst;
+  to.musicVoice = from.musicVoice;
+  to.noteDatas = from.noteDatas;
+  to.voiceData = from.voiceData;
+  to.noteMappingData = from.noteMappingData;
+}
+
+// Places `area` (reused when placed, else copied) under `parent` at local y.
+engine::Transform* PlaceTapArea(engine::GameObject* area, engine::Transform* parent, float localY) {
+  if (!area) return nullptr;
+  engine::GameObject* placed = area;
+  if (area->transform()->parent()) {
+    area->transform()->SetParent(parent, false);
+  } else {
+    placed = engine::Instantiate(*area, parent);
+  }
+  placed->transform()->set_localScale({1, 1, 1});
+  const engine::Vec3 at = placed->transform()->localPosition();
+  placed->transform()->set_localPosition({at.x, localY, at.z});
+  return placed->transform();
+}
+
+}  // namespace
+
+void GameController::Start() {
+  SceneController::Start();
+  // A game scene of a mode that is not built yet has no music clock; it
+  // plays nothing.
+  if (!musicController) return;
+  if (GameConstants::IS_LOWER_BOTTOM_LINE && bottom1Transform) {
+    const engine::Vec3 at = bottom1Transform->localPosition();
+    bottom1Transform->set_localPosition({at.x, kLowerBottomLineY, at.z});
+  }
+  LevelController* level = LevelController::ins.get();
+  initGame(level ? level->GetCurrentSong() : nullptr, "", false);
+  if (gameUI) gameUI->UpdateScoreInfo();
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
+  if (level) {
+    AnalyticsHub::Instance().GameProgress().ProgressionStart(ToString(level->gameMode) + "_song_index_" +
+                                                             std::to_string(level->currentSongId));
+  }
+}
+
+void GameController::initGame(std::shared_ptr<Song> song, std::string /*unused*/, bool /*unusedFlag*/) {
+  if (!song) return;
+  resultRecord = CreateResultRecord(song->id, song->week, song->weekId, LevelController::CurrentDifficulty());
+  songID = song->id;
+  isDataSwap = song->isDataSwap;
+  boxSquarePool = GetPoolGameObject("", false);
+  boxSquareLongPool = GetPoolGameObject("", true);
+  LoadConfig();
+  StartCoroutine(LoadSongRoutine(song));
+  LevelController* level = LevelController::ins.get();
+  if (level && level->currentSongId == 0 && level->gameMode == GameMode::StoryMode)
+    gameObject()->AddComponent<TutorialController>();
+}
+
+void GameController::LoadConfig() {
+  tapAreaPositionY = IsHasNoteDownToUp() ? GameConstants::LINEPOSY : SettingController::TapAreaPosition();
+  tapArea2OffsetY = GameConstants::PLINEPOSY;
+  baseBoxSpeed = GameConstants::DBSPEED;
+}
+
+engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
+  engine::Ref<GameController> self(this);
+  customMapId = CustomMapsAllowed() ? Store().GetString(kCustomMapKey, kDefaultMap) : std::string(kDefaultMap);
+  engine::Ref<MapData> tMapCharacter;
+  std::shared_ptr<Song> played = song;
+
+  if (background) {
+    engine::GameObject* stageObject = nullptr;
+    LevelController* level = LevelController::ins.get();
+    if (TestMap::Instance && TestMap::Instance->mapData) {
+      stageObject = TestMap::Instance->mapData->gameObject();
+      if (!stageObject->transform()->parent()) stageObject = engine::Instantiate(*stageObject);
+    } else if (level && level->mapPreload && level->mapPreloadId.ends_with(song->id) &&
+               LevelController::CurrentDifficulty() == Difficulty::normal) {
+      stageObject = engine::Instantiate(*level->mapPreload);
+    } else {
+      co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song, false);
+      if (!self) co_return;
+      engine::GameObject* stageTemplate = AssetDeliveryDownload::Instance()->GetMap(*song);
+      if (!stageTemplate) {
+        ErrorDownLoadMap(song);
+        co_return;
+      }
+      stageObject = engine::Instantiate(*stageTemplate);
+    }
+    mapData = engine::Ref<MapData>(stageObject->GetComponent<MapData>());
+    if (!mapData) {
+      ErrorDownLoadMap(song);
+      co_return;
+    }
+    OnMapInstantiated(mapData.get());
+
+    if (IsUsableId(customMapId, kDefaultMap) && mapData->isAllowChangeCharacter) {
+      auto custom = level ? level->GetSong(customMapId) : nullptr;
+      engine::GameObject* customTemplate = nullptr;
+      if (custom) {
+        co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(custom, false);
+        if (!self) co_return;
+        customTemplate = AssetDeliveryDownload::Instance()->GetMap(*custom);
+      }
+      MapData* customStage = customTemplate ? customTemplate->GetComponent<MapData>() : nullptr;
+      if (customStage) {
+        tMapCharacter = mapData;
+        tMapCharacter->gameObject()->SetActive(false);
+        engine::GameObject* made = engine::Instantiate(*customTemplate);
+        MapData* madeStage = made->GetComponent<MapData>();
+        TakeSongContent(*madeStage, *tMapCharacter);
+        mapData = engine::Ref<MapData>(madeStage);
+        isUseCustomMap = true;
+      } else if (ToastManager* toasts = ToastManager::Instance()) {
+        toasts->showToast(kCustomMapFailToast, false);
+      }
+      Store().DeleteKey(kCustomMapKey);
+    } else if (Store().HasKey(kCustomMapKey) && !IsUsableId(customMapId, kDefaultMap) && customMapId != kDefaultMap) {
+      if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kCustomMapFailToast, false);
+      Store().DeleteKey(kCustomMapKey);
+    }
+
+    engine::Transform* stage = mapData->transform();
+    stage->SetParent(background->transform(), false);
+    mapData->gameObject()->SetActive(true);
+    SetShown(mapData->myPlayer, false);
+    SetShown(mapData->opPlayer, false);
+    SetShown(mapData->companionPlayer, false);
+    if (!mapData->textScoreBonusEffect) mapData->textScoreBonusEffect = defaultTextScoreBonusEffect;
+  }
+  if (!mapData) {
+    ErrorDownLoadMap(song);
+    co_return;
+  }
+
+  if (mapData->allModLoader) {
+    co_await engine::WaitUntil([self] {
+      return !self || !self->mapData || !self->mapData->allModLoader || self->mapData->allModLoader->isLoadMapDone;
+    });
+    if (!self || !mapData) co_return;
+    if (mapData->allModLoader) mapData->allModLoader->SetCurrentMap();
+  }
+  // Every later step registers both characters; a delivered stage may lack one.
+  if (!mapData->myPlayer || !mapData->opPlayer) {
+    engine::Log::Error("Stage " + mapData->gameObject()->name() + " has no player or opponent character");
+    ErrorDownLoadMap(song);
+    co_return;
+  }
+
+  LevelController* level = LevelController::ins.get();
+  if (CustomSongsAllowed() && level && level->CanCustomMusicSong()) {
+    const std::string customSongId = Store().GetString(kCustomSongKey, kDefaultSong);
+    if (customSongId != kDefaultSong) {
+      auto custom = IsUsableId(customSongId, kDefaultSong) ? level->GetSong(customSongId) : nullptr;
+      engine::GameObject* customTemplate = nullptr;
+      if (custom) {
+        co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(custom, false);
+        if (!self || !mapData) co_return;
+        customTemplate = AssetDeliveryDownload::Instance()->GetMap(*custom);
+      }
+      MapData* customStage = customTemplate ? customTemplate->GetComponent<MapData>() : nullptr;
+      if (customStage) {
+        played = std::make_shared<Song>(*custom);
+        TakeSongContent(*mapData, *customStage);
+      } else if (ToastManager* toasts = ToastManager::Instance()) {
+        // Without the custom song's stage the song's own music, chart and
+        // stage play.
+        toasts->showToast(kCustomMapFailToast, false);
+      }
+      Store().DeleteKey(kCustomSongKey);
+    }
+  }
+
+  CheckSkipMapAnimations();
+  co_await LoadPlayerCharacter(tMapCharacter);
+  if (!self || !mapData) co_return;
+  co_await LoadCompanionCharacter(tMapCharacter);
+  if (!self || !mapData) co_return;
+  co_await LoadOpponentCharacter(tMapCharacter);
+  if (!self || !mapData) co_return;
+
+  musicController->Init(played, this);
+  musicController->LoadMusic(played);
+  if (!self || !musicController) co_return;
+  OnLevelDataLoaded(musicController->levelData.get());
+  if (musicController->bpm > 0)
+    focusInterval = static_cast<float>(GameConstants::NUMBCFCHAR) * 60.0f / static_cast<float>(musicController->bpm);
+
+  if (tMapCharacter) engine::Destroy(tMapCharacter->gameObject());
+  ApplyCharacterSwap(song);
+  co_await LoadTapArea();
+  if (!self || !mapData) co_return;
+  AddTick(mapData.get());
+  co_await LoadCustomHealthBar(mapData);
+  if (!self || !mapData) co_return;
+  LoadCustomCharacterHealthBar(mapData->myPlayer.get(), mapData->opPlayer.get());
+  if (healthBar) {
+    healthBar->onDie.Add([self] {
+      if (self) self->PreGameOver();
+    });
+  }
+  LoadCustomTimeBar();
+
+  if (Kovra::EventHandler::ins) {
+    DataEventHandler* data = mapData->GetComponent<DataEventHandler>();
+    if (!data) data = mapData->GetComponentInChildren<DataEventHandler>(true);
+    if (!data) data = DataEventHandler::ins.get();
+    if (data) DataEventHandler::ins = engine::Ref<DataEventHandler>(data);
+  }
+
+  SetPerfectArea();
+  SetupCamera();
+  UpdateDistanceMoving();
+  resetSpeed();
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
+
+  if (mapData->listStartAnimation.empty()) {
+    BeginPlay();
+  } else {
+    isStartAllowed = false;
+    currentAnimations = mapData->listStartAnimation;
+    animationRoutine = StartCoroutine(PlayStartAnimations());
+  }
+  if (level) {
+    if (level->mapPreload) engine::Destroy(level->mapPreload.get());
+    level->mapPreload = engine::Ref<engine::GameObject>();
+    level->mapPreloadId.clear();
+  }
+
+  ApplyDifficultyConfig(LevelController::CurrentDifficulty());
+  if (healthBar) healthBar->Reset(mapData.get());
+  if (gameUI) gameUI->UpdateScoreInfo();
+  OnGameReady();
+  if (mapData->animCustomGameOver && background)
+    mapData->animCustomGameOver->transform()->SetParent(background->transform()->parent(), true);
+  co_await PreCachedPrefab();
+}
+
+engine::Routine GameController::LoadTapArea() {
+  const std::string themeId = Store().GetString(kNoteThemeKey, kDefaultNote);
+  MapData& stage = *mapData;
+  const bool defaultTheme = themeId.empty() || themeId == kDefaultNote;
+  if (!defaultTheme) {
+    // The theme object is looked up only for a safe id; any other id is a
+    // missing theme.
+    std::shared_ptr<engine::Template> theme;
+    if (SafeFileId::IsSafe(themeId)) theme = engine::Resources::Load<engine::Template>("notes/" + themeId);
+    if (!theme) engine::Log::Error(kMissingThemeError);
+  }
+  if (!stage.tapArea) stage.tapArea = gDefaultTapArea;
+  if (!stage.perfectArea) stage.perfectArea = stage.tapArea;
+  if (stage.shortNote) boxSquarePrefab = stage.shortNote;
+  if (stage.longNote) boxSquareLongPrefab = stage.longNote;
+  tTapArea = engine::Ref<engine::Transform>(PlaceTapArea(stage.tapArea.get(), transform(), tapAreaPositionY));
+  if (IsReversedLayout())
+    tTapArea2 = engine::Ref<engine::Transform>(PlaceTapArea(stage.perfectArea.get(), transform(), tapArea2OffsetY));
+
+  listTouchEffect.clear();
+  if (tTapArea) {
+    tTapArea->gameObject()->SetActive(false);
+    for (ImageAnimate* effect : tTapArea->gameObject()->GetComponentsInChildren<ImageAnimate>(true))
+      listTouchEffect.emplace_back(effect);
+    if (musicController) musicController->Add(engine::Ref<engine::GameObject>(tTapArea->gameObject()));
+  }
+  if (tTapArea2) {
+    listNoteTargetEffect.clear();
+    tTapArea2->gameObject()->SetActive(false);
+    for (ImageAnimate* effect : tTapArea2->gameObject()->GetComponentsInChildren<ImageAnimate>(true))
+      listNoteTargetEffect.emplace_back(effect);
+    if (musicController) musicController->Add(engine::Ref<engine::GameObject>(tTapArea2->gameObject()));
+  }
+  OnTapAreaChanged();
+  co_return;
+}
+
+namespace {
+
+// One role's character routine: the stage's own character, or the looks of
+// the song's own stage when a custom stage replaced it. The player's chosen
+// characters join with the cosmetics work.
+void ApplyStageCharacter(MapData& stage, engine::Ref<Character> own, Character* fromSongStage, CharacterRole role) {
+  if (!own) return;
+  if (!MapData::IsValidCharacterFormat(*own)) {
+    own->gameObject()->SetActive(true);
+    return;
+  }
+  if (fromSongStage && MapData::IsValidCharacterFormat(*fromSongStage)) {
+    stage.ChangeCharacterInfo(*own, *fromSongStage, role);
+    engine::DestroyImmediate(fromSongStage->gameObject());
+  }
+  own->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+engine::Routine GameController::LoadPlayerCharacter(engine::Ref<MapData> tMapCharacter) {
+  if (mapData)
+    ApplyStageCharacter(*mapData, mapData->myPlayer, tMapCharacter ? tMapCharacter->myPlayer.get() : nullptr,
+                        CharacterRole::Hero);
+  co_return;
+}
+
+engine::Routine GameController::LoadCompanionCharacter(engine::Ref<MapData> tMapCharacter) {
+  if (mapData && mapData->companionPlayer)
+    ApplyStageCharacter(*mapData, mapData->companionPlayer,
+                        tMapCharacter ? tMapCharacter->companionPlayer.get() : nullptr, CharacterRole::Companion);
+  co_return;
+}
+
+engine::Routine GameController::LoadOpponentCharacter(engine::Ref<MapData> tMapCharacter) {
+  if (mapData)
+    ApplyStageCharacter(*mapData, mapData->opPlayer, tMapCharacter ? tMapCharacter->opPlayer.get() : nullptr,
+                        CharacterRole::Opponent);
+  co_return;
+}
+
+engine::Routine GameController::LoadCustomHealthBar(engine::Ref<MapData> stage) {
+  if (!stage || !stage->healthBarCustom || !healthBar) co_return;
+  engine::GameObject* old = healthBar->gameObject();
+  engine::GameObject* made = engine::Instantiate(*stage->healthBarCustom, old->transform()->parent());
+  auto* bar = made->GetComponent<HealthBar>();
+  if (!bar) {
+    engine::DestroyImmediate(made);
+    co_return;
+  }
+  made->transform()->set_localScale(old->transform()->localScale());
+  made->transform()->set_localPosition(old->transform()->localPosition());
+  made->transform()->SetSiblingIndex(old->transform()->GetSiblingIndex());
+  made->SetActive(false);
+  bar->Copy(*healthBar);
+  if (gameUI) {
+    for (auto& entry : gameUI->listStartGame)
+      if (entry.get() == old) entry = engine::Ref<engine::GameObject>(made);
+  }
+  engine::Destroy(old);
+  healthBar = engine::Ref<HealthBar>(bar);
+  if (musicController) {
+    if (bar->myIcon) musicController->Add(engine::Ref<engine::GameObject>(bar->myIcon->gameObject()));
+    if (bar->opIcon) musicController->Add(engine::Ref<engine::GameObject>(bar->opIcon->gameObject()));
+  }
+}
+
+void GameController::LoadCustomTimeBar() {
+  if (!mapData || !mapData->timeBarCustom || !gameUI) return;
+  for (auto& entry : gameUI->listStartGame) {
+    engine::GameObject* old = entry.get();
+    if (!old || !old->GetComponent<MusicTimeBar>()) continue;
+    engine::GameObject* made = engine::Instantiate(*mapData->timeBarCustom, old->transform()->parent());
+    made->transform()->set_localScale(old->transform()->localScale());
+    made->transform()->set_localPosition(old->transform()->localPosition());
+    made->transform()->SetSiblingIndex(old->transform()->GetSiblingIndex());
+    made->SetActive(false);
+    entry = engine::Ref<engine::GameObject>(made);
+    engine::Destroy(old);
+    return;
+  }
+}
+
+void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {
+  if (!healthBar) return;
+  if (player && player->isCustomHealthBarColor && healthBar->myHealthImage)
+    healthBar->myHealthImage->color = player->healthBarColor;
+  if (opponent && opponent->isCustomHealthBarColor && healthBar->opHealthImage)
+    healthBar->opHealthImage->color = opponent->healthBarColor;
+}
+
+void GameController::ApplyDifficultyConfig(Difficulty difficulty) {
+  hpBonusByLongNoteRatio = GameConstants::HP_BONUS_LONG_NOTE_RATIO;
+  if (mapData) {
+    const MapDataConfig& c = mapData->mapDataConfig;
+    bfDamageReceivedRatio = c.BfDamageReceivedRatio(difficulty);
+    minTimeBetweenTwoNote = c.MinTimeBetweenTwoNote(difficulty);
+    minTimeBetweenTwoSpecialNote = c.MinTimeBetweenTwoSpecialNote(difficulty);
+    maxHealth = c.MaxHealth(difficulty);
+  }
+  ResetHpReduceWhenMissNote(difficulty);
+  ResetHPReduceWhenPressWrongNote(difficulty);
+  if (mapData) {
+    const MapConfig& config = mapData->mapDataConfigV2.GetCurrentConfig();
+    if (config.enemyDamage != -1) mapData->enemyDamage = config.enemyDamage;
+    if (config.minHPRemainWhenEnemyDamage != -1)
+      mapData->minHPRemainWhenEnemyDamage = config.minHPRemainWhenEnemyDamage;
+  }
+}
+
+void GameController::SetupCamera() {
+  if (!mainCamera) {
+    ResetGame();
+    return;
+  }
+  const float oldSize = mainCamera->orthographicSize;
+  const float width = mapData ? mapData->CameraWidth() : GameConstants::CAMDEFWITH;
+  const float newSize = width / std::min(mainCamera->aspect(), GameConstants::MAX_CAMERA_ASPECT);
+  mainCamera->orthographicSize = newSize;
+  baseCameraSize = newSize;
+  baseMapScale = mapZoom = mapData ? mapData->transform()->localScale().x : 1.0f;
+  ResetGame();
+  OnSizeChange(oldSize, newSize);
+}
+
+void GameController::OnSizeChange(float oldSize, float newSize) {
+  screenScale = oldSize != 0 ? newSize / oldSize : 1.0f;
+  for (const auto& line : {bottom1Transform, topTransform}) {
+    if (!line) continue;
+    const engine::Vec3 p = line->localPosition();
+    line->set_localPosition({p.x * screenScale, p.y * screenScale, p.z * screenScale});
+  }
+  UpdateTapAreaPosition(0);
+  if (background) {
+    const engine::Vec3 s = background->transform()->localScale();
+    background->transform()->set_localScale({s.x * screenScale, s.y * screenScale, s.z * screenScale});
+  }
+}
+
+void GameController::UpdateTapAreaPosition(float duration) {
+  for (const auto& [area, y] : {std::pair{tTapArea, tapAreaPositionY}, std::pair{tTapArea2, tapArea2OffsetY}}) {
+    if (!area) continue;
+    if (duration <= 0) {
+      const engine::Vec3 p = area->localPosition();
+      area->set_localPosition({p.x, y, p.z});
+    } else {
+      engine::DoLocalMoveY(area.get(), y, duration);
+    }
+  }
+}
+
+void GameController::ResetGame() {
+  resetSpeed();
+  ResetSpawnState(true);
+  score = 0;
+  passedPlayerBoxCount = 0;
+  PlayerDataPrefs::IncrementPlaySongCount();
+  GameStatic::numberRevival = 0;
+  isRevival = false;
+  combo = 0;
+  isFocusLocked = false;
+  missCount = perfectCount = goodCount = coolCount = badCount = 0;
+  safePositionY = 1000;
+}
+
+void GameController::UpdateDistanceMoving() {
+  engine::Transform* line = GetPerfectArea(isNoteDownToUp);
+  if (!defaulBoxPos[0] || !line) return;
+  distanceMoving = std::fabs(defaulBoxPos[0]->position().y - line->position().y);
+}
+
+namespace {
+
+// The stage's beat listeners: both characters, the other members of their
+// lists, the stage itself, its tick list and a companion that is not the
+// opponent.
+std::vector<engine::Ref<engine::GameObject>> TickObjects(const MapData& stage) {
+  std::vector<engine::Ref<engine::GameObject>> objects;
+  auto add = [&objects](const Character* character) {
+    if (character) objects.emplace_back(character->gameObject());
+  };
+  add(stage.myPlayer.get());
+  add(stage.opPlayer.get());
+  for (const auto* list : {&stage.myPlayers, &stage.opPlayers})
+    for (const auto& member : *list)
+      if (member && member != stage.myPlayer && member != stage.opPlayer) add(member.get());
+  objects.emplace_back(stage.gameObject());
+  for (const auto& object : stage.listTick)
+    if (object) objects.push_back(object);
+  if (stage.companionPlayer && stage.companionPlayer != stage.opPlayer) add(stage.companionPlayer.get());
+  return objects;
+}
+
+}  // namespace
+
+void GameController::AddTick(MapData* stage) {
+  if (!stage || !musicController) return;
+  for (const auto& object : TickObjects(*stage)) musicController->Add(object);
+}
+
+void GameController::RemoveTick(MapData* stage) {
+  if (!stage || !musicController) return;
+  for (const auto& object : TickObjects(*stage)) musicController->Remove(object);
+}
+
+void GameController::ApplyCharacterSwap(std::shared_ptr<Song> /*song*/) {
+  if (LevelController::ins && LevelController::ins->isSwapCharacter && mapData) mapData->SwapCharacter();
+}
+
+void GameController::CheckSkipMapAnimations() {
+  const bool story = LevelController::ins && LevelController::ins->gameMode == GameMode::StoryMode;
+  if (!story && GameConstants::ISASEIF == 0) ClearMapAnimations();
+}
+
+void GameController::ClearMapAnimations() {
+  if (!mapData) return;
+  mapData->listStartAnimation.clear();
+  mapData->listEndAnimation.clear();
+  mapData->listLoseAnimation.clear();
+}
+
+void GameController::SetPerfectArea() { perfectArea = tTapArea; }
+
+engine::Routine GameController::PlayStartAnimations() {
+  engine::Ref<GameController> self(this);
+  if (gameUI) gameUI->StartAnimation();
+  onAnimationsDone = [self] {
+    if (self) self->BeginPlay();
+  };
+  if (mapData && mapData->backgroundMusicStart) {
+    if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(mapData->backgroundMusicStart, true);
+  }
+  const std::vector<engine::Ref<engine::GameObject>> animations = currentAnimations;
+  for (const auto& animation : animations) {
+    co_await RunAnimation(animation);
+    if (!self) co_return;
+  }
+  BeginPlay();
+}
+
+void GameController::BeginPlay() {
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
+  isStartAllowed = true;
+  if (!isStarted) startGame(1);
+}
+
+void GameController::startGame(int mode) {
+  if (!isStartAllowed) return;
+  if (mode != 2 && !(musicController && musicController->CanStartGame())) return;
+  isStarted = true;
+  if (mode < 1) {
+    StartCoroutine(CountdownRoutine(isRevival));
+    return;
+  }
+  if (musicController) musicController->SetCanGenerateNextNote(true);
+  StartCoroutine(CountdownRoutine(false));
+}
+
+engine::Routine GameController::CountdownRoutine(bool pauseFlag) {
+  co_await engine::WaitForEndOfFrame();
+  const float delay = pauseFlag ? kCountdownSeconds : std::fabs(kCountdownSeconds - timeMoving);
+  StartCoroutine(DelayedStart(delay, pauseFlag));
+  if (gameUI) gameUI->StartGameCount();
+  StartCoroutine(PlayIntroZoom());
+}
+
+engine::Routine GameController::DelayedStart(float delay, bool pauseFlag) {
+  engine::Ref<GameController> self(this);
+  co_await engine::WaitForSeconds(delay);
+  if (!self || gameState_ == GameState::PAUSE) co_return;
+  if (gameUI) {
+    gameUI->EndAnimation();
+    gameUI->ShowStartGame();
+  }
+  SetGameState(GameState::PLAYING);
+  if (pauseFlag) {
+    if (musicController) musicController->PlayMusic();
+    OnMusicStarted();
+    co_return;
+  }
+  currentTimeMusic = static_cast<float>(timeWaitBeforStart);
+  scrolledSincePlaying_ = 0;
+  co_await engine::WaitForSeconds(timeMoving);
+  if (!self || gameState_ == GameState::PAUSE) co_return;
+  if (musicController) musicController->PlayMusic();
+  firstMusicStarted_ = true;
+  OnMusicStarted();
+}
+
+engine::Routine GameController::PlayIntroZoom() {
+  if (isIntroZoomDone) co_return;
+  isIntroZoomDone = true;
+  engine::Ref<GameController> self(this);
+  LockFocusCharacter();
+  SetCameraZoom(kIntroZoom, 0);
+  co_await engine::NextFrame();
+  if (!self) co_return;
+  const int tempo = musicController && musicController->bpm > 0 ? musicController->bpm : 120;
+  const float back = kIntroZoomBeats / static_cast<float>(tempo);
+  SetCameraZoom(0, back);
+  co_await engine::WaitForSeconds(back);
+  if (self) UnlockFocusCharacter();
+}
+
+void GameController::OnMusicStarted() {
+  // The lucky-star boost item joins with the rewards work; the boost is
+  // spent with the song's start.
+  if (GameplayModifiers::isLuckyStarBoost) GameplayModifiers::isLuckyStarBoost = false;
+}
+
+void GameController::ShowDownloadFailure(const std::shared_ptr<Song>& song) {
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
+  if (!ShowDownloadFailPopup()) GoToHome();
+  AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kDownloadFailEventPrefix) + (song ? song->id : ""));
+}
+
+void GameController::ErrorDownLoadMap(std::shared_ptr<Song> song) {
+  ShowDownloadFailure(song);
+  engine::Log::Error(std::string(kMapNotFound) + (song ? song->id : ""));
+}
+
+void GameController::OnMapInstantiated(MapData* /*stage*/) {}
+void GameController::OnLevelDataLoaded(LevelData* /*levelData*/) {}
+void GameController::OnGameReady() {}
+
+void GameController::OnDestroy() {
+  if (auto* tweens = engine::TweenManager::Current()) tweens->KillByTarget(this);
+  if (musicController) musicController->Dispose();
+  // Only a delivery service that exists unloads: the clean-up never makes one.
+  if (auto* delivery = engine::FindObjectOfType<AssetDeliveryDownload>()) delivery->UnloadAllCurrentAssets();
+}

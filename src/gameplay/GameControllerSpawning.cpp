@@ -1,0 +1,255 @@
+// GameController: note spawning and scrolling.
+#include <algorithm>
+#include <string>
+
+#include "app/GameConstants.h"
+#include "app/LevelController.h"
+#include "chart/BoxBaseData.h"
+#include "chart/LevelData.h"
+#include "chart/NoteMappingData.h"
+#include "engine/core/Objects.h"
+#include "engine/time/Time.h"
+#include "gameplay/BoxBase.h"
+#include "gameplay/EventHandler.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MapData.h"
+#include "gameplay/MusicController.h"
+#include "save/SettingController.h"
+#include "ui/GameObjectPool.h"
+
+namespace {
+
+constexpr std::string_view kTutorialSongId = "tutorial";
+// The short size of a mapped note that is drawn as a short note only.
+constexpr float kShortOnlyScale = 0.5f;
+
+// Lanes 0 and 1 pair, and lanes 3 and 2.
+bool IsPairLane(int a, int b) { return (a < 2) == (b < 2) && a != b; }
+
+}  // namespace
+
+void GameController::GenerateNote() {
+  if (!musicController) return;
+  const LevelData* level = musicController->levelData.get();
+  if (!level || generatedNoteCount >= level->numNote || !musicController->CanGenerateNextNote()) return;
+  const bool swapOption = LevelController::ins && LevelController::ins->isSwapCharacter;
+  const NoteMappingData* mapping = mapData ? mapData->noteMappingData.get() : nullptr;
+
+  while (std::shared_ptr<BoxBaseData> note = musicController->GetNextNote(spawnHorizon)) {
+    std::vector<BoxBase*> group;
+    const float scaled = std::max(note->length * boxSpeed, GameConstants::DBSIZE);
+    if (note->isSkip) continue;
+    const std::string tag = note->note_tag.value_or(std::string());
+    if (Kovra::EventHandler::ins &&
+        Kovra::EventHandler::ins->HandleEvent(
+            this, GameEventPoint::GENERATE_NOTE,
+            Kovra::EventHandler::NoteData(note->note_id, tag, note->mustHitSection)))
+      continue;
+    if (note->note_id < 0) {
+      note->note_id = 0;
+      continue;
+    }
+    note->mustHitSection = (note->mustHitSection != swapOption) != isDataSwap;
+    const bool isPlayer = note->mustHitSection;
+    const bool isLong = scaled >= DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
+    const bool mapped =
+        !tag.empty() && mapping && mapping->GetNotePrefab(note->note_id, note->note_tag, isPlayer, isLong) != nullptr;
+    const int lane = ((note->note_id % 4) + 4) % 4;
+    const float start = note->start_time;
+
+    bool dropped = false;
+    if (isPlayer) {
+      const BoxBase* laneBox = laneLastBox[lane].get();
+      if (!mapped && (start - laneLastStartTime[lane] <= GameConstants::TIMEB2NCI ||
+                      start < laneLastStartTime[lane] + laneLastLength[lane] - note->length))
+        dropped = true;
+      if (!mapped && start - lastPlayerNoteEnd < minTimeBetweenTwoNote) dropped = true;
+      if (mapped) {
+        auto last = specialNoteLastTime.find(tag);
+        if (last != specialNoteLastTime.end() && start - last->second < minTimeBetweenTwoSpecialNote) dropped = true;
+      }
+      if (laneBox && laneBox->startTime == start) dropped = true;
+    }
+
+    BoxBase* box = nullptr;
+    if (dropped) {
+      ++generatedNoteCount;
+    } else {
+      if (isPlayer) {
+        BoxBase* laneBox = laneLastBox[lane].get();
+        if (laneBox && start < laneLastStartTime[lane] + laneLastLength[lane] && laneBox->isLongNote && isLong)
+          laneBox->SetScaleBoxForLongNote((start - laneBox->startTime) * boxSpeed);
+        lastPlayerNoteEnd = start + note->length;
+      }
+      bool show = isTwoJiverMode || isPlayer;
+      if (!show) {
+        const bool leadOk = start - lastPlayerNoteEnd > GameConstants::MINTSOAMN;
+        const bool tutorialOk = songID != kTutorialSongId || GameConstants::ISOPNINTU == 1;
+        show = leadOk && SettingController::isDisplayOpNote() && tutorialOk && (!mapData || mapData->isShowOpNote);
+      }
+      box = CreateBox(start, note->length, scaled, isPlayer, note->note_id, 0, show, tag, note->midi);
+      if (box) {
+        box->boxBaseData = note;
+        group.push_back(box);
+      }
+      if (isTestGroupNote) {
+        for (int k = 1; k <= 2; ++k) {
+          BoxBase* extra = CreateBox(start, note->length, scaled, isPlayer, (note->note_id + k) % 4, k, show, tag,
+                                     note->midi);
+          --generatedNoteCount;
+          if (extra) {
+            extra->boxBaseData = note;
+            group.push_back(extra);
+          }
+        }
+      }
+      if (isPlayer) {
+        laneLastStartTime[lane] = start;
+        laneLastLength[lane] = note->length;
+        laneLastBox[lane] = engine::Ref<BoxBase>(box);
+        if (mapped) specialNoteLastTime[tag] = start;
+      }
+    }
+
+    if (group.size() >= 3) {
+      for (BoxBase* member : group) {
+        if (member->isOpponent || member->relationshipBox) continue;
+        for (BoxBase* other : group) {
+          if (other != member && IsPairLane(member->lane, other->lane)) {
+            member->relationshipBox = engine::Ref<BoxBase>(other);
+            other->relationshipBox = engine::Ref<BoxBase>(member);
+            break;
+          }
+        }
+      }
+    }
+    prevSpawnLane = spawnLane;
+    prevSpawnLane2 = spawnLane2;
+    spawnLane = spawnLane2 = -1;
+  }
+}
+
+BoxBase* GameController::CreateBox(float startTime, float length, float scaledLength, bool isPlayer, int noteId,
+                                   int extraIndex, bool show, const std::string& tag, int midi) {
+  engine::GameObject* object = TakeBoxObject(scaledLength, noteId, tag, isPlayer);
+  BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
+  if (!box) return nullptr;
+  const bool opponent = !isPlayer;
+  // The two-player layout picks each side's direction in its own controller.
+  const bool downToUp = isNoteDownToUp;
+  box->isDownToUp = downToUp;
+  if (engine::GameObject* container = GetBoxsContainer(downToUp))
+    box->transform()->SetParent(container->transform(), false);
+  const NoteMappingData* mapping = mapData ? mapData->noteMappingData.get() : nullptr;
+  if (mapping) {
+    const std::optional<std::string> noteTag = tag.empty() ? std::nullopt : std::optional<std::string>(tag);
+    if (auto entry = mapping->FindNoteMapping(noteId, noteTag, isPlayer); entry && entry->isShortNoteOnly)
+      scaledLength = kShortOnlyScale;
+  }
+  const auto lanes = GetDefaultBoxPos(downToUp, opponent);
+  const float rowY = lanes[0] ? lanes[0]->localPosition().y : 0.0f;
+  const float t = GetSpawnTimeOffset() + startTime;
+  const auto [lane, lanePosition] = GetLaneSpawnPosition(noteId, downToUp, opponent);
+  float y = downToUp ? rowY - t * boxSpeed : rowY + t * boxSpeed;
+  if (extraIndex != 0 && lastBoxTransform) y = lastBoxTransform->localPosition().y;
+
+  ++generatedNoteCount;
+  const LevelData* level = musicController ? musicController->levelData.get() : nullptr;
+  const float boxLength = length == 0 && level ? static_cast<float>(level->minLength) : length;
+  box->initBox(generatedNoteCount, boxLength, {lanePosition.x, y, lanePosition.z}, lane, noteId, opponent, show, tag,
+               startTime, midi);
+  box->setScaleBox(scaledLength);
+  box->isLastBox = level && generatedNoteCount == level->numNote;
+  if (extraIndex == 0) {
+    lastBoxTransform = engine::Ref<engine::Transform>(box->transform());
+    lastBoxLength = scaledLength;
+  }
+  if (isPlayer && !show) box->ignoreTouch = true;
+  if (lastBox) {
+    box->previousBox = lastBox;
+    lastBox->nextBox = engine::Ref<BoxBase>(box);
+  }
+  lastBox = engine::Ref<BoxBase>(box);
+  return box;
+}
+
+engine::GameObject* GameController::TakeBoxObject(float scaledLength, int noteId, const std::string& tag,
+                                                  bool isPlayer) {
+  const bool isLong = scaledLength >= DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
+  std::shared_ptr<GameObjectPool> pool = GetPoolGameObject(tag, isLong);
+  if (engine::GameObject* object = pool->Take()) return object;
+  engine::Transform* parent = boxsContainer ? boxsContainer->transform() : nullptr;
+  const NoteMappingData* mapping = mapData ? mapData->noteMappingData.get() : nullptr;
+  if (mapping) {
+    const std::optional<std::string> noteTag = tag.empty() ? std::nullopt : std::optional<std::string>(tag);
+    if (auto prefab = mapping->GetNotePrefab(noteId, noteTag, isPlayer, isLong)) {
+      engine::GameObject* made = engine::Instantiate(*prefab, parent);
+      made->SetActive(false);
+      pool->CreateItem(made, parent);
+      engine::DestroyImmediate(made);
+      return pool->Take();
+    }
+  }
+  engine::GameObject* source = isLong ? boxSquareLongPrefab.get() : boxSquarePrefab.get();
+  if (!source) return nullptr;
+  pool->CreateItem(source, parent);
+  return pool->Take();
+}
+
+std::pair<int, engine::Vec3> GameController::GetLaneSpawnPosition(int noteId, bool downToUp, bool opponent) {
+  const int lane = std::clamp(noteId % 4, 0, 3);
+  const auto lanes = GetDefaultBoxPos(downToUp, opponent);
+  return {lane, lanes[lane] ? lanes[lane]->localPosition() : engine::Vec3{}};
+}
+
+float GameController::GetSpawnTimeOffset() {
+  const float stageOffset = mapData ? mapData->DataOffsetTime() : 0.0f;
+  return timeMoved - spawnHorizon + GameConstants::DTPMUSIC + GameConstants::DTCDEF +
+         (SettingController::timeNoteDelay() + stageOffset) / 1000.0f;
+}
+
+void GameController::MoveBoxes() {
+  if (!boxsContainer) return;
+  engine::Transform* container = boxsContainer->transform();
+  container->set_localPosition(container->localPosition() - engine::Vec3{0, boxSpeed * engine::Time::deltaTime(), 0});
+}
+
+void GameController::ResetBoxesContainer() {
+  if (!boxsContainer) return;
+  engine::Transform* container = boxsContainer->transform();
+  const engine::Vec3 at = container->localPosition();
+  container->set_localPosition({at.x, -boxSpeed * timeMoved, at.z});
+  const float a = GetSpawnTimeOffset();
+  for (const auto& pool : NotePools()) {
+    for (const auto& ref : pool->inUseObjects) {
+      BoxBase* box = ref ? ref->GetComponent<BoxBase>() : nullptr;
+      if (!box || box->isTouched) continue;
+      const auto lanes = GetDefaultBoxPos(box->isDownToUp, box->isOpponent);
+      const float rowY = lanes[0] ? lanes[0]->localPosition().y : 0.0f;
+      const engine::Vec3 p = box->transform()->localPosition();
+      const float y = box->isDownToUp ? rowY - (a + box->startTime) * boxSpeed - box->sizeY + GameConstants::DBSIZE
+                                      : (a + box->startTime) * boxSpeed + rowY;
+      box->transform()->set_localPosition({p.x, y, p.z});
+    }
+  }
+}
+
+void GameController::UpdateBoxPosition(float distance) {
+  if (!boxsContainer) return;
+  engine::Transform* container = boxsContainer->transform();
+  container->set_localPosition(container->localPosition() + engine::Vec3{0, distance, 0});
+}
+
+std::array<engine::Ref<engine::Transform>, 4> GameController::GetDefaultBoxPos(bool /*downToUp*/, bool /*opponent*/) {
+  return defaulBoxPos;
+}
+
+engine::GameObject* GameController::GetBoxsContainer(bool /*downToUp*/) { return boxsContainer.get(); }
+
+engine::Transform* GameController::GetPerfectArea(bool /*downToUp*/) { return tTapArea.get(); }
+
+bool GameController::IsReversedLayout() { return isNoteDownToUp || isTwoJiverMode; }
+
+bool GameController::IsHasNoteDownToUp() { return isNoteDownToUp || isTwoJiverMode; }
+
+bool GameController::IsOpNoteSameWithPlayer() { return opNoteSameWithPlayer; }

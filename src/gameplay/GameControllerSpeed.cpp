@@ -1,0 +1,259 @@
+// GameController: scroll speed, time skips, pools and developer switches.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/GameConstants.h"
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
+#include "chart/LevelData.h"
+#include "chart/NoteMappingData.h"
+#include "engine/core/Template.h"
+#include "engine/core/Objects.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "gameplay/BoxBase.h"
+#include "gameplay/DataEventHandler.h"
+#include "gameplay/GameController.h"
+#include "gameplay/GameplayModifiers.h"
+#include "gameplay/MapData.h"
+#include "gameplay/MusicController.h"
+#include "gameplay/TimeMusicTrigger.h"
+#include "hud/TextScoreBonusEffect.h"
+#include "hud/TouchEffect.h"
+#include "save/SettingController.h"
+#include "media/MusicPlayer.h"
+#include "ui/GameObjectPool.h"
+
+namespace {
+
+// The base speed used when the tunable gives none that can move a note.
+constexpr float kFallbackBaseSpeed = 6.25f;
+// The least speed, as a share of the base: below it a note would take an
+// unbounded time to arrive.
+constexpr float kLeastSpeedShare = 0.1f;
+// The catch-up of a skip steps by at least this much, so a skip at time
+// scale 0 (the pause screen, frame time 0) still ends.
+constexpr float kLeastCatchUpStep = 1.0f / 60.0f;
+
+}  // namespace
+
+std::vector<std::shared_ptr<GameObjectPool>> GameController::NotePools() const {
+  std::vector<std::shared_ptr<GameObjectPool>> pools;
+  if (boxSquarePool) pools.push_back(boxSquarePool);
+  for (const auto& [key, pool] : specialBoxPoolHash)
+    if (pool) pools.push_back(pool);
+  if (boxSquareLongPool) pools.push_back(boxSquareLongPool);
+  return pools;
+}
+
+uint64_t GameController::TemplateKey(const engine::Object& object) {
+  const engine::HandleId id = object.handle();
+  return (static_cast<uint64_t>(id.slot) << 32) | id.generation;
+}
+
+float GameController::ApplicableSpeed(float speed) const {
+  const float base = baseBoxSpeed > 0 ? baseBoxSpeed : kFallbackBaseSpeed;
+  const float least = kLeastSpeedShare * base;
+  if (speed >= least) return speed;
+  engine::Log::Warning("GameController: note speed " + std::to_string(speed) + " cannot move notes; using " +
+                       std::to_string(least));
+  return least;
+}
+
+float GameController::GetStartSpeed() {
+  const LevelData* level = musicController ? musicController->levelData.get() : nullptr;
+  const float offset = level ? level->offsetSpeed : 0.0f;
+  const Song* song = musicController ? musicController->currentSong.get() : nullptr;
+  const float multiplier = song ? song->GetSpeedMultiple(LevelController::CurrentDifficulty()) : 1.0f;
+  float speed = (baseBoxSpeed + offset) * multiplier * GameplayModifiers::GetSpeedFactor();
+  if (mapData) {
+    const float minSpeed = mapData->mapDataConfigV2.GetCurrentConfig().minSpeed;
+    if (minSpeed > 0) speed = std::max(speed, minSpeed * baseBoxSpeed);
+  }
+  return ApplicableSpeed(speed);
+}
+
+void GameController::resetSpeed() { ChangeSpeed(GetStartSpeed()); }
+
+void GameController::ChangeSpeed(float speed) {
+  boxSpeed = ApplicableSpeed(speed);
+  timeMoving = distanceMoving / boxSpeed;
+  // The waiting boxes are placed from the horizon; it must follow the new
+  // travel time before they move, or each arrives (new - old) seconds off.
+  SetSpawnHorizon();
+  ResetBoxesContainer();
+}
+
+float GameController::GetSpeedRate() const { return baseBoxSpeed != 0 ? boxSpeed / baseBoxSpeed : 0.0f; }
+
+bool GameController::changeGameSpeed(float speed) {
+  if (!(speed > 0) || speed == gameSpeed) return false;
+  gameSpeed = speed;
+  engine::Time::set_timeScale(speed);
+  if (musicController && musicController->musicPlayer) musicController->musicPlayer->ChangePlaybackSpeed(speed);
+  return true;
+}
+
+void GameController::SkipTime(float seconds) {
+  const float target = (musicController ? musicController->GetCurrentTimePlay() : 0.0f) + seconds;
+  if (musicController) musicController->SetTimePlayMusic(target);
+  for (const auto& pool : NotePools()) pool->ReturnAll();
+  const float travelled = timeMoving + seconds;
+  if (boxsContainer) {
+    engine::Transform* container = boxsContainer->transform();
+    const float direction = isNoteDownToUp ? 1.0f : -1.0f;
+    container->set_localPosition(container->localPosition() + engine::Vec3{0, direction * boxSpeed * travelled, 0});
+  }
+  timeMoved += travelled;
+  if (musicController) musicController->SkipNoteToTime(target);
+
+  std::vector<engine::Ref<TimeMusicTrigger>> triggers;
+  for (TimeMusicTrigger* trigger : engine::FindObjectsOfType<TimeMusicTrigger>()) triggers.emplace_back(trigger);
+  const float step = std::max(engine::Time::deltaTime(), kLeastCatchUpStep);
+  for (float g = 0;; g += step) {
+    g = std::min(g, target);
+    for (const auto& trigger : triggers)
+      if (trigger) trigger->CheckAndTrigger(g);
+    if (DataEventHandler::ins) DataEventHandler::ins->TriggerEvent(g);
+    if (g >= target) break;
+  }
+}
+
+void GameController::DebugSkipTimeStatic(float seconds) {
+  if (THIS) THIS->SkipTime(seconds);
+}
+
+std::shared_ptr<GameObjectPool> GameController::GetPoolGameObject(const std::string& tag, bool isLong) {
+  engine::Ref<GameController> self(this);
+  auto makePool = [self] {
+    return std::make_shared<GameObjectPool>([self](engine::GameObject* created) {
+      if (auto* box = created->GetComponent<BoxBase>()) box->SetInfo(self.get());
+    });
+  };
+  if (tag.empty()) {
+    const std::shared_ptr<GameObjectPool>& stored = isLong ? boxSquareLongPool : boxSquarePool;
+    return stored ? stored : makePool();
+  }
+  const std::string key = isLong ? tag + std::string(kLongPoolSuffix) : tag;
+  std::shared_ptr<GameObjectPool>& pool = specialBoxPoolHash[key];
+  if (!pool) pool = makePool();
+  return pool;
+}
+
+void GameController::ResetSpawnState(bool destroyBoxes) {
+  for (const auto& pool : NotePools()) {
+    if (destroyBoxes) {
+      pool->DestroyAll();
+    } else {
+      pool->ReturnAll();
+    }
+  }
+  currentTimeMusic = 0;
+  timeMoved = 0;
+  boxInScreenCount = 0;
+  passedBoxCount = 0;
+  generatedNoteCount = 0;
+  if (boxsContainer) boxsContainer->transform()->set_position({0, 0, 0});
+  touchList.clear();
+  lastPlayerNoteEnd = -10;
+  laneLastStartTime = {-10, -10, -10, -10};
+  laneLastLength = {-10, -10, -10, -10};
+  specialNoteLastTime.clear();
+  laneLastBox = {};
+}
+
+void GameController::DebugSwapCharacter() {
+  if (LevelController::ins) LevelController::ins->isSwapCharacter = !LevelController::ins->isSwapCharacter;
+  if (mapData) mapData->SwapCharacter();
+}
+
+void GameController::DebugChangeCharacter() {
+  if (!debugRandomCharacter) {
+    engine::Log::Info("Random character index " + std::to_string(debugCharacterIndex));
+    ++debugCharacterIndex;
+  }
+  debugRandomCharacter = !debugRandomCharacter;
+  ReloadScene();
+}
+
+namespace {
+
+// Fills `pool` with `count` copies of a template that is an engine
+// template rather than a scene object: one inactive source is made, copied
+// and dropped.
+engine::Routine FillFromTemplate(std::shared_ptr<GameObjectPool> pool, std::shared_ptr<engine::Template> prefab,
+                                 engine::Ref<engine::Transform> parent, int count) {
+  if (!pool || !prefab || !parent) co_return;
+  engine::GameObject* made = engine::Instantiate(*prefab, parent.get());
+  made->SetActive(false);
+  engine::Ref<engine::GameObject> source(made);
+  co_await pool->PreCachedCor(made, parent.get(), count);
+  if (source) engine::Destroy(source.get());
+}
+
+}  // namespace
+
+engine::Routine GameController::PreCachedPrefab() {
+  engine::Ref<GameController> self(this);
+  engine::Ref<TextScoreBonusEffect> anchor;
+  if (mapData) anchor = mapData->textScoreBonusEffect;
+  textTouchEffPool = std::make_shared<GameObjectPool>([anchor](engine::GameObject* created) {
+    if (!anchor) return;
+    created->transform()->set_position(anchor->transform()->position());
+    created->transform()->set_localScale(anchor->transform()->localScale());
+  });
+  MusicController* music = musicController.get();
+  if (!music) co_return;
+
+  if (SettingController::IsShowNoteSplash()) {
+    engine::GameObject* effect = mapData && mapData->tapEffect ? mapData->tapEffect.get() : touchEffectPrefab.get();
+    if (effect) {
+      const auto* touch = effect->GetComponent<TouchEffect>();
+      std::shared_ptr<GameObjectPool>& pool = touchEffectPoolHash[TemplateKey(*effect)];
+      if (!pool) pool = std::make_shared<GameObjectPool>();
+      co_await pool->PreCachedCor(effect, transform(), music->GetMaxNoteByTag("", -1, touch ? touch->time : 1.0f));
+      if (!self) co_return;
+    }
+  }
+
+  float travel = 0;
+  if (defaulBoxPos[0] && bottom1Transform && boxSpeed > 0)
+    travel = std::fabs(defaulBoxPos[0]->position().y - bottom1Transform->position().y) / boxSpeed;
+  engine::Transform* container = boxsContainer ? boxsContainer->transform() : nullptr;
+  if (boxSquarePrefab && boxSquarePool) {
+    co_await boxSquarePool->PreCachedCor(boxSquarePrefab.get(), container, music->GetMaxNoteByTag("", 0, travel));
+    if (!self || !musicController) co_return;
+  }
+  if (boxSquareLongPrefab && boxSquareLongPool) {
+    co_await boxSquareLongPool->PreCachedCor(boxSquareLongPrefab.get(), container,
+                                             musicController->GetMaxNoteByTag("", 1, travel));
+    if (!self || !musicController) co_return;
+  }
+  if (anchor && mapData) {
+    co_await textTouchEffPool->PreCachedCor(anchor->gameObject(), mapData->transform(),
+                                            musicController->GetMaxNoteByTag("", -1, 1.0f));
+    if (!self || !musicController || !mapData) co_return;
+  }
+
+  const NoteMappingData* mapping = mapData->noteMappingData.get();
+  if (!mapping) co_return;
+  std::vector<std::string> tags;
+  for (const auto& entry : mapping->listNotePrefab) {
+    if (!entry || !entry->tag || std::find(tags.begin(), tags.end(), *entry->tag) != tags.end()) continue;
+    tags.push_back(*entry->tag);
+  }
+  engine::Ref<engine::Transform> parent(container);
+  for (const std::string& tag : tags) {
+    auto entry = mapping->FindNoteMapping(0, tag, true);
+    if (!entry) continue;
+    co_await FillFromTemplate(GetPoolGameObject(tag, false), entry->prefab, parent,
+                              musicController->GetMaxNoteByTag(tag, 0, travel));
+    if (!self || !musicController) co_return;
+    if (!entry->isShortNoteOnly) {
+      co_await FillFromTemplate(GetPoolGameObject(tag, true), entry->prefabLong, parent,
+                                musicController->GetMaxNoteByTag(tag, 1, travel));
+      if (!self || !musicController) co_return;
+    }
+  }
+}

@@ -1,0 +1,113 @@
+#include "gameplay/StageContent.h"
+
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "gameplay/Character.h"
+#include "gameplay/InGameAnimationControl.h"
+#include "gameplay/MapData.h"
+#include "gameplay/TapAreaController.h"
+#include "hud/TextScoreBonusEffect.h"
+#include "ui/ImageAnimate.h"
+
+namespace StageContent {
+namespace {
+
+constexpr int kQuadPixels = 4;
+constexpr engine::Color kHeroColor{0.35f, 0.65f, 1.0f, 1};
+constexpr engine::Color kRivalColor{1.0f, 0.45f, 0.45f, 1};
+constexpr engine::Color kLaneColors[4] = {
+    {0.75f, 0.35f, 0.9f, 1}, {0.3f, 0.75f, 1.0f, 1}, {0.35f, 0.9f, 0.45f, 1}, {1.0f, 0.4f, 0.4f, 1}};
+constexpr engine::Vec3 kHeroPlace{1.4f, 1.2f, 0};
+constexpr engine::Vec3 kRivalPlace{-1.4f, 1.2f, 0};
+constexpr engine::Vec3 kCharacterSize{1.2f, 2.0f, 1};
+constexpr float kLaneTargetSize = 1.3f;
+constexpr int kDifficulties = 4;
+
+// idle, then a sing and a miss pose per lane that each return to idle.
+std::shared_ptr<engine::AnimatorController> CharacterStates() {
+  static const std::string text = [] {
+    std::string states = R"({"name": "idle"})";
+    for (const char* kind : {"sing", "miss"})
+      for (int lane = 0; lane < 4; ++lane)
+        states += std::string(R"(, {"name": ")") + kind + std::to_string(lane) +
+                  R"(", "transitions": [{"to": "idle", "hasExitTime": true, "exitTime": 0.5}]})";
+    return R"({"name": "Placeholder", "defaultState": "idle", "states": [)" + states + "]}";
+  }();
+  return engine::AnimatorController::FromString(text);
+}
+
+Character* BuildCharacter(const std::string& name, bool hero, engine::Transform* parent) {
+  engine::GameObject* object = engine::GameObject::New(name, parent);
+  object->transform()->set_localPosition(hero ? kHeroPlace : kRivalPlace);
+  engine::GameObject* looks = engine::GameObject::New(std::string(Character::kSpriteChildName), object->transform());
+  looks->transform()->set_localScale(kCharacterSize);
+  auto* sprite = looks->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = Quad(hero ? kHeroColor : kRivalColor);
+  sprite->sortingOrder = 1;
+  auto* character = object->AddComponent<Character>();
+  character->isHeroTemplate = hero;
+  character->animator = engine::Ref<engine::Animator>(object->AddComponent<engine::Animator>(CharacterStates()));
+  character->LoadSpriteRenderer();
+  return character;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> Quad(engine::Color color) {
+  auto texture = std::make_shared<engine::Texture2D>(kQuadPixels, kQuadPixels);
+  for (int y = 0; y < kQuadPixels; ++y)
+    for (int x = 0; x < kQuadPixels; ++x) texture->SetPixel(x, y, color);
+  texture->Apply();
+  return engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, kQuadPixels);
+}
+
+engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* parent) {
+  engine::GameObject* area = engine::GameObject::New(name, parent);
+  auto* controller = area->AddComponent<TapAreaController>();
+  for (int lane = 0; lane < 4; ++lane) {
+    engine::GameObject* target = engine::GameObject::New("Lane" + std::to_string(lane), area->transform());
+    target->transform()->set_localPosition({kLaneX[lane], 0, 0});
+    target->transform()->set_localScale({kLaneTargetSize, kLaneTargetSize, 1});
+    auto* sprite = target->AddComponent<engine::SpriteRenderer>();
+    const engine::Color c = kLaneColors[lane];
+    sprite->sprite = Quad({c.r * 0.5f, c.g * 0.5f, c.b * 0.5f, 1});
+    sprite->sortingOrder = 5;
+    auto* animate = target->AddComponent<ImageAnimate>();
+    animate->spriteList = {sprite->sprite, Quad(c)};
+    animate->autoPlay = false;
+    animate->isLoop = false;
+    controller->firstLayer[lane] = engine::Ref<engine::SpriteRenderer>(sprite);
+  }
+  return area;
+}
+
+void AddStartAnimation(MapData& stage, float seconds) {
+  engine::GameObject* intro = engine::GameObject::New("StartAnimation", stage.transform());
+  const std::string text = R"({"name": "Intro", "clips": [{"name": "intro", "length": )" + std::to_string(seconds) +
+                           R"(}], "states": [{"name": "intro"}]})";
+  intro->AddComponent<engine::Animator>(engine::AnimatorController::FromString(text));
+  intro->AddComponent<InGameAnimationControl>()->canIgnore = true;
+  intro->SetActive(false);
+  stage.listStartAnimation.emplace_back(intro);
+}
+
+MapData* Fill(engine::GameObject& stage) {
+  MapData* map = stage.GetComponent<MapData>();
+  if (!map) map = stage.AddComponent<MapData>();
+  if (!map->myPlayer) map->myPlayer = engine::Ref<Character>(BuildCharacter("Hero", true, stage.transform()));
+  if (!map->opPlayer) map->opPlayer = engine::Ref<Character>(BuildCharacter("Rival", false, stage.transform()));
+  if (!map->tapArea) map->tapArea = engine::Ref<engine::GameObject>(BuildTapArea("TapArea", stage.transform()));
+  if (!map->textScoreBonusEffect) {
+    engine::GameObject* anchor = engine::GameObject::New("Rating", stage.transform());
+    anchor->transform()->set_localPosition({0, -1, 0});
+    map->textScoreBonusEffect = engine::Ref<TextScoreBonusEffect>(anchor->AddComponent<TextScoreBonusEffect>());
+  }
+  map->mapDataConfigV2.difficultyConfigs.resize(kDifficulties);
+  map->cameraWidth = kCameraWidth;
+  return map;
+}
+
+}  // namespace StageContent

@@ -1,0 +1,36 @@
+#pragma once
+// StageContent: the one builder of what a stage shows until stages bring
+// their own art: placeholder characters for the player (right) and the
+// opponent (left), coloured quads on a child sprite renderer with the
+// states "idle", "sing0".."sing3" and "miss0".."miss3"; a tap area with a
+// TapAreaController and four lane targets with ImageAnimate; a rating
+// anchor; one difficulty configuration per difficulty; a camera width of
+// 3.2. The built-in stage templates and the delivered stages' "MapData"
+// maker both call Fill, so every stage meets the stage invariant (a player
+// and an opponent).
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+
+class MapData;
+
+namespace StageContent {
+
+// The lanes' x in world units, left to right (1.6 apart).
+inline constexpr float kLaneX[4] = {-2.4f, -0.8f, 0.8f, 2.4f};
+inline constexpr float kCameraWidth = 3.2f;
+
+// A plain quad one world unit wide and high.
+std::shared_ptr<engine::Sprite> Quad(engine::Color color);
+// The stage's content on `stage`, which carries (or gets) its MapData.
+MapData* Fill(engine::GameObject& stage);
+// A start animation of `seconds` that the player may skip (an animator
+// whose one clip lasts that long), appended to the stage's start list.
+void AddStartAnimation(MapData& stage, float seconds);
+// A tap area: four lane targets at kLaneX under one object.
+engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* parent);
+
+}  // namespace StageContent

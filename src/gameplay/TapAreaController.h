@@ -1,0 +1,26 @@
+#pragma once
+// TapAreaController: the tap area of a stage or note theme: four lane
+// targets, each with a first-layer sprite (the target, tinted by the note
+// colour) and an optional second-layer sprite, in lane order. It is a beat
+// listener; the touch work adds its presses and its sprite taps.
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/IBeatTickListener.h"
+
+class TapAreaController : public engine::Component, public IBeatTickListener {
+  ENGINE_COMPONENT(TapAreaController)
+
+ public:
+  std::array<engine::Ref<engine::SpriteRenderer>, 4> firstLayer;
+  std::array<engine::Ref<engine::SpriteRenderer>, 4> secondLayer;
+  int beats = 0;
+
+  void Tick(int /*bpm*/) override { ++beats; }
+  void RemapReferences(const engine::CloneMap& map) override {
+    for (auto& lane : firstLayer) map.Remap(lane);
+    for (auto& lane : secondLayer) map.Remap(lane);
+  }
+};

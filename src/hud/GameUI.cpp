@@ -1,0 +1,78 @@
+#include "hud/GameUI.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/GameStatic.h"
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MapData.h"
+#include "gameplay/MusicController.h"
+
+namespace {
+
+constexpr engine::Vec3 kVideoAway{999, 999, 999};
+
+GameController* RunningGame() { return GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr; }
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void GameUI::UpdateScoreInfo() {
+  GameController* game = RunningGame();
+  if (!infoText || !game) return;
+  std::string line;
+  if (game->musicController && game->musicController->currentSong) {
+    const Song& song = *game->musicController->currentSong;
+    char rate[16];
+    std::snprintf(rate, sizeof rate, "%.2f", game->GetSpeedRate());
+    line = song.singer + " - " + song.songName + " x" + rate;
+  }
+  const bool botPlay = LevelController::ins && LevelController::ins->isBotPlay;
+  if (!botPlay) line += " | Score: " + std::to_string(game->score) + " | Misses: " + std::to_string(game->missCount);
+  infoText->text = line;
+}
+
+void GameUI::SetPlayControlsShown(bool shown) {
+  for (const auto& control : playControls) SetShown(control, shown);
+  SetShown(skipButton, !shown);
+  GameController* game = RunningGame();
+  if (game && game->tTapArea) game->tTapArea->gameObject()->SetActive(shown);
+  MapData* stage = game ? game->mapData.get() : nullptr;
+  if (!stage || !stage->videoPlayer) return;
+  if (shown) {
+    stage->ResetVideoPlayerPositionToDefault();
+  } else {
+    stage->videoPlayer->transform()->set_position(kVideoAway);
+  }
+}
+
+void GameUI::StartAnimation() {
+  isAnimationMode = true;
+  SetPlayControlsShown(false);
+}
+
+void GameUI::EndAnimation() {
+  isAnimationMode = false;
+  SetPlayControlsShown(true);
+  if (GameController* game = RunningGame()) game->UpdateTapAreaPosition(kTapAreaMoveSeconds);
+}
+
+void GameUI::StartGameCount() { SetShown(countdown, true); }
+
+void GameUI::ShowStartGame() {
+  for (const auto& object : listStartGame) SetShown(object, true);
+  SetShown(countdown, false);
+}
+
+void GameUI::RemapReferences(const engine::CloneMap& map) {
+  for (auto& object : listStartGame) map.Remap(object);
+  for (auto& object : playControls) map.Remap(object);
+  map.Remap(skipButton);
+  map.Remap(countdown);
+  map.Remap(infoText);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// GameUI: the in-game HUD. So far: the objects shown when play starts
+// (`listStartGame`: the health bar and the song time bar among them), the
+// info line, the animation mode around the stage's start animations and
+// the start countdown. The HUD work completes it.
+//
+// StartAnimation shows the skip button and hides the play controls, the
+// tap area and the stage video; EndAnimation undoes it and asks the game
+// controller to move the tap area to its place over 0.5 s. StartGameCount
+// shows the countdown object for the countdown's length.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+class GameUI : public engine::Component {
+  ENGINE_COMPONENT(GameUI)
+
+ public:
+  static constexpr float kTapAreaMoveSeconds = 0.5f;
+
+  std::vector<engine::Ref<engine::GameObject>> listStartGame;
+  std::vector<engine::Ref<engine::GameObject>> playControls;
+  engine::Ref<engine::GameObject> skipButton;
+  engine::Ref<engine::GameObject> countdown;
+  engine::Ref<engine::Text> infoText;
+  bool isAnimationMode = false;
+
+  // The info line: singer, song name and speed rate, and outside bot play
+  // score and misses.
+  virtual void UpdateScoreInfo();
+  void StartAnimation();
+  void EndAnimation();
+  void StartGameCount();
+  // The objects of listStartGame shown.
+  void ShowStartGame();
+
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void SetPlayControlsShown(bool shown);
+};

@@ -1,0 +1,86 @@
+#pragma once
+// Small helpers of the gameplay tests: compact charts from note lists, a
+// beat recorder, stage characters and a stage on its own.
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/LevelController.h"
+#include "catalogue/SongData.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/Character.h"
+#include "gameplay/IBeatTickListener.h"
+#include "gameplay/MapData.h"
+
+namespace gameplay_test {
+
+// One chart note: start, length, lane id, player side, tag.
+struct N {
+  N(float start, float noteLength = 0, int noteId = 0, bool isPlayer = true, std::string noteTag = {})
+      : time(start), length(noteLength), id(noteId), player(isPlayer), tag(std::move(noteTag)) {}
+  float time;
+  float length;
+  int id;
+  bool player;
+  std::string tag;
+};
+
+// A compact chart text with `notes` in one section.
+inline std::string Chart(int tempo, const std::vector<N>& notes) {
+  std::ostringstream out;
+  out << R"({"bpm": )" << tempo << R"(, "e1": )" << notes.size() << R"(, "g1": [{"o1": [)";
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const N& n = notes[i];
+    out << (i ? ", " : "") << R"([{"b1": )" << n.time << R"(, "n1": )" << n.length << R"(, "h1": )" << n.id
+        << R"(, "f1": )" << (n.player ? "true" : "false");
+    if (!n.tag.empty()) out << R"(, "q1": ")" << n.tag << '"';
+    out << "}]";
+  }
+  out << "]}]}";
+  return out.str();
+}
+
+inline std::shared_ptr<engine::TextAsset> Text(const std::string& name, const std::string& text) {
+  return std::make_shared<engine::TextAsset>(name, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+class BeatCounter : public engine::Component, public IBeatTickListener {
+  ENGINE_COMPONENT(BeatCounter)
+
+ public:
+  int ticks = 0;
+  void Tick(int /*bpm*/) override { ++ticks; }
+};
+
+// A character whose looks sit on a child named "sprite", as a stage has them.
+inline Character* NewCharacter(const std::string& name, bool hero, engine::Transform* parent = nullptr) {
+  engine::GameObject* object = engine::GameObject::New(name, parent);
+  engine::GameObject::New("sprite", object->transform())->AddComponent<engine::SpriteRenderer>();
+  auto* character = object->AddComponent<Character>();
+  character->isHeroTemplate = hero;
+  return character;
+}
+
+// A stage with its player and opponent.
+inline MapData* NewStage() {
+  auto* stage = engine::GameObject::New("Stage")->AddComponent<MapData>();
+  stage->myPlayer = engine::Ref<Character>(NewCharacter("Hero", true, stage->transform()));
+  stage->opPlayer = engine::Ref<Character>(NewCharacter("Rival", false, stage->transform()));
+  return stage;
+}
+
+// A play state over `catalogue` (an empty one when none), as the app has it.
+inline LevelController* MakePlayState(std::shared_ptr<SongData> catalogue = nullptr) {
+  if (!catalogue) catalogue = std::make_shared<SongData>();
+  return engine::World::Current()->BuildWithHooksHeld([&] {
+    auto* level = engine::GameObject::New("Play state")->AddComponent<LevelController>();
+    level->songData = std::move(catalogue);
+    return level;
+  });
+}
+
+}  // namespace gameplay_test

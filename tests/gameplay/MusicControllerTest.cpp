@@ -1,0 +1,213 @@
+// The music clock: the played range, the end of the song, the chart cursor
+// and its queries, the tempo and the beats on music and on scene time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "GameplayTestSupport.h"
+#include "MusicFixture.h"
+#include "chart/BoxBaseData.h"
+#include "chart/LevelData.h"
+#include "engine/testing/HeadlessEngine.h"
+
+namespace {
+
+using gameplay_test::BeatCounter;
+using gameplay_test::Chart;
+using gameplay_test::MusicFixture;
+using gameplay_test::N;
+
+std::shared_ptr<Song> SongWithRange(float start, float end) {
+  auto song = std::make_shared<Song>();
+  song->id = "fixture";
+  song->startTime = start;
+  song->endTime = end;
+  return song;
+}
+
+TEST(MusicController, TheRangeIsClampedToTheAudioAndACustomEndMustFollowTheStart) {
+  struct Case {
+    const char* name;
+    float clip, start, end;
+    int customStart, customEnd;
+    float playedFrom, playedTo;
+  };
+  const Case cases[] = {
+      {"start beyond the audio", 20, 30, 0, 0, 0, 0, 0},
+      {"end beyond the audio", 20, 0, 25, 0, 0, 0, 20},
+      {"custom end before the custom start", 40, 0, 30, 10, 5, 10, 30},
+      {"custom range", 40, 0, 30, 10, 20, 10, 20},
+  };
+  for (const Case& c : cases) {
+    engine::testing::HeadlessEngine app;
+    LevelController* level = gameplay_test::MakePlayState();
+    level->startTimeCustom = c.customStart;
+    level->endTimeCustom = c.customEnd;
+    MusicFixture f(app);
+    f.Load(Chart(120, {{1}}), c.clip, SongWithRange(c.start, c.end));
+    ASSERT_TRUE(f.clock->CanStartGame()) << c.name;
+    EXPECT_FLOAT_EQ(f.clock->currentSong->startTime, c.playedFrom) << c.name;
+    EXPECT_FLOAT_EQ(f.clock->currentSong->endTime, c.playedTo) << c.name;
+    EXPECT_NEAR(f.clock->GetCurrentTimePlay(), c.playedFrom, 1e-3) << c.name << ": the music is skipped to the start";
+  }
+}
+
+TEST(MusicController, AnEndOfZeroEndsTwoFramesAndATenthBeforeTheAudioAndStopsSpawningASecondEarlier) {
+  engine::testing::HeadlessEngine app;
+  MusicFixture f(app);
+  f.Load(Chart(120, {{1}}), 60);
+  f.clock->SetTimePlayMusic(58.5f);
+  f.clock->PlayMusic();
+  float spawningStopped = -1;
+  float ended = -1;
+  for (int frame = 0; frame < 200 && ended < 0; ++frame) {
+    app.RunFrame();
+    const float now = f.clock->GetCurrentTimePlay();
+    const bool end = f.clock->CheckEndSong();
+    if (spawningStopped < 0 && !f.clock->CanGenerateNextNote()) spawningStopped = now;
+    if (end) ended = now;
+  }
+  const float limit = 60 - 2.0f / 60 - 0.1f;
+  EXPECT_GE(ended, limit);
+  EXPECT_LT(ended, limit + 1.0f / 60 + 1e-4f);
+  EXPECT_GT(spawningStopped, limit - 1);
+  EXPECT_LT(spawningStopped, limit - 1 + 1.0f / 60 + 1e-4f);
+  app.RunFrames(3);
+  EXPECT_NEAR(f.clock->GetCurrentTimePlay(), ended, 1e-4) << "the music is paused at the end";
+}
+
+class ChartQueries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f_.Load(Chart(120, {{1, 0, 0, true},
+                        {2, 0, 1, false},
+                        {3, 0.1f, 2, true, "fx"},
+                        {3.2f, 0.1f, 3, true, "fx"},
+                        {3.4f, 0.1f, 0, true, "fx"},
+                        {12, 0, 1, true},
+                        {13, 0, 2, false}}),
+            20);
+  }
+  engine::testing::HeadlessEngine app_;
+  MusicFixture f_{app_};
+};
+
+TEST_F(ChartQueries, NoteByTimeIsStrictlyAfterAndBySide) {
+  struct Case {
+    float time;
+    int side;
+    float expected;  // -1: none
+  };
+  for (const Case& c : {Case{1, 0, 2}, Case{0.5f, 2, 1}, Case{1, 1, 2}, Case{2, 1, 13}, Case{13, 0, -1},
+                        Case{0, 3, -1}}) {
+    auto note = f_.clock->GetNoteByTime(c.time, c.side);
+    EXPECT_FLOAT_EQ(note ? note->start_time : -1, c.expected) << "time " << c.time << " side " << c.side;
+  }
+  auto swap = f_.clock->GetNextNoteSwap(0, 2);
+  ASSERT_TRUE(swap);
+  EXPECT_FLOAT_EQ(swap->start_time, 2) << "the opponent's first note after the player's";
+}
+
+TEST_F(ChartQueries, PoolSizesCountRunsWithinTheWindowFromEachNotesEnd) {
+  EXPECT_EQ(f_.clock->GetMaxNoteByTag("absent", -1, 1), 2);
+  EXPECT_EQ(f_.clock->GetMaxNoteByTag("fx", -1, 1), 4);
+  EXPECT_EQ(f_.clock->GetMaxNoteByTag("fx", 0, 1), 2) << "the tagged notes are long";
+  EXPECT_EQ(f_.clock->GetMaxNoteByTag("fx", 7, 1), 2) << "an unknown filter keeps nothing";
+}
+
+TEST_F(ChartQueries, TheCursorHandsOutDueNotesInOrderAndASkipMovesItPastTheTime) {
+  EXPECT_FALSE(f_.clock->GetNextNote(0.5f));
+  auto first = f_.clock->GetNextNote(1);
+  ASSERT_TRUE(first);
+  EXPECT_FLOAT_EQ(first->start_time, 1) << "a note exactly at the time is due";
+  EXPECT_TRUE(first->isGenerate);
+  f_.clock->SkipNoteToTime(12);
+  auto next = f_.clock->GetNextNote(100);
+  ASSERT_TRUE(next);
+  EXPECT_FLOAT_EQ(next->start_time, 13) << "the first note after the skip, however late the horizon";
+}
+
+TEST(MusicController, StarsFollowTheShareOfTheSongPlayed) {
+  engine::testing::HeadlessEngine app;
+  MusicFixture f(app);
+  f.Load(Chart(120, {{1}}), 100);
+  struct Case {
+    float at;
+    int stars;
+  };
+  for (const Case& c : {Case{10, 0}, Case{40, 1}, Case{70, 2}, Case{99, 3}}) {
+    f.clock->SetTimePlayMusic(c.at);
+    EXPECT_EQ(f.clock->GetGameStarByNotePass(0), c.stars) << c.at << " s";
+  }
+}
+
+// The music times at which `counter` was ticked while the music plays.
+std::vector<float> BeatTimes(engine::testing::HeadlessEngine& app, MusicFixture& f, BeatCounter* counter, int frames) {
+  std::vector<float> times;
+  for (int i = 0; i < frames; ++i) {
+    const int before = counter->ticks;
+    app.RunFrame();
+    if (counter->ticks > before) times.push_back(f.clock->GetCurrentTimePlay());
+  }
+  return times;
+}
+
+TEST(MusicController, BeatsAt120BpmComeAsTheDelayedMusicTimePassesEachBeat) {
+  engine::testing::HeadlessEngine app;
+  MusicFixture f(app);
+  f.Load(Chart(120, {{1}}), 20);
+  auto* counter = engine::GameObject::New("Listener")->AddComponent<BeatCounter>();
+  f.clock->Add(engine::Ref<engine::GameObject>(counter->gameObject()));
+  f.clock->PlayMusic();
+  const std::vector<float> times = BeatTimes(app, f, counter, 80);
+  ASSERT_GE(times.size(), 3u);
+  const float expected[] = {0.225f, 0.725f, 1.225f};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_GT(times[i], expected[i]) << "beat " << i;
+    EXPECT_LE(times[i], expected[i] + 1.0f / 60 + 1e-4f) << "beat " << i << " comes within one frame";
+  }
+}
+
+TEST(MusicController, At300BpmEveryBeatTicks) {
+  engine::testing::HeadlessEngine app;
+  MusicFixture f(app);
+  f.Load(Chart(300, {{1}}), 20);
+  auto* counter = engine::GameObject::New("Listener")->AddComponent<BeatCounter>();
+  f.clock->Add(engine::Ref<engine::GameObject>(counter->gameObject()));
+  f.clock->PlayMusic();
+  const std::vector<float> times = BeatTimes(app, f, counter, 600);  // 10 s
+  const float last = f.clock->GetCurrentTimePlay();
+  const int beatsPassed = static_cast<int>(std::floor((last - 0.225f) / 0.2f)) + 1;
+  EXPECT_NEAR(static_cast<int>(times.size()), beatsPassed, 1) << "no beat is skipped";
+}
+
+TEST(MusicController, BeforeTheAudioPlaysListenersTickOnSceneTime) {
+  engine::testing::HeadlessEngine app;
+  MusicFixture f(app);
+  f.Load(Chart(120, {{1}}), 20);
+  auto* counter = engine::GameObject::New("Listener")->AddComponent<BeatCounter>();
+  f.clock->Add(engine::Ref<engine::GameObject>(counter->gameObject()));
+  const int before = counter->ticks;
+  app.RunFor(2.0);
+  EXPECT_GE(counter->ticks - before, 3);
+  EXPECT_LE(counter->ticks - before, 5);
+}
+
+TEST(MusicController, ChangeBpmRestartsTheBeatOnlyForANewPositiveTempo) {
+  engine::testing::HeadlessEngine app;
+  MusicFixture f(app);
+  f.Load(Chart(120, {{1}}), 20);
+  f.clock->nextMusicBeat = 7;
+  for (int tempo : {0, -1, 120}) {
+    f.clock->ChangeBPM(tempo);
+    EXPECT_EQ(f.clock->bpm, 120) << tempo;
+    EXPECT_EQ(f.clock->nextMusicBeat, 7) << tempo;
+  }
+  f.clock->ChangeBPM(150);
+  EXPECT_EQ(f.clock->bpm, 150);
+  EXPECT_EQ(f.clock->nextMusicBeat, 0);
+  EXPECT_FLOAT_EQ(f.clock->timePerBeat, 0.5f) << "the base tempo's beat stays";
+}
+
+}  // namespace

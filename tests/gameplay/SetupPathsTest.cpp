@@ -1,0 +1,166 @@
+// The set-up's failure and selection paths: a stage that cannot be had, a
+// stage without an opponent, an audio load error, a missing note theme, the
+// custom map applied once, and the difficulty settings.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "GameplayTestSupport.h"
+#include "MusicFixture.h"
+#include "app/GameProcessObject.h"
+#include "app/LevelController.h"
+#include "app/SceneController.h"
+#include "app/scenes/GameScenes.h"
+#include "devtools/TestMap.h"
+#include "engine/core/Objects.h"
+#include "engine/services/LocalAnalytics.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MapData.h"
+#include "gameplay/StageContent.h"
+#include "ui/CommonPopup.h"
+
+namespace {
+
+// A popup kept across scenes: its box and its message.
+CommonPopup* MakePopup() {
+  return engine::World::Current()->BuildWithHooksHeld([] {
+    engine::Canvas* canvas = engine::NewCanvas("PopupCanvas");
+    engine::DontDestroyOnLoad(canvas->gameObject());
+    engine::GameObject* root = engine::NewUIObject("CommonPopup", canvas->transform(), {540, 960});
+    auto* popup = root->AddComponent<CommonPopup>();
+    engine::GameObject* box = engine::NewUIObject("Container", root->transform(), {540, 960});
+    popup->container = engine::Ref<engine::GameObject>(box);
+    popup->messageText = engine::Ref<engine::Text>(
+        engine::NewUIObject("Message", box->transform(), {400, 200})->AddComponent<engine::Text>());
+    box->SetActive(false);
+    return popup;
+  });
+}
+
+std::string AnalyticsText() {
+  std::ifstream in(engine::AppPaths::persistentDataPath() / engine::LocalAnalytics::kEventsFileName);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SetupPaths : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterGameScenes();
+    GameProcessObject::Create(true);
+    level_ = LevelController::ins.get();
+    popup_ = MakePopup();
+  }
+  // Plays "song1" in "Game" on `stage` (none: the song's own) until `done`.
+  bool Play(MapData* stage, Difficulty difficulty, const std::function<bool(GameController&)>& done) {
+    if (stage) {
+      auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
+      holder->mapData = engine::Ref<MapData>(stage);
+      stage->gameObject()->SetActive(false);
+      engine::DontDestroyOnLoad(holder);
+      engine::DontDestroyOnLoad(stage);
+    }
+    level_->gameDifficultMode = difficulty;
+    level_->StartGame(GameMode::FreePlay, "song1", false);
+    if (!app_.LoadScene("Game")) return false;
+    app_.RunFrame();
+    game_ = engine::FindObjectOfType<GameController>();
+    for (int i = 0; i < 2000 && game_ && !done(*game_); ++i) {
+      app_.RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return game_ && done(*game_);
+  }
+  bool PopupShown() { return popup_->container->activeSelf(); }
+
+  engine::testing::HeadlessEngine app_;
+  LevelController* level_ = nullptr;
+  CommonPopup* popup_ = nullptr;
+  GameController* game_ = nullptr;
+};
+
+TEST_F(SetupPaths, AStageWithoutAnOpponentTakesTheMissingStagePath) {
+  engine::GameObject* object = engine::GameObject::New("Lonely");
+  MapData* stage = StageContent::Fill(*object);
+  engine::DestroyImmediate(stage->opPlayer->gameObject());
+  ASSERT_TRUE(Play(stage, Difficulty::normal, [&](GameController&) { return PopupShown(); }));
+  EXPECT_EQ(popup_->messageText->text, SceneController::kDownloadFailMessage);
+  EXPECT_TRUE(app_.logs().Contains("Stage Lonely(Clone) has no player or opponent character"));
+  EXPECT_TRUE(app_.logs().Contains("Map is not found from downloaded asset song1"));
+  EXPECT_NE(AnalyticsText().find("DownloadSongFail:song1"), std::string::npos);
+  EXPECT_EQ(game_->gameState(), GameController::GameState::PREPARING);
+}
+
+TEST_F(SetupPaths, EasyTakesTheStagesEasySettings) {
+  ASSERT_TRUE(Play(nullptr, Difficulty::easy, [](GameController& g) { return g.isStartAllowed; }));
+  EXPECT_FLOAT_EQ(game_->bfDamageReceivedRatio, 0);
+  EXPECT_FLOAT_EQ(game_->minTimeBetweenTwoNote, 0.2f);
+}
+
+TEST_F(SetupPaths, AMissingOrUnsafeNoteThemeLogsAndKeepsTheDefaultTapArea) {
+  for (const char* theme : {"no-such-theme", "../x"}) {
+    engine::testing::HeadlessEngine app;
+    RegisterGameScenes();
+    GameProcessObject::Create(true);
+    engine::PreferenceStore::Default().SetString("NOTE-InUseCharacter", theme);
+    LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+    ASSERT_TRUE(app.LoadScene("Game"));
+    ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->tTapArea; }, 60)) << theme;
+    EXPECT_TRUE(app.logs().Contains("Character selection khong ton tai trong Resources/notes")) << theme;
+    EXPECT_EQ(GameController::THIS->listTouchEffect.size(), 4u) << theme << ": the stage's own lanes";
+  }
+}
+
+TEST_F(SetupPaths, ACustomMapAppliesOnceAndItsChoiceIsDeleted) {
+  engine::PreferenceStore::Default().SetString("MAP-InUseCharacter", "tutorial");
+  ASSERT_TRUE(Play(nullptr, Difficulty::normal, [](GameController& g) { return g.isStartAllowed; }));
+  EXPECT_TRUE(game_->isUseCustomMap);
+  EXPECT_EQ(game_->mapData->gameObject()->name().rfind("tutorial", 0), 0u) << game_->mapData->gameObject()->name();
+  EXPECT_FALSE(engine::PreferenceStore::Default().HasKey("MAP-InUseCharacter"));
+}
+
+TEST_F(SetupPaths, AnUnsafeOrUnknownCustomMapIsMissingAndTheSongsStagePlays) {
+  for (const char* id : {"../song2", "no-such-song"}) {
+    engine::testing::HeadlessEngine app;
+    RegisterGameScenes();
+    GameProcessObject::Create(true);
+    engine::PreferenceStore::Default().SetString("MAP-InUseCharacter", id);
+    LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+    ASSERT_TRUE(app.LoadScene("Game"));
+    ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->isStartAllowed; }, 120)) << id;
+    EXPECT_FALSE(GameController::THIS->isUseCustomMap) << id;
+    EXPECT_EQ(GameController::THIS->mapData->gameObject()->name().rfind("song1", 0), 0u) << id;
+    EXPECT_FALSE(engine::PreferenceStore::Default().HasKey("MAP-InUseCharacter")) << id << ": applied once";
+  }
+}
+
+TEST(SetupAudio, AnAudioLoadErrorShowsTheDownloadFailurePopup) {
+  engine::testing::HeadlessEngine app;
+  CommonPopup* popup = MakePopup();
+  gameplay_test::MusicFixture f(app);
+  auto song = std::make_shared<Song>();
+  song->id = "broken";
+  song->fileId = "../broken";
+  f.stage->noteDatas = {gameplay_test::Text("chart", gameplay_test::Chart(120, {{1}}))};
+  f.clock->Init(song, f.game);
+  f.clock->LoadMusic(song);
+  app.RunFrames(3);
+  EXPECT_TRUE(app.logs().Contains("SongAudioLoadError"));
+  EXPECT_TRUE(popup->container->activeSelf());
+  EXPECT_EQ(popup->messageText->text, SceneController::kDownloadFailMessage);
+  EXPECT_NE(AnalyticsText().find("DownloadSongFail:broken"), std::string::npos);
+  EXPECT_FALSE(app.logs().Contains("Map is not found")) << "the stage was there";
+}
+
+}  // namespace
