@@ -12,7 +12,6 @@
 #include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
-#include "engine/assets/AssetWorker.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/Platform.h"
@@ -109,9 +108,7 @@ int main(int argc, char** argv) {
     // On the virtual clock a background load must take the same frames on a
     // busy machine as on an idle one, so each frame starts with the jobs
     // handed out before it finished (as the test fixture does).
-    runner.beforeFrame = [](engine::AppRunner& r) {
-      if (auto* worker = r.world().FindService<engine::AssetWorker>()) worker->WaitIdle();
-    };
+    runner.beforeFrame = [](engine::AppRunner& r) { engine::WaitForBackgroundWork(r.world()); };
   }
   bool screenshotFailed = false;
   runner.onStop = [&](engine::AppRunner&) {

@@ -15,6 +15,7 @@ AudioDecodeWorker::~AudioDecodeWorker() {
     jobs_.clear();
   }
   wake_.notify_all();
+  idle_.notify_all();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -27,6 +28,11 @@ void AudioDecodeWorker::Enqueue(std::shared_ptr<AudioClipLoadOperation> operatio
   wake_.notify_one();
 }
 
+void AudioDecodeWorker::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [&] { return stopping_ || (jobs_.empty() && !running_); });
+}
+
 void AudioDecodeWorker::Run() {
   for (;;) {
     std::shared_ptr<AudioClipLoadOperation> job;
@@ -36,6 +42,7 @@ void AudioDecodeWorker::Run() {
       if (stopping_) break;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      running_ = true;
     }
     std::string error;
     std::shared_ptr<AudioClip> clip;
@@ -48,6 +55,11 @@ void AudioDecodeWorker::Run() {
     PostToMainThread([job, clip = std::move(clip), error = std::move(error)]() mutable {
       job->Finish(std::move(clip), std::move(error));
     });
+    {
+      std::lock_guard lock(mutex_);
+      running_ = false;
+    }
+    idle_.notify_all();
   }
   // SDL keeps its error text per thread and frees it only for threads it
   // started itself; this one is ours.

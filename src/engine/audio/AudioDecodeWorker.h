@@ -21,12 +21,18 @@ class AudioDecodeWorker : public WorldService {
   ~AudioDecodeWorker() override;
 
   void Enqueue(std::shared_ptr<AudioClipLoadOperation> operation);
+  // Blocks until every job given so far has run and posted its result (a
+  // headless frame uses it so that a decode takes the same frames on a busy
+  // machine as on an idle one).
+  void WaitIdle();
 
  private:
   void Run();
 
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  bool running_ = false;
   std::deque<std::shared_ptr<AudioClipLoadOperation>> jobs_;
   bool stopping_ = false;
   std::thread thread_;

@@ -1,5 +1,7 @@
 #include "engine/runtime/EngineRuntime.h"
 
+#include "engine/assets/AssetWorker.h"
+#include "engine/audio/AudioDecodeWorker.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
 #include "engine/fx/ColliderPointer.h"
@@ -15,6 +17,12 @@ void SetUpWorld(World& world, const RuntimeOptions& options) {
   };
   auto& mixer = world.Service<AudioMixer>();
   if (options.openAudioDevice) mixer.OpenDevice();
+}
+
+void WaitForBackgroundWork(World& world) {
+  // Neither worker hands work to the other, so one wait each leaves both idle.
+  if (auto* assets = world.FindService<AssetWorker>()) assets->WaitIdle();
+  if (auto* audio = world.FindService<AudioDecodeWorker>()) audio->WaitIdle();
 }
 
 }  // namespace engine

@@ -13,4 +13,9 @@ struct RuntimeOptions {
 
 void SetUpWorld(World& world, const RuntimeOptions& options = {});
 
+// For runs on the virtual clock: blocks until the background work handed out
+// so far (asset jobs, audio decodes) has finished, so that a load takes the
+// same frames on a busy machine as on an idle one. Called before each frame.
+void WaitForBackgroundWork(World& world);
+
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <random>
 #include <unistd.h>
 
-#include "engine/assets/AssetWorker.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/FakeWebTransport.h"
@@ -53,7 +52,7 @@ void HeadlessEngine::RunFrame() {
   // Background asset work handed out before this frame has finished by the
   // time it runs: on the virtual clock a load takes the same frames on a busy
   // machine as on an idle one.
-  if (auto* worker = world_->FindService<AssetWorker>()) worker->WaitIdle();
+  WaitForBackgroundWork(*world_);
   backend_->PollEvents(*world_);
   world_->RunFrame(backend_->frameStep());
   backend_->EndFrame(0);

@@ -7,6 +7,7 @@
 
 #include "AudioTestSupport.h"
 #include "engine/audio/AudioClipLoadOperation.h"
+#include "engine/testing/HeadlessEngine.h"
 
 namespace {
 using namespace audio_test;
@@ -31,6 +32,19 @@ TEST(AudioFromMemoryTest, DecodesOnTheWorkerAndCompletesOnTheMainThread) {
   ASSERT_TRUE(bad->isDone());
   EXPECT_FALSE(bad->clip());
   EXPECT_FALSE(bad->error().empty());
+}
+
+TEST(AudioFromMemoryTest, OnTheVirtualClockADecodeEndsInTheNextFrameHoweverLongItTakes) {
+  // A minute of stereo takes the worker far longer than one headless frame;
+  // the frame waits for it, so a headless run reaches the same frame with its
+  // music on a busy machine as on an idle one.
+  engine::testing::HeadlessEngine app;
+  auto op = AudioClip::LoadFromMemoryAsync(WavBytes(Sine(48000 * 60, 2, 48000, 440), 2, 48000), "long");
+  EXPECT_FALSE(op->isDone());
+  app.RunFrame();
+  ASSERT_TRUE(op->isDone());
+  ASSERT_TRUE(op->clip());
+  EXPECT_EQ(op->clip()->samples(), 48000 * 60);
 }
 
 TEST(AudioFromMemoryTest, ASourceIsSoundingWhileItsOneShotsPlay) {
