@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueContent.h"
 
 #include "catalogue/PrefabAssetKind.h"
+#include "cosmetics/NoteThemeContent.h"
 #include "engine/assets/AssetPackService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -35,6 +36,7 @@ void RegisterTemplates() {
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
   RegisterStage("maps/song1-easy", "song1-easy", 1);
+  NoteThemeContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).
   PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json& entry,

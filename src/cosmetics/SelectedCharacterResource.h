@@ -4,13 +4,21 @@
 // kept across scene changes. The selection itself belongs to the cosmetics
 // screens, which do not exist yet; until then the object only has to exist,
 // and Init() through Instance() makes sure that it does.
+#include <memory>
+
 #include "app/Singleton.h"
+#include "cosmetics/PrefixedCharacterResource.h"
 
 class SelectedCharacterResource : public Singleton<SelectedCharacterResource> {
   ENGINE_COMPONENT(SelectedCharacterResource)
 
  public:
   void Init() {}
+
+  // The selected characters of each role; none until the screens choose.
+  std::shared_ptr<PrefixedCharacterResource> Hero;
+  std::shared_ptr<PrefixedCharacterResource> Companion;
+  std::shared_ptr<PrefixedCharacterResource> Opponent;
 
  protected:
   void OnInstanceCreated() override;

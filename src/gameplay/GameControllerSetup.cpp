@@ -10,7 +10,13 @@
 #include "app/SceneLoading.h"
 #include "catalogue/AssetDeliveryDownload.h"
 #include "catalogue/Song.h"
+#include "catalogue/ObjectLoadResult.h"
+#include "catalogue/ResourceLoaderChain.h"
+#include "catalogue/ResourcesFolderResource.h"
 #include "chart/LevelData.h"
+#include "cosmetics/CosmeticPath.h"
+#include "cosmetics/CustomObjectResource.h"
+#include "cosmetics/NoteThemeData.h"
 #include "devtools/TestMap.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
@@ -29,13 +35,17 @@
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "gameplay/MusicTimeBar.h"
+#include "gameplay/TapAreaController.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "hud/TutorialController.h"
 #include "media/AudioManager2.h"
 #include "online/AnalyticsHub.h"
+#include "online/IRequestResult.h"
+#include "save/IProfileStore.h"
 #include "save/PlayerDataPrefs.h"
+#include "save/StoreRegistry.h"
 #include "save/SettingController.h"
 #include "ui/ImageAnimate.h"
 #include "ui/ToastManager.h"
@@ -50,6 +60,7 @@ constexpr std::string_view kNoteThemeKey = "NOTE-InUseCharacter";
 constexpr std::string_view kDefaultMap = "default-map";
 constexpr std::string_view kDefaultSong = "default-song";
 constexpr std::string_view kDefaultNote = "default-note";
+constexpr std::string_view kNoteThemeFolder = "notes/";
 constexpr std::string_view kCustomMapFailToast =
     "Download custom map fail, Please turn internet connection and try again!";
 constexpr std::string_view kMissingThemeError =
@@ -106,6 +117,38 @@ engine::Transform* PlaceTapArea(engine::GameObject* area, engine::Transform* par
   const engine::Vec3 at = placed->transform()->localPosition();
   placed->transform()->set_localPosition({at.x, localY, at.z});
   return placed->transform();
+}
+
+// One layer of a theme's lane into the stage's: sprite, scale and the
+// frames of its image animation.
+void TakeThemeLane(engine::SpriteRenderer* to, const engine::SpriteRenderer* from) {
+  if (!to || !from) return;
+  to->sprite = from->sprite;
+  to->transform()->set_localScale(from->transform()->localScale());
+  auto* toFrames = to->gameObject()->GetComponent<ImageAnimate>();
+  auto* fromFrames = from->gameObject()->GetComponent<ImageAnimate>();
+  if (toFrames && fromFrames) toFrames->spriteList = fromFrames->spriteList;
+}
+
+// The stage keeps its own tap area and its placement; only the looks of the
+// lanes both areas have come from the theme.
+void TakeThemeLanes(engine::GameObject& stageArea, engine::GameObject& themeArea) {
+  auto* to = stageArea.GetComponent<TapAreaController>();
+  auto* from = themeArea.GetComponent<TapAreaController>();
+  if (!to || !from) return;
+  for (size_t lane = 0; lane < to->firstLayer.size(); ++lane) {
+    TakeThemeLane(to->firstLayer[lane].get(), from->firstLayer[lane].get());
+    TakeThemeLane(to->secondLayer[lane].get(), from->secondLayer[lane].get());
+  }
+}
+
+// The theme's note colour on the lane targets; each keeps its own alpha.
+void TintFirstLayer(engine::Transform* area, const engine::Color& colour) {
+  if (!area) return;
+  auto* controller = area->gameObject()->GetComponent<TapAreaController>();
+  if (!controller) return;
+  for (auto& lane : controller->firstLayer)
+    if (lane) lane->color = {colour.r, colour.g, colour.b, lane->color.a};
 }
 
 }  // namespace
@@ -327,20 +370,47 @@ engine::Routine GameController::LoadTapArea() {
   const std::string themeId = Store().GetString(kNoteThemeKey, kDefaultNote);
   MapData& stage = *mapData;
   const bool defaultTheme = themeId.empty() || themeId == kDefaultNote;
+  engine::Ref<NoteThemeData> theme;
   if (!defaultTheme) {
     // The theme object is looked up only for a safe id; any other id is a
     // missing theme.
-    std::shared_ptr<engine::Template> theme;
-    if (SafeFileId::IsSafe(themeId)) theme = engine::Resources::Load<engine::Template>("notes/" + themeId);
-    if (!theme) engine::Log::Error(kMissingThemeError);
+    const std::string path = CosmeticPath::Of(kNoteThemeFolder, themeId);
+    if (!path.empty()) {
+      auto chain = ResourceLoaderChain::Create(this);
+      chain->Add(std::make_shared<ResourcesFolderResource>(path));
+      engine::Routine load = chain->Load<NoteThemeData>();
+      while (auto item = co_await load.NextYield())
+        if (auto result = YieldedAs<ObjectLoadResult>(*item)) theme = engine::Ref<NoteThemeData>(result->LoadedAs<NoteThemeData>());
+    }
+    if (!theme || !theme->tapArea) {
+      theme = engine::Ref<NoteThemeData>();
+      engine::Log::Error(kMissingThemeError);
+    }
+  }
+  if (theme) {
+    if (stage.tapArea)
+      TakeThemeLanes(*stage.tapArea, *theme->tapArea);
+    else
+      stage.tapArea = theme->tapArea;
+    stage.perfectArea = stage.tapArea;
+    stage.shortNote = theme->shortNote;
+    stage.longNote = theme->longNote;
   }
   if (!stage.tapArea) stage.tapArea = gDefaultTapArea;
   if (!stage.perfectArea) stage.perfectArea = stage.tapArea;
   if (stage.shortNote) boxSquarePrefab = stage.shortNote;
   if (stage.longNote) boxSquareLongPrefab = stage.longNote;
   tTapArea = engine::Ref<engine::Transform>(PlaceTapArea(stage.tapArea.get(), transform(), tapAreaPositionY));
-  if (IsReversedLayout())
-    tTapArea2 = engine::Ref<engine::Transform>(PlaceTapArea(stage.perfectArea.get(), transform(), tapArea2OffsetY));
+  if (IsReversedLayout()) {
+    // A theme's second tap area is a copy of the first.
+    engine::GameObject* second = theme && tTapArea ? tTapArea->gameObject() : stage.perfectArea.get();
+    tTapArea2 = engine::Ref<engine::Transform>(PlaceTapArea(second, transform(), tapArea2OffsetY));
+  }
+  if (!defaultTheme) {
+    const engine::Color colour = PlayerDataPrefs::GetNoteColor(themeId);
+    TintFirstLayer(tTapArea.get(), colour);
+    TintFirstLayer(tTapArea2.get(), colour);
+  }
 
   listTouchEffect.clear();
   if (tTapArea) {
@@ -402,6 +472,15 @@ engine::Routine GameController::LoadOpponentCharacter(engine::Ref<MapData> tMapC
 }
 
 engine::Routine GameController::LoadCustomHealthBar(engine::Ref<MapData> stage) {
+  if (stage && GameConstants::CUSTOM_HEALTH_BAR_ENABLE > 0) {
+    const IProfileStore& profile = StoreRegistry::Instance().GetProfileStore();
+    if (profile.IsCustomHealthBar()) {
+      engine::Routine load = CustomObjectResource::HealthBar(profile.GetInUseHealthBar()).LoadRoutine(this);
+      while (auto item = co_await load.NextYield())
+        if (auto result = YieldedAs<ObjectLoadResult>(*item))
+          if (auto* bar = result->LoadedAs<engine::GameObject>()) stage->healthBarCustom = engine::Ref<engine::GameObject>(bar);
+    }
+  }
   if (!stage || !stage->healthBarCustom || !healthBar) co_return;
   engine::GameObject* old = healthBar->gameObject();
   engine::GameObject* made = engine::Instantiate(*stage->healthBarCustom, old->transform()->parent());

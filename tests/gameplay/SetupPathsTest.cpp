@@ -27,7 +27,15 @@
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
 #include "gameplay/StageContent.h"
+#include "app/GameConstants.h"
+#include "catalogue/TemplateObjects.h"
+#include "cosmetics/NoteThemeData.h"
+#include "engine/core/Template.h"
+#include "gameplay/TapAreaController.h"
+#include "hud/HealthBar.h"
+#include "save/PlayerDataPrefs.h"
 #include "ui/CommonPopup.h"
+#include "ui/ImageAnimate.h"
 
 namespace {
 
@@ -119,6 +127,74 @@ TEST_F(SetupPaths, AMissingOrUnsafeNoteThemeLogsAndKeepsTheDefaultTapArea) {
     ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->tTapArea; }, 60)) << theme;
     EXPECT_TRUE(app.logs().Contains("Character selection khong ton tai trong Resources/notes")) << theme;
     EXPECT_EQ(GameController::THIS->listTouchEffect.size(), 4u) << theme << ": the stage's own lanes";
+  }
+}
+
+TEST_F(SetupPaths, AShippedNoteThemeDressesTheStagesTapAreaAndPlaysItsNotes) {
+  engine::testing::HeadlessEngine app;
+  RegisterGameScenes();
+  GameProcessObject::Create(true);
+  engine::PreferenceStore::Default().SetString("NOTE-InUseCharacter", "pastel");
+  PlayerDataPrefs::SetNoteColor("pastel", {0.2f, 0.4f, 0.6f, 1});
+  LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+  ASSERT_TRUE(app.LoadScene("Game"));
+  ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->tTapArea; }, 60));
+  GameController& game = *GameController::THIS;
+  EXPECT_FALSE(app.logs().Contains("Character selection khong ton tai"));
+
+  auto theme = engine::Template::Find("notes/pastel");
+  ASSERT_NE(theme, nullptr);
+  auto* themeData = TemplateObjects::Get(theme)->GetComponent<NoteThemeData>();
+  const auto* themeLanes = themeData->tapArea->GetComponent<TapAreaController>();
+  // The stage keeps its own tap area (its placement), with the theme's looks.
+  EXPECT_EQ(game.tTapArea->gameObject(), game.mapData->tapArea.get());
+  const auto* lanes = game.tTapArea->gameObject()->GetComponent<TapAreaController>();
+  for (size_t lane = 0; lane < 4; ++lane) {
+    SCOPED_TRACE(lane);
+    EXPECT_EQ(lanes->firstLayer[lane]->sprite, themeLanes->firstLayer[lane]->sprite);
+    EXPECT_FLOAT_EQ(lanes->firstLayer[lane]->transform()->localScale().x,
+                    themeLanes->firstLayer[lane]->transform()->localScale().x);
+    EXPECT_EQ(lanes->firstLayer[lane]->gameObject()->GetComponent<ImageAnimate>()->spriteList,
+              themeLanes->firstLayer[lane]->gameObject()->GetComponent<ImageAnimate>()->spriteList);
+    const engine::Color tint = lanes->firstLayer[lane]->color;
+    EXPECT_FLOAT_EQ(tint.r, 0.2f);
+    EXPECT_FLOAT_EQ(tint.b, 0.6f);
+    EXPECT_FLOAT_EQ(tint.a, 1);
+  }
+  EXPECT_EQ(game.boxSquarePrefab.get(), themeData->shortNote.get());
+  EXPECT_EQ(game.boxSquareLongPrefab.get(), themeData->longNote.get());
+}
+
+TEST_F(SetupPaths, ACustomHealthBarIsLookedUpOnlyWhenEnabledAndSafe) {
+  struct Case {
+    int enabled;
+    const char* id;
+    bool replaced;
+  };
+  for (const Case c : {Case{1, "gold", true}, Case{0, "gold", false}, Case{1, "../gold", false}}) {
+    SCOPED_TRACE(std::string(c.id) + " enabled " + std::to_string(c.enabled));
+    engine::testing::HeadlessEngine app;
+    RegisterGameScenes();
+    GameProcessObject::Create(true);
+    engine::Template::Register("healthbars/items/gold", [](engine::Transform* parent) {
+      engine::GameObject* bar = engine::NewUIObject("GoldHealthBar", parent, {460, 28});
+      bar->AddComponent<HealthBar>();
+      return bar;
+    });
+    engine::Template::Register("healthbars/items/../gold", [](engine::Transform* parent) {
+      engine::GameObject* bar = engine::NewUIObject("GoldHealthBarEscaped", parent, {460, 28});
+      bar->AddComponent<HealthBar>();
+      return bar;
+    });
+    GameConstants::CUSTOM_HEALTH_BAR_ENABLE = c.enabled;
+    engine::PreferenceStore::Default().SetString("healthbar-InUseCharacter", c.id);
+    LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+    ASSERT_TRUE(app.LoadScene("Game"));
+    ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->isStartAllowed; }, 120));
+    ASSERT_TRUE(GameController::THIS->healthBar);
+    EXPECT_EQ(GameController::THIS->healthBar->gameObject()->name().rfind("GoldHealthBar", 0) == 0, c.replaced)
+        << GameController::THIS->healthBar->gameObject()->name();
+    GameConstants::CUSTOM_HEALTH_BAR_ENABLE = 0;
   }
 }
 

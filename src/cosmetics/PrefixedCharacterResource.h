@@ -1,0 +1,27 @@
+#pragma once
+// PrefixedCharacterResource: a character kept as a template at a folder
+// prefix + its id ("characters/" + "bf-red"). Its load routine is the object
+// loader chain's: it yields an ObjectLoadResult whose object is the
+// template's Character, or a LoadYieldMarker when the template is missing.
+// Only ids that pass SafeFileId::IsSafe are looked up; any other id loads
+// nothing and yields the marker at once.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+class PrefixedCharacterResource {
+ public:
+  PrefixedCharacterResource(std::string prefix, std::string id) : prefix_(std::move(prefix)), id_(std::move(id)) {}
+
+  const std::string& id() const { return id_; }
+  // The template path, empty for an unsafe id.
+  std::string ResourcePath() const;
+  // Runs its sources' routines on `host`.
+  engine::Routine LoadRoutine(engine::Component* host) const;
+
+ private:
+  std::string prefix_;
+  std::string id_;
+};
