@@ -29,11 +29,6 @@ constexpr float kTopLineY = 6.0f;
 constexpr float kPortraitAspect = 540.0f / 960.0f;
 constexpr engine::Color kSceneColor{0.08f, 0.07f, 0.12f, 1};
 
-template <class T>
-engine::Ref<T> RefTo(T* object) {
-  return engine::Ref<T>(object);
-}
-
 engine::Transform* Point(const std::string& name, engine::Transform* parent, engine::Vec3 at) {
   engine::Transform* point = engine::GameObject::New(name, parent)->transform();
   point->set_localPosition(at);
@@ -56,10 +51,10 @@ HealthBar* BuildHealthBar(engine::Transform* canvas) {
   auto* fillImage = fill->AddComponent<engine::Image>();
   fillImage->color = {0.3f, 0.6f, 0.95f, 1};
   fillImage->type = engine::ImageType::Filled;
-  bar->fillImage = RefTo(fillImage);
-  bar->opHealthImage = RefTo(opHalf);
-  bar->myHealthImage = RefTo(fillImage);
-  bar->txtHealth = RefTo(engine::NewLabel("Health", object->transform(), {80, 28}, {0, 0}, "15", 20));
+  bar->fillImage = fillImage;
+  bar->opHealthImage = opHalf;
+  bar->myHealthImage = fillImage;
+  bar->txtHealth = engine::NewLabel("Health", object->transform(), {80, 28}, {0, 0}, "15", 20);
   object->SetActive(false);
   return bar;
 }
@@ -74,10 +69,10 @@ MusicTimeBar* BuildTimeBar(engine::Transform* canvas) {
   fillImage->color = {0.9f, 0.8f, 0.3f, 1};
   fillImage->type = engine::ImageType::Filled;
   auto* slider = object->AddComponent<engine::Slider>();
-  slider->fillRect = engine::Ref<engine::RectTransform>(fill->rectTransform());
-  bar->sliderTime = engine::Ref<engine::Slider>(slider);
-  bar->txtTimeLeft = RefTo(engine::NewLabel("TimeLeft", object->transform(), {80, 24}, {190, -22}, "", 18));
-  bar->txtTime = RefTo(engine::NewLabel("Time", object->transform(), {80, 24}, {-190, -22}, "", 18));
+  slider->fillRect = fill->rectTransform();
+  bar->sliderTime = slider;
+  bar->txtTimeLeft = engine::NewLabel("TimeLeft", object->transform(), {80, 24}, {190, -22}, "", 18);
+  bar->txtTime = engine::NewLabel("Time", object->transform(), {80, 24}, {-190, -22}, "", 18);
   object->SetActive(false);
   return bar;
 }
@@ -94,43 +89,43 @@ void GameScene::Build() {
   engine::GameObject* root = engine::GameObject::New("GameController");
   auto* game = root->AddComponent<GameController>();
   auto* statics = root->AddComponent<GameStatic>();
-  statics->gameController = RefTo(game);
+  statics->gameController = game;
   statics->currentScreen = ScreenKind::GAME_SCREEN;
-  game->mainCamera = RefTo(camera);
+  game->mainCamera = camera;
 
-  game->boxsContainer = RefTo(engine::GameObject::New("Boxes", root->transform()));
+  game->boxsContainer = engine::GameObject::New("Boxes", root->transform());
   for (int lane = 0; lane < 4; ++lane)
     game->defaulBoxPos[lane] =
-        RefTo(Point("Lane" + std::to_string(lane), root->transform(), {StageContent::kLaneX[lane], kSpawnRowY, 0}));
-  game->bottom1Transform = RefTo(Point("BottomLine", root->transform(), {0, kBottomLineY, 0}));
-  game->topTransform = RefTo(Point("TopLine", root->transform(), {0, kTopLineY, 0}));
-  game->background = RefTo(engine::GameObject::New("Background"));
+        Point("Lane" + std::to_string(lane), root->transform(), {StageContent::kLaneX[lane], kSpawnRowY, 0});
+  game->bottom1Transform = Point("BottomLine", root->transform(), {0, kBottomLineY, 0});
+  game->topTransform = Point("TopLine", root->transform(), {0, kTopLineY, 0});
+  game->background = engine::GameObject::New("Background");
 
   engine::Transform* templates = TemplateRoot();
-  game->boxSquarePrefab = RefTo(DefaultNoteTemplates::BuildShort(templates));
-  game->boxSquareLongPrefab = RefTo(DefaultNoteTemplates::BuildLong(templates));
+  game->boxSquarePrefab = DefaultNoteTemplates::BuildShort(templates);
+  game->boxSquareLongPrefab = DefaultNoteTemplates::BuildLong(templates);
   engine::GameObject* touch = engine::GameObject::New("TouchEffect", templates);
   touch->AddComponent<TouchEffect>()->id = "default";
-  game->touchEffectPrefab = RefTo(touch);
-  game->gDefaultTapArea = RefTo(StageContent::BuildTapArea("DefaultTapArea", templates));
+  game->touchEffectPrefab = touch;
+  game->gDefaultTapArea = StageContent::BuildTapArea("DefaultTapArea", templates);
   engine::GameObject* rating = engine::GameObject::New("DefaultRating", templates);
-  game->defaultTextScoreBonusEffect = RefTo(rating->AddComponent<TextScoreBonusEffect>());
+  game->defaultTextScoreBonusEffect = rating->AddComponent<TextScoreBonusEffect>();
 
   engine::GameObject* music = engine::GameObject::New("MusicController", root->transform());
   auto* player = music->AddComponent<MusicPlayer>();
   auto* clock = music->AddComponent<MusicController>();
-  clock->musicPlayer = RefTo(player);
-  game->musicController = RefTo(clock);
+  clock->musicPlayer = player;
+  game->musicController = clock;
 
   engine::Canvas* canvas = engine::NewCanvas("HUD");
   auto* hud = canvas->gameObject()->AddComponent<GameUI>();
   HealthBar* bar = BuildHealthBar(canvas->transform());
-  game->healthBar = RefTo(bar);
-  hud->listStartGame.push_back(RefTo(bar->gameObject()));
-  hud->listStartGame.push_back(RefTo(BuildTimeBar(canvas->transform())->gameObject()));
+  game->healthBar = bar;
+  hud->listStartGame.push_back(bar->gameObject());
+  hud->listStartGame.push_back(BuildTimeBar(canvas->transform())->gameObject());
   engine::Text* countdown = engine::NewLabel("Countdown", canvas->transform(), {300, 80}, {0, 120}, "Ready", 48);
   countdown->gameObject()->SetActive(false);
-  hud->countdown = RefTo(countdown->gameObject());
-  hud->infoText = RefTo(engine::NewLabel("Info", canvas->transform(), {520, 30}, {0, 455}, "", 18));
-  game->gameUI = RefTo(hud);
+  hud->countdown = countdown->gameObject();
+  hud->infoText = engine::NewLabel("Info", canvas->transform(), {520, 30}, {0, 455}, "", 18);
+  game->gameUI = hud;
 }
