@@ -9,14 +9,14 @@ void BoxBase::SetInfo(GameController* controller) { gameController = engine::Ref
 void BoxBase::initBox(int boxIndex, float noteLength, engine::Vec3 localPosition, int boxLane, int id, bool opponent,
                       bool show, const std::string& tag, float start, int boxMidi) {
   reset();
-  index = boxIndex;
-  length = noteLength;
+  boxID = boxIndex;
+  midiLengthNote = noteLength;
   lane = boxLane;
   noteId = id;
   isOpponent = opponent;
-  isShow = show;
+  isShowNote = show;
   noteTag = tag;
-  startTime = start;
+  noteStartTime = start;
   midi = boxMidi;
   transform()->set_localPosition(localPosition);
 }
@@ -44,4 +44,9 @@ void BoxBase::RemapReferences(const engine::CloneMap& map) {
   map.Remap(previousBox);
   map.Remap(nextBox);
   map.Remap(relationshipBox);
+  map.Remap(lineObj);
+  map.Remap(icon);
+  map.Remap(line);
+  map.Remap(lineEnd);
+  map.Remap(touchEffPrefab);
 }

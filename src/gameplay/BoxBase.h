@@ -7,8 +7,14 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "hud/HitRating.h"
 #include "ui/PoolItemMonoBehaviour.h"
 
 class BoxBaseData;
@@ -21,29 +27,78 @@ class BoxBase : public PoolItemMonoBehaviour {
   // Scaled length of a box that is drawn as a short note.
   static constexpr float kShortScale = 1.0f;
 
-  engine::Ref<GameController> gameController;
-  std::shared_ptr<BoxBaseData> boxBaseData;
-  int index = 0;  // the spawn count when it was made
-  int lane = 0;
-  int noteId = 0;
-  int midi = 0;
-  bool isOpponent = false;
-  bool isShow = true;
-  bool isDownToUp = false;
-  std::string noteTag;
-  float startTime = 0;
-  float length = 0;        // seconds
-  float scaledLength = 0;  // world units
-  float sizeY = 0;         // drawn height in world units
-  bool isLongNote = false;
-  bool isLastBox = false;
-  bool ignoreTouch = false;
+  // Half width of a note in the hit tests, the extra half width of the
+  // loose test, the hold distance between two hold effects and the lift
+  // of a box's top when its end is tested against the hit line.
+  static constexpr float SIZE_X = 0.79f;
+  static constexpr float EXTRA_X = 0.3f;
+  static constexpr float SIZE_Y_SHOW_EFFECT = 3.0f;
+  static constexpr float TOP_Y_OFFSET = 0.0f;
+
+  // Per-lane sprites for the icon, body line and end cap of each side;
+  // set on the templates.
+  std::vector<std::shared_ptr<engine::Sprite>> iconSpriteList;
+  std::vector<std::shared_ptr<engine::Sprite>> iconSpriteListOpponent;
+  std::vector<std::shared_ptr<engine::Sprite>> lineSpriteList;
+  std::vector<std::shared_ptr<engine::Sprite>> lineSpriteListOpponent;
+  std::vector<std::shared_ptr<engine::Sprite>> lineEndSpriteList;
+  std::vector<std::shared_ptr<engine::Sprite>> lineEndSpriteListOpponent;
+  int boxID = 0;  // the spawn count after this box, from 1
   bool isTouched = false;
-  bool isTouchEnded = false;
   bool canTouchLong = false;
-  engine::Ref<BoxBase> previousBox;
-  engine::Ref<BoxBase> nextBox;
+  float sizeY = 0;              // drawn length in world units
+  bool isBoxTouchFail = false;  // template: while set the box does nothing in its step
+  float startTouchPositionY = 0;
+  std::string noteTag;
+  float noteStartTime = 0;
+  int noteId = -1;
+  int midi = 0;
+  float midiLengthNote = 0;  // seconds
   engine::Ref<BoxBase> relationshipBox;
+  engine::Ref<engine::GameObject> lineObj;
+  engine::Ref<engine::SpriteRenderer> icon;
+  engine::Ref<engine::SpriteRenderer> line;
+  engine::Ref<engine::SpriteRenderer> lineEnd;
+  bool isLastBox = false;
+  engine::Ref<GameController> gameController;
+  float touchOffset = 0;
+  float touchContainerY = 0;
+  float heldLength = 0;
+  bool isTouchEnded = false;
+  bool isExitedBottom = false;
+  bool isTriggerPerfect = false;
+  bool isTriggerMissed = false;
+  bool isRatingShown = false;
+  HitRating hitRating = HitRating::BAD;
+  int lane = 0;
+  bool isOpponent = false;
+  engine::Ref<BoxBase> nextBox;
+  engine::Ref<BoxBase> previousBox;
+  bool isShowNote = true;
+  int animIndex = 0;
+  bool isMustTouch = true;  // template
+  float lastHoldEffectLength = 0;
+  bool isMustTouchExactly = false;  // template
+  engine::Ref<engine::GameObject> touchEffPrefab;  // template; none: the controller's
+  int priorityCheckTouch = 10;  // template; smaller first
+  bool isNoteDownToUp = false;
+  bool ignoreTouch = false;
+  int touchIndex = -1;
+  engine::Color customColor;
+  std::shared_ptr<BoxBaseData> boxBaseData;
+  engine::Event<> onInit;
+  engine::Event<> onPerfectLine;
+  engine::Event<> onMiss;
+  engine::Event<> onTap;
+  int iconSortingOrder = 0;
+  int lineSortingOrder = 0;
+  int lineEndSortingOrder = 0;
+  bool isSortingOrderCached = false;
+  int linePressSortingOrder = 99;
+  int lineEndPressSortingOrder = 100;
+
+  float scaledLength = 0;  // world units before the short-box rule
+  bool isLongNote = false;
 
   void SetInfo(GameController* controller);
   void initBox(int boxIndex, float noteLength, engine::Vec3 localPosition, int boxLane, int id, bool opponent,

@@ -68,7 +68,7 @@ void GameController::GenerateNote() {
         auto last = specialNoteLastTime.find(tag);
         if (last != specialNoteLastTime.end() && start - last->second < minTimeBetweenTwoSpecialNote) dropped = true;
       }
-      if (laneBox && laneBox->startTime == start) dropped = true;
+      if (laneBox && laneBox->noteStartTime == start) dropped = true;
     }
 
     BoxBase* box = nullptr;
@@ -78,7 +78,7 @@ void GameController::GenerateNote() {
       if (isPlayer) {
         BoxBase* laneBox = laneLastBox[lane].get();
         if (laneBox && start < laneLastStartTime[lane] + laneLastLength[lane] && laneBox->isLongNote && isLong)
-          laneBox->SetScaleBoxForLongNote((start - laneBox->startTime) * boxSpeed);
+          laneBox->SetScaleBoxForLongNote((start - laneBox->noteStartTime) * boxSpeed);
         lastPlayerNoteEnd = start + note->length;
       }
       bool show = isTwoJiverMode || isPlayer;
@@ -137,7 +137,7 @@ BoxBase* GameController::CreateBox(float startTime, float length, float scaledLe
   const bool opponent = !isPlayer;
   // The two-player layout picks each side's direction in its own controller.
   const bool downToUp = isNoteDownToUp;
-  box->isDownToUp = downToUp;
+  box->isNoteDownToUp = downToUp;
   if (engine::GameObject* container = GetBoxsContainer(downToUp))
     box->transform()->SetParent(container->transform(), false);
   const NoteMappingData* mapping = mapData ? mapData->noteMappingData.get() : nullptr;
@@ -224,11 +224,11 @@ void GameController::ResetBoxesContainer() {
     for (const auto& ref : pool->inUseObjects) {
       BoxBase* box = ref ? ref->GetComponent<BoxBase>() : nullptr;
       if (!box || box->isTouched) continue;
-      const auto lanes = GetDefaultBoxPos(box->isDownToUp, box->isOpponent);
+      const auto lanes = GetDefaultBoxPos(box->isNoteDownToUp, box->isOpponent);
       const float rowY = lanes[0] ? lanes[0]->localPosition().y : 0.0f;
       const engine::Vec3 p = box->transform()->localPosition();
-      const float y = box->isDownToUp ? rowY - (a + box->startTime) * boxSpeed - box->sizeY + GameConstants::DBSIZE
-                                      : (a + box->startTime) * boxSpeed + rowY;
+      const float y = box->isNoteDownToUp ? rowY - (a + box->noteStartTime) * boxSpeed - box->sizeY + GameConstants::DBSIZE
+                                      : (a + box->noteStartTime) * boxSpeed + rowY;
       box->transform()->set_localPosition({p.x, y, p.z});
     }
   }

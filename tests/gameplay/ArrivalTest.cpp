@@ -115,10 +115,10 @@ std::vector<Arrival> Play(PlayCase s, float* speed) {
       auto* box = object ? object->GetComponent<BoxBase>() : nullptr;
       if (!box || box->isOpponent) continue;
       if (!spawnedBeforeMusic.count(box)) spawnedBeforeMusic[box] = !musicBegan;
-      if (seen.count(box->startTime) || music < box->startTime + c) continue;
-      seen[box->startTime] = true;
-      if (box->startTime + c > actedAt && box->startTime + c <= actedAt + s.settle) continue;
-      arrivals.push_back({box->startTime, lineY - box->transform()->position().y, spawnedBeforeMusic[box]});
+      if (seen.count(box->noteStartTime) || music < box->noteStartTime + c) continue;
+      seen[box->noteStartTime] = true;
+      if (box->noteStartTime + c > actedAt && box->noteStartTime + c <= actedAt + s.settle) continue;
+      arrivals.push_back({box->noteStartTime, lineY - box->transform()->position().y, spawnedBeforeMusic[box]});
     }
   }
   *speed = game->boxSpeed;

@@ -46,13 +46,13 @@ std::vector<BoxBase*> SpawnAll(MusicFixture& f, const std::vector<N>& notes, flo
   std::vector<BoxBase*> boxes;
   for (auto* pool : {game.boxSquarePool.get(), game.boxSquareLongPool.get()})
     for (const auto& object : pool->inUseObjects) boxes.push_back(object->GetComponent<BoxBase>());
-  std::sort(boxes.begin(), boxes.end(), [](BoxBase* a, BoxBase* b) { return a->index < b->index; });
+  std::sort(boxes.begin(), boxes.end(), [](BoxBase* a, BoxBase* b) { return a->boxID < b->boxID; });
   return boxes;
 }
 
 std::vector<float> Starts(const std::vector<BoxBase*>& boxes) {
   std::vector<float> starts;
-  for (const BoxBase* box : boxes) starts.push_back(box->startTime);
+  for (const BoxBase* box : boxes) starts.push_back(box->noteStartTime);
   return starts;
 }
 
@@ -96,8 +96,8 @@ TEST(Spawning, AnOpponentNoteCloseAfterThePlayersIsHidden) {
   MusicFixture f(app);
   const std::vector<BoxBase*> boxes = SpawnAll(f, {N(1, 0, 0), N(1.5f, 0, 1, false), N(2.6f, 0, 2, false)});
   ASSERT_EQ(boxes.size(), 3u);
-  EXPECT_FALSE(boxes[1]->isShow) << "0.5 s after the player's note";
-  EXPECT_TRUE(boxes[2]->isShow);
+  EXPECT_FALSE(boxes[1]->isShowNote) << "0.5 s after the player's note";
+  EXPECT_TRUE(boxes[2]->isShowNote);
   EXPECT_TRUE(boxes[1]->isOpponent);
 }
 
