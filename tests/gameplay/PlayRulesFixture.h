@@ -62,8 +62,10 @@ struct PlayRulesFixture {
 
     engine::GameObject* popupObject = engine::GameObject::New("Popup");
     popup = popupObject->AddComponent<TextScoreBonusEffect>();
-    for (int rating = 0; rating < 4; ++rating)
-      popup->ratingObjects[rating] = engine::GameObject::New("Rating" + std::to_string(rating), popupObject->transform());
+    for (int rating = 0; rating < 4; ++rating) {
+      const std::string name = "Rating" + std::to_string(rating);
+      popup->ratingObjects[rating] = engine::GameObject::New(name, popupObject->transform());
+    }
     popup->comboText = engine::GameObject::New("Combo", popupObject->transform())->AddComponent<engine::Text>();
     popup->offsetText = engine::GameObject::New("Offset", popupObject->transform())->AddComponent<engine::Text>();
     game->popup = engine::Ref<TextScoreBonusEffect>(popup);
