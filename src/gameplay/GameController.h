@@ -15,8 +15,9 @@
 // Bodies by concern: GameController.cpp (data, states, frame loop),
 // GameControllerSetup.cpp (set-up and loading), GameControllerSpawning.cpp
 // (spawning and scrolling), GameControllerSpeed.cpp (speed, time skips,
-// pools), GameControllerCamera.cpp (camera basics), GameControllerLater.cpp
-// (the slots later work fills in).
+// pools), GameControllerCamera.cpp (camera basics), GameControllerScoring.cpp
+// (score, combo, counters, percents), GameControllerHealth.cpp (health,
+// misses, damage), GameControllerLater.cpp (the slots later work fills in).
 //
 // Decisions:
 // - Every change of `gameState` goes through SetGameState, which writes the
@@ -232,6 +233,34 @@ class GameController : public SceneController {
   // --- events ---------------------------------------------------------------------------
   engine::Event<BoxBase*> onTouchBox;
   engine::Event<BoxBase*> onMissOrWrongTapBox;
+
+  // --- scoring and health (GameControllerScoring.cpp, GameControllerHealth.cpp) ---
+  // The rating bonus of a note's points: PERFECT combo + SCORE_TOUCHED_PERFECT
+  // - 1, GOOD SCORE_TOUCHED_GOOD, COOL SCORE_TOUCHED_COOL, anything else 0.
+  int GetScoreTouchedBonus(HitRating rating) const;
+  // Adds one note's points, first scaled by a lucky item's boost (truncated).
+  void AddScore(int points);
+  // Counts a rating decided elsewhere and shows its popup with no timing text.
+  void PlayBoxTouchedEffectTextByState(HitRating rating);
+  // One more of the rating's counter, one more combo, whatever the rating.
+  void CountRating(HitRating rating);
+  // A rating popup with the combo and `offsetText`, one sort order above the
+  // last; the combo text is rebuilt into a string the controller keeps.
+  void ShowRatingPopup(HitRating rating, const std::string& offsetText);
+  // Percent with two decimals, truncated in single precision: accuracy of the
+  // judged and missed notes (100 with none), and the PERFECT share of the
+  // passed player boxes (0 with none).
+  float GetAccuracy() const;
+  float GetPerfectPercent() const;
+  // The rank estimate: trunc(200 - 2 accuracy - perfect percent / 2) in 1..99.
+  int GetTopPercent() const;
+  int GetScoreBonusBySpeed() const;
+  int GetScoreBonusByGameSpeed() const;
+  // The one guarded health change (a negative amount heals): nothing while
+  // notDie, after a revival (IsUnDying) or while a lucky item protects; a
+  // loss then asks the lucky-item manager for a lucky star.
+  void DecreaseHP(float amount, int floor);
+  std::string ratingComboText;  // reused by every popup
 
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".

@@ -12,9 +12,7 @@ void GameController::EndGame(ChallengeResult /*result*/) {}
 void GameController::SkipAnimation() {}
 void GameController::HandleTouch() {}
 void GameController::PauseGame() {}
-void GameController::HandleMissNote(BoxBase* /*box*/) {}
 void GameController::ResumeGame() {}
-void GameController::updateScore(int /*points*/) {}
 void GameController::NextLevel() {}
 void GameController::ChangeTapArea(engine::GameObject* /*tapArea*/) {}
 void GameController::MissPressButton(int /*lane*/, bool /*isPlayer*/) {}
@@ -39,7 +37,6 @@ bool GameController::IsTouchNearBox(engine::Vec3 /*point*/, BoxBase* /*box*/, bo
 void GameController::HandleTouchEnd(BoxBase* /*box*/, int /*lane*/) {}
 engine::Routine GameController::PlayLoseAnimations() { co_return; }
 TextScoreBonusEffect* GameController::TakeRatingEffect() { return nullptr; }
-void GameController::HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
 bool GameController::IsPressLine(float /*pressY*/, float /*lineY*/) { return false; }
 void GameController::SetCoinBonus(ChallengeResult /*result*/) {}
 HitRating GameController::PlayBoxTouchedEffectText(BoxBase* /*box*/) { return HitRating::BAD; }
@@ -50,29 +47,24 @@ std::vector<BoxBase*> GameController::GetBoxesNearPerfectArea(engine::Vec3 /*poi
 int GameController::GetLanePress(float /*x*/, bool /*downToUp*/) { return -1; }
 void GameController::FocusObject(engine::GameObject* /*object*/) {}
 void GameController::FinishSong() {}
-void GameController::ResetHPReduceWhenPressWrongNote(Difficulty /*difficulty*/) {}
 void GameController::HandleTouches(engine::Vec2 /*point*/, const std::vector<engine::Touch>& /*touches*/) {}
 bool GameController::IsBoxOverLine(BoxBase* /*box*/, float /*lineY*/) { return false; }
 void GameController::StartLoadNextLevel() {}
-void GameController::ApplyMiss(int /*lane*/, int /*count*/) {}
 void GameController::PushFinishedGameActivity() {}
 bool GameController::isTriggerEnterBottom1(BoxBase* /*box*/) { return false; }
 bool GameController::isTriggerExitBottom1(BoxBase* /*box*/) { return false; }
 bool GameController::isTriggerEnterTop(BoxBase* /*box*/) { return false; }
 bool GameController::IsBoxPassTouchArea(BoxBase* /*box*/) { return false; }
 void GameController::StartLoopTouchAnim(int /*lane*/, bool /*isPlayer*/) {}
-void GameController::ResetHpReduceWhenMissNote(Difficulty /*difficulty*/) {}
 void GameController::gameOver() {}
 bool GameController::IsTouchEffectReversed(BoxBase* /*box*/) { return false; }
 bool GameController::HasPlayerNoteOnScreen() { return false; }
-void GameController::HandleTouchSuccessNote(BoxBase* /*box*/) {}
 void GameController::OnTapAreaChanged() {}
 int GameController::GetCoinBonus(ChallengeResult /*result*/) { return 0; }
 bool GameController::IsPointOverObjects(const std::vector<engine::Ref<engine::GameObject>>& /*objects*/,
                                         engine::Vec3 /*point*/) {
   return false;
 }
-bool GameController::IsUnDying() { return false; }
 void GameController::PlayTouchAnimMiss(int /*lane*/, bool /*isPlayer*/) {}
 void GameController::ShowGameOver() {}
 void GameController::PostGameRecord() {}
@@ -81,7 +73,6 @@ void GameController::PlayLoseSequence() {}
 void GameController::IgnoreEventTouchNote() {}
 void GameController::GoToHome() { LoadScene(std::string(SCENE_HOME)); }
 void GameController::GoToWinResult() {}
-void GameController::MissNote(int /*lane*/, int /*count*/) {}
 void GameController::addTouchEffect(BoxBase* /*box*/, engine::Vec3 /*position*/, int /*lane*/,
                                     engine::GameObject* /*effect*/) {}
 engine::Routine GameController::GoToHomeCor() { co_return; }

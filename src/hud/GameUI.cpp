@@ -1,5 +1,6 @@
 #include "hud/GameUI.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -25,16 +26,26 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void GameUI::UpdateScoreInfo() {
   GameController* game = RunningGame();
   if (!infoText || !game) return;
-  std::string line;
+  // Rebuilt into the line the HUD keeps: a score change or a miss in play
+  // allocates nothing once the line has grown to its size.
+  scoreLine_.clear();
   if (game->musicController && game->musicController->currentSong) {
     const Song& song = *game->musicController->currentSong;
     char rate[16];
     std::snprintf(rate, sizeof rate, "%.2f", game->GetSpeedRate());
-    line = song.singer + " - " + song.songName + " x" + rate;
+    scoreLine_.append(song.singer).append(" - ").append(song.songName).append(" x").append(rate);
   }
   const bool botPlay = LevelController::ins && LevelController::ins->isBotPlay;
-  if (!botPlay) line += " | Score: " + std::to_string(game->score) + " | Misses: " + std::to_string(game->missCount);
-  infoText->text = line;
+  if (!botPlay) {
+    char number[32];
+    scoreLine_.append(" | Score: ").append(number, std::to_chars(number, number + sizeof number, game->score).ptr);
+    scoreLine_.append(" | Misses: ")
+        .append(number, std::to_chars(number, number + sizeof number, game->missCount).ptr);
+    scoreLine_.append(" | Accuracy: ")
+        .append(number, std::to_chars(number, number + sizeof number, game->GetAccuracy()).ptr)
+        .append("%");
+  }
+  infoText->text = scoreLine_;
 }
 
 void GameUI::SetPlayControlsShown(bool shown) {

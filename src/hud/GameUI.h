@@ -30,7 +30,8 @@ class GameUI : public engine::Component {
   bool isAnimationMode = false;
 
   // The info line: singer, song name and speed rate, and outside bot play
-  // score and misses.
+  // score, misses and accuracy ("... | Score: 12 | Misses: 1 | Accuracy:
+  // 97.5%", the accuracy in its shortest decimal form).
   virtual void UpdateScoreInfo();
   void StartAnimation();
   void EndAnimation();
@@ -42,4 +43,6 @@ class GameUI : public engine::Component {
 
  private:
   void SetPlayControlsShown(bool shown);
+
+  std::string scoreLine_;
 };
