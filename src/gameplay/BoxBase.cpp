@@ -39,6 +39,11 @@ void BoxBase::reset() {
   previousBox = nextBox = relationshipBox = engine::Ref<BoxBase>();
 }
 
+// The hit and release steps of the box itself are still to come; until then
+// a touch leaves the box as it was.
+bool BoxBase::touchedBox(float /*offset*/, float /*containerY*/) { return false; }
+void BoxBase::touchEnd() {}
+
 void BoxBase::RemapReferences(const engine::CloneMap& map) {
   map.Remap(gameController);
   map.Remap(previousBox);

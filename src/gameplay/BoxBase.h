@@ -109,6 +109,12 @@ class BoxBase : public PoolItemMonoBehaviour {
   // Shortens a long note to `scaled` world units.
   void SetScaleBoxForLongNote(float scaled);
   void reset();
+  // What the controller's touch input calls: a hit with the distance from
+  // the box to the hit line and the container's height (false when already
+  // touched), a release, and whether the note has to be played.
+  bool touchedBox(float offset, float containerY);
+  void touchEnd();
+  bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
 
   void RemapReferences(const engine::CloneMap& map) override;
 };

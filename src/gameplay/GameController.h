@@ -261,6 +261,37 @@ class GameController : public SceneController {
   // loss then asks the lucky-item manager for a lucky star.
   void DecreaseHP(float amount, int floor);
   std::string ratingComboText;  // reused by every popup
+  // Touch input state
+  // min("MAXMTTAREA", boxSpeed / baseBoxSpeed): how far the hit areas and
+  // the rating windows grow with the scroll speed.
+  float GetHitAreaScale() const;
+  // An untouched player box has passed the tap area (the point is not used).
+  bool HasPassedUntouchedBox(engine::Vec3 point);
+  // Objects over which a press or hold (down) or a release (up) is not
+  // taken for the lanes; each is listed once.
+  void PushObjectPreventTouchDown(engine::GameObject* object);
+  void PushObjectPreventTouchUp(engine::GameObject* object);
+  void RemoveObjectPreventTouchDown(engine::GameObject* object);
+  void RemoveObjectPreventTouchUp(engine::GameObject* object);
+  // Lists the touch input rewrites every frame instead of making new ones,
+  // so a press allocates nothing once they have grown: the answer of
+  // GetBoxesNearPerfectArea, the boxes touched or held in this frame (it
+  // becomes touchList) and the boxes a mouse release lets go.
+  std::vector<engine::Ref<BoxBase>> boxesNearPerfectArea;
+  std::vector<engine::Ref<BoxBase>> touchedNow;
+  std::vector<engine::Ref<BoxBase>> releasedBoxes;
+
+ protected:
+  // The two input paths of HandleTouch, and the steps they share: a press
+  // touches the first box found (and its linked box), a hold feeds every
+  // long box under the finger.
+  void HandleFingers();
+  void HandleMouse();
+  engine::Vec3 TouchWorldPoint(engine::Vec2 screen) const;
+  void PressBoxes(engine::Vec3 searchPoint, engine::Vec2 touchPoint, std::vector<engine::Ref<BoxBase>>& touched);
+  void HoldBoxes(engine::Vec3 searchPoint, int touchIndex, std::vector<engine::Ref<BoxBase>>* held);
+
+ public:
 
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".
@@ -288,33 +319,36 @@ class GameController : public SceneController {
   virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
   virtual void OnSizeChange(float oldSize, float newSize);
   virtual void ChangeTapArea(engine::GameObject* tapArea);
-  virtual void MissPressButton(int lane, bool isPlayer);
+  virtual void MissPressButton(int lane, bool downToUp);
   virtual bool isTriggerPerfect(BoxBase* box);
-  virtual bool IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool downToUp, bool strict);
+  virtual bool IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched);
   virtual void SetResultRecord(GameResultRecord record);
   virtual std::vector<engine::Ref<ImageAnimate>> GetListTouchEffect();
-  virtual void TruePressButton(bool isPlayer);
+  virtual void TruePressButton(bool isOpponent);
   virtual bool IsBoxTouchLine(BoxBase* box);
   virtual void Revival(bool halfHealth);
   virtual void PreGameOver();
   virtual HitRating JudgeHit(BoxBase* box);
   virtual void OnBoxTriggerPrefectLine(BoxBase* box);
-  virtual void PlayTouchAnim(int lane, bool isPlayer);
+  virtual void PlayTouchAnim(int lane, bool downToUp);
   virtual void HandleLongTouch(BoxBase* box, int lane, engine::Vec3 point);
   virtual void GoToResultScreen(ChallengeResult result);
   virtual void ApplyCharacterSwap(std::shared_ptr<Song> song);
-  virtual void StopLoopTouchAnime(int lane, bool isPlayer);
-  virtual bool IsTouchNearBox(engine::Vec3 point, BoxBase* box, bool downToUp, bool strict);
+  virtual void StopLoopTouchAnime(int lane, bool downToUp);
+  virtual bool IsTouchNearBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched);
   virtual void HandleTouchEnd(BoxBase* box, int lane);
   virtual engine::Routine PlayLoseAnimations();
   virtual TextScoreBonusEffect* TakeRatingEffect();
   virtual void HandleEndTouchSuccessNote(BoxBase* box);
   virtual engine::Routine LoadCompanionCharacter(engine::Ref<MapData> tMapCharacter);
-  virtual bool IsPressLine(float pressY, float lineY);
+  virtual bool IsPressLine(float x, float y);
   virtual void LoadCustomTimeBar();
   virtual void SetCoinBonus(ChallengeResult result);
   virtual HitRating PlayBoxTouchedEffectText(BoxBase* box);
-  virtual std::vector<BoxBase*> GetBoxesNearPerfectArea(engine::Vec3 point, bool downToUp, bool strict);
+  // The boxes a touch at `point` reaches, in touch order; the list is the
+  // controller's own and is rewritten by the next call.
+  virtual const std::vector<engine::Ref<BoxBase>>& GetBoxesNearPerfectArea(engine::Vec3 point, bool forHold,
+                                                                           bool includeTouched);
   virtual bool IsReversedLayout();
   virtual engine::Routine LoadCustomHealthBar(engine::Ref<MapData> stage);
   virtual engine::Routine PlayIntroZoom();
@@ -330,12 +364,12 @@ class GameController : public SceneController {
   // up to a tap area at the top.
   virtual bool IsHasNoteDownToUp();
   virtual void ResetHPReduceWhenPressWrongNote(Difficulty difficulty);
-  virtual void HandleTouches(engine::Vec2 point, const std::vector<engine::Touch>& touches);
+  virtual void HandleTouches(engine::Vec2 point, const std::vector<engine::Ref<BoxBase>>& touchedNow);
   // Re-reads the layout: the tap area goes to the player's tap-area setting,
   // or to the fixed note-up line when notes travel upwards; base speed.
   virtual void LoadConfig();
   virtual void ResetSpawnState(bool destroyBoxes);
-  virtual bool IsBoxOverLine(BoxBase* box, float lineY);
+  virtual bool IsBoxOverLine(BoxBase* box, float margin);
   virtual void StartLoadNextLevel();
   virtual void OnGameReady();
   virtual void ApplyMiss(int lane, int count);
@@ -349,7 +383,7 @@ class GameController : public SceneController {
   virtual engine::Routine PreCachedPrefab();
   virtual bool isTriggerEnterTop(BoxBase* box);
   virtual bool IsBoxPassTouchArea(BoxBase* box);
-  virtual void StartLoopTouchAnim(int lane, bool isPlayer);
+  virtual void StartLoopTouchAnim(int lane, bool downToUp);
   virtual void ClearMapAnimations();
   virtual void ResetHpReduceWhenMissNote(Difficulty difficulty);
   virtual void OnMapInstantiated(MapData* stage);
@@ -367,7 +401,7 @@ class GameController : public SceneController {
   virtual int GetCoinBonus(ChallengeResult result);
   virtual bool IsPointOverObjects(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::Vec3 point);
   virtual bool IsUnDying();
-  virtual void PlayTouchAnimMiss(int lane, bool isPlayer);
+  virtual void PlayTouchAnimMiss(int lane, bool downToUp);
   virtual void ShowGameOver();
   virtual void PostGameRecord();
   virtual float GetSpawnTimeOffset();
@@ -384,7 +418,7 @@ class GameController : public SceneController {
   virtual engine::Routine GoToHomeCor();
   virtual engine::Routine LoadPlayerCharacter(engine::Ref<MapData> tMapCharacter);
   virtual engine::Routine PlayEndAnimations();
-  virtual void TryTouchBox(BoxBase* box, int lane, engine::Vec3 point, engine::Vec2 screenPoint);
+  virtual void TryTouchBox(BoxBase* box, int touchIndex, engine::Vec3 point, engine::Vec2 touchPoint);
   virtual void OnTouchedBox(BoxBase* box);
   virtual GameResultRecord CreateResultRecord(const std::string& songId, int week, const std::string& weekId,
                                               Difficulty difficulty);
