@@ -21,6 +21,7 @@
 #include "gameplay/BoxBase.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/GameController.h"
+#include "rewards/LuckyItemManager.h"
 
 namespace {
 
@@ -175,6 +176,15 @@ void GameController::TryTouchBox(BoxBase* box, int /*touchIndex*/, engine::Vec3 
 }
 
 void GameController::HandleTouches(engine::Vec2 point, const std::vector<engine::Ref<BoxBase>>& touched) {
+  // A lucky item on the press line takes the press before the lanes do.
+  if (LuckyItemManager* lucky = LuckyItemManager::ins.get(); lucky && IsPressLine(point.x, point.y)) {
+    const engine::Transform* line = GetPerfectArea(isNoteDownToUp);
+    const float lineY = line ? line->position().y : 0.0f;
+    if (lucky->HandleTouch({point.x, lineY, 0}, isNoteDownToUp)) {
+      PlayTouchAnim(GetLanePress(point.x, false), isNoteDownToUp);
+      return;
+    }
+  }
   if (!touched.empty() || !IsPressLine(point.x, point.y)) return;
   const int lane = GetLanePress(point.x, false);
   if (!HasPlayerNoteOnScreen()) {

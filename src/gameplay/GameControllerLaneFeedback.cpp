@@ -14,6 +14,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "media/MusicPlayer.h"
+#include "rewards/LuckyItemManager.h"
 #include "ui/ImageAnimate.h"
 
 namespace {
@@ -85,6 +86,7 @@ void GameController::TruePressButton(bool isOpponent) {
 void GameController::MissPressButton(int lane, bool downToUp) {
   PlayTouchAnim(lane, downToUp);
   if (GameplayModifiers::isGhostTap) return;
+  if (LuckyItemManager::ins && LuckyItemManager::ins->IsNotLoseHpWhenTouchWrong()) return;
   // The damage is the stage's value truncated toward zero, as for misses.
   ApplyMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote));
 }

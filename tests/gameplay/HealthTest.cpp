@@ -15,6 +15,7 @@
 #include "engine/core/Objects.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/GameController.h"
+#include "gameplay/GameplayModifiers.h"
 #include "rewards/LuckyItemKind.h"
 #include "rewards/LuckyItemManager.h"
 
@@ -61,6 +62,33 @@ TEST_F(HealthTest, WithEveryStageValueUnsetAMissAndAWrongPressEachCostOne) {
   game_.ApplyMiss(3, static_cast<int>(game_.damageReceivedWhenPressWrongNote));
   EXPECT_FLOAT_EQ(f_.bar->currentHealth, 13);
   EXPECT_EQ(game_.missCount, 2);
+}
+
+TEST_F(HealthTest, AWrongPressCostsAMissUnlessGhostTapOrALuckyItemProtectsIt) {
+  struct Case {
+    const char* name;
+    bool ghostTap, luckyProtects;
+    float health;
+    int misses;
+  };
+  const Case cases[] = {
+      {"unprotected", false, false, 14, 1},
+      {"ghost tap", true, false, 15, 0},
+      {"lucky protection", false, true, 15, 0},
+  };
+  f_.stage->hpReduceWhenPressWrong = -1;
+  game_.ApplyDifficultyConfig(Difficulty::normal);
+  auto* lucky = engine::GameObject::New("Lucky")->AddComponent<LuckyItemManager>();
+  for (const Case& c : cases) {
+    f_.SetHealth(15, 30);
+    game_.missCount = 0;
+    GameplayModifiers::isGhostTap = c.ghostTap;
+    lucky->isNotLoseHpWhenTouchWrong = c.luckyProtects;
+    game_.MissPressButton(2, false);
+    EXPECT_FLOAT_EQ(f_.bar->currentHealth, c.health) << c.name;
+    EXPECT_EQ(game_.missCount, c.misses) << c.name;
+  }
+  GameplayModifiers::isGhostTap = false;
 }
 
 TEST_F(HealthTest, AMissIsBookedCountedPosedSilencesTheVoiceAndIsAnnouncedWithNoBox) {
