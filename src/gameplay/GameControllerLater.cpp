@@ -1,6 +1,5 @@
 // GameController: the slots whose behaviour belongs to later work (touch
-// input, judging, scoring, health, pause and revival, end of song and
-// results, chart events). Until it lands each does nothing, or answers
+// input, judging, scoring, health, chart events). Until it lands each does nothing, or answers
 // false, none or the field its behaviour names; the frame loop, the set-up
 // and the note box already call them.
 #include "gameplay/GameController.h"
@@ -8,14 +7,10 @@
 #include "gameplay/BoxBase.h"
 #include "ui/ImageAnimate.h"
 
-void GameController::EndGame(ChallengeResult /*result*/) {}
 void GameController::SkipAnimation() {}
 void GameController::HandleTouch() {}
-void GameController::PauseGame() {}
 void GameController::HandleMissNote(BoxBase* /*box*/) {}
-void GameController::ResumeGame() {}
 void GameController::updateScore(int /*points*/) {}
-void GameController::NextLevel() {}
 void GameController::ChangeTapArea(engine::GameObject* /*tapArea*/) {}
 void GameController::MissPressButton(int /*lane*/, bool /*isPlayer*/) {}
 bool GameController::isTriggerPerfect(BoxBase* /*box*/) { return false; }
@@ -25,23 +20,18 @@ bool GameController::IsTouchOnBox(engine::Vec3 /*point*/, BoxBase* /*box*/, bool
 std::vector<engine::Ref<ImageAnimate>> GameController::GetListTouchEffect() { return listTouchEffect; }
 void GameController::TruePressButton(bool /*isPlayer*/) {}
 bool GameController::IsBoxTouchLine(BoxBase* /*box*/) { return false; }
-void GameController::Revival(bool /*halfHealth*/) {}
-void GameController::PreGameOver() {}
 HitRating GameController::JudgeHit(BoxBase* /*box*/) { return HitRating::BAD; }
 void GameController::OnBoxTriggerPrefectLine(BoxBase* /*box*/) {}
 void GameController::PlayTouchAnim(int /*lane*/, bool /*isPlayer*/) {}
 void GameController::HandleLongTouch(BoxBase* /*box*/, int /*lane*/, engine::Vec3 /*point*/) {}
-void GameController::GoToResultScreen(ChallengeResult /*result*/) {}
 void GameController::StopLoopTouchAnime(int /*lane*/, bool /*isPlayer*/) {}
 bool GameController::IsTouchNearBox(engine::Vec3 /*point*/, BoxBase* /*box*/, bool /*downToUp*/, bool /*strict*/) {
   return false;
 }
 void GameController::HandleTouchEnd(BoxBase* /*box*/, int /*lane*/) {}
-engine::Routine GameController::PlayLoseAnimations() { co_return; }
 TextScoreBonusEffect* GameController::TakeRatingEffect() { return nullptr; }
 void GameController::HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
 bool GameController::IsPressLine(float /*pressY*/, float /*lineY*/) { return false; }
-void GameController::SetCoinBonus(ChallengeResult /*result*/) {}
 HitRating GameController::PlayBoxTouchedEffectText(BoxBase* /*box*/) { return HitRating::BAD; }
 std::vector<BoxBase*> GameController::GetBoxesNearPerfectArea(engine::Vec3 /*point*/, bool /*downToUp*/,
                                                               bool /*strict*/) {
@@ -49,45 +39,33 @@ std::vector<BoxBase*> GameController::GetBoxesNearPerfectArea(engine::Vec3 /*poi
 }
 int GameController::GetLanePress(float /*x*/, bool /*downToUp*/) { return -1; }
 void GameController::FocusObject(engine::GameObject* /*object*/) {}
-void GameController::FinishSong() {}
 void GameController::ResetHPReduceWhenPressWrongNote(Difficulty /*difficulty*/) {}
 void GameController::HandleTouches(engine::Vec2 /*point*/, const std::vector<engine::Touch>& /*touches*/) {}
 bool GameController::IsBoxOverLine(BoxBase* /*box*/, float /*lineY*/) { return false; }
-void GameController::StartLoadNextLevel() {}
 void GameController::ApplyMiss(int /*lane*/, int /*count*/) {}
-void GameController::PushFinishedGameActivity() {}
 bool GameController::isTriggerEnterBottom1(BoxBase* /*box*/) { return false; }
 bool GameController::isTriggerExitBottom1(BoxBase* /*box*/) { return false; }
 bool GameController::isTriggerEnterTop(BoxBase* /*box*/) { return false; }
 bool GameController::IsBoxPassTouchArea(BoxBase* /*box*/) { return false; }
 void GameController::StartLoopTouchAnim(int /*lane*/, bool /*isPlayer*/) {}
 void GameController::ResetHpReduceWhenMissNote(Difficulty /*difficulty*/) {}
-void GameController::gameOver() {}
 bool GameController::IsTouchEffectReversed(BoxBase* /*box*/) { return false; }
 bool GameController::HasPlayerNoteOnScreen() { return false; }
 void GameController::HandleTouchSuccessNote(BoxBase* /*box*/) {}
 void GameController::OnTapAreaChanged() {}
-int GameController::GetCoinBonus(ChallengeResult /*result*/) { return 0; }
 bool GameController::IsPointOverObjects(const std::vector<engine::Ref<engine::GameObject>>& /*objects*/,
                                         engine::Vec3 /*point*/) {
   return false;
 }
 bool GameController::IsUnDying() { return false; }
 void GameController::PlayTouchAnimMiss(int /*lane*/, bool /*isPlayer*/) {}
-void GameController::ShowGameOver() {}
-void GameController::PostGameRecord() {}
 void GameController::CheckFocusCharacterChange(BoxBase* /*box*/) {}
-void GameController::PlayLoseSequence() {}
 void GameController::IgnoreEventTouchNote() {}
-void GameController::GoToHome() { LoadScene(std::string(SCENE_HOME)); }
-void GameController::GoToWinResult() {}
 void GameController::MissNote(int /*lane*/, int /*count*/) {}
 void GameController::addTouchEffect(BoxBase* /*box*/, engine::Vec3 /*position*/, int /*lane*/,
                                     engine::GameObject* /*effect*/) {}
-engine::Routine GameController::GoToHomeCor() { co_return; }
-engine::Routine GameController::PlayEndAnimations() { co_return; }
 void GameController::TryTouchBox(BoxBase* /*box*/, int /*lane*/, engine::Vec3 /*point*/, engine::Vec2 /*screen*/) {}
 void GameController::OnTouchedBox(BoxBase* /*box*/) {}
-void GameController::PreviousLevel() {}
 void GameController::CheckAndUpdateTapAreaButtonGroup() {}
-void GameController::PushFinishedRecord() { PushFinishedGameActivity(); }
+float GameController::GetAccuracy() { return 0; }
+int GameController::GetTopPercent() { return 0; }
