@@ -14,11 +14,11 @@
 #include "save/PlayerDataPrefs.h"
 
 namespace {
-constexpr float kWaitBeforeAnimations = 1;
-}  // namespace
 
-void EndingSequence::AppendTutorialDialog(GameController& game, std::string_view path,
-                                          std::vector<engine::Ref<engine::GameObject>>& animations) {
+constexpr float kWaitBeforeAnimations = 1;
+
+void AppendTutorialDialog(GameController& game, std::string_view path,
+                          std::vector<engine::Ref<engine::GameObject>>& animations) {
   if (!PlayerDataPrefs::isFirstLaunchGame) return;
   PlayerDataPrefs::isFirstLaunchGame = false;
   game.isTutorialEnding = true;
@@ -29,6 +29,17 @@ void EndingSequence::AppendTutorialDialog(GameController& game, std::string_view
   }
   engine::Transform* stage = game.mapData ? game.mapData->transform() : nullptr;
   animations.emplace_back(engine::Instantiate(*dialog, stage));
+}
+
+}  // namespace
+
+bool EndingSequence::Prepare(GameController& game, std::string_view dialogPath,
+                             std::vector<engine::Ref<engine::GameObject>>& animations) {
+  AppendTutorialDialog(game, dialogPath, animations);
+  if (animations.empty()) return false;
+  game.isStartAllowed = false;
+  game.currentAnimations = animations;
+  return true;
 }
 
 engine::Routine EndingSequence::Play(engine::Ref<GameController> game, std::function<void()> finish) {

@@ -57,17 +57,10 @@ void GameController::EndSong() {
     level->AddScore(score);
   }
   FocusCharacter(nullptr);
-  if (!mapData) {
+  if (!mapData || !EndingSequence::Prepare(*this, TutorialDialogTemplates::kWinPath, mapData->listEndAnimation)) {
     FinishSong();
     return;
   }
-  EndingSequence::AppendTutorialDialog(*this, TutorialDialogTemplates::kWinPath, mapData->listEndAnimation);
-  if (mapData->listEndAnimation.empty()) {
-    FinishSong();
-    return;
-  }
-  isStartAllowed = false;
-  currentAnimations = mapData->listEndAnimation;
   animationRoutine = StartCoroutine(PlayEndAnimations());
 }
 

@@ -114,17 +114,11 @@ void GameController::StartPreGameOverSequence() {
 
 void GameController::PlayLoseSequence() {
   if (healthBar) healthBar->UpdateBar();
-  if (!mapData) {
+  if (!mapData ||
+      !EndingSequence::Prepare(*this, TutorialDialogTemplates::kLosePath, mapData->listLoseAnimation)) {
     FinishLoseSequence();
     return;
   }
-  EndingSequence::AppendTutorialDialog(*this, TutorialDialogTemplates::kLosePath, mapData->listLoseAnimation);
-  if (mapData->listLoseAnimation.empty()) {
-    FinishLoseSequence();
-    return;
-  }
-  isStartAllowed = false;
-  currentAnimations = mapData->listLoseAnimation;
   animationRoutine = StartCoroutine(PlayLoseAnimations());
 }
 
@@ -259,6 +253,9 @@ engine::Routine GameController::GoToHomeCor() {
 
 engine::Routine GameController::LeaveWithAds() {
   engine::Ref<GameController> self(this);
+  // Callers start the held load first; one that did not would leave the
+  // overlay up for ever, so the load starts here when it has not.
+  StartLoadNextLevel();
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
   co_await engine::WaitForSeconds(kLeaveDelay);
   if (!self) co_return;

@@ -209,6 +209,50 @@ TEST(NextLevel, AfterTheLastSongGoesHomeInATryWeekOrAnEventAndReplaysInFreePlay)
   }
 }
 
+struct LeaveCase {
+  const char* name;
+  bool replay;  // ReplayLevel, else PreviousLevel on the first song
+  bool heldLoadFirst;
+  const char* scene;
+  const char* warning;
+};
+
+TEST(LeaveLevel, ReplayActivatesTheHeldLoadAndPreviousOnTheFirstSongGoesHome) {
+  const LeaveCase cases[] = {
+      {"replay", true, true, "Game", "LeaveWithAds: no AdsManager"},
+      {"replay without a held load", true, false, "Game", "LeaveWithAds: no AdsManager"},
+      {"previous on the first song", false, false, "LevelSelect2", "GoToHome: no AdsManager"},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EndingGame g;
+    ASSERT_TRUE(g.Start());
+    g.level->currentSongId = 0;
+    engine::Ref<GameController> first(g.game);
+    if (c.heldLoadFirst) g.game->StartLoadNextLevel();
+    if (c.replay) {
+      g.game->ReplayLevel();
+    } else {
+      g.game->PreviousLevel();
+    }
+    EXPECT_EQ(g.game->gameState(), State::PRE_GAME_OVER);
+    EXPECT_TRUE(g.app.RunUntil([&] { return !first && EndingGame::scene() == c.scene; }, 600));
+    EXPECT_TRUE(g.app.logs().Contains(c.warning));
+  }
+}
+
+TEST(NextLevel, TheNextButtonOpensTheWeekClearScreenWhenTheWeekIsCleared) {
+  EndingGame g(GameMode::StoryMode, "song1");
+  ASSERT_TRUE(g.Start());
+  ASSERT_TRUE(g.level->IsClearWeek()) << "song1 closes week 1";
+  auto* weekClear = engine::GameObject::New("WeekClear", g.game->gameUI->transform());
+  weekClear->SetActive(false);
+  g.game->gameUI->gWeekClear = engine::Ref<engine::GameObject>(weekClear);
+  g.game->OnBtnNextClick();
+  EXPECT_TRUE(weekClear->activeSelf());
+  EXPECT_EQ(g.game->gameState(), State::PLAYING) << "the next song waits for the week-clear button";
+}
+
 TEST(Activities, ReachTheHandlersOnALaterFrameOnce) {
   EndingGame g;
   ASSERT_TRUE(g.Start());
