@@ -15,9 +15,14 @@
 // Bodies by concern: GameController.cpp (data, states, frame loop),
 // GameControllerSetup.cpp (set-up and loading), GameControllerSpawning.cpp
 // (spawning and scrolling), GameControllerSpeed.cpp (speed, time skips,
-// pools), GameControllerCamera.cpp (camera basics), GameControllerScoring.cpp
-// (score, combo, counters, percents), GameControllerHealth.cpp (health,
-// misses, damage), GameControllerLater.cpp (the slots later work fills in).
+// pools), GameControllerCamera.cpp (camera basics), GameControllerInput.cpp,
+// GameControllerHitArea.cpp, GameControllerLaneFeedback.cpp and
+// GameControllerTapArea.cpp (touch input, hit tests, lane feedback, tap
+// areas), GameControllerScoring.cpp (score, combo, counters, percents),
+// GameControllerHealth.cpp (health, misses, damage), GameControllerPause.cpp
+// (pause, losing, revival, leaving), GameControllerEndSong.cpp (end of song,
+// result hand-over, next level), GameControllerLater.cpp (the slots later
+// work fills in).
 //
 // Decisions:
 // - Every change of `gameState` goes through SetGameState, which writes the
@@ -292,6 +297,46 @@ class GameController : public SceneController {
   void HoldBoxes(engine::Vec3 searchPoint, int touchIndex, std::vector<engine::Ref<BoxBase>>* held);
 
  public:
+  // --- pause, losing, revival, end of song and next level ---------------------
+  // (GameControllerPause.cpp, GameControllerEndSong.cpp)
+  // Only in PLAYING: PAUSE_TUTORIAL with the music paused; back only from it.
+  void PauseTutorial();
+  void ResumeTutorial();
+  // The revive panel while revivals are left ("NUMREVIVAL"), else gameOver.
+  void CheckAndShowRevivalPopup();
+  // Time scale 0.5 and back to 1; SetSlowMotionInTime returns to 1 after
+  // `seconds` of game time (twice that in real time).
+  void StartSlowMotion();
+  void FinishSlowMotion();
+  void SetSlowMotionInTime(int seconds);
+  // The result panel's next button: the week-clear screen when the week is
+  // cleared, else NextLevel; the week-clear button clears it, then NextLevel.
+  void OnBtnNextClick();
+  void OnBtnClearWeekClick();
+  // Replays the song (the week in the story modes) through the held load.
+  void ReplayLevel();
+  // Restarts the game in place.
+  void replay();
+  // Lets the held load of StartLoadNextLevel activate.
+  void NextLevelCorFinish();
+
+ protected:
+  // Activates the held next-scene load after an interstitial.
+  engine::Routine LeaveWithAds();
+  // Copies the game's numbers into resultRecord.
+  void UpdateResultRecord();
+  // Analytics progression events under "<mode>_song_index_<index>".
+  void LogProgressionFail();
+  void LogProgressionComplete();
+
+ private:
+  void StartPreGameOverSequence();
+  void FinishLoseSequence();
+  // `rewind`: the seconds the music went back, so the notes go back as far.
+  void ContinueAfterRevival(float rewind);
+  void StopSlowMotion();
+
+ public:
 
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".
@@ -465,8 +510,9 @@ class GameController : public SceneController {
   // The download-failure popup (home at once without a common popup) and
   // the design event "DownloadSongFail:" + id.
   void ShowDownloadFailure(const std::shared_ptr<Song>& song);
-  // The song ended: PRE_GAME_OVER and the music paused (the end-of-song
-  // work adds the end animations and the result).
+  // The song ended: PRE_GAME_OVER, the music paused, the score booked, the
+  // stage's end animations (with the tutorial's win dialog on the first
+  // launch), then FinishSong.
   void EndSong();
   void PreviousLevel();
   void CheckAndUpdateTapAreaButtonGroup();

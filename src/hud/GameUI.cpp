@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
@@ -80,10 +81,39 @@ void GameUI::ShowStartGame() {
   SetShown(countdown, false);
 }
 
+void GameUI::ShowReplayScreen() {
+  if (gReplayScreen) {
+    gReplayScreen->SetActive(true);
+    return;
+  }
+  if (GameController* game = RunningGame()) game->gameOver();
+}
+
+void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {
+  if (!gGameOver) {
+    if (GameController* game = RunningGame()) game->CheckAndShowRevivalPopup();
+    return;
+  }
+  if (customAnimator) customAnimator->gameObject()->SetActive(true);
+  SetShown(gReplayScreen, false);
+  gGameOver->SetActive(true);
+  for (const auto& object : listStartGame) SetShown(object, false);
+}
+
+void GameUI::ShowWeekClearScreen() {
+  SetShown(gWeekClear, true);
+  SetShown(gGameResult, false);
+  if (AdsManager* ads = AdsManager::ins.get()) ads->ShowAdsAndLoading(false, nullptr, nullptr);
+}
+
 void GameUI::RemapReferences(const engine::CloneMap& map) {
   for (auto& object : listStartGame) map.Remap(object);
   for (auto& object : playControls) map.Remap(object);
   map.Remap(skipButton);
   map.Remap(countdown);
   map.Remap(infoText);
+  map.Remap(gGameOver);
+  map.Remap(gReplayScreen);
+  map.Remap(gWeekClear);
+  map.Remap(gGameResult);
 }
