@@ -12,6 +12,7 @@
 #include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
+#include "hud/PreGameOverController.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "hud/GameUI.h"
@@ -48,7 +49,11 @@ void GameController::ApplyMiss(int lane, int damage) {
   if (onMissOrWrongTapBox.size() > 0) onMissOrWrongTapBox.Invoke(nullptr);
 }
 
-void GameController::MissNote(int lane, int damage) { ApplyMiss(lane, damage); }
+void GameController::MissNote(int lane, int damage) {
+  if (PreGameOverController* screen = PreGameOverController::Instance.get())
+    screen->gameOverReason = GameOverReason::MISS_NOTE;
+  ApplyMiss(lane, damage);
+}
 
 void GameController::HandleMissNote(BoxBase* /*box*/) {}
 

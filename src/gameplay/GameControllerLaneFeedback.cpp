@@ -9,6 +9,7 @@
 #include "engine/services/Haptics.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
+#include "hud/PreGameOverController.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/LanePush.h"
 #include "gameplay/MapData.h"
@@ -89,4 +90,8 @@ void GameController::MissPressButton(int lane, bool downToUp) {
   if (LuckyItemManager::ins && LuckyItemManager::ins->IsNotLoseHpWhenTouchWrong()) return;
   // The damage is the stage's value truncated toward zero, as for misses.
   ApplyMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote));
+  if (PreGameOverController* screen = PreGameOverController::Instance.get()) {
+    screen->wrongTouchedLane = lane;
+    screen->gameOverReason = GameOverReason::WRONG_NOTE;
+  }
 }

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "gameplay/EndingSequence.h"
 #include "gameplay/GameController.h"
+#include "gameplay/PlayerHealth2.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/InterstitialGate.h"
 #include "gameplay/MapData.h"
@@ -178,6 +179,7 @@ void GameController::LogProgressionComplete() {
 void GameController::Revival(bool halfHealth) {
   if (LevelController* level = LevelController::ins.get()) ++level->numRevival;
   if (healthBar) healthBar->SetPlayerHealth(halfHealth ? healthBar->MAX_HEALTH * 0.5f : healthBar->MAX_HEALTH);
+  if (PlayerHealth2* integerHealth = PlayerHealth2::ins.get()) integerHealth->RecoverFull();
   // Never further back than the start of the music: dying in its first
   // seconds would otherwise seek before it, and the notes would go back
   // further than the music did.

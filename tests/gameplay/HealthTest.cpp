@@ -16,6 +16,7 @@
 #include "gameplay/BoxBase.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayModifiers.h"
+#include "hud/PreGameOverController.h"
 #include "rewards/LuckyItemKind.h"
 #include "rewards/LuckyItemManager.h"
 
@@ -89,6 +90,15 @@ TEST_F(HealthTest, AWrongPressCostsAMissUnlessGhostTapOrALuckyItemProtectsIt) {
     EXPECT_EQ(game_.missCount, c.misses) << c.name;
   }
   GameplayModifiers::isGhostTap = false;
+}
+
+TEST_F(HealthTest, AMissAndAWrongPressTellThePreGameOverScreenWhyHealthWasLost) {
+  auto* screen = engine::GameObject::New("PreGameOver")->AddComponent<PreGameOverController>();
+  game_.MissNote(1, 1);
+  EXPECT_EQ(screen->gameOverReason, GameOverReason::MISS_NOTE);
+  game_.MissPressButton(3, false);
+  EXPECT_EQ(screen->gameOverReason, GameOverReason::WRONG_NOTE);
+  EXPECT_EQ(screen->wrongTouchedLane, 3);
 }
 
 TEST_F(HealthTest, AMissIsBookedCountedPosedSilencesTheVoiceAndIsAnnouncedWithNoBox) {

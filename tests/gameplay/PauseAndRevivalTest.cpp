@@ -13,6 +13,8 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/time/Time.h"
 #include "gameplay/GameplayModifiers.h"
+#include "gameplay/PlayerHealth2.h"
+#include "engine/core/GameObject.h"
 #include "hud/DataTransaction.h"
 #include "hud/HealthBar.h"
 #include "hud/PreGameOverController.h"
@@ -185,13 +187,17 @@ TEST(Revival, RewindsTheMusicAndTheNotesTogether) {
   CheckRevival(0.6f);  // less music than the rewind: back to its start only
 }
 
-TEST(Revival, FullHealthWhenNotHalf) {
+TEST(Revival, FullHealthWhenNotHalfAndTheIntegerHealthRecoversFully) {
   EndingGame g;
   ASSERT_TRUE(g.Start());
   g.AddPanels();
+  auto* integerHealth = engine::GameObject::New("IntegerHealth")->AddComponent<PlayerHealth2>();
+  g.app.RunFrame();
+  integerHealth->currentHealth = 3;
   g.game->healthBar->SetPlayerHealth(1);
   g.game->Revival(false);
   EXPECT_FLOAT_EQ(g.game->healthBar->currentHealth, g.game->healthBar->MAX_HEALTH);
+  EXPECT_EQ(integerHealth->currentHealth, integerHealth->maxHealth);
 }
 
 TEST(SlowMotion, EndsAfterTwiceItsSecondsOfRealTime) {
