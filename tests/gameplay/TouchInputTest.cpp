@@ -51,6 +51,8 @@ TEST_F(TouchInputTest, TwoFingersInOneFrameTouchOneBoxEachInTheirLanes) {
   EXPECT_EQ(f_.TouchList(), (Boxes{left, right}));
   EXPECT_TRUE(game().misses.empty());
   EXPECT_EQ(game().touchedBoxObject.get(), right->gameObject());
+  EXPECT_EQ(game().GetResultRecord().lanesPressed, (std::vector<int32_t>{0, 0, 0, 0, 3}))
+      << "the record's list starts with four zeros; lane 3 is added once";
 }
 
 TEST_F(TouchInputTest, APressTakesItsLinkedBoxOnlyWhenThatMustStillBeTouched) {
@@ -112,6 +114,10 @@ TEST_F(TouchInputTest, EmptyPressesAreWrongTapsOnlyWithAnUnpassedPlayerNoteOnScr
     const float y = f.game->listTouchEffect[3]->transform()->localPosition().y;
     EXPECT_EQ(f.game->misses, c.punished ? (Misses{{3, 1}}) : Misses{}) << c.name;
     EXPECT_EQ(y < -0.05f, c.animated) << c.name << ": lane 3 at " << y;
+    // A press with a player note on screen is recorded, punished or not.
+    const bool onScreen = !std::isnan(c.noteAboveLine) && !c.opponent;
+    EXPECT_EQ(f.game->GetResultRecord().lanesPressed, onScreen ? std::vector<int32_t>{0, 0, 0, 0, 3} : std::vector<int32_t>{0, 0, 0, 0})
+        << c.name;
   }
 }
 
