@@ -22,6 +22,7 @@ using gameplay_test::kLineY;
 using gameplay_test::TouchFixture;
 using Boxes = std::vector<BoxBase*>;
 using Misses = std::vector<std::pair<int, int>>;
+using Lanes = std::vector<int32_t>;
 
 class TouchInputTest : public ::testing::Test {
  protected:
@@ -51,7 +52,7 @@ TEST_F(TouchInputTest, TwoFingersInOneFrameTouchOneBoxEachInTheirLanes) {
   EXPECT_EQ(f_.TouchList(), (Boxes{left, right}));
   EXPECT_TRUE(game().misses.empty());
   EXPECT_EQ(game().touchedBoxObject.get(), right->gameObject());
-  EXPECT_EQ(game().GetResultRecord().lanesPressed, (std::vector<int32_t>{0, 0, 0, 0, 3}))
+  EXPECT_EQ(game().GetResultRecord().lanesPressed, (Lanes{0, 0, 0, 0, 3}))
       << "the record's list starts with four zeros; lane 3 is added once";
 }
 
@@ -116,7 +117,8 @@ TEST_F(TouchInputTest, EmptyPressesAreWrongTapsOnlyWithAnUnpassedPlayerNoteOnScr
     EXPECT_EQ(y < -0.05f, c.animated) << c.name << ": lane 3 at " << y;
     // A press with a player note on screen is recorded, punished or not.
     const bool onScreen = !std::isnan(c.noteAboveLine) && !c.opponent;
-    EXPECT_EQ(f.game->GetResultRecord().lanesPressed, onScreen ? std::vector<int32_t>{0, 0, 0, 0, 3} : std::vector<int32_t>{0, 0, 0, 0})
+    const Lanes recorded = onScreen ? Lanes{0, 0, 0, 0, 3} : Lanes{0, 0, 0, 0};
+    EXPECT_EQ(f.game->GetResultRecord().lanesPressed, recorded)
         << c.name;
   }
 }
