@@ -89,5 +89,4 @@ engine::Routine GameController::PlayEndAnimations() { co_return; }
 void GameController::TryTouchBox(BoxBase* /*box*/, int /*lane*/, engine::Vec3 /*point*/, engine::Vec2 /*screen*/) {}
 void GameController::OnTouchedBox(BoxBase* /*box*/) {}
 void GameController::PreviousLevel() {}
-void GameController::CheckAndUpdateTapAreaButtonGroup() {}
 void GameController::PushFinishedRecord() { PushFinishedGameActivity(); }
