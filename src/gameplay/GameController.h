@@ -18,7 +18,7 @@
 // pools), GameControllerCamera.cpp (camera basics), GameControllerInput.cpp,
 // GameControllerHitArea.cpp, GameControllerLaneFeedback.cpp and
 // GameControllerTapArea.cpp (touch input, hit tests, lane feedback, tap
-// areas), GameControllerScoring.cpp (score, combo, counters, percents),
+// areas), GameControllerTapButtons.cpp (tap-button groups), GameControllerScoring.cpp (score, combo, counters, percents),
 // GameControllerHealth.cpp (health, misses, damage), GameControllerPause.cpp
 // (pause, losing, revival, leaving), GameControllerEndSong.cpp (end of song,
 // result hand-over, next level), GameControllerLater.cpp (the slots later

@@ -42,6 +42,3 @@ void GameController::ChangeTapArea(engine::GameObject* tapArea) {
 // A hook for the mode controllers.
 void GameController::OnTapAreaChanged() {}
 
-// The left and right tap-button groups come with the tap buttons; a scene
-// without them has nothing to show or hide.
-void GameController::CheckAndUpdateTapAreaButtonGroup() {}

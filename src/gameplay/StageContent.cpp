@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/fx/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/Character.h"
 #include "gameplay/InGameAnimationControl.h"
 #include "gameplay/MapData.h"
+#include "gameplay/OnTapSprite.h"
 #include "gameplay/TapAreaController.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "ui/ImageAnimate.h"
@@ -92,6 +94,20 @@ void AddStartAnimation(MapData& stage, float seconds) {
   intro->AddComponent<InGameAnimationControl>()->canIgnore = true;
   intro->SetActive(false);
   stage.listStartAnimation.emplace_back(intro);
+}
+
+void AddLaneTapButton(MapData& stage) {
+  // Wider than the lanes, so it stays over them while the stage moves to
+  // focus a side; below y 0, where a touch would otherwise press a lane.
+  constexpr engine::Vec3 kPlace{0, -1.5f, 0};
+  constexpr engine::Vec3 kSize{10, 0.8f, 1};
+  engine::GameObject* button = engine::GameObject::New("LaneTapButton", stage.transform());
+  button->transform()->set_localPosition(kPlace);
+  button->transform()->set_localScale(kSize);
+  auto* sprite = button->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = Quad({1, 1, 1, 0.15f});
+  button->AddComponent<engine::BoxCollider2D>();
+  button->AddComponent<OnTapSprite>();
 }
 
 MapData* Fill(engine::GameObject& stage) {

@@ -30,6 +30,10 @@ MapData* Fill(engine::GameObject& stage);
 // A start animation of `seconds` that the player may skip (an animator
 // whose one clip lasts that long), appended to the stage's start list.
 void AddStartAnimation(MapData& stage, float seconds);
+// A tappable button (OnTapSprite with a box collider) across the lanes,
+// between the spawn row and the hit line, so a touch on it is kept from the
+// lanes behind it.
+void AddLaneTapButton(MapData& stage);
 // A tap area: four lane targets at kLaneX under one object.
 engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* parent);
 

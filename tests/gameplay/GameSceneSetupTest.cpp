@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "EasyGameScene.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
@@ -157,13 +158,7 @@ TEST(GameSceneSplashes, WithNoteSplashesOffNoTouchEffectPoolIsFilled) {
 
 TEST(GameSceneEasy, TheEasyStagesStartAnimationRunsASecondBeforePlayIsAllowed) {
   engine::testing::HeadlessEngine app{1.0 / 60.0};
-  RegisterGameScenes();
-  GameProcessObject::Create(true);
-  LevelController::ins->gameDifficultMode = Difficulty::easy;
-  LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
-  ASSERT_TRUE(app.LoadScene("Game"));
-  app.RunFrame();
-  GameController* game = engine::FindObjectOfType<GameController>();
+  GameController* game = gameplay_test::LoadEasySong1(app);
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(app.RunUntil([&] { return game->mapData && !game->currentAnimations.empty(); }, 60));
   const double from = app.world().time().time;

@@ -1,0 +1,26 @@
+#include "modes/text-game/TextGameController.h"
+
+#include <string>
+
+#include "engine/scene/ActionRegistry.h"
+#include "gameplay/OnTapSprite.h"
+
+TextGameController::TextGameController() {
+  // The message names a registered action; registered with the first
+  // instance, since a message can only reach one that exists (copies are
+  // made from an existing instance).
+  static const bool registered = [] {
+    engine::ActionRegistry::RegisterObject<TextGameController>(
+        std::string(kTypeName) + "." + std::string(OnTapSprite::kTapMessage),
+        [](TextGameController& game, engine::Object* tapped) {
+          game.OnTapSpriteDown(dynamic_cast<OnTapSprite*>(tapped));
+        });
+    return true;
+  }();
+  (void)registered;
+}
+
+void TextGameController::OnTapSpriteDown(OnTapSprite* tapped) {
+  lastTapped = engine::Ref<OnTapSprite>(tapped);
+  ++tapCount;
+}
