@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the gameplay tests: compact charts from note lists, a
-// beat recorder, stage characters and a stage on its own.
+// beat recorder, stage characters, a stage on its own and a common popup.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,10 +11,14 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "gameplay/Character.h"
 #include "gameplay/IBeatTickListener.h"
 #include "gameplay/MapData.h"
+#include "ui/CommonPopup.h"
 
 namespace gameplay_test {
 
@@ -80,6 +84,22 @@ inline LevelController* MakePlayState(std::shared_ptr<SongData> catalogue = null
     auto* level = engine::GameObject::New("Play state")->AddComponent<LevelController>();
     level->songData = std::move(catalogue);
     return level;
+  });
+}
+
+// A popup kept across scenes: its box and its message.
+inline CommonPopup* MakePopup() {
+  return engine::World::Current()->BuildWithHooksHeld([] {
+    engine::Canvas* canvas = engine::NewCanvas("PopupCanvas");
+    engine::DontDestroyOnLoad(canvas->gameObject());
+    engine::GameObject* root = engine::NewUIObject("CommonPopup", canvas->transform(), {540, 960});
+    auto* popup = root->AddComponent<CommonPopup>();
+    engine::GameObject* box = engine::NewUIObject("Container", root->transform(), {540, 960});
+    popup->container = engine::Ref<engine::GameObject>(box);
+    popup->messageText = engine::Ref<engine::Text>(
+        engine::NewUIObject("Message", box->transform(), {400, 200})->AddComponent<engine::Text>());
+    box->SetActive(false);
+    return popup;
   });
 }
 
