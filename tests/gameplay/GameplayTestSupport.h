@@ -22,15 +22,17 @@
 
 namespace gameplay_test {
 
-// One chart note: start, length, lane id, player side, tag.
+// One chart note: start, length, lane id, player side, tag, and a pitch
+// (0: none written).
 struct N {
-  N(float start, float noteLength = 0, int noteId = 0, bool isPlayer = true, std::string noteTag = {})
-      : time(start), length(noteLength), id(noteId), player(isPlayer), tag(std::move(noteTag)) {}
+  N(float start, float noteLength = 0, int noteId = 0, bool isPlayer = true, std::string noteTag = {}, int key = 0)
+      : time(start), length(noteLength), id(noteId), player(isPlayer), tag(std::move(noteTag)), midi(key) {}
   float time;
   float length;
   int id;
   bool player;
   std::string tag;
+  int midi;
 };
 
 // A compact chart text with `notes` in one section.
@@ -42,6 +44,7 @@ inline std::string Chart(int tempo, const std::vector<N>& notes) {
     out << (i ? ", " : "") << R"([{"b1": )" << n.time << R"(, "n1": )" << n.length << R"(, "h1": )" << n.id
         << R"(, "f1": )" << (n.player ? "true" : "false");
     if (!n.tag.empty()) out << R"(, "q1": ")" << n.tag << '"';
+    if (n.midi != 0) out << R"(, "midi": )" << n.midi;
     out << "}]";
   }
   out << "]}]}";
