@@ -4,6 +4,7 @@
 #include "catalogue/ResourceLoaderChain.h"
 #include "catalogue/ResourcesFolderResource.h"
 #include "cosmetics/CosmeticPath.h"
+#include "engine/store/PreferenceStore.h"
 #include "gameplay/Character.h"
 
 std::string PrefixedCharacterResource::ResourcePath() const { return CosmeticPath::Of(prefix_, id_); }
@@ -13,4 +14,8 @@ engine::Routine PrefixedCharacterResource::LoadRoutine(engine::Component* host) 
   auto chain = ResourceLoaderChain::Create(host);
   if (!path.empty()) chain->Add(std::make_shared<ResourcesFolderResource>(path));
   return chain->Load<Character>();
+}
+
+bool PrefixedCharacterResource::IsVoiceEnabled() const {
+  return engine::PreferenceStore::Default().GetInt(std::string(kVoiceKeyPrefix) + id_, 1) > 0;
 }

@@ -5,6 +5,10 @@
 // template's Character, or a LoadYieldMarker when the template is missing.
 // Only ids that pass SafeFileId::IsSafe are looked up; any other id loads
 // nothing and yields the marker at once.
+//
+// The player's voice switch of the character is the int preference
+// "CharacterVoice" + id: on unless it is stored as 0 or below, so a voice
+// never switched is on.
 #include <memory>
 #include <string>
 
@@ -20,6 +24,9 @@ class PrefixedCharacterResource {
   std::string ResourcePath() const;
   // Runs its sources' routines on `host`.
   engine::Routine LoadRoutine(engine::Component* host) const;
+  bool IsVoiceEnabled() const;
+
+  static constexpr const char* kVoiceKeyPrefix = "CharacterVoice";
 
  private:
   std::string prefix_;

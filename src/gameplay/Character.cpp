@@ -5,6 +5,7 @@
 
 #include "chart/BoxBaseData.h"
 #include "chart/LevelData.h"
+#include "cosmetics/PrefixedCharacterResource.h"
 #include "engine/core/GameObject.h"
 #include "media/PianoSoundController.h"
 #include "media/SoundFontData.h"
@@ -47,7 +48,10 @@ bool Character::HasVoiceData() const {
   return !fontRead_ || (SoundFontData && SoundFontData->HasRegions());
 }
 
-bool Character::IsVoiceEnabled() const { return HasVoiceData() && forceVoice_; }
+bool Character::IsVoiceEnabled() const {
+  if (!HasVoiceData()) return false;
+  return forceVoice_ || (characterResource && characterResource->IsVoiceEnabled());
+}
 
 void Character::InitSoundFont(const LevelData* level, bool forceVoice) {
   forceVoice_ = forceVoice;
@@ -176,6 +180,7 @@ void Character::CopyPublicFields(const Character& other) {
   SoundFontTextAsset = other.SoundFontTextAsset;
   soundFontSampleRate = other.soundFontSampleRate;
   SoundFontData = other.SoundFontData;
+  characterResource = other.characterResource;
 }
 
 void Character::RemapReferences(const engine::CloneMap& map) {

@@ -10,9 +10,11 @@
 // Voice data is there when both the clip and the description are; once
 // InitSoundFont has read them it stays only while the description gave a
 // font with at least one region (a description that is not JSON, or keeps
-// no region, leaves the character without a voice). The voice is enabled
-// when forced by InitSoundFont, else by the skin's voice setting, which
-// reads false while there is no skin description.
+// no region, leaves the character without a voice). With voice data the
+// voice is enabled when InitSoundFont forced it, else by the player's voice
+// switch of the chosen character it was made from (characterResource); a
+// stage's own character has none, so unforced it stays silent and the
+// song's recorded vocal plays for it.
 //
 // The stage-character work completes the class (skeletal characters,
 // animation triggers, the chosen character's resource); what is here is
@@ -35,6 +37,7 @@
 
 class BoxBaseData;
 class LevelData;
+class PrefixedCharacterResource;
 class SoundFontData;
 
 class Character : public engine::Component, public IBeatTickListener {
@@ -67,6 +70,9 @@ class Character : public engine::Component, public IBeatTickListener {
   std::shared_ptr<engine::TextAsset> SoundFontTextAsset;
   int soundFontSampleRate = 48000;  // sample frames per second of SoundFontClip
   std::shared_ptr<::SoundFontData> SoundFontData;  // made by InitSoundFont
+  // The player's chosen character this one was made from; none for a
+  // stage's own character.
+  std::shared_ptr<PrefixedCharacterResource> characterResource;
 
   // "gf"/"companion" -> Companion, "opp"/"opponent" -> Opponent, an integer
   // text -> that value, anything else Hero (lower-cased and trimmed first).

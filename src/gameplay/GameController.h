@@ -504,6 +504,16 @@ class GameController : public SceneController {
   void DebugSkipTime(float seconds) { SkipTime(seconds); }
   static void DebugSkipTimeStatic(float seconds);
   void loadOldGame() {}
+  // The first object template of the bundle file at `path`, or none (with
+  // an error line) when the file does not open as a bundle or holds no
+  // template. The bundle is kept in mapAssetBundle so that the template
+  // lives while the stage is used.
+  engine::GameObject* LoadMapFromBundle(const std::string& path);
+  // Fetches the song's stage with the overlay text "Downloading map
+  // <name>...<p>%", notes the song's asset time in the profile store when
+  // the bundle arrived and opens, then runs the set-up, which shows the
+  // download-failure popup when there is still no stage.
+  engine::Routine DownloadMapAndLoadSong(std::shared_ptr<Song> song);
   // The stage could not be had: ShowDownloadFailure, then the error line
   // "Map is not found from downloaded asset " + id.
   void ErrorDownLoadMap(std::shared_ptr<Song> song);

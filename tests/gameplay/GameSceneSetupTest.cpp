@@ -16,12 +16,16 @@
 #include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
 #include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
+#include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
@@ -135,6 +139,62 @@ TEST_F(GameSceneSetup, TheSongEndsAtItsLimitAfterSpawningStoppedASecondBefore) {
   EXPECT_GT(altBoxes, 0) << "the alt note came from its own template";
   EXPECT_TRUE(app_.logs().Contains("GameController: state PLAYING -> PRE_GAME_OVER"));
   EXPECT_EQ(app_.logs().Count(engine::LogLevel::Error), 0);
+}
+
+// The frame in which a player box first lies on or past the hit line, in
+// any of the note pools.
+bool PlayerNoteAtTheLine(const GameController& game) {
+  if (!game.tTapArea) return false;
+  const float line = game.tTapArea->position().y;
+  std::vector<const GameObjectPool*> pools = {game.boxSquarePool.get(), game.boxSquareLongPool.get()};
+  for (const auto& [tag, pool] : game.specialBoxPoolHash) pools.push_back(pool.get());
+  for (const GameObjectPool* pool : pools) {
+    if (!pool) continue;
+    for (const auto& object : pool->inUseObjects) {
+      const BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
+      if (box && !box->isOpponent && box->transform()->position().y <= line) return true;
+    }
+  }
+  return false;
+}
+
+// The screenshot's pixel under a world point.
+engine::Color PixelAt(const engine::Texture2D& shot, const engine::Camera& camera, engine::Vec3 world) {
+  const engine::Vec3 screen = camera.WorldToScreenPoint(world);
+  return shot.GetPixel(static_cast<int>(screen.x), shot.height() - 1 - static_cast<int>(screen.y));
+}
+
+float Distance(engine::Color a, engine::Color b) {
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+TEST_F(GameSceneSetup, AScreenshotInTheFrameTheFirstPlayerNoteReachesTheLineShowsTheStageAndTheTapArea) {
+  ASSERT_TRUE(RunUntilDecoded([&] { return game_->isPlaying(); }));
+  ASSERT_TRUE(app_.RunUntil([&] { return PlayerNoteAtTheLine(*game_); }, 60 * 10));
+  const std::string path = (engine::AppPaths::persistentDataPath() / "first-note.png").string();
+  ASSERT_TRUE(app_.Screenshot(path));
+
+  std::string error;
+  const auto shot = engine::Texture2D::LoadFromFile(path, &error);
+  ASSERT_TRUE(shot) << error;
+  EXPECT_EQ(shot->width(), 540);
+  EXPECT_EQ(shot->height(), 960);
+  const engine::Camera& camera = *game_->mainCamera;
+  const engine::Color backdrop = camera.backgroundColor;
+  for (const Character* character : {game_->mapData->myPlayer.get(), game_->mapData->opPlayer.get()}) {
+    const engine::SpriteRenderer* looks = character->spriteRenderer();
+    ASSERT_NE(looks, nullptr);
+    const engine::Color drawn = looks->sprite->texture()->GetPixel(0, 0) * looks->color;
+    EXPECT_LT(Distance(PixelAt(*shot, camera, looks->transform()->position()), drawn), 0.05f)
+        << character->gameObject()->name() << " stands on the stage in its colour";
+  }
+  int lanes = 0;
+  for (const auto* lane : game_->tTapArea->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+    ++lanes;
+    EXPECT_GT(Distance(PixelAt(*shot, camera, lane->transform()->position()), backdrop), 0.1f)
+        << lane->gameObject()->name() << " of the tap area is drawn";
+  }
+  EXPECT_EQ(lanes, 4);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers of the gameplay tests: compact charts from note lists, a
-// beat recorder, stage characters and a stage on its own.
+// beat recorder, stage characters, a stage on its own and a common popup.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,22 +11,28 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/World.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "gameplay/Character.h"
 #include "gameplay/IBeatTickListener.h"
 #include "gameplay/MapData.h"
+#include "ui/CommonPopup.h"
 
 namespace gameplay_test {
 
-// One chart note: start, length, lane id, player side, tag.
+// One chart note: start, length, lane id, player side, tag, and a pitch
+// (0: none written).
 struct N {
-  N(float start, float noteLength = 0, int noteId = 0, bool isPlayer = true, std::string noteTag = {})
-      : time(start), length(noteLength), id(noteId), player(isPlayer), tag(std::move(noteTag)) {}
+  N(float start, float noteLength = 0, int noteId = 0, bool isPlayer = true, std::string noteTag = {}, int key = 0)
+      : time(start), length(noteLength), id(noteId), player(isPlayer), tag(std::move(noteTag)), midi(key) {}
   float time;
   float length;
   int id;
   bool player;
   std::string tag;
+  int midi;
 };
 
 // A compact chart text with `notes` in one section.
@@ -38,6 +44,7 @@ inline std::string Chart(int tempo, const std::vector<N>& notes) {
     out << (i ? ", " : "") << R"([{"b1": )" << n.time << R"(, "n1": )" << n.length << R"(, "h1": )" << n.id
         << R"(, "f1": )" << (n.player ? "true" : "false");
     if (!n.tag.empty()) out << R"(, "q1": ")" << n.tag << '"';
+    if (n.midi != 0) out << R"(, "midi": )" << n.midi;
     out << "}]";
   }
   out << "]}]}";
@@ -80,6 +87,22 @@ inline LevelController* MakePlayState(std::shared_ptr<SongData> catalogue = null
     auto* level = engine::GameObject::New("Play state")->AddComponent<LevelController>();
     level->songData = std::move(catalogue);
     return level;
+  });
+}
+
+// A popup kept across scenes: its box and its message.
+inline CommonPopup* MakePopup() {
+  return engine::World::Current()->BuildWithHooksHeld([] {
+    engine::Canvas* canvas = engine::NewCanvas("PopupCanvas");
+    engine::DontDestroyOnLoad(canvas->gameObject());
+    engine::GameObject* root = engine::NewUIObject("CommonPopup", canvas->transform(), {540, 960});
+    auto* popup = root->AddComponent<CommonPopup>();
+    engine::GameObject* box = engine::NewUIObject("Container", root->transform(), {540, 960});
+    popup->container = engine::Ref<engine::GameObject>(box);
+    popup->messageText = engine::Ref<engine::Text>(
+        engine::NewUIObject("Message", box->transform(), {400, 200})->AddComponent<engine::Text>());
+    box->SetActive(false);
+    return popup;
   });
 }
 

@@ -1,5 +1,6 @@
 // The music clock: the played range, the end of the song, the chart cursor
-// and its queries, the tempo and the beats on music and on scene time.
+// and its queries, the tempo, the beats on music and on scene time, and the
+// voice notes the stage characters sing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +10,12 @@
 #include "MusicFixture.h"
 #include "chart/BoxBaseData.h"
 #include "chart/LevelData.h"
+#include "cosmetics/PrefixedCharacterResource.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "media/PianoSoundController.h"
+#include "ui/GameObjectPool.h"
 
 namespace {
 
@@ -208,6 +214,88 @@ TEST(MusicController, ChangeBpmRestartsTheBeatOnlyForANewPositiveTempo) {
   EXPECT_EQ(f.clock->bpm, 150);
   EXPECT_EQ(f.clock->nextMusicBeat, 0);
   EXPECT_FLOAT_EQ(f.clock->timePerBeat, 0.5f) << "the base tempo's beat stays";
+}
+
+// A voice for `singer`: one region over every key in a clip of its own,
+// and, when `voiced`, a chosen character whose voice switch is on (a
+// stage's own character stays silent unless forced).
+void GiveVoice(Character& singer, bool voiced) {
+  singer.SoundFontClip = gameplay_test::SilentClip(3);
+  singer.soundFontSampleRate = 8000;
+  singer.SoundFontTextAsset =
+      gameplay_test::Text("font", R"([{"lokey": 0, "hikey": 127, "pitch_keycenter": 60, "offset": 0, "end": 8000}])");
+  if (voiced) singer.characterResource = std::make_shared<PrefixedCharacterResource>("characters/", singer.gameObject()->name());
+}
+
+// Whether a sound of `singer`'s font plays.
+bool Sings(const Character& singer) {
+  PianoSoundController* piano = PianoSoundController::Instance();
+  if (!piano || !piano->soundPool) return false;
+  for (const auto& object : piano->soundPool->inUseObjects) {
+    const auto* source = object ? object->GetComponent<engine::AudioSource>() : nullptr;
+    if (source && source->isPlaying() && source->clip() == singer.SoundFontClip) return true;
+  }
+  return false;
+}
+
+TEST(MusicController, AVoiceNoteIsSungByItsVoicedCharactersAndOnlyALoneSingerMutesTheVocal) {
+  struct Case {
+    const char* name;
+    bool heroVoiced, rivalVoiced;
+    bool forHero, forRival;  // the note's marks
+    float length;
+    bool heroSings, rivalSings;
+    float vocalVolume;
+    float sungLength;
+  };
+  // At 120 bpm a beat is 0.5 s; the stage sings at most 2 beats.
+  const Case cases[] = {
+      {"the player's alone", true, false, true, false, 3, true, false, 0, 1},
+      {"the opponent's alone, short", false, true, false, true, 0.4f, false, true, 0, 0.4f},
+      {"both, both voiced", true, true, true, true, 3, true, true, 1, 1},
+      {"both, only the player voiced", true, false, true, true, 3, true, false, 1, 1},
+      {"the player's, only the opponent voiced", false, true, true, false, 3, false, false, 1, 3},
+  };
+  for (const Case& c : cases) {
+    engine::testing::HeadlessEngine app;
+    MusicFixture f(app);
+    Character& hero = *f.stage->myPlayer;
+    Character& rival = *f.stage->opPlayer;
+    GiveVoice(hero, c.heroVoiced);
+    GiveVoice(rival, c.rivalVoiced);
+    f.stage->voiceData = gameplay_test::Text("voice", Chart(120, {{2, c.length, 0, true, {}, 60}}));
+    f.stage->musicVoice = gameplay_test::SilentClip(20);
+    f.Load(Chart(120, {{1}}), 20);
+    ASSERT_TRUE(f.clock->voiceData) << c.name << ": the stage has a voice player";
+    ASSERT_EQ(f.clock->voiceData->boxes.size(), 1u) << c.name;
+    BoxBaseData& note = *f.clock->voiceData->boxes[0];
+    note.isBfVoice = c.forHero;
+    note.isOpVoice = c.forRival;
+    f.clock->PlayMusic();
+    ASSERT_TRUE(app.RunUntil([&] { return note.isGenerate; }, 200)) << c.name << ": the note is due at 2 s";
+    EXPECT_EQ(Sings(hero), c.heroSings) << c.name;
+    EXPECT_EQ(Sings(rival), c.rivalSings) << c.name;
+    EXPECT_FLOAT_EQ(f.player->voiceSource->volume(), c.vocalVolume) << c.name;
+    EXPECT_FLOAT_EQ(note.length, c.sungLength) << c.name;
+  }
+}
+
+TEST(MusicController, AStageCharacterSingsOnlyWhenItsChosenCharactersVoiceIsOn) {
+  engine::testing::HeadlessEngine app;
+  MusicFixture f(app);
+  Character& hero = *f.stage->myPlayer;
+  GiveVoice(hero, false);
+  EXPECT_FALSE(hero.IsVoiceEnabled()) << "a stage's own character, not forced";
+  hero.InitSoundFont(nullptr, true);
+  EXPECT_TRUE(hero.IsVoiceEnabled()) << "forced";
+  hero.InitSoundFont(nullptr, false);
+  GiveVoice(hero, true);
+  EXPECT_TRUE(hero.IsVoiceEnabled()) << "a voice switch never written is on";
+  engine::PreferenceStore::Default().SetInt(std::string(PrefixedCharacterResource::kVoiceKeyPrefix) + "Hero", 0);
+  EXPECT_FALSE(hero.IsVoiceEnabled()) << "switched off";
+  Character& rival = *f.stage->opPlayer;
+  rival.CopyPublicFields(hero);
+  EXPECT_EQ(rival.characterResource, hero.characterResource) << "a stage slot takes over the chosen character";
 }
 
 }  // namespace

@@ -39,28 +39,14 @@
 
 namespace {
 
-// A popup kept across scenes: its box and its message.
-CommonPopup* MakePopup() {
-  return engine::World::Current()->BuildWithHooksHeld([] {
-    engine::Canvas* canvas = engine::NewCanvas("PopupCanvas");
-    engine::DontDestroyOnLoad(canvas->gameObject());
-    engine::GameObject* root = engine::NewUIObject("CommonPopup", canvas->transform(), {540, 960});
-    auto* popup = root->AddComponent<CommonPopup>();
-    engine::GameObject* box = engine::NewUIObject("Container", root->transform(), {540, 960});
-    popup->container = engine::Ref<engine::GameObject>(box);
-    popup->messageText = engine::Ref<engine::Text>(
-        engine::NewUIObject("Message", box->transform(), {400, 200})->AddComponent<engine::Text>());
-    box->SetActive(false);
-    return popup;
-  });
-}
-
 std::string AnalyticsText() {
   std::ifstream in(engine::AppPaths::persistentDataPath() / engine::LocalAnalytics::kEventsFileName);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+using gameplay_test::MakePopup;
 
 class SetupPaths : public ::testing::Test {
  protected:
