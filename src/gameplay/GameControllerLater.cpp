@@ -1,6 +1,6 @@
 // GameController: the slots whose behaviour belongs to later work (touch
 // input, judging, scoring, health, pause and revival, end of song and
-// results, chart events). Until it lands each does nothing, or answers
+// results). Until it lands each does nothing, or answers
 // false, none or the field its behaviour names; the frame loop, the set-up
 // and the note box already call them.
 #include "gameplay/GameController.h"
@@ -9,7 +9,6 @@
 #include "ui/ImageAnimate.h"
 
 void GameController::EndGame(ChallengeResult /*result*/) {}
-void GameController::SkipAnimation() {}
 void GameController::HandleTouch() {}
 void GameController::PauseGame() {}
 void GameController::HandleMissNote(BoxBase* /*box*/) {}
@@ -48,7 +47,6 @@ std::vector<BoxBase*> GameController::GetBoxesNearPerfectArea(engine::Vec3 /*poi
   return {};
 }
 int GameController::GetLanePress(float /*x*/, bool /*downToUp*/) { return -1; }
-void GameController::FocusObject(engine::GameObject* /*object*/) {}
 void GameController::FinishSong() {}
 void GameController::ResetHPReduceWhenPressWrongNote(Difficulty /*difficulty*/) {}
 void GameController::HandleTouches(engine::Vec2 /*point*/, const std::vector<engine::Touch>& /*touches*/) {}
@@ -76,7 +74,6 @@ bool GameController::IsUnDying() { return false; }
 void GameController::PlayTouchAnimMiss(int /*lane*/, bool /*isPlayer*/) {}
 void GameController::ShowGameOver() {}
 void GameController::PostGameRecord() {}
-void GameController::CheckFocusCharacterChange(BoxBase* /*box*/) {}
 void GameController::PlayLoseSequence() {}
 void GameController::IgnoreEventTouchNote() {}
 void GameController::GoToHome() { LoadScene(std::string(SCENE_HOME)); }

@@ -30,6 +30,12 @@ MapData* Fill(engine::GameObject& stage);
 // A start animation of `seconds` that the player may skip (an animator
 // whose one clip lasts that long), appended to the stage's start list.
 void AddStartAnimation(MapData& stage, float seconds);
+// The chart events of the built-in "song1" easy stage, one of each kind the
+// game answers (see kChartEvents in StageContent.cpp) on a DataEventHandler
+// of the stage; the second opponent "Rival2" (inactive, in opPlayers) that
+// its character change brings in, and the lyric label "InGameShowText"
+// under the stage.
+void AddChartEvents(MapData& stage);
 // A tap area: four lane targets at kLaneX under one object.
 engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* parent);
 
