@@ -17,14 +17,16 @@ namespace CatalogueContent {
 namespace {
 
 // A built-in stage; `startSeconds` above 0 gives it a start animation of
-// that length, and a `mapping` path its note mapping asset.
+// that length, a `mapping` path its note mapping asset, and `addContent`
+// content of its own.
 void RegisterStage(const std::string& path, const std::string& name, float startSeconds = 0,
-                   const std::string& mapping = {}) {
-  engine::Template::Register(path, [name, startSeconds, mapping](engine::Transform* parent) {
+                   const std::string& mapping = {}, void (*addContent)(MapData&) = nullptr) {
+  engine::Template::Register(path, [name, startSeconds, mapping, addContent](engine::Transform* parent) {
     engine::GameObject* stage = engine::GameObject::New(name, parent);
     MapData* map = StageContent::Fill(*stage);
     if (startSeconds > 0) StageContent::AddStartAnimation(*map, startSeconds);
     if (!mapping.empty()) map->noteMappingData = engine::Resources::Load<NoteMappingData>(mapping);
+    if (addContent) addContent(*map);
     return stage;
   });
 }
@@ -35,7 +37,7 @@ void RegisterTemplates() {
   RegisterStage("maps/tutorial", "tutorial");
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
-  RegisterStage("maps/song1-easy", "song1-easy", 1);
+  RegisterStage("maps/song1-easy", "song1-easy", 1, {}, StageContent::AddChartEvents);
   NoteThemeContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).

@@ -36,6 +36,7 @@ constexpr engine::Vec2 kLyricSize{400, 80};
 constexpr float kLyricUnitsPerPixel = 0.01f;
 constexpr engine::Vec3 kLyricPlace{0, 3.4f, 0};
 constexpr int kLyricFontSize = 36;
+constexpr int kLyricSeconds = 2;  // a typed lyric stays this long
 
 // One chart event: the music time it fires at and its data.
 struct ChartEvent {
@@ -45,14 +46,16 @@ struct ChartEvent {
   const char* data2;
   const char* data3;
 };
-// Spread over the song so that each effect has ended before the next.
+// Spread over the song so that each effect has ended before the next; the
+// shake comes after the periodic focus switch has moved the stage, so it
+// runs its length on a resting stage.
 constexpr ChartEvent kChartEvents[] = {
     {1.2f, "Add Camera Zoom", "", "", ""},
-    {2.2f, "Screen Shake", "0.5,0.2", "", ""},
-    {3.0f, "Change Scroll Speed", "1.5", "2", ""},
-    {5.4f, "Lyric", "", "Sing along!", "\"FFD54F\""},
-    {6.2f, "Play Animation", "sing2", "opp", ""},
-    {7.0f, "Change Character", "opp", "Rival2", ""},
+    {3.2f, "Screen Shake", "0.5,0.2", "", ""},
+    {3.8f, "Change Scroll Speed", "1.5", "2", ""},
+    {6.0f, "Lyric", "", "Sing along!", "\"FFD54F\""},
+    {6.5f, "Play Animation", "sing2", "opp", ""},
+    {7.2f, "Change Character", "opp", "Rival2", ""},
 };
 constexpr int kFirstChartEventNoteId = 100;
 
@@ -144,6 +147,7 @@ void AddChartEvents(MapData& stage) {
   lyricCanvas->gameObject()->rectTransform()->set_sizeDelta(kLyricSize);
   auto* lyric = lyricCanvas->gameObject()->AddComponent<TextAnimation>();
   lyric->textUI = engine::NewLabel("Text", lyricRoot, kLyricSize, {}, "", kLyricFontSize);
+  lyric->timeDisplayBeforeHide = kLyricSeconds;
 }
 
 MapData* Fill(engine::GameObject& stage) {

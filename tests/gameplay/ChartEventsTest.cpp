@@ -69,12 +69,17 @@ TEST(ChartEvents, ZoomEventsScaleTheStageOverOneBeat) {
   }
 }
 
+// The game's travel at its start speed, which it answers.
+float AtStartSpeed(ChartEventStage& f) {
+  f.game->distanceMoving = 8.8f;
+  f.game->resetSpeed();
+  return f.game->GetStartSpeed();
+}
+
 TEST(ChartEvents, AScrollSpeedChangeWithoutDurationIsImmediateAndAFactorOfZeroOrLessChangesNothing) {
   HeadlessEngine app(kFrame);
   ChartEventStage f(app);
-  f.game->distanceMoving = 8.8f;
-  f.game->resetSpeed();
-  const float start = f.game->GetStartSpeed();
+  const float start = AtStartSpeed(f);
   LogCapture log;
   for (const char* ignored : {"0", "-1", "(3)"}) {
     f.Run("Change Scroll Speed", ignored);
@@ -91,9 +96,7 @@ TEST(ChartEvents, AScrollSpeedChangeWithoutDurationIsImmediateAndAFactorOfZeroOr
 TEST(ChartEvents, AScrollSpeedChangeOverTimeIsLinearAndANewChangeStopsIt) {
   HeadlessEngine app(kFrame);
   ChartEventStage f(app);
-  f.game->distanceMoving = 8.8f;
-  f.game->resetSpeed();
-  const float start = f.game->GetStartSpeed();
+  const float start = AtStartSpeed(f);
   f.Run("Change Scroll Speed", "1.5", "2");
   for (int frame = 1; frame <= 120; ++frame) {
     app.RunFrame();
