@@ -215,8 +215,9 @@ TEST(CameraFocus, ABoxReachingTheLineChangesTheFocusWhenTheSingingSideChanges) {
     const Character* focused = f.game->focusedCharacter.get();
     EXPECT_EQ(focused ? focused->gameObject()->name() : std::string(), c.focused) << c.name;
     EXPECT_EQ(f.game->lastFocusChangeTime != lastChange, c.changes) << c.name;
-    if (c.changes && std::string(c.focused) != "Gf")
+    if (c.changes && std::string(c.focused) != "Gf") {
       EXPECT_EQ(f.game->isFocusOnOpponent, std::string(c.focused) == "Rival") << c.name;
+    }
   }
 }
 
