@@ -31,13 +31,20 @@ void RegisterStage(const std::string& path, const std::string& name, float start
   });
 }
 
+// What "song1" on easy shows beyond the common stage: a chart event of each
+// kind and a tappable button over the lanes.
+void AddEasyStageShow(MapData& stage) {
+  StageContent::AddChartEvents(stage);
+  StageContent::AddLaneTapButton(stage);
+}
+
 }  // namespace
 
 void RegisterTemplates() {
   RegisterStage("maps/tutorial", "tutorial");
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
-  RegisterStage("maps/song1-easy", "song1-easy", 1, {}, StageContent::AddLaneTapButton);
+  RegisterStage("maps/song1-easy", "song1-easy", 1, {}, AddEasyStageShow);
   NoteThemeContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).

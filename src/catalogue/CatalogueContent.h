@@ -7,7 +7,7 @@
 // anchor ("maps/song1" also maps its charts' tag "alt" to the special note
 // template DefaultNoteTemplates::kAltNotePath through the note mapping asset
 // "maps/song1-mapping"; "maps/song1-easy" has a 1 s start animation that
-// may be skipped;
+// may be skipped, and the chart events of StageContent::AddChartEvents;
 // song1 has no "-hard" map: hard and hell use "maps/song1"), and
 // the component types a bundle's "prefab" assets may name ("MapData",
 // "Character"; a "MapData" stage gets StageContent's content too).

@@ -120,11 +120,15 @@ engine::Vec3 Character::GetCenterPosition() const { return PointOnSprite(0.5f); 
 engine::Vec3 Character::GetLeftPosition() const { return PointOnSprite(0); }
 engine::Vec3 Character::GetRightPosition() const { return PointOnSprite(1); }
 
-engine::Transform* Character::GetFocusTransform() const { return transform(); }
+engine::Transform* Character::GetFocusTransform() const { return focusTransform.get(); }
 
-float Character::GetAlpha() const { return spriteRenderer_ ? spriteRenderer_->color.a : 1.0f; }
+float Character::GetAlpha() const {
+  const engine::SpriteRenderer* looks = spriteRenderer_ ? spriteRenderer_.get() : FindSpriteRenderer();
+  return looks ? looks->color.a : 1.0f;
+}
 
 void Character::SetAlpha(float alpha) {
+  if (!spriteRenderer_) LoadSpriteRenderer();
   if (spriteRenderer_) spriteRenderer_->color.a = alpha;
 }
 
@@ -139,15 +143,17 @@ engine::SpriteRenderer* Character::FirstSpriteRendererUnder() const {
   return gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
-void Character::LoadSpriteRenderer() {
+engine::SpriteRenderer* Character::FindSpriteRenderer() const {
   engine::SpriteRenderer* found = GetComponent<engine::SpriteRenderer>();
   if (!found) found = FirstSpriteRendererUnder();
   if (!found) {
     if (engine::Transform* child = transform()->Find(kSpriteChildName))
       found = child->gameObject()->GetComponent<engine::SpriteRenderer>();
   }
-  spriteRenderer_ = engine::Ref<engine::SpriteRenderer>(found);
+  return found;
 }
+
+void Character::LoadSpriteRenderer() { spriteRenderer_ = engine::Ref<engine::SpriteRenderer>(FindSpriteRenderer()); }
 
 void Character::ResetSpritePosition() {
   if (spriteRenderer_) spriteRenderer_->transform()->set_localPosition({});
@@ -186,5 +192,6 @@ void Character::CopyPublicFields(const Character& other) {
 void Character::RemapReferences(const engine::CloneMap& map) {
   map.Remap(animator);
   map.Remap(footTranform);
+  map.Remap(focusTransform);
   map.Remap(spriteRenderer_);
 }

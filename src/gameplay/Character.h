@@ -58,6 +58,7 @@ class Character : public engine::Component, public IBeatTickListener {
   float characterSelectionScale = 1;
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Transform> footTranform;  // optional foot point
+  engine::Ref<engine::Transform> focusTransform;  // optional point the camera focus centres on
   bool isCustomHealthBarColor = false;
   engine::Color healthBarColor = engine::Color::White();
   // Health-bar faces: normal, losing, winning; any may be none.
@@ -110,7 +111,10 @@ class Character : public engine::Component, public IBeatTickListener {
   virtual engine::Vec3 GetCenterPosition() const;
   virtual engine::Vec3 GetLeftPosition() const;
   virtual engine::Vec3 GetRightPosition() const;
+  // focusTransform, or none.
   virtual engine::Transform* GetFocusTransform() const;
+  // The alpha of the looks (the cached sprite renderer, else the one
+  // LoadSpriteRenderer would find); 1 without looks. SetAlpha caches them.
   virtual float GetAlpha() const;
   virtual void SetAlpha(float alpha);
   int GetSortingOrder() const;
@@ -132,6 +136,7 @@ class Character : public engine::Component, public IBeatTickListener {
  private:
   void PlayState(std::string_view state);
   engine::SpriteRenderer* FirstSpriteRendererUnder() const;
+  engine::SpriteRenderer* FindSpriteRenderer() const;
   // A point at mid height of the cached sprite, `across` of its width from
   // the left; the object's position without a cached sprite.
   engine::Vec3 PointOnSprite(float across) const;

@@ -1,6 +1,10 @@
 #include "gameplay/EventHandler.h"
 
+#include <utility>
+
+#include "app/GameStatic.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/GameController.h"
 
 namespace Kovra {
 
@@ -14,27 +18,43 @@ nlohmann::json EventHandler::NoteData(int noteId, const std::string& noteTag, bo
   return {{"note_id", noteId}, {"note_tag", noteTag}, {"mustHitSection", mustHitSection}};
 }
 
-bool EventHandler::HandleEvent(const engine::Object* /*sender*/, GameEventPoint point, const nlohmann::json& data) {
+std::shared_ptr<NoteEventItem> EventHandler::GetEvent(GameEventPoint point, const nlohmann::json& data) const {
+  if (point == GameEventPoint::NONE) return nullptr;
   const int id = data.value("note_id", -1);
   const std::string tag = data.value("note_tag", std::string());
   const bool side = data.value("mustHitSection", false);
   for (const auto& item : noteEvents) {
     if (!item || item->eventType != point) continue;
-    if (item->noteID != id || item->noteTag != tag || item->mustHitSection != side) continue;
-    Fire(item);
-    return point == GameEventPoint::GENERATE_NOTE ? item->ignoreGenerateNote : true;
+    if (item->noteID == id && item->noteTag == tag && item->mustHitSection == side) return item;
   }
-  return false;
+  return nullptr;
 }
 
-void EventHandler::Fire(const std::shared_ptr<NoteEventItem>& item) {
-  if (!item->onTrigger) return;
+bool EventHandler::HandleEvent(const engine::Object* /*sender*/, GameEventPoint point, const nlohmann::json& data) {
+  std::shared_ptr<NoteEventItem> item = GetEvent(point, data);
+  if (!item) return false;
+  const bool answer = point == GameEventPoint::GENERATE_NOTE ? item->ignoreGenerateNote : true;
+  Fire(std::move(item), point);
+  return answer;
+}
+
+void EventHandler::HandleEvent(NoteEventItem& item) {
+  if (GameStatic::ins && GameStatic::ins->gameController) GameStatic::ins->gameController->HandleEvent(item);
+}
+
+void EventHandler::Fire(std::shared_ptr<NoteEventItem> item, GameEventPoint point) {
+  auto fire = [item, point] {
+    if (point == GameEventPoint::DATA_MUSIC_TRIGGER) {
+      HandleEvent(*item);
+    } else {
+      item->onTrigger.Invoke();
+    }
+  };
   if (item->delayTime > 0) {
-    auto trigger = item->onTrigger;
-    engine::DelayedCall(item->delayTime, [trigger] { trigger(); });
+    engine::DelayedCall(item->delayTime, fire).SetTarget(this);
     return;
   }
-  item->onTrigger();
+  fire();
 }
 
 }  // namespace Kovra

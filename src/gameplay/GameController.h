@@ -15,7 +15,9 @@
 // Bodies by concern: GameController.cpp (data, states, frame loop),
 // GameControllerSetup.cpp (set-up and loading), GameControllerSpawning.cpp
 // (spawning and scrolling), GameControllerSpeed.cpp (speed, time skips,
-// pools), GameControllerCamera.cpp (camera basics), GameControllerInput.cpp,
+// pools), GameControllerCamera.cpp (camera focus, zoom and object follow),
+// GameControllerChartEvents.cpp, GameControllerShake.cpp and
+// GameControllerAnimationSkip.cpp (chart events, shakes, skipping), GameControllerInput.cpp,
 // GameControllerHitArea.cpp, GameControllerLaneFeedback.cpp and
 // GameControllerTapArea.cpp (touch input, hit tests, lane feedback, tap
 // areas), GameControllerTapButtons.cpp (tap-button groups), GameControllerScoring.cpp (score, combo, counters, percents),
@@ -71,6 +73,9 @@ class MusicController;
 class Song;
 class TextScoreBonusEffect;
 class YoutubeVideoPlayer;
+namespace Kovra {
+struct NoteEventItem;
+}
 
 class GameController : public SceneController {
   ENGINE_COMPONENT(GameController)
@@ -337,6 +342,29 @@ class GameController : public SceneController {
   void StopSlowMotion();
 
  public:
+  // --- chart events, camera focus, shakes and animation skipping ---------------------
+  // (GameControllerChartEvents.cpp, GameControllerCamera.cpp, GameControllerShake.cpp,
+  // GameControllerAnimationSkip.cpp)
+  static constexpr std::string_view kScrollSpeedTweenId = "ChangeScrollSpeed";
+  static constexpr std::string_view kShakeTweenIdPrefix = "ScreenShake";
+  // Runs one chart event when its note is reached: its callbacks (not for a
+  // "Flash"/"flash" tag while note splashes are off), then its effect.
+  void HandleEvent(Kovra::NoteEventItem& e);
+  // How long the next object follow lasts; -1 until it is replaced.
+  void SetTimeCameraFocusObject(float seconds) { focusObjectDuration = seconds; }
+  // The move onto the focus object ended: the follow starts from here.
+  void BeginFollowFocusObject();
+  // Shakes the stage (stageData) and the camera (cameraData), each given as
+  // "duration,strength", in the kinds switched on.
+  void ScreenShake(const std::string& stageData, const std::string& cameraData, bool position, bool rotation,
+                   bool scale);
+  void ScreenShakePosition(const std::string& stageData, const std::string& cameraData);
+  void ScreenShakeRotation(const std::string& stageData, const std::string& cameraData);
+  void ScreenShakeScale(const std::string& stageData, const std::string& cameraData);
+  // The older skip: ends every sequence at once.
+  void SkipAnimationOld();
+  // Runs what a skip left of currentAnimations, then ends the sequence.
+  engine::Routine ResumeAnimations();
 
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".

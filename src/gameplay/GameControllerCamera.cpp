@@ -1,8 +1,19 @@
-// GameController: camera basics (zoom, stage zoom, focus on a character and
-// on an object). The stage moves; the camera stays in place.
+// GameController: the camera (zoom, stage zoom, focus on a character and on
+// an object, the automatic focus change). The stage moves; the camera stays
+// in place.
+//
+// Decisions:
+// - The automatic focus change treats a list whose first member is none as
+//   empty: nothing changes, not even the time of the last change.
+// - A new object follow ends the running one first, so the old follow
+//   never places the stage while the move onto the new object runs.
 #include <cmath>
+#include <vector>
 
+#include "app/GameConstants.h"
+#include "chart/BoxBaseData.h"
 #include "engine/time/Time.h"
+#include "gameplay/BoxBase.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -82,4 +93,80 @@ void GameController::UpdateFocusObject() {
   isFocusingObject = isFollowingObject = false;
   focusObjectDuration = -1;
   engine::DoLocalMove(stage, {0, 0, 0}, kFocusMoveSeconds);
+}
+
+void GameController::FocusObject(engine::GameObject* object) {
+  if (!object || !background) return;
+  focusObject = engine::Ref<engine::GameObject>(object);
+  isFocusingObject = true;
+  isFollowingObject = false;
+  focusObjectElapsed = 0;
+  engine::Transform* stage = background->transform();
+  KillTweensOf(stage);
+  const engine::Vec3 at = stage->localPosition();
+  const engine::Vec3 target = object->transform()->position();
+  engine::Ref<GameController> self(this);
+  engine::DoLocalMove(stage, {at.x - target.x, at.y - target.y, 0}, kFocusMoveSeconds).OnComplete([self] {
+    if (self) self->BeginFollowFocusObject();
+  });
+}
+
+void GameController::BeginFollowFocusObject() {
+  if (!background || !focusObject) return;
+  isFollowingObject = true;
+  focusBackgroundStart = background->transform()->position();
+  focusObjectStart = focusObject->transform()->localPosition();
+}
+
+namespace {
+
+// Focuses the first member; false (nothing done) when there is none.
+bool FocusOn(GameController& game, const std::vector<Character*>& list) {
+  if (list.empty() || !list.front()) return false;
+  game.FocusCharacter(list.front());
+  game.lastFocusChangeTime = engine::Time::timeSinceLevelLoad();
+  return true;
+}
+
+std::vector<Character*> SideOf(const MapData& stage, bool opponent, const std::string& tag) {
+  return opponent ? stage.GetOpPlayer(tag) : stage.GetMyPlayer(tag);
+}
+
+bool IsOpponentCharacter(const MapData& stage, const Character* character) {
+  if (!character) return false;
+  if (character == stage.opPlayer.get()) return true;
+  for (const auto& member : stage.opPlayers)
+    if (member.get() == character) return true;
+  return false;
+}
+
+}  // namespace
+
+void GameController::CheckFocusCharacterChange(BoxBase* box) {
+  if (!box || !mapData) return;
+  const MapData& stage = *mapData;
+  const float now = engine::Time::timeSinceLevelLoad();
+  const BoxBaseData* note = box->boxBaseData.get();
+  if (stage.isUseGfSection && note && note->gfSection && stage.companionPlayer) {
+    if (FocusOn(*this, stage.GetCompanionPlayer(box->noteTag))) isFocusOnOpponent = note->mustHitSection;
+    return;
+  }
+  isFocusOnOpponent = IsOpponentCharacter(stage, focusedCharacter.get());
+  const bool longEnough = now - lastFocusChangeTime > GameConstants::MINTCF;
+  const BoxBase* next = box->nextBox.get();
+  const bool nextChanges = next && (next->isOpponent != box->isOpponent || next->noteTag != box->noteTag) &&
+                           longEnough &&
+                           next->transform()->localPosition().y - box->transform()->localPosition().y >
+                               GameConstants::MINDCF;
+  if (!box->previousBox || nextChanges) {
+    const BoxBase& from = next ? *next : *box;
+    if (FocusOn(*this, SideOf(stage, from.isOpponent, from.noteTag))) isFocusOnOpponent = from.isOpponent;
+    return;
+  }
+  const std::vector<Character*> singers = stage.GetPlayer(box->noteTag);
+  const Character* singer = singers.empty() ? nullptr : singers.front();
+  const bool sameCharacter = !focusedCharacter || !singer || focusedCharacter->tag == singer->tag;
+  if (sameCharacter && isFocusOnOpponent == box->isOpponent) return;
+  if (!longEnough) return;
+  if (FocusOn(*this, SideOf(stage, box->isOpponent, box->noteTag))) isFocusOnOpponent = box->isOpponent;
 }

@@ -1,5 +1,4 @@
 // GameController: the slots whose behaviour belongs to later work (touch
-// input, judging, scoring, health, chart events). Until it lands each does nothing, or answers
 // false, none or the field its behaviour names; the frame loop, the set-up
 // and the note box already call them.
 #include "gameplay/GameController.h"
@@ -7,7 +6,6 @@
 #include "gameplay/BoxBase.h"
 #include "ui/ImageAnimate.h"
 
-void GameController::SkipAnimation() {}
 bool GameController::isTriggerPerfect(BoxBase* /*box*/) { return false; }
 std::vector<engine::Ref<ImageAnimate>> GameController::GetListTouchEffect() { return listTouchEffect; }
 HitRating GameController::JudgeHit(BoxBase* /*box*/) { return HitRating::BAD; }
@@ -16,9 +14,7 @@ void GameController::HandleLongTouch(BoxBase* /*box*/, int /*lane*/, engine::Vec
 void GameController::HandleTouchEnd(BoxBase* /*box*/, int /*lane*/) {}
 TextScoreBonusEffect* GameController::TakeRatingEffect() { return nullptr; }
 HitRating GameController::PlayBoxTouchedEffectText(BoxBase* /*box*/) { return HitRating::BAD; }
-void GameController::FocusObject(engine::GameObject* /*object*/) {}
 bool GameController::IsTouchEffectReversed(BoxBase* /*box*/) { return false; }
-void GameController::CheckFocusCharacterChange(BoxBase* /*box*/) {}
 void GameController::addTouchEffect(BoxBase* /*box*/, engine::Vec3 /*position*/, int /*lane*/,
                                     engine::GameObject* /*effect*/) {}
 void GameController::OnTouchedBox(BoxBase* /*box*/) {}

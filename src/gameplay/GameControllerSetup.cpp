@@ -336,7 +336,10 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
     DataEventHandler* data = mapData->GetComponent<DataEventHandler>();
     if (!data) data = mapData->GetComponentInChildren<DataEventHandler>(true);
     if (!data) data = DataEventHandler::ins.get();
-    if (data) DataEventHandler::ins = engine::Ref<DataEventHandler>(data);
+    if (data) {
+      DataEventHandler::ins = engine::Ref<DataEventHandler>(data);
+      Kovra::EventHandler::ins->AppendNoteEventListener(data->listNoteEvents);
+    }
   }
 
   SetPerfectArea();

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/DefaultNoteTemplates.h"
+#include "gameplay/EventHandler.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
 #include "gameplay/MusicTimeBar.h"
@@ -89,6 +90,8 @@ void GameScene::Build() {
   engine::GameObject* root = engine::GameObject::New("GameController");
   auto* game = root->AddComponent<GameController>();
   auto* statics = root->AddComponent<GameStatic>();
+  // The event bus: the stage's chart events and note events go through it.
+  root->AddComponent<Kovra::EventHandler>();
   statics->gameController = game;
   statics->currentScreen = ScreenKind::GAME_SCREEN;
   game->mainCamera = camera;

@@ -4,15 +4,21 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/Collider.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "gameplay/Character.h"
+#include "gameplay/DataEventHandler.h"
+#include "gameplay/EventItem.h"
 #include "gameplay/InGameAnimationControl.h"
 #include "gameplay/MapData.h"
 #include "gameplay/OnTapSprite.h"
 #include "gameplay/TapAreaController.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "ui/ImageAnimate.h"
+#include "ui/TextAnimation.h"
 
 namespace StageContent {
 namespace {
@@ -27,6 +33,33 @@ constexpr engine::Vec3 kRivalPlace{-1.4f, 1.2f, 0};
 constexpr engine::Vec3 kCharacterSize{1.2f, 2.0f, 1};
 constexpr float kLaneTargetSize = 1.3f;
 constexpr int kDifficulties = 4;
+constexpr engine::Color kSecondRivalColor{1.0f, 0.75f, 0.3f, 1};
+constexpr engine::Vec2 kLyricSize{400, 80};
+constexpr float kLyricUnitsPerPixel = 0.01f;
+constexpr engine::Vec3 kLyricPlace{0, 3.4f, 0};
+constexpr int kLyricFontSize = 36;
+constexpr int kLyricSeconds = 2;  // a typed lyric stays this long
+
+// One chart event: the music time it fires at and its data.
+struct ChartEvent {
+  float time;
+  const char* name;
+  const char* data1;
+  const char* data2;
+  const char* data3;
+};
+// Spread over the song so that each effect has ended before the next; the
+// shake comes after the periodic focus switch has moved the stage, so it
+// runs its length on a resting stage.
+constexpr ChartEvent kChartEvents[] = {
+    {1.2f, "Add Camera Zoom", "", "", ""},
+    {3.2f, "Screen Shake", "0.5,0.2", "", ""},
+    {3.8f, "Change Scroll Speed", "1.5", "2", ""},
+    {6.0f, "Lyric", "", "Sing along!", "\"FFD54F\""},
+    {6.5f, "Play Animation", "sing2", "opp", ""},
+    {7.2f, "Change Character", "opp", "Rival2", ""},
+};
+constexpr int kFirstChartEventNoteId = 100;
 
 // idle, then a sing and a miss pose per lane that each return to idle.
 std::shared_ptr<engine::AnimatorController> CharacterStates() {
@@ -108,6 +141,29 @@ void AddLaneTapButton(MapData& stage) {
   sprite->sprite = Quad({1, 1, 1, 0.15f});
   button->AddComponent<engine::BoxCollider2D>();
   button->AddComponent<OnTapSprite>();
+}
+
+void AddChartEvents(MapData& stage) {
+  auto* events = stage.gameObject()->AddComponent<DataEventHandler>();
+  int noteId = kFirstChartEventNoteId;
+  for (const ChartEvent& e : kChartEvents)
+    events->listNoteEvents.push_back(std::make_shared<Kovra::NoteEventItem>(
+        noteId++, "", e.name, e.data1, e.data2, e.data3, false, GameEventPoint::DATA_MUSIC_TRIGGER, e.time));
+
+  Character* second = BuildCharacter("Rival2", false, stage.transform());
+  second->spriteRenderer()->sprite = Quad(kSecondRivalColor);
+  second->gameObject()->SetActive(false);
+  stage.opPlayers = {stage.opPlayer, engine::Ref<Character>(second)};
+
+  engine::Canvas* lyricCanvas = engine::NewCanvas("InGameShowText", engine::RenderMode::WorldSpace);
+  engine::Transform* lyricRoot = lyricCanvas->transform();
+  lyricRoot->SetParent(stage.transform(), false);
+  lyricRoot->set_localPosition(kLyricPlace);
+  lyricRoot->set_localScale({kLyricUnitsPerPixel, kLyricUnitsPerPixel, 1});
+  lyricCanvas->gameObject()->rectTransform()->set_sizeDelta(kLyricSize);
+  auto* lyric = lyricCanvas->gameObject()->AddComponent<TextAnimation>();
+  lyric->textUI = engine::NewLabel("Text", lyricRoot, kLyricSize, {}, "", kLyricFontSize);
+  lyric->timeDisplayBeforeHide = kLyricSeconds;
 }
 
 MapData* Fill(engine::GameObject& stage) {

@@ -34,6 +34,12 @@ void AddStartAnimation(MapData& stage, float seconds);
 // between the spawn row and the hit line, so a touch on it is kept from the
 // lanes behind it.
 void AddLaneTapButton(MapData& stage);
+// The chart events of the built-in "song1" easy stage, one of each kind the
+// game answers (see kChartEvents in StageContent.cpp) on a DataEventHandler
+// of the stage; the second opponent "Rival2" (inactive, in opPlayers) that
+// its character change brings in, and the lyric label "InGameShowText"
+// under the stage.
+void AddChartEvents(MapData& stage);
 // A tap area: four lane targets at kLaneX under one object.
 engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* parent);
 

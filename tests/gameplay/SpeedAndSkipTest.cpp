@@ -11,6 +11,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "gameplay/DataEventHandler.h"
+#include "gameplay/EventHandler.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/TimeMusicTrigger.h"
 #include "ui/GameObjectPool.h"
@@ -116,13 +117,16 @@ TEST(TimeSkip, ASkipWhilePausedEndsAndFiresTriggersAndDataEventsInTimeOrder) {
     trigger->timeTrigger = at;
     trigger->onTrigger.Add([&fired, at] { fired.push_back("trigger " + std::to_string(static_cast<int>(at))); });
   }
+  auto* bus = engine::GameObject::New("Bus")->AddComponent<Kovra::EventHandler>();
   auto* data = engine::GameObject::New("Data")->AddComponent<DataEventHandler>();
+  int noteId = 0;
   for (float at : {11.5f, 2.0f, 12.5f}) {
-    auto event = std::make_shared<DataNoteEvent>();
-    event->time = at;
-    event->onTrigger = [&fired, at] { fired.push_back("data " + std::to_string(at).substr(0, 4)); };
+    auto event = std::make_shared<Kovra::NoteEventItem>(noteId++, "", "None", "", "", "", true,
+                                                        GameEventPoint::DATA_MUSIC_TRIGGER, at);
+    event->onTrigger.AddListener([&fired, at] { fired.push_back("data " + std::to_string(at).substr(0, 4)); });
     data->listNoteEvents.push_back(event);
   }
+  bus->AppendNoteEventListener(data->listNoteEvents);
   app.RunFrame();
   f.game->distanceMoving = 8.8f;
   f.game->ChangeSpeed(6.25f);

@@ -30,6 +30,11 @@ void Component::StopCoroutine(const RoutineHandle& handle) {
   if (World* w = World::Current(); w && handle) w->routines().Stop(handle.id());
 }
 
+bool Component::IsCoroutineRunning(const RoutineHandle& handle) const {
+  World* w = World::Current();
+  return w && handle && w->routines().IsRunning(handle.id());
+}
+
 void Component::StopAllCoroutines() {
   if (World* w = World::Current()) w->routines().StopAll(*this);
 }

@@ -46,6 +46,8 @@ class Component : public Object {
   // is deactivated (their locals' destructors run).
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(const RoutineHandle& handle);
+  // The routine of `handle` has not ended and was not stopped.
+  bool IsCoroutineRunning(const RoutineHandle& handle) const;
   void StopAllCoroutines();
 
   // Convenience lookups on the owning object.

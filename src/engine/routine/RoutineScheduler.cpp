@@ -41,6 +41,15 @@ void RoutineScheduler::Stop(uint64_t id) {
   }
 }
 
+bool RoutineScheduler::IsRunning(uint64_t id) const {
+  auto it = entries_.find(id);
+  if (it == entries_.end() || it->second->stopRequested) return false;
+  // A routine whose host went away or left the active hierarchy is gone,
+  // even before the next step drops its entry.
+  const Component* host = it->second->host.get();
+  return host && host->gameObject() && host->gameObject()->activeInHierarchy();
+}
+
 void RoutineScheduler::StopAll(const Component& host) {
   std::vector<uint64_t> ids;
   for (auto& [id, e] : entries_)

@@ -25,6 +25,8 @@ class RoutineScheduler {
   // Runs the routine up to its first wait; the handle is empty if it ended.
   RoutineHandle Start(Component& host, Routine routine);
   void Stop(uint64_t id);
+  // The routine started under `id` has neither ended nor been stopped.
+  bool IsRunning(uint64_t id) const;
   void StopAll(const Component& host);
   void Step(Point point);
   int64_t fixedStepCount() const { return fixedSteps_; }

@@ -306,6 +306,31 @@ TEST(Routines, StopCoroutineEndsOnlyThatRoutine) {
   EXPECT_EQ(b, 4);
 }
 
+TEST(Routines, ARoutineRunsUntilItEndsIsStoppedOrLosesItsHost) {
+  engine::testing::HeadlessEngine app;
+  auto twoFrames = []() -> Routine {
+    co_await NextFrame{};
+    co_await NextFrame{};
+  };
+  auto forever = []() -> Routine {
+    for (;;) co_await NextFrame{};
+  };
+  Host* host = MakeHost();
+  EXPECT_FALSE(host->IsCoroutineRunning(RoutineHandle()));
+  RoutineHandle ending = host->StartCoroutine(twoFrames());
+  RoutineHandle stopped = host->StartCoroutine(forever());
+  RoutineHandle hosted = host->StartCoroutine(forever());
+  app.RunFrame();
+  EXPECT_TRUE(host->IsCoroutineRunning(ending));
+  host->StopCoroutine(stopped);
+  EXPECT_FALSE(host->IsCoroutineRunning(stopped));
+  app.RunFrames(2);
+  EXPECT_FALSE(host->IsCoroutineRunning(ending));
+  EXPECT_TRUE(host->IsCoroutineRunning(hosted));
+  host->gameObject()->SetActive(false);
+  EXPECT_FALSE(host->IsCoroutineRunning(hosted)) << "ended with its host's object, before the next step";
+}
+
 TEST(Routines, FixedUpdateAndEndOfFrameWaits) {
   engine::testing::HeadlessEngine app;
   std::vector<std::string> order;

@@ -1,0 +1,113 @@
+// Skipping a stage's animation sequence: what the skip passes over, what it
+// still plays, and the older skip that ends everything at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChartEventsTestSupport.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "gameplay/InGameAnimationControl.h"
+#include "hud/GameUI.h"
+
+namespace {
+
+using engine::testing::HeadlessEngine;
+using gameplay_test::ChartEventStage;
+
+constexpr double kFrame = 1.0 / 60;
+
+// An inactive animation object whose one clip lasts `seconds`.
+engine::GameObject* NewAnimation(const std::string& name, float seconds, bool canIgnore) {
+  engine::GameObject* object = engine::GameObject::New(name);
+  const std::string text = R"({"name": "A", "clips": [{"name": "a", "length": )" + std::to_string(seconds) +
+                           R"(}], "states": [{"name": "a"}]})";
+  object->AddComponent<engine::Animator>(engine::AnimatorController::FromString(text));
+  object->AddComponent<InGameAnimationControl>()->canIgnore = canIgnore;
+  object->SetActive(false);
+  return object;
+}
+
+struct Sequence {
+  explicit Sequence(HeadlessEngine& engine) : f(engine) {
+    hud = engine::GameObject::New("HUD")->AddComponent<GameUI>();
+    f.game->gameUI = engine::Ref<GameUI>(hud);
+    first = NewAnimation("First", 2, false);
+    second = NewAnimation("Second", 2, true);
+    third = NewAnimation("Third", 0.5f, false);
+    f.game->currentAnimations = {engine::Ref<engine::GameObject>(first), engine::Ref<engine::GameObject>(second),
+                                 engine::Ref<engine::GameObject>(third)};
+    f.game->onAnimationsDone = [this] { ++done; };
+  }
+  void Start() {
+    hud->StartAnimation();
+    f.game->animationRoutine = f.game->StartCoroutine(f.game->ResumeAnimations());
+  }
+  ChartEventStage f;
+  GameUI* hud = nullptr;
+  engine::GameObject *first = nullptr, *second = nullptr, *third = nullptr;
+  int done = 0;
+};
+
+TEST(AnimationSkip, ASkipPassesOverWhatMayBeSkippedAndPlaysTheRest) {
+  HeadlessEngine app(kFrame);
+  Sequence s(app);
+  s.Start();
+  app.RunFor(0.5);
+  ASSERT_TRUE(s.first->activeSelf());
+  s.f.game->SkipAnimation();
+  app.RunFrame();
+  EXPECT_FALSE(s.first->activeSelf());
+  EXPECT_FALSE(s.second->activeSelf());
+  EXPECT_TRUE(s.third->activeSelf());
+  EXPECT_TRUE(s.second->GetComponent<InGameAnimationControl>()->isPlayed);
+  EXPECT_EQ(s.done, 0) << "the third still plays";
+  EXPECT_TRUE(s.hud->isAnimationMode);
+  app.RunFor(0.5 + 2 * kFrame);
+  EXPECT_FALSE(s.third->activeSelf());
+  EXPECT_EQ(s.done, 1);
+  EXPECT_FALSE(s.hud->isAnimationMode);
+  s.f.game->SkipAnimation();
+  app.RunFrame();
+  EXPECT_EQ(s.done, 1) << "no sequence runs any more";
+}
+
+TEST(AnimationSkip, WithoutARunningSequenceASkipDoesNothing) {
+  HeadlessEngine app(kFrame);
+  Sequence s(app);
+  s.f.game->SkipAnimation();
+  app.RunFor(1);
+  EXPECT_EQ(s.done, 0);
+  for (engine::GameObject* object : {s.first, s.second, s.third}) {
+    EXPECT_FALSE(object->activeSelf());
+    auto* control = object->GetComponent<InGameAnimationControl>();
+    EXPECT_FALSE(control->isPlayed) << object->name();
+  }
+}
+
+TEST(AnimationSkip, TheOlderSkipEndsEverySequenceAtOnce) {
+  HeadlessEngine app(kFrame);
+  Sequence s(app);
+  engine::GameObject* ending = NewAnimation("Ending", 2, false);
+  engine::GameObject* losing = NewAnimation("Losing", 2, false);
+  ending->SetActive(true);
+  losing->SetActive(true);
+  s.f.stage->listStartAnimation = s.f.game->currentAnimations;
+  s.f.stage->listEndAnimation = {engine::Ref<engine::GameObject>(ending)};
+  s.f.stage->listLoseAnimation = {engine::Ref<engine::GameObject>(losing)};
+  s.Start();
+  app.RunFor(0.5);
+  s.f.game->SkipAnimationOld();
+  EXPECT_EQ(s.done, 1);
+  for (engine::GameObject* object : {s.first, ending, losing}) EXPECT_FALSE(object->activeSelf()) << object->name();
+  EXPECT_FALSE(s.hud->isAnimationMode);
+  app.RunFor(3);
+  EXPECT_EQ(s.done, 1) << "the sequence stopped";
+  EXPECT_FALSE(s.second->activeSelf());
+  EXPECT_FALSE(s.third->activeSelf());
+}
+
+}  // namespace
