@@ -15,8 +15,10 @@
 // Bodies by concern: GameController.cpp (data, states, frame loop),
 // GameControllerSetup.cpp (set-up and loading), GameControllerSpawning.cpp
 // (spawning and scrolling), GameControllerSpeed.cpp (speed, time skips,
-// pools), GameControllerCamera.cpp (camera basics), GameControllerLater.cpp
-// (the slots later work fills in).
+// pools), GameControllerCamera.cpp (camera basics), GameControllerJudging.cpp
+// (rating, hits, holds, releases, the hit line), GameControllerFeedback.cpp
+// (rating popups and touch effects), GameControllerLater.cpp (the slots
+// later work fills in).
 //
 // Decisions:
 // - Every change of `gameState` goes through SetGameState, which writes the
@@ -36,6 +38,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "achievements/ChallengeResult.h"
 #include "achievements/GameResultRecord.h"
@@ -233,6 +237,25 @@ class GameController : public SceneController {
   engine::Event<BoxBase*> onTouchBox;
   engine::Event<BoxBase*> onMissOrWrongTapBox;
 
+  // --- judging and touch feedback ------------------------------------------------
+  // The windows' scale by speed: min("MAXMTTAREA", boxSpeed / baseBoxSpeed).
+  float GetHitAreaScale();
+  // The rating bonus of the score table, and the points of one note added
+  // to the score (the scoring work's; the note box calls both).
+  int GetScoreTouchedBonus(HitRating rating);
+  void AddScore(int points);
+  // The pool of a touch-effect template, made with one copy on first use.
+  std::shared_ptr<GameObjectPool> GetTouchEffectPool(engine::GameObject* effect);
+  // The parameter object of a box's chart hooks, refilled in place.
+  const nlohmann::json& NoteHookData(const BoxBase& box);
+  // The characters that sing a box's chart note, in a list refilled in place.
+  const std::vector<Character*>& NoteSingers(const BoxBase& box);
+  // The texts of the last rating popup, rebuilt in place.
+  std::string ratingComboText;
+  std::string ratingOffsetText;
+  std::shared_ptr<nlohmann::json> noteHookData;
+  std::vector<Character*> noteSingers;
+
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".
   void SetGameState(GameState state);
@@ -264,7 +287,7 @@ class GameController : public SceneController {
   virtual bool IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool downToUp, bool strict);
   virtual void SetResultRecord(GameResultRecord record);
   virtual std::vector<engine::Ref<ImageAnimate>> GetListTouchEffect();
-  virtual void TruePressButton(bool isPlayer);
+  virtual void TruePressButton(bool isOpponent);
   virtual bool IsBoxTouchLine(BoxBase* box);
   virtual void Revival(bool halfHealth);
   virtual void PreGameOver();

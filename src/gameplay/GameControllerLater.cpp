@@ -18,31 +18,22 @@ void GameController::updateScore(int /*points*/) {}
 void GameController::NextLevel() {}
 void GameController::ChangeTapArea(engine::GameObject* /*tapArea*/) {}
 void GameController::MissPressButton(int /*lane*/, bool /*isPlayer*/) {}
-bool GameController::isTriggerPerfect(BoxBase* /*box*/) { return false; }
 bool GameController::IsTouchOnBox(engine::Vec3 /*point*/, BoxBase* /*box*/, bool /*downToUp*/, bool /*strict*/) {
   return false;
 }
-std::vector<engine::Ref<ImageAnimate>> GameController::GetListTouchEffect() { return listTouchEffect; }
-void GameController::TruePressButton(bool /*isPlayer*/) {}
 bool GameController::IsBoxTouchLine(BoxBase* /*box*/) { return false; }
 void GameController::Revival(bool /*halfHealth*/) {}
 void GameController::PreGameOver() {}
-HitRating GameController::JudgeHit(BoxBase* /*box*/) { return HitRating::BAD; }
-void GameController::OnBoxTriggerPrefectLine(BoxBase* /*box*/) {}
 void GameController::PlayTouchAnim(int /*lane*/, bool /*isPlayer*/) {}
-void GameController::HandleLongTouch(BoxBase* /*box*/, int /*lane*/, engine::Vec3 /*point*/) {}
 void GameController::GoToResultScreen(ChallengeResult /*result*/) {}
 void GameController::StopLoopTouchAnime(int /*lane*/, bool /*isPlayer*/) {}
 bool GameController::IsTouchNearBox(engine::Vec3 /*point*/, BoxBase* /*box*/, bool /*downToUp*/, bool /*strict*/) {
   return false;
 }
-void GameController::HandleTouchEnd(BoxBase* /*box*/, int /*lane*/) {}
 engine::Routine GameController::PlayLoseAnimations() { co_return; }
-TextScoreBonusEffect* GameController::TakeRatingEffect() { return nullptr; }
 void GameController::HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
 bool GameController::IsPressLine(float /*pressY*/, float /*lineY*/) { return false; }
 void GameController::SetCoinBonus(ChallengeResult /*result*/) {}
-HitRating GameController::PlayBoxTouchedEffectText(BoxBase* /*box*/) { return HitRating::BAD; }
 std::vector<BoxBase*> GameController::GetBoxesNearPerfectArea(engine::Vec3 /*point*/, bool /*downToUp*/,
                                                               bool /*strict*/) {
   return {};
@@ -63,7 +54,6 @@ bool GameController::IsBoxPassTouchArea(BoxBase* /*box*/) { return false; }
 void GameController::StartLoopTouchAnim(int /*lane*/, bool /*isPlayer*/) {}
 void GameController::ResetHpReduceWhenMissNote(Difficulty /*difficulty*/) {}
 void GameController::gameOver() {}
-bool GameController::IsTouchEffectReversed(BoxBase* /*box*/) { return false; }
 bool GameController::HasPlayerNoteOnScreen() { return false; }
 void GameController::HandleTouchSuccessNote(BoxBase* /*box*/) {}
 void GameController::OnTapAreaChanged() {}
@@ -82,12 +72,9 @@ void GameController::IgnoreEventTouchNote() {}
 void GameController::GoToHome() { LoadScene(std::string(SCENE_HOME)); }
 void GameController::GoToWinResult() {}
 void GameController::MissNote(int /*lane*/, int /*count*/) {}
-void GameController::addTouchEffect(BoxBase* /*box*/, engine::Vec3 /*position*/, int /*lane*/,
-                                    engine::GameObject* /*effect*/) {}
 engine::Routine GameController::GoToHomeCor() { co_return; }
 engine::Routine GameController::PlayEndAnimations() { co_return; }
 void GameController::TryTouchBox(BoxBase* /*box*/, int /*lane*/, engine::Vec3 /*point*/, engine::Vec2 /*screen*/) {}
-void GameController::OnTouchedBox(BoxBase* /*box*/) {}
 void GameController::PreviousLevel() {}
 void GameController::CheckAndUpdateTapAreaButtonGroup() {}
 void GameController::PushFinishedRecord() { PushFinishedGameActivity(); }

@@ -29,18 +29,26 @@ bool CarriesTag(const Character& character, std::string_view tag) {
   return std::find(character.tags.begin(), character.tags.end(), tag) != character.tags.end();
 }
 
-std::vector<Character*> LookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
-                               std::string_view tag) {
-  std::vector<Character*> found;
+// Appends the lookup's characters to `found`.
+void LookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
+            std::string_view tag, std::vector<Character*>& found) {
+  const size_t before = found.size();
   if (!tag.empty()) {
     for (const auto& member : list) {
       Character* character = member.get();
       if (character && character->gameObject()->activeInHierarchy() && CarriesTag(*character, tag))
         found.push_back(character);
     }
-    if (!found.empty()) return found;
+    if (found.size() > before) return;
   }
-  return {main.get()};
+  found.push_back(main.get());
+}
+
+std::vector<Character*> LookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
+                               std::string_view tag) {
+  std::vector<Character*> found;
+  LookUp(list, main, tag, found);
+  return found;
 }
 
 engine::SpriteRenderer* FirstSpriteRenderer(const Character& character) {
@@ -82,9 +90,16 @@ std::vector<Character*> MapData::GetPlayer(std::string_view tag) const {
 }
 
 std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) const {
-  const std::string tag = note.note_tag.value_or(std::string());
-  if (isUseGfSection && note.gfSection && companionPlayer) return GetCompanionPlayer(tag);
-  return note.mustHitSection ? GetMyPlayer(tag) : GetOpPlayer(tag);
+  std::vector<Character*> found;
+  GetPlayers(note, found);
+  return found;
+}
+
+void MapData::GetPlayers(const BoxBaseData& note, std::vector<Character*>& found) const {
+  const std::string_view tag = note.note_tag ? std::string_view(*note.note_tag) : std::string_view();
+  if (isUseGfSection && note.gfSection && companionPlayer) return LookUp(companionPlayers, companionPlayer, tag, found);
+  if (note.mustHitSection) return LookUp(myPlayers, myPlayer, tag, found);
+  LookUp(opPlayers, opPlayer, tag, found);
 }
 
 float MapData::DataOffsetTime() const { return noteMappingData ? noteMappingData->dataOffsetTime : 0.0f; }
