@@ -260,17 +260,17 @@ bool BoxBase::touchedBox(float offset, float containerY) {
     isRatingShown = true;
   }
   const bool animatesLane = !isOpponent || game->isTwoJiverMode;
-  const std::vector<Character*>& singers = game->NoteSingers(*this);
+  const std::vector<engine::Ref<Character>>& singers = game->NoteSingers(*this);
   if (IsLongNote()) {
     canTouchLong = true;
     if (line) line->sortingOrder = linePressSortingOrder;
     if (lineEnd) lineEnd->sortingOrder = lineEndPressSortingOrder;
     if (lineObj && isShowNote) lineObj->SetActive(true);
-    for (Character* singer : singers) singer->SingLongStart(animIndex);
+    for (const auto& singer : singers) singer->SingLongStart(animIndex);
     if (animatesLane) game->StartLoopTouchAnim(lane, isNoteDownToUp);
     if (IsTailPassedLine()) touchEnd();
   } else {
-    for (Character* singer : singers) singer->Sing(animIndex);
+    for (const auto& singer : singers) singer->Sing(animIndex);
     if (animatesLane) game->PlayTouchAnim(lane, isNoteDownToUp);
     touchEnd();
   }
@@ -320,7 +320,7 @@ void BoxBase::touchEnd() {
   if (!isOpponent) game->AddScore(calculateScore());
   if (IsLongNote()) {
     game->StopLoopTouchAnime(lane, isNoteDownToUp);
-    for (Character* singer : game->NoteSingers(*this)) singer->SingLongEnd(animIndex);
+    for (const auto& singer : game->NoteSingers(*this)) singer->SingLongEnd(animIndex);
     const int units = std::max(0, calculateLength(heldLength) - 1);
     if (!isOpponent && units >= 1 && game->healthBar) {
       const int gain = static_cast<int>(game->hpBonusByLongNoteRatio * static_cast<float>(units));

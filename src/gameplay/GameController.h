@@ -249,12 +249,12 @@ class GameController : public SceneController {
   // The parameter object of a box's chart hooks, refilled in place.
   const nlohmann::json& NoteHookData(const BoxBase& box);
   // The characters that sing a box's chart note, in a list refilled in place.
-  const std::vector<Character*>& NoteSingers(const BoxBase& box);
+  const std::vector<engine::Ref<Character>>& NoteSingers(const BoxBase& box);
   // The texts of the last rating popup, rebuilt in place.
   std::string ratingComboText;
   std::string ratingOffsetText;
   std::shared_ptr<nlohmann::json> noteHookData;
-  std::vector<Character*> noteSingers;
+  std::vector<engine::Ref<Character>> noteSingers;
 
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".

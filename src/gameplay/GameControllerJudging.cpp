@@ -105,9 +105,9 @@ const nlohmann::json& GameController::NoteHookData(const BoxBase& box) {
   return data;
 }
 
-const std::vector<Character*>& GameController::NoteSingers(const BoxBase& box) {
+const std::vector<engine::Ref<Character>>& GameController::NoteSingers(const BoxBase& box) {
   noteSingers.clear();
   if (mapData && box.boxBaseData) mapData->GetPlayers(*box.boxBaseData, noteSingers);
-  std::erase(noteSingers, nullptr);
+  std::erase_if(noteSingers, [](const engine::Ref<Character>& singer) { return !singer; });
   return noteSingers;
 }

@@ -131,7 +131,7 @@ class MapData : public engine::Component {
   // player's or the opponent's lookup by the note's side; with its tag.
   std::vector<Character*> GetPlayers(const BoxBaseData& note) const;
   // The same appended to `found`, so a caller can reuse one list.
-  void GetPlayers(const BoxBaseData& note, std::vector<Character*>& found) const;
+  void GetPlayers(const BoxBaseData& note, std::vector<engine::Ref<Character>>& found) const;
   // Milliseconds by which the note mapping shifts spawning; 0 without one.
   float DataOffsetTime() const;
 

@@ -51,6 +51,30 @@ TEST(NoteBox, ABoxIsLongFromTheSingleNoteSizeOnAndAShortOneScoresAtTheTouch) {
   }
 }
 
+// A short note scores (rating bonus + difficulty index + 1) at its touch;
+// the PERFECT bonus grows with the combo its own hit raised.
+TEST(NoteBox, AShortNoteScoresItsRatingBonusAndDifficultyIndexPlusOne) {
+  JudgingScene scene;
+  ProbeController* game = scene.Start(kQuietChart);
+  ASSERT_NE(game, nullptr);
+  struct Case {
+    Difficulty difficulty;
+    float pastLine;
+    int points;
+  };
+  const Case cases[] = {
+      {Difficulty::easy, 2, 0 + 0 + 1},        // BAD
+      {Difficulty::hard, 0.6f, 2 + 2 + 1},     // GOOD
+      {Difficulty::normal, 0, (3 + 2) + 1 + 1},  // PERFECT at combo 3
+  };
+  for (const Case& c : cases) {
+    LevelController::ins->gameDifficultMode = c.difficulty;
+    game->scores.clear();
+    ASSERT_TRUE(scene.Touch(scene.PlaceBox(true, 0, 1.6f, c.pastLine)));
+    EXPECT_EQ(game->scores, std::vector<int>{c.points}) << static_cast<int>(c.difficulty);
+  }
+}
+
 TEST(NoteBox, LengthUnitsAreHalvesOfTwoBoxSizesFromOneUpToTheCap) {
   engine::testing::HeadlessEngine app;
   struct Case {
