@@ -1,6 +1,7 @@
 #pragma once
 // GameResultRecord: the record of one finished game, written by the game
 // controllers and read by the achievements, challenges and leaderboards.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ struct GameResultRecord {
   float accuracy = 0;
   int32_t missCount = 0;
   int32_t rating = 0;
-  std::string date;  // UTC, "MM/dd/yyyy HH:mm"
+  std::string date;  // local time of the game's end, "MM/dd/yyyy HH:mm"
   Difficulty difficulty = Difficulty::normal;
   int32_t week = 0;
   std::string weekId;
@@ -26,4 +27,10 @@ struct GameResultRecord {
   int32_t goodCount = 0;
   int32_t coolCount = 0;
   bool isWin = false;
+
+  // Adds `lane` unless the list holds it already (the list starts with four
+  // zeros, so lane 0 is never added).
+  void OnPressedLane(int32_t lane) {
+    if (std::ranges::find(lanesPressed, lane) == lanesPressed.end()) lanesPressed.push_back(lane);
+  }
 };

@@ -15,6 +15,7 @@
 #include "cosmetics/NoteSpriteList.h"
 #include "gameplay/MapData.h"
 #include "hud/HealthBar.h"
+#include "hud/PreGameOverController.h"
 #include "ui/GameObjectPool.h"
 #include "ui/ImageAnimate.h"
 
@@ -249,7 +250,13 @@ bool BoxBase::touchedBox(float offset, float containerY) {
   game->TruePressButton(isOpponent);
   const bool hookTook = Kovra::EventHandler::ins &&
                         Kovra::EventHandler::ins->HandleEvent(this, GameEventPoint::TOUCHED_NOTE, game->NoteHookData(*this));
-  if (!hookTook) game->HandleTouchSuccessNote(this);
+  if (!hookTook) {
+    game->HandleTouchSuccessNote(this);
+  } else if (PreGameOverController* screen = PreGameOverController::Instance.get()) {
+    // A chart event took the note: a hurt note, should the game be lost.
+    screen->gameOverReason = GameOverReason::HURT_NOTE;
+    screen->touchNoteTarget = engine::Ref<BoxBase>(this);
+  }
   if (icon) icon->set_enabled(false);
   isTouched = true;
   touchOffset = offset;
@@ -341,6 +348,8 @@ void BoxBase::TriggerMiss() {
   const int stageDamage = static_cast<int>(game->damageReceivedWhenMissNote);
   const int damage = stageDamage > 0 ? stageDamage : (IsLongNote() ? calculateLength(sizeY) : 1);
   game->MissNote(lane, damage);
+  if (PreGameOverController* screen = PreGameOverController::Instance.get())
+    screen->missNoteTarget = engine::Ref<BoxBase>(this);
   onMiss.Invoke();
 }
 

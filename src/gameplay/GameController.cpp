@@ -128,11 +128,6 @@ void GameController::HandleEditorKeys() {
   if (Input::GetKeyDown(KeyCode::D)) opNoteSameWithPlayer = !opNoteSameWithPlayer;
 }
 
-void GameController::EndSong() {
-  SetGameState(GameState::PRE_GAME_OVER);
-  if (musicController) musicController->PauseMusic();
-}
-
 void GameController::countBoxPass(BoxBase* box) {
   ++passedBoxCount;
   if (box && !box->isOpponent) ++passedPlayerBoxCount;

@@ -15,10 +15,16 @@
 // Bodies by concern: GameController.cpp (data, states, frame loop),
 // GameControllerSetup.cpp (set-up and loading), GameControllerSpawning.cpp
 // (spawning and scrolling), GameControllerSpeed.cpp (speed, time skips,
-// pools), GameControllerCamera.cpp (camera basics), GameControllerJudging.cpp
-// (rating, hits, holds, releases, the hit line), GameControllerFeedback.cpp
-// (rating popups and touch effects), GameControllerLater.cpp (the slots
-// later work fills in).
+// pools), GameControllerCamera.cpp (camera basics), GameControllerInput.cpp,
+// GameControllerHitArea.cpp, GameControllerLaneFeedback.cpp and
+// GameControllerTapArea.cpp (touch input, hit tests, lane feedback, tap
+// areas), GameControllerJudging.cpp (rating, hits, holds, releases, the
+// hit line), GameControllerFeedback.cpp (rating popups and touch effects),
+// GameControllerScoring.cpp (score, combo, counters, percents),
+// GameControllerHealth.cpp (health, misses, damage), GameControllerPause.cpp
+// (pause, losing, revival, leaving), GameControllerEndSong.cpp (end of song,
+// result hand-over, next level), GameControllerLater.cpp (the slots later
+// work fills in).
 //
 // Decisions:
 // - Every change of `gameState` goes through SetGameState, which writes the
@@ -237,24 +243,114 @@ class GameController : public SceneController {
   engine::Event<BoxBase*> onTouchBox;
   engine::Event<BoxBase*> onMissOrWrongTapBox;
 
-  // --- judging and touch feedback ------------------------------------------------
-  // The windows' scale by speed: min("MAXMTTAREA", boxSpeed / baseBoxSpeed).
-  float GetHitAreaScale();
-  // The rating bonus of the score table, and the points of one note added
-  // to the score (the scoring work's; the note box calls both).
-  int GetScoreTouchedBonus(HitRating rating);
+  // --- scoring and health (GameControllerScoring.cpp, GameControllerHealth.cpp) ---
+  // The rating bonus of a note's points: PERFECT combo + SCORE_TOUCHED_PERFECT
+  // - 1, GOOD SCORE_TOUCHED_GOOD, COOL SCORE_TOUCHED_COOL, anything else 0.
+  int GetScoreTouchedBonus(HitRating rating) const;
+  // Adds one note's points, first scaled by a lucky item's boost (truncated).
   void AddScore(int points);
+  // Counts a rating decided elsewhere and shows its popup with no timing text.
+  void PlayBoxTouchedEffectTextByState(HitRating rating);
+  // One more of the rating's counter, one more combo, whatever the rating.
+  void CountRating(HitRating rating);
+  // A rating popup with the combo and `offsetText`, one sort order above the
+  // last; the combo text is rebuilt into a string the controller keeps.
+  void ShowRatingPopup(HitRating rating, const std::string& offsetText);
+  // Percent with two decimals, truncated in single precision: accuracy of the
+  // judged and missed notes (100 with none), and the PERFECT share of the
+  // passed player boxes (0 with none).
+  float GetAccuracy() const;
+  float GetPerfectPercent() const;
+  // The rank estimate: trunc(200 - 2 accuracy - perfect percent / 2) in 1..99.
+  int GetTopPercent() const;
+  int GetScoreBonusBySpeed() const;
+  int GetScoreBonusByGameSpeed() const;
+  // The one guarded health change (a negative amount heals): nothing while
+  // notDie, after a revival (IsUnDying) or while a lucky item protects; a
+  // loss then asks the lucky-item manager for a lucky star.
+  void DecreaseHP(float amount, int floor);
+  std::string ratingComboText;  // reused by every popup
+  // Touch input state
+  // min("MAXMTTAREA", boxSpeed / baseBoxSpeed): how far the hit areas and
+  // the rating windows grow with the scroll speed.
+  float GetHitAreaScale() const;
+  // An untouched player box has passed the tap area (the point is not used).
+  bool HasPassedUntouchedBox(engine::Vec3 point);
+  // Objects over which a press or hold (down) or a release (up) is not
+  // taken for the lanes; each is listed once.
+  void PushObjectPreventTouchDown(engine::GameObject* object);
+  void PushObjectPreventTouchUp(engine::GameObject* object);
+  void RemoveObjectPreventTouchDown(engine::GameObject* object);
+  void RemoveObjectPreventTouchUp(engine::GameObject* object);
+  // Lists the touch input rewrites every frame instead of making new ones,
+  // so a press allocates nothing once they have grown: the answer of
+  // GetBoxesNearPerfectArea, the boxes touched or held in this frame (it
+  // becomes touchList) and the boxes a mouse release lets go.
+  std::vector<engine::Ref<BoxBase>> boxesNearPerfectArea;
+  std::vector<engine::Ref<BoxBase>> touchedNow;
+  std::vector<engine::Ref<BoxBase>> releasedBoxes;
+  // Judging and touch feedback
   // The pool of a touch-effect template, made with one copy on first use.
   std::shared_ptr<GameObjectPool> GetTouchEffectPool(engine::GameObject* effect);
   // The parameter object of a box's chart hooks, refilled in place.
   const nlohmann::json& NoteHookData(const BoxBase& box);
   // The characters that sing a box's chart note, in a list refilled in place.
   const std::vector<engine::Ref<Character>>& NoteSingers(const BoxBase& box);
-  // The texts of the last rating popup, rebuilt in place.
-  std::string ratingComboText;
-  std::string ratingOffsetText;
+  std::string ratingOffsetText;  // the last popup's timing text, rebuilt in place
   std::shared_ptr<nlohmann::json> noteHookData;
   std::vector<engine::Ref<Character>> noteSingers;
+
+ protected:
+  // The two input paths of HandleTouch, and the steps they share: a press
+  // touches the first box found (and its linked box), a hold feeds every
+  // long box under the finger.
+  void HandleFingers();
+  void HandleMouse();
+  engine::Vec3 TouchWorldPoint(engine::Vec2 screen) const;
+  void PressBoxes(engine::Vec3 searchPoint, engine::Vec2 touchPoint, std::vector<engine::Ref<BoxBase>>& touched);
+  void HoldBoxes(engine::Vec3 searchPoint, int touchIndex, std::vector<engine::Ref<BoxBase>>* held);
+
+ public:
+  // --- pause, losing, revival, end of song and next level ---------------------
+  // (GameControllerPause.cpp, GameControllerEndSong.cpp)
+  // Only in PLAYING: PAUSE_TUTORIAL with the music paused; back only from it.
+  void PauseTutorial();
+  void ResumeTutorial();
+  // The revive panel while revivals are left ("NUMREVIVAL"), else gameOver.
+  void CheckAndShowRevivalPopup();
+  // Time scale 0.5 and back to 1; SetSlowMotionInTime returns to 1 after
+  // `seconds` of game time (twice that in real time).
+  void StartSlowMotion();
+  void FinishSlowMotion();
+  void SetSlowMotionInTime(int seconds);
+  // The result panel's next button: the week-clear screen when the week is
+  // cleared, else NextLevel; the week-clear button clears it, then NextLevel.
+  void OnBtnNextClick();
+  void OnBtnClearWeekClick();
+  // Replays the song (the week in the story modes) through the held load.
+  void ReplayLevel();
+  // Restarts the game in place.
+  void replay();
+  // Lets the held load of StartLoadNextLevel activate.
+  void NextLevelCorFinish();
+
+ protected:
+  // Activates the held next-scene load after an interstitial.
+  engine::Routine LeaveWithAds();
+  // Copies the game's numbers into resultRecord.
+  void UpdateResultRecord();
+  // Analytics progression events under "<mode>_song_index_<index>".
+  void LogProgressionFail();
+  void LogProgressionComplete();
+
+ private:
+  void StartPreGameOverSequence();
+  void FinishLoseSequence();
+  // `rewind`: the seconds the music went back, so the notes go back as far.
+  void ContinueAfterRevival(float rewind);
+  void StopSlowMotion();
+
+ public:
 
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".
@@ -282,9 +378,9 @@ class GameController : public SceneController {
   virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
   virtual void OnSizeChange(float oldSize, float newSize);
   virtual void ChangeTapArea(engine::GameObject* tapArea);
-  virtual void MissPressButton(int lane, bool isPlayer);
+  virtual void MissPressButton(int lane, bool downToUp);
   virtual bool isTriggerPerfect(BoxBase* box);
-  virtual bool IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool downToUp, bool strict);
+  virtual bool IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched);
   virtual void SetResultRecord(GameResultRecord record);
   virtual std::vector<engine::Ref<ImageAnimate>> GetListTouchEffect();
   virtual void TruePressButton(bool isOpponent);
@@ -293,22 +389,25 @@ class GameController : public SceneController {
   virtual void PreGameOver();
   virtual HitRating JudgeHit(BoxBase* box);
   virtual void OnBoxTriggerPrefectLine(BoxBase* box);
-  virtual void PlayTouchAnim(int lane, bool isPlayer);
+  virtual void PlayTouchAnim(int lane, bool downToUp);
   virtual void HandleLongTouch(BoxBase* box, int lane, engine::Vec3 point);
   virtual void GoToResultScreen(ChallengeResult result);
   virtual void ApplyCharacterSwap(std::shared_ptr<Song> song);
-  virtual void StopLoopTouchAnime(int lane, bool isPlayer);
-  virtual bool IsTouchNearBox(engine::Vec3 point, BoxBase* box, bool downToUp, bool strict);
+  virtual void StopLoopTouchAnime(int lane, bool downToUp);
+  virtual bool IsTouchNearBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched);
   virtual void HandleTouchEnd(BoxBase* box, int lane);
   virtual engine::Routine PlayLoseAnimations();
   virtual TextScoreBonusEffect* TakeRatingEffect();
   virtual void HandleEndTouchSuccessNote(BoxBase* box);
   virtual engine::Routine LoadCompanionCharacter(engine::Ref<MapData> tMapCharacter);
-  virtual bool IsPressLine(float pressY, float lineY);
+  virtual bool IsPressLine(float x, float y);
   virtual void LoadCustomTimeBar();
   virtual void SetCoinBonus(ChallengeResult result);
   virtual HitRating PlayBoxTouchedEffectText(BoxBase* box);
-  virtual std::vector<BoxBase*> GetBoxesNearPerfectArea(engine::Vec3 point, bool downToUp, bool strict);
+  // The boxes a touch at `point` reaches, in touch order; the list is the
+  // controller's own and is rewritten by the next call.
+  virtual const std::vector<engine::Ref<BoxBase>>& GetBoxesNearPerfectArea(engine::Vec3 point, bool forHold,
+                                                                           bool includeTouched);
   virtual bool IsReversedLayout();
   virtual engine::Routine LoadCustomHealthBar(engine::Ref<MapData> stage);
   virtual engine::Routine PlayIntroZoom();
@@ -324,12 +423,12 @@ class GameController : public SceneController {
   // up to a tap area at the top.
   virtual bool IsHasNoteDownToUp();
   virtual void ResetHPReduceWhenPressWrongNote(Difficulty difficulty);
-  virtual void HandleTouches(engine::Vec2 point, const std::vector<engine::Touch>& touches);
+  virtual void HandleTouches(engine::Vec2 point, const std::vector<engine::Ref<BoxBase>>& touchedNow);
   // Re-reads the layout: the tap area goes to the player's tap-area setting,
   // or to the fixed note-up line when notes travel upwards; base speed.
   virtual void LoadConfig();
   virtual void ResetSpawnState(bool destroyBoxes);
-  virtual bool IsBoxOverLine(BoxBase* box, float lineY);
+  virtual bool IsBoxOverLine(BoxBase* box, float margin);
   virtual void StartLoadNextLevel();
   virtual void OnGameReady();
   virtual void ApplyMiss(int lane, int count);
@@ -343,7 +442,7 @@ class GameController : public SceneController {
   virtual engine::Routine PreCachedPrefab();
   virtual bool isTriggerEnterTop(BoxBase* box);
   virtual bool IsBoxPassTouchArea(BoxBase* box);
-  virtual void StartLoopTouchAnim(int lane, bool isPlayer);
+  virtual void StartLoopTouchAnim(int lane, bool downToUp);
   virtual void ClearMapAnimations();
   virtual void ResetHpReduceWhenMissNote(Difficulty difficulty);
   virtual void OnMapInstantiated(MapData* stage);
@@ -361,7 +460,7 @@ class GameController : public SceneController {
   virtual int GetCoinBonus(ChallengeResult result);
   virtual bool IsPointOverObjects(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::Vec3 point);
   virtual bool IsUnDying();
-  virtual void PlayTouchAnimMiss(int lane, bool isPlayer);
+  virtual void PlayTouchAnimMiss(int lane, bool downToUp);
   virtual void ShowGameOver();
   virtual void PostGameRecord();
   virtual float GetSpawnTimeOffset();
@@ -378,7 +477,7 @@ class GameController : public SceneController {
   virtual engine::Routine GoToHomeCor();
   virtual engine::Routine LoadPlayerCharacter(engine::Ref<MapData> tMapCharacter);
   virtual engine::Routine PlayEndAnimations();
-  virtual void TryTouchBox(BoxBase* box, int lane, engine::Vec3 point, engine::Vec2 screenPoint);
+  virtual void TryTouchBox(BoxBase* box, int touchIndex, engine::Vec3 point, engine::Vec2 touchPoint);
   virtual void OnTouchedBox(BoxBase* box);
   virtual GameResultRecord CreateResultRecord(const std::string& songId, int week, const std::string& weekId,
                                               Difficulty difficulty);
@@ -425,8 +524,9 @@ class GameController : public SceneController {
   // The download-failure popup (home at once without a common popup) and
   // the design event "DownloadSongFail:" + id.
   void ShowDownloadFailure(const std::shared_ptr<Song>& song);
-  // The song ended: PRE_GAME_OVER and the music paused (the end-of-song
-  // work adds the end animations and the result).
+  // The song ended: PRE_GAME_OVER, the music paused, the score booked, the
+  // stage's end animations (with the tutorial's win dialog on the first
+  // launch), then FinishSong.
   void EndSong();
   void PreviousLevel();
   void CheckAndUpdateTapAreaButtonGroup();

@@ -18,42 +18,23 @@
 #include "ui/GameObjectPool.h"
 #include "ui/ImageAnimate.h"
 
-namespace {
-
-// Writes `value` in its shortest decimal form into `out`, then `suffix`.
-template <class T>
-void WriteShortest(std::string& out, T value, std::string_view suffix = {}) {
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value);
-  out.assign(digits, written.ptr);
-  out.append(suffix);
-}
-
-}  // namespace
-
 HitRating GameController::PlayBoxTouchedEffectText(BoxBase* box) {
   const HitRating rating = JudgeHit(box);
-  switch (rating) {
-    case HitRating::PERFECT: ++perfectCount; break;
-    case HitRating::GOOD: ++goodCount; break;
-    case HitRating::COOL: ++coolCount; break;
-    case HitRating::BAD: ++badCount; break;
-  }
-  ++combo;
+  CountRating(rating);
   resultRecord.coolCount = coolCount;
   resultRecord.goodCount = goodCount;
   resultRecord.perfectCount = perfectCount;
-
-  TextScoreBonusEffect* popup = TakeRatingEffect();
-  WriteShortest(ratingComboText, combo);
   // Milliseconds, truncated to hundredths; positive is late.
   const float target = (box ? box->noteStartTime : 0.0f) + GameConstants::DTPMUSIC + GameConstants::DTCDEF +
                        SettingController::timeNoteDelay() / 1000.0f;
   const float musicTime = musicController ? musicController->GetCurrentTimePlay() : 0.0f;
   const float offset = std::trunc((musicTime - target) * 100000.0f) / 100.0f;
-  WriteShortest(ratingOffsetText, offset + 0.0f, "ms");
-  ++ratingSortOrder;
-  if (popup) popup->PlayEffectByState(rating, ratingComboText, ratingOffsetText, ratingSortOrder);
+  // + 0 turns a truncated -0 into 0, which reads "0ms".
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, offset + 0.0f);
+  ratingOffsetText.assign(digits, written.ptr);
+  ratingOffsetText.append("ms");
+  ShowRatingPopup(rating, ratingOffsetText);
   return rating;
 }
 

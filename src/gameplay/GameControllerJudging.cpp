@@ -6,9 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameConstants.h"
 #include "chart/BoxBaseData.h"
-#include "engine/services/Haptics.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
 #include "gameplay/EventHandler.h"
@@ -23,11 +21,6 @@ float WorldY(const engine::Transform* transform) { return transform ? transform-
 
 }  // namespace
 
-float GameController::GetHitAreaScale() {
-  if (baseBoxSpeed <= 0) return GameConstants::MAXMTTAREA;
-  return std::min(GameConstants::MAXMTTAREA, boxSpeed / baseBoxSpeed);
-}
-
 HitRating GameController::JudgeHit(BoxBase* box) {
   if (!box) return HitRating::BAD;
   const float by = box->transform()->position().y;
@@ -40,17 +33,6 @@ HitRating GameController::JudgeHit(BoxBase* box) {
   if (within(GOOD_AREA_RATIO)) return HitRating::GOOD;
   if (within(COOL_AREA_RATIO)) return HitRating::COOL;
   return HitRating::BAD;
-}
-
-void GameController::TruePressButton(bool isOpponent) {
-  Character* singer = mapData ? (isOpponent ? mapData->opPlayer : mapData->myPlayer).get() : nullptr;
-  // A stage whose voice player sings that side keeps the vocal track as it is.
-  const bool voiceSings = mapData && mapData->HasVoicePlayer() && singer && singer->IsVoiceEnabled();
-  if (!voiceSings && musicController && musicController->musicPlayer)
-    musicController->musicPlayer->SetVolume(true, 1);
-  if (!isOpponent) engine::Haptics::Impact(engine::HapticImpact::Medium);
-  // Every hit of either side postpones the automatic focus switch.
-  focusTimer = 0;
 }
 
 void GameController::OnTouchedBox(BoxBase* box) {

@@ -44,6 +44,7 @@
 #include "media/AudioManager2.h"
 #include "online/AnalyticsHub.h"
 #include "online/IRequestResult.h"
+#include "rewards/LuckyItemManager.h"
 #include "save/IProfileStore.h"
 #include "save/PlayerDataPrefs.h"
 #include "save/StoreRegistry.h"
@@ -747,9 +748,12 @@ engine::Routine GameController::PlayIntroZoom() {
 }
 
 void GameController::OnMusicStarted() {
-  // The lucky-star boost item joins with the rewards work; the boost is
-  // spent with the song's start.
-  if (GameplayModifiers::isLuckyStarBoost) GameplayModifiers::isLuckyStarBoost = false;
+  // The boost is spent with the song's start, whether or not the scene has
+  // lucky items to give it.
+  if (!GameplayModifiers::isLuckyStarBoost) return;
+  if (LuckyItemManager* lucky = LuckyItemManager::ins.get())
+    lucky->GenerateLuckyItem(LuckyItemKind::LuckyStarItemBoost);
+  GameplayModifiers::isLuckyStarBoost = false;
 }
 
 void GameController::ShowDownloadFailure(const std::shared_ptr<Song>& song) {

@@ -1,8 +1,10 @@
 #include "hud/GameUI.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
@@ -25,16 +27,26 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 void GameUI::UpdateScoreInfo() {
   GameController* game = RunningGame();
   if (!infoText || !game) return;
-  std::string line;
+  // Rebuilt into the line the HUD keeps: a score change or a miss in play
+  // allocates nothing once the line has grown to its size.
+  scoreLine_.clear();
   if (game->musicController && game->musicController->currentSong) {
     const Song& song = *game->musicController->currentSong;
     char rate[16];
     std::snprintf(rate, sizeof rate, "%.2f", game->GetSpeedRate());
-    line = song.singer + " - " + song.songName + " x" + rate;
+    scoreLine_.append(song.singer).append(" - ").append(song.songName).append(" x").append(rate);
   }
   const bool botPlay = LevelController::ins && LevelController::ins->isBotPlay;
-  if (!botPlay) line += " | Score: " + std::to_string(game->score) + " | Misses: " + std::to_string(game->missCount);
-  infoText->text = line;
+  if (!botPlay) {
+    char number[32];
+    scoreLine_.append(" | Score: ").append(number, std::to_chars(number, number + sizeof number, game->score).ptr);
+    scoreLine_.append(" | Misses: ")
+        .append(number, std::to_chars(number, number + sizeof number, game->missCount).ptr);
+    scoreLine_.append(" | Accuracy: ")
+        .append(number, std::to_chars(number, number + sizeof number, game->GetAccuracy()).ptr)
+        .append("%");
+  }
+  infoText->text = scoreLine_;
 }
 
 void GameUI::SetPlayControlsShown(bool shown) {
@@ -69,10 +81,39 @@ void GameUI::ShowStartGame() {
   SetShown(countdown, false);
 }
 
+void GameUI::ShowReplayScreen() {
+  if (gReplayScreen) {
+    gReplayScreen->SetActive(true);
+    return;
+  }
+  if (GameController* game = RunningGame()) game->gameOver();
+}
+
+void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {
+  if (!gGameOver) {
+    if (GameController* game = RunningGame()) game->CheckAndShowRevivalPopup();
+    return;
+  }
+  if (customAnimator) customAnimator->gameObject()->SetActive(true);
+  SetShown(gReplayScreen, false);
+  gGameOver->SetActive(true);
+  for (const auto& object : listStartGame) SetShown(object, false);
+}
+
+void GameUI::ShowWeekClearScreen() {
+  SetShown(gWeekClear, true);
+  SetShown(gGameResult, false);
+  if (AdsManager* ads = AdsManager::ins.get()) ads->ShowAdsAndLoading(false, nullptr, nullptr);
+}
+
 void GameUI::RemapReferences(const engine::CloneMap& map) {
   for (auto& object : listStartGame) map.Remap(object);
   for (auto& object : playControls) map.Remap(object);
   map.Remap(skipButton);
   map.Remap(countdown);
   map.Remap(infoText);
+  map.Remap(gGameOver);
+  map.Remap(gReplayScreen);
+  map.Remap(gWeekClear);
+  map.Remap(gGameResult);
 }

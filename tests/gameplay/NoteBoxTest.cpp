@@ -18,6 +18,7 @@
 #include "gameplay/EventHandler.h"
 #include "gameplay/EventItem.h"
 #include "hud/HealthBar.h"
+#include "hud/PreGameOverController.h"
 #include "ui/ImageAnimate.h"
 
 namespace {
@@ -226,6 +227,7 @@ TEST(NoteBox, ChartHooksAnsweringTrueTakeTheTouchOrTheMiss) {
     int fired = 0;
     event->onTrigger = [&] { ++fired; };
     handler->AppendNoteEventListener({event});
+    auto* screen = engine::GameObject::New("PreGameOver")->AddComponent<PreGameOverController>();
     scene.app.RunFrame();
 
     BoxBase* other = scene.PlaceBox(true, 1, 1.6f, 0);
@@ -238,12 +240,15 @@ TEST(NoteBox, ChartHooksAnsweringTrueTakeTheTouchOrTheMiss) {
       EXPECT_EQ(game->successes[0].get(), other);
       EXPECT_EQ(game->perfectCount, 2) << "yet it is rated";
       EXPECT_EQ(game->scores.size(), 2u) << "and scored";
+      EXPECT_EQ(screen->gameOverReason, GameOverReason::HURT_NOTE);
+      EXPECT_EQ(screen->touchNoteTarget.get(), bound);
     } else {
       game->passBelowY = scene.LineY() + 1;
       scene.app.RunFrames(2);
       EXPECT_EQ(fired, 1);
       ASSERT_EQ(game->misses.size(), 1u) << "the taken miss is not booked";
       EXPECT_EQ(game->misses[0].lane, 1);
+      EXPECT_EQ(screen->missNoteTarget.get(), other) << "the booked miss names its box";
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "gameplay/GameScene.h"
+#include "hud/TutorialDialogTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -15,5 +16,6 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
+  TutorialDialogTemplates::Register();
   RegisterAppScenes();
 }

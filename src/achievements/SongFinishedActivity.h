@@ -1,0 +1,8 @@
+#pragma once
+// SongFinishedActivity: the activity of a finished song, carrying its record.
+#include "achievements/RecordActivity.h"
+
+class SongFinishedActivity : public RecordActivity {
+ public:
+  explicit SongFinishedActivity(GameResultRecord record) : RecordActivity(std::move(record)) {}
+};

@@ -1,0 +1,252 @@
+// GameController: the end of a song, the result record and its hand-over
+// to the result scene, the coin bonus, and moving to the next, previous or
+// same song.
+#include <charconv>
+#include <string>
+
+#include "achievements/GameActivityCenter.h"
+#include "achievements/GameRecordActivity.h"
+#include "achievements/SongFinishedActivity.h"
+#include "app/GameConstants.h"
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
+#include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/WallClock.h"
+#include "gameplay/EndingSequence.h"
+#include "gameplay/GameController.h"
+#include "gameplay/GameplayModifiers.h"
+#include "gameplay/InterstitialGate.h"
+#include "gameplay/MapData.h"
+#include "gameplay/MusicController.h"
+#include "hud/DataTransaction.h"
+#include "hud/GameUI.h"
+#include "hud/TutorialDialogTemplates.h"
+#include "media/AudioManager2.h"
+#include "save/PlayerDataPrefs.h"
+
+namespace {
+
+constexpr std::string_view kResultLinePrefix = "Game result: ";
+
+std::string_view ResultName(ChallengeResult result) {
+  switch (result) {
+    case ChallengeResult::WIN: return "WIN";
+    case ChallengeResult::LOSE: return "LOSE";
+    case ChallengeResult::CHALLENGE_BROKEN: return "CHALLENGE_BROKEN";
+  }
+  return "UNKNOWN";
+}
+
+// The shortest text that reads back as the same float: 100, 97.5.
+std::string ShortestText(float value) {
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
+}  // namespace
+
+// --- end of song -----------------------------------------------------------------
+
+void GameController::EndSong() {
+  SetGameState(GameState::PRE_GAME_OVER);
+  if (musicController) musicController->PauseMusic();
+  if (LevelController* level = LevelController::ins.get()) {
+    level->EndSong();
+    level->AddScore(score);
+  }
+  FocusCharacter(nullptr);
+  if (!mapData || !EndingSequence::Prepare(*this, TutorialDialogTemplates::kWinPath, mapData->listEndAnimation)) {
+    FinishSong();
+    return;
+  }
+  animationRoutine = StartCoroutine(PlayEndAnimations());
+}
+
+engine::Routine GameController::PlayEndAnimations() {
+  engine::Ref<GameController> self(this);
+  return EndingSequence::Play(self, [self] {
+    if (self) self->FinishSong();
+  });
+}
+
+void GameController::FinishSong() {
+  AudioManager2* audio = AudioManager2::Instance();
+  if (audio) audio->StopBGM();
+  isStartAllowed = true;
+  if (audio && mapData && mapData->musicInst) audio->PlayBGMusic(mapData->musicInst, true);
+  GameplayModifiers::ClearAll();
+  InterstitialGate::ShowBanner();
+  engine::Ref<GameController> self(this);
+  auto toResult = [self] {
+    if (self) self->GoToWinResult();
+  };
+  if (LevelController::ins && LevelController::ins->IsStoryMode()) {
+    toResult();
+    return;
+  }
+  InterstitialGate::Then("FinishSong", toResult);
+}
+
+void GameController::GoToWinResult() { GoToResultScreen(ChallengeResult::WIN); }
+
+void GameController::GoToResultScreen(ChallengeResult result) {
+  if (isTutorialEnding) {
+    LoadScene(std::string(SCENE_HOME));
+    return;
+  }
+  EndGame(result);
+  LoadScene(std::string(SCENE_GAME_RESULT));
+}
+
+// --- the record and the hand-over --------------------------------------------------
+
+void GameController::EndGame(ChallengeResult result) {
+  UpdateResultRecord();
+  resultRecord.isWin = result == ChallengeResult::WIN;
+  const float accuracy = GetAccuracy();
+  const int topPercent = GetTopPercent();
+  if (DataTransaction* handOver = DataTransaction::Instance()) {
+    handOver->perfectCount = perfectCount;
+    handOver->goodCount = goodCount;
+    handOver->coolCount = coolCount;
+    handOver->badCount = badCount;
+    handOver->missCount = missCount;
+    handOver->gameAccuracy = accuracy;
+    handOver->topPercent = topPercent;
+    handOver->matchRecorder = resultRecord;
+    handOver->gameResult = result;
+  }
+  SetCoinBonus(result);
+  // One line per game, so the log tells how it ended.
+  engine::Log::Info(std::string(kResultLinePrefix) + std::string(ResultName(result)) + " perfect " +
+                    std::to_string(perfectCount) + " good " + std::to_string(goodCount) + " cool " +
+                    std::to_string(coolCount) + " bad " + std::to_string(badCount) + " miss " +
+                    std::to_string(missCount) + " score " + std::to_string(score) + " accuracy " +
+                    ShortestText(accuracy) + " top " + std::to_string(topPercent));
+}
+
+void GameController::UpdateResultRecord() {
+  LevelController* level = LevelController::ins.get();
+  if (level) {
+    resultRecord.gameMode = level->gameMode;
+    resultRecord.isClearWeek = level->IsClearWeek();
+    resultRecord.isTryWeek = level->IsTryWeek();
+  }
+  resultRecord.missCount = missCount;
+  resultRecord.accuracy = GetAccuracy();
+  resultRecord.score = score;
+  resultRecord.coolCount = coolCount;
+  resultRecord.goodCount = goodCount;
+  resultRecord.perfectCount = perfectCount;
+  resultRecord.rating = GetTopPercent();
+  resultRecord.date = engine::FormatInvariantMinute(engine::WallClock::LocalNow());
+}
+
+void GameController::SetCoinBonus(ChallengeResult result) {
+  if (GameConstants::IS_COIN_SYSTEM_ENABLED == 0) return;
+  DataTransaction* handOver = DataTransaction::Instance();
+  if (LevelController::ins && LevelController::ins->isBotPlay) {
+    if (handOver) handOver->coinBonus = 0;
+    return;
+  }
+  const int coins = GetCoinBonus(result);
+  if (handOver) handOver->coinBonus = coins;
+  PlayerDataPrefs::AddCoin(coins);
+}
+
+int GameController::GetCoinBonus(ChallengeResult result) {
+  if (result != ChallengeResult::WIN) return 0;
+  auto song = LevelController::ins ? LevelController::ins->GetCurrentSong() : nullptr;
+  if (!song) return 0;
+  const int bonus = song->GetCoinBonus(LevelController::CurrentDifficulty());
+  return bonus == -1 ? GameConstants::NCOINBES : bonus;
+}
+
+void GameController::PostGameRecord() {
+  UpdateResultRecord();
+  resultRecord.isWin = false;
+  if (GameActivityCenter* center = GameActivityCenter::Instance())
+    center->PushActivity(std::make_shared<GameRecordActivity>(resultRecord));
+}
+
+void GameController::PushFinishedGameActivity() {
+  if (GameActivityCenter* center = GameActivityCenter::Instance())
+    center->PushActivity(std::make_shared<SongFinishedActivity>(resultRecord));
+}
+
+void GameController::PushFinishedRecord() {
+  UpdateResultRecord();
+  PushFinishedGameActivity();
+}
+
+// --- next, previous and same song -----------------------------------------------------
+
+void GameController::NextLevel() {
+  SetGameState(GameState::PRE_GAME_OVER);
+  LogProgressionComplete();
+  LevelController* level = LevelController::ins.get();
+  std::shared_ptr<Song> song = level ? level->NextSong() : nullptr;
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(std::string(kConfirmSound), "", -1);
+  if (!song) {
+    GoToHome();
+    return;
+  }
+  GameMode mode = level->gameMode;
+  if (mode == GameMode::FreePlayNoteUp && !song->IsNoteUpUnlocked(GameMode::FreePlay)) mode = GameMode::FreePlay;
+  if (level->CanUnlockSong()) PlayerDataPrefs::SetSongUnlocked(mode, song->id, 1);
+  if (level->IsStoryMode()) {
+    StartCoroutine(EnterNextLevelCor(song, mode, level->gameDifficultMode, level->IsTryWeek()));
+  } else {
+    StartCoroutine(EnterGameCor(song, mode, level->gameDifficultMode, false, true, nullptr));
+  }
+}
+
+void GameController::OnBtnNextClick() {
+  if (LevelController::ins && LevelController::ins->IsClearWeek() && gameUI) {
+    gameUI->ShowWeekClearScreen();
+    return;
+  }
+  NextLevel();
+}
+
+void GameController::OnBtnClearWeekClick() {
+  if (LevelController* level = LevelController::ins.get()) level->ClearWeek();
+  NextLevel();
+}
+
+void GameController::StartLoadNextLevel() {
+  if (sceneLoadOperation) return;
+  sceneLoadOperation = engine::SceneManager::LoadSceneAsync(LevelController::GetSceneGameName());
+  sceneLoadOperation->allowSceneActivation = false;
+}
+
+void GameController::NextLevelCorFinish() { AllowSceneActivation(); }
+
+void GameController::PreviousLevel() {
+  StartLoadNextLevel();
+  SetGameState(GameState::PRE_GAME_OVER);
+  LevelController* level = LevelController::ins.get();
+  if (level) level->AddScore(score);
+  if (level && level->PreviousSong()) {
+    StartCoroutine(LeaveWithAds());
+  } else {
+    GoToHome();
+  }
+}
+
+void GameController::ReplayLevel() {
+  SetGameState(GameState::PRE_GAME_OVER);
+  LevelController* level = LevelController::ins.get();
+  if (level && level->ReplaySong()) {
+    StartCoroutine(LeaveWithAds());
+  } else {
+    GoToHome();
+  }
+}
+
+void GameController::replay() {
+  ResetGame();
+  if (musicController) musicController->SetCanStartGame(true);
+}

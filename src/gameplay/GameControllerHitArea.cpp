@@ -1,0 +1,157 @@
+// GameController: the geometry of touches — which boxes a touch reaches and
+// in which order, the hit tests, the hit-area scale and the line tests the
+// note box, the tutorial and the mode controllers use.
+//
+// Only the x of a touch enters the search: whether a box can be hit depends
+// on where the box stands against the hit line, not on the finger's height.
+#include <algorithm>
+#include <string>
+
+#include "app/GameConstants.h"
+#include "engine/log/Log.h"
+#include "gameplay/BoxBase.h"
+#include "gameplay/GameController.h"
+#include "ui/GameObjectPool.h"
+
+namespace {
+
+constexpr std::string_view kLongPoolKeyPart = "long";
+constexpr std::string_view kPassedLongBoxLine = "have box miss press ";
+
+float WorldY(const engine::Transform* t) { return t ? t->position().y : 0.0f; }
+float LocalY(const engine::Transform* t) { return t ? t->localPosition().y : 0.0f; }
+
+// Top of a box's hit extent above its position.
+float ExtentAbove(const BoxBase& box) {
+  return std::max(GameConstants::DBSIZE / 2, box.sizeY - GameConstants::DBSIZE / 2);
+}
+
+// Calls visit(box, isLongPool, isDefaultLongPool) for each in-use box of the
+// note pools in search order: the short pool, the tagged pools in the
+// table's order, the long pool. visit answers true to stop.
+template <class Visit>
+bool ForEachCandidate(const GameController& game, bool forHold, Visit&& visit) {
+  auto visitPool = [&visit](const GameObjectPool* pool, bool isLongPool, bool isDefaultLong) {
+    if (!pool) return false;
+    for (const auto& object : pool->inUseObjects) {
+      BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
+      if (box && visit(*box, isLongPool, isDefaultLong)) return true;
+    }
+    return false;
+  };
+  if (!forHold && visitPool(game.boxSquarePool.get(), false, false)) return true;
+  for (const auto& [key, pool] : game.specialBoxPoolHash) {
+    const bool isLongPool = key.find(kLongPoolKeyPart) != std::string::npos;
+    if (forHold && !isLongPool) continue;
+    if (visitPool(pool.get(), isLongPool, false)) return true;
+  }
+  return visitPool(game.boxSquareLongPool.get(), true, true);
+}
+
+bool Touchable(const BoxBase& box, bool isLongPool, bool includeTouched) {
+  return !box.isOpponent && ((isLongPool && includeTouched) || !box.isTouched);
+}
+
+}  // namespace
+
+float GameController::GetHitAreaScale() const {
+  return baseBoxSpeed != 0 ? std::min(GameConstants::MAXMTTAREA, boxSpeed / baseBoxSpeed) : GameConstants::MAXMTTAREA;
+}
+
+const std::vector<engine::Ref<BoxBase>>& GameController::GetBoxesNearPerfectArea(engine::Vec3 point, bool forHold,
+                                                                                 bool includeTouched) {
+  boxesNearPerfectArea.clear();
+  const engine::Transform* line = GetPerfectArea(isNoteDownToUp);
+  if (!line) return boxesNearPerfectArea;
+  const engine::Vec3 q{point.x, WorldY(line), point.z};
+  ForEachCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
+    if (IsTouchOnBox(q, &box, isLongPool, includeTouched)) boxesNearPerfectArea.emplace_back(&box);
+    return false;
+  });
+  if (!includeTouched && boxesNearPerfectArea.empty()) {
+    ForEachCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
+      if (!box.isMustTouchExactly && IsTouchNearBox(q, &box, isLongPool, false))
+        boxesNearPerfectArea.emplace_back(&box);
+      return false;
+    });
+  }
+  std::sort(boxesNearPerfectArea.begin(), boxesNearPerfectArea.end(),
+            [](const engine::Ref<BoxBase>& a, const engine::Ref<BoxBase>& b) {
+              if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
+              return LocalY(a->transform()) < LocalY(b->transform());
+            });
+  return boxesNearPerfectArea;
+}
+
+bool GameController::IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched) {
+  if (!box || !Touchable(*box, isLongPool, includeTouched)) return false;
+  const float x = box->transform()->localPosition().x;
+  const float by = WorldY(box->transform());
+  return x - BoxBase::SIZE_X <= point.x && point.x <= x + BoxBase::SIZE_X &&
+         by - GameConstants::DBSIZE / 2 <= point.y && point.y <= by + ExtentAbove(*box);
+}
+
+bool GameController::IsTouchNearBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched) {
+  if (!box || !Touchable(*box, isLongPool, includeTouched)) return false;
+  const float x = box->transform()->localPosition().x;
+  const float by = WorldY(box->transform());
+  const float halfWidth = BoxBase::SIZE_X + BoxBase::EXTRA_X;
+  const float margin = GameConstants::OBOXT * GetHitAreaScale();
+  // A long box is never reached late by its head: the hit line still lies
+  // on its body then, which the extent above covers.
+  const float late = box->sizeY >= DEFAULT_BOX_SIZE_OF_NOTE_SINGLE ? 0.0f : margin;
+  return x - halfWidth <= point.x && point.x <= x + halfWidth && point.y >= by - margin &&
+         point.y <= by + late + ExtentAbove(*box);
+}
+
+bool GameController::HasPlayerNoteOnScreen() {
+  if (!bottom1Transform || !topTransform) return false;
+  float lower = WorldY(bottom1Transform.get());
+  float upper = WorldY(topTransform.get());
+  if (isNoteDownToUp) std::swap(lower, upper);
+  return ForEachCandidate(*this, false, [&](BoxBase& box, bool, bool) {
+    const float by = WorldY(box.transform());
+    return !box.isOpponent && lower <= by && by <= upper;
+  });
+}
+
+bool GameController::HasPassedUntouchedBox(engine::Vec3 /*point*/) {
+  return ForEachCandidate(*this, false, [&](BoxBase& box, bool, bool isDefaultLong) {
+    if (box.isOpponent || box.isTouched || !IsBoxPassTouchArea(&box)) return false;
+    if (isDefaultLong) engine::Log::Info(std::string(kPassedLongBoxLine) + box.gameObject()->name());
+    return true;
+  });
+}
+
+bool GameController::IsBoxPassTouchArea(BoxBase* box) {
+  if (!box || !tTapArea) return false;
+  return WorldY(box->transform()) + ExtentAbove(*box) + GameConstants::OBOXT * GetHitAreaScale() <
+         WorldY(tTapArea.get());
+}
+
+bool GameController::IsBoxTouchLine(BoxBase* box) {
+  const engine::Transform* line = box ? GetPerfectArea(box->isNoteDownToUp) : nullptr;
+  if (!line) return false;
+  const float lineY = WorldY(line);
+  const float by = WorldY(box->transform());
+  return lineY - GameConstants::OBOXT <= by && by <= lineY + GameConstants::OBOXT;
+}
+
+bool GameController::IsBoxOverLine(BoxBase* box, float margin) {
+  const engine::Transform* line = box ? GetPerfectArea(box->isNoteDownToUp) : nullptr;
+  return line && WorldY(box->transform()) <= WorldY(line) - margin;
+}
+
+// The screen lines are compared by their local y with the box's world y;
+// without the line no box has crossed it.
+bool GameController::isTriggerEnterBottom1(BoxBase* box) {
+  return box && bottom1Transform && WorldY(box->transform()) <= LocalY(bottom1Transform.get());
+}
+
+bool GameController::isTriggerExitBottom1(BoxBase* box) {
+  return box && bottom1Transform && LocalY(bottom1Transform.get()) - WorldY(box->transform()) >= box->sizeY;
+}
+
+bool GameController::isTriggerEnterTop(BoxBase* box) {
+  return box && topTransform && WorldY(box->transform()) <= LocalY(topTransform.get());
+}

@@ -1,0 +1,97 @@
+// GameController: what a press shows and plays in the lanes — the lane
+// targets' press animations, the haptic tap of a hit, the vocal track's
+// return on a hit, and the wrong tap.
+//
+// The first tap area's targets (listTouchEffect) are pressed down by
+// kTouchDepth, the second one's (listNoteTargetEffect, the note-up and
+// two-player layouts) up by kTargetLift. Each target keeps one LanePush that
+// every press restarts.
+#include "engine/services/Haptics.h"
+#include "gameplay/Character.h"
+#include "gameplay/GameController.h"
+#include "hud/PreGameOverController.h"
+#include "gameplay/GameplayModifiers.h"
+#include "gameplay/LanePush.h"
+#include "gameplay/MapData.h"
+#include "gameplay/MusicController.h"
+#include "media/MusicPlayer.h"
+#include "rewards/LuckyItemManager.h"
+#include "ui/ImageAnimate.h"
+
+namespace {
+
+constexpr float kTouchDepth = -0.18f;
+constexpr float kTargetLift = 0.18f;
+
+ImageAnimate* LaneTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane) {
+  if (lane < 0 || lane >= static_cast<int>(targets.size())) return nullptr;
+  return targets[static_cast<size_t>(lane)].get();
+}
+
+LanePush* PushOf(ImageAnimate& target) {
+  engine::GameObject* object = target.gameObject();
+  auto* push = object->GetComponent<LanePush>();
+  return push ? push : object->AddComponent<LanePush>();
+}
+
+// Plays the lane target's frames (looping or once) and presses it to `depth`.
+void PressTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane, bool loop, float depth,
+                 bool returnAfter) {
+  ImageAnimate* target = LaneTarget(targets, lane);
+  if (!target) return;
+  target->isLoop = loop;
+  target->Play();
+  PushOf(*target)->Press(depth, returnAfter);
+}
+
+void ReleaseTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane) {
+  ImageAnimate* target = LaneTarget(targets, lane);
+  if (!target) return;
+  target->Stop();
+  PushOf(*target)->Release();
+}
+
+}  // namespace
+
+void GameController::PlayTouchAnim(int lane, bool downToUp) {
+  PressTarget(listTouchEffect, lane, false, kTouchDepth, true);
+  if (downToUp) PressTarget(listNoteTargetEffect, lane, false, kTargetLift, true);
+}
+
+void GameController::StartLoopTouchAnim(int lane, bool downToUp) {
+  PressTarget(listTouchEffect, lane, true, kTouchDepth, false);
+  if (downToUp) PressTarget(listNoteTargetEffect, lane, true, kTargetLift, false);
+}
+
+void GameController::StopLoopTouchAnime(int lane, bool downToUp) {
+  ReleaseTarget(listTouchEffect, lane);
+  if (downToUp) ReleaseTarget(listNoteTargetEffect, lane);
+  engine::Haptics::Cancel();
+}
+
+// The landscape and two-player controllers use it; this class never does.
+void GameController::PlayTouchAnimMiss(int lane, bool /*downToUp*/) {
+  PressTarget(listTouchEffect, lane, false, kTouchDepth, true);
+}
+
+void GameController::TruePressButton(bool isOpponent) {
+  const Character* side = mapData ? (isOpponent ? mapData->opPlayer : mapData->myPlayer).get() : nullptr;
+  // A stage whose voice player sings for this side keeps the vocal track as it is.
+  const bool ownVoice = mapData && mapData->HasVoicePlayer() && side && side->IsVoiceEnabled();
+  if (!ownVoice && musicController && musicController->musicPlayer) musicController->musicPlayer->SetVolume(true, 1);
+  if (!isOpponent) engine::Haptics::Impact(engine::HapticImpact::Medium);
+  // Every hit of either side postpones the automatic camera focus switch.
+  focusTimer = 0;
+}
+
+void GameController::MissPressButton(int lane, bool downToUp) {
+  PlayTouchAnim(lane, downToUp);
+  if (GameplayModifiers::isGhostTap) return;
+  if (LuckyItemManager::ins && LuckyItemManager::ins->IsNotLoseHpWhenTouchWrong()) return;
+  // The damage is the stage's value truncated toward zero, as for misses.
+  ApplyMiss(lane, static_cast<int>(damageReceivedWhenPressWrongNote));
+  if (PreGameOverController* screen = PreGameOverController::Instance.get()) {
+    screen->wrongTouchedLane = lane;
+    screen->gameOverReason = GameOverReason::WRONG_NOTE;
+  }
+}
