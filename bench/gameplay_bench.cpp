@@ -94,6 +94,9 @@ class DenseGame {
     engine::DontDestroyOnLoad(holder);
     engine::DontDestroyOnLoad(stageObject);
     LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+    // The script hits only some notes: the missed ones must not end the
+    // game while it is measured.
+    GameController::notDie = true;
   }
 
   bool Start() {

@@ -2,8 +2,23 @@
 // BoxBase: a note on screen, pooled (PoolItemMonoBehaviour). It keeps its
 // chart note, lane, side, length and touch state, and the chain of boxes
 // spawned before and after it. The controller places it (initBox) and
-// scales it to its note's length (setScaleBox); the touch, judging and
-// miss work adds its frame checks.
+// scales it to its note's length (setScaleBox); from then on the box checks
+// itself every frame while the game plays: its miss, its leaving the screen,
+// its reaching the hit line (the opponent's notes and bot play touch
+// themselves there) and the end of a held long note. The controller's input
+// touches, holds and releases it (touchedBox, longTouchedBox, touchEnd).
+//
+// Decisions:
+// - The reveal on the next fixed step only shows the icon (of a shown,
+//   untouched box); it never clears the touch state, so a box touched in
+//   its first frame stays touched.
+// - A long box whose end is already past the line when touched is released
+//   after its long sing and lane loop have started, so the release ends
+//   both.
+// - Hold effects appear on the hit line at the box's x, where the finger
+//   holds the note.
+// - The two-player layout's sprite masks are left to its own controller:
+//   the engine draws no sprite masks.
 #include <memory>
 #include <string>
 
@@ -101,20 +116,64 @@ class BoxBase : public PoolItemMonoBehaviour {
   bool isLongNote = false;
 
   void SetInfo(GameController* controller);
-  void initBox(int boxIndex, float noteLength, engine::Vec3 localPosition, int boxLane, int id, bool opponent,
-               bool show, const std::string& tag, float start, int boxMidi);
+  // Prepares a box taken from its pool: clears its touch state, stores the
+  // note, places it, dresses it (lane sprites, colour, sorting orders) and
+  // raises onInit.
+  void initBox(int newBoxID, float newMidiLengthNote, engine::Vec3 localPosition, int newLane, int newAnimIndex,
+               bool opponent, bool showNote, const std::string& tag, float startTime, int newNoteId, int newMidi);
   // A long note from DEFAULT_BOX_SIZE_OF_NOTE_SINGLE on; below it the box
   // is drawn at its short size.
   void setScaleBox(float scaled);
   // Shortens a long note to `scaled` world units.
   void SetScaleBoxForLongNote(float scaled);
   void reset();
-  // What the controller's touch input calls: a hit with the distance from
-  // the box to the hit line and the container's height (false when already
-  // touched), a release, and whether the note has to be played.
-  bool touchedBox(float offset, float containerY);
-  void touchEnd();
-  bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
 
+  // The hit: false when already touched. touchOffset is the hit line's y
+  // minus the box's at the touch, containerY the container's height.
+  bool touchedBox(float offset, float containerY);
+  // A hold update with the distance the head has travelled past the line.
+  void longTouchedBox(float holdDistance);
+  // The release of a touched box; scores a player's box.
+  void touchEnd();
+  // The box has left the screen: back to its pool, counted as passed.
+  void endMoving();
+  // The miss of an unhit player box that must be touched.
+  void TriggerMiss();
+  // The two-player layout's miss: handed to the controller while playing.
+  void HandleMissNote();
+  virtual void OnTriggerPerfect();
+  void HandleUpdateForTwoJiverMode();
+  // The end of the box (its top, moving down) has reached the hit line.
+  bool IsTailPassedLine() const;
+
+  int calculateScore() const;
+  // A length in note units: ceil(len / DBSIZE / 2), from 1 to "MAXHLNC".
+  static int calculateLength(float len);
+  int TotalTouchedNotes() const;
+  HitRating GetBoxState() const { return hitRating; }
+  bool IsTouchEnd() const { return isTouched && isTouchEnded; }
+  bool IsLongNote() const { return IsLongNote(sizeY); }
+  static bool IsLongNote(float size);
+  bool IsMustTouch() const { return isMustTouch && !ignoreTouch; }
+  bool isBonus() const { return false; }
+  float getTopAnchor() const;
+  float getTopAnchorLocal() const;
+  // Re-applies the lane sprites as if the box belonged to that side.
+  void UpdateNoteSprite(bool asOpponent);
+
+  void Update() override;
+  void FixedUpdate() override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  void ShowHitRating();
+  // The exit test of the frame step; true when the box left the screen.
+  bool CheckExit();
+  void ApplyLaneSprites(int forLane);
+  void ApplyCustomColor();
+  void ApplySortingOrders();
+  float HitLineY() const;
+  float ContainerWorldY() const;
+
+  bool revealPending_ = false;
 };

@@ -19,7 +19,7 @@ engine::GameObject* Build(const std::string& name, engine::Color color, engine::
   auto* sprite = note->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = StageContent::Quad(color);
   sprite->sortingOrder = kNoteSortingOrder;
-  note->AddComponent<BoxBase>();
+  note->AddComponent<BoxBase>()->icon = engine::Ref<engine::SpriteRenderer>(sprite);
   note->SetActive(false);
   return note;
 }

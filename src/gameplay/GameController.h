@@ -6,25 +6,24 @@
 // this song and difficulty. `THIS` is the running controller.
 //
 // Its virtual operations are the hooks of the mode controllers and are
-// declared in their fixed slot order. The operations of the touch, judging,
-// scoring, health, pause, result and chart-event work are declared here
-// already; until that work lands they do nothing, or answer false, none or
-// the field their behaviour names, and the loop, the set-up and the note
-// box call them as they will then.
+// declared in their fixed slot order.
 //
 // Bodies by concern: GameController.cpp (data, states, frame loop),
-// GameControllerSetup.cpp (set-up and loading), GameControllerSpawning.cpp
+// GameControllerSetup.cpp (set-up and loading), GameControllerStageLoaders.cpp
+// (stages from a bundle file or a download), GameControllerSpawning.cpp
 // (spawning and scrolling), GameControllerSpeed.cpp (speed, time skips,
 // pools), GameControllerCamera.cpp (camera focus, zoom and object follow),
 // GameControllerChartEvents.cpp, GameControllerShake.cpp and
-// GameControllerAnimationSkip.cpp (chart events, shakes, skipping), GameControllerInput.cpp,
-// GameControllerHitArea.cpp, GameControllerLaneFeedback.cpp and
-// GameControllerTapArea.cpp (touch input, hit tests, lane feedback, tap
-// areas), GameControllerTapButtons.cpp (tap-button groups), GameControllerScoring.cpp (score, combo, counters, percents),
-// GameControllerHealth.cpp (health, misses, damage), GameControllerPause.cpp
-// (pause, losing, revival, leaving), GameControllerEndSong.cpp (end of song,
-// result hand-over, next level), GameControllerLater.cpp (the slots later
-// work fills in).
+// GameControllerAnimationSkip.cpp (chart events, shakes, skipping),
+// GameControllerInput.cpp, GameControllerHitArea.cpp,
+// GameControllerLaneFeedback.cpp and GameControllerTapArea.cpp (touch input,
+// hit tests, lane feedback, tap areas), GameControllerTapButtons.cpp
+// (tap-button groups), GameControllerJudging.cpp (rating, hits, holds,
+// releases, the hit line), GameControllerFeedback.cpp (rating popups and
+// touch effects), GameControllerScoring.cpp (score, combo, counters,
+// percents), GameControllerHealth.cpp (health, misses, damage),
+// GameControllerPause.cpp (pause, losing, revival, leaving) and
+// GameControllerEndSong.cpp (end of song, result hand-over, next level).
 //
 // Decisions:
 // - Every change of `gameState` goes through SetGameState, which writes the
@@ -44,6 +43,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "achievements/ChallengeResult.h"
 #include "achievements/GameResultRecord.h"
@@ -290,6 +291,16 @@ class GameController : public SceneController {
   std::vector<engine::Ref<BoxBase>> boxesNearPerfectArea;
   std::vector<engine::Ref<BoxBase>> touchedNow;
   std::vector<engine::Ref<BoxBase>> releasedBoxes;
+  // Judging and touch feedback
+  // The pool of a touch-effect template, made with one copy on first use.
+  std::shared_ptr<GameObjectPool> GetTouchEffectPool(engine::GameObject* effect);
+  // The parameter object of a box's chart hooks, refilled in place.
+  const nlohmann::json& NoteHookData(const BoxBase& box);
+  // The characters that sing a box's chart note, in a list refilled in place.
+  const std::vector<engine::Ref<Character>>& NoteSingers(const BoxBase& box);
+  std::string ratingOffsetText;  // the last popup's timing text, rebuilt in place
+  std::shared_ptr<nlohmann::json> noteHookData;
+  std::vector<engine::Ref<Character>> noteSingers;
 
  protected:
   // The two input paths of HandleTouch, and the steps they share: a press

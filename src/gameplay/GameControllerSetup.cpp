@@ -27,6 +27,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "gameplay/AllModLoader.h"
+#include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
 #include "gameplay/DataEventHandler.h"
 #include "gameplay/EventHandler.h"
@@ -412,6 +413,8 @@ engine::Routine GameController::LoadTapArea() {
   }
   if (!defaultTheme) {
     const engine::Color colour = PlayerDataPrefs::GetNoteColor(themeId);
+    for (const auto& note : {boxSquarePrefab, boxSquareLongPrefab})
+      if (BoxBase* box = note ? note->GetComponent<BoxBase>() : nullptr) box->customColor = colour;
     TintFirstLayer(tTapArea.get(), colour);
     TintFirstLayer(tTapArea2.get(), colour);
   }

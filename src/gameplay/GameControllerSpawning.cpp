@@ -157,7 +157,7 @@ BoxBase* GameController::CreateBox(float startTime, float length, float scaledLe
   const LevelData* level = musicController ? musicController->levelData.get() : nullptr;
   const float boxLength = length == 0 && level ? static_cast<float>(level->minLength) : length;
   box->initBox(generatedNoteCount, boxLength, {lanePosition.x, y, lanePosition.z}, lane, noteId, opponent, show, tag,
-               startTime, midi);
+               startTime, noteId, midi);
   box->setScaleBox(scaledLength);
   box->isLastBox = level && generatedNoteCount == level->numNote;
   if (extraIndex == 0) {

@@ -29,18 +29,38 @@ bool CarriesTag(const Character& character, std::string_view tag) {
   return std::find(character.tags.begin(), character.tags.end(), tag) != character.tags.end();
 }
 
-std::vector<Character*> LookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
-                               std::string_view tag) {
-  std::vector<Character*> found;
+// Appends the lookup's characters to `found` (of pointers or Refs).
+template <class Found>
+void LookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
+            std::string_view tag, Found& found) {
+  const size_t before = found.size();
   if (!tag.empty()) {
     for (const auto& member : list) {
       Character* character = member.get();
       if (character && character->gameObject()->activeInHierarchy() && CarriesTag(*character, tag))
-        found.push_back(character);
+        found.emplace_back(character);
     }
-    if (!found.empty()) return found;
+    if (found.size() > before) return;
   }
-  return {main.get()};
+  found.emplace_back(main.get());
+}
+
+std::vector<Character*> LookUp(const std::vector<engine::Ref<Character>>& list, const engine::Ref<Character>& main,
+                               std::string_view tag) {
+  std::vector<Character*> found;
+  LookUp(list, main, tag, found);
+  return found;
+}
+
+// The singers of a chart note: the companion lookup for a companion section
+// on a stage that uses them and has a companion, else the note's side's.
+template <class Found>
+void AppendSingers(const MapData& stage, const BoxBaseData& note, Found& found) {
+  const std::string_view tag = note.note_tag ? std::string_view(*note.note_tag) : std::string_view();
+  if (stage.isUseGfSection && note.gfSection && stage.companionPlayer)
+    return LookUp(stage.companionPlayers, stage.companionPlayer, tag, found);
+  if (note.mustHitSection) return LookUp(stage.myPlayers, stage.myPlayer, tag, found);
+  LookUp(stage.opPlayers, stage.opPlayer, tag, found);
 }
 
 engine::SpriteRenderer* FirstSpriteRenderer(const Character& character) {
@@ -82,9 +102,13 @@ std::vector<Character*> MapData::GetPlayer(std::string_view tag) const {
 }
 
 std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) const {
-  const std::string tag = note.note_tag.value_or(std::string());
-  if (isUseGfSection && note.gfSection && companionPlayer) return GetCompanionPlayer(tag);
-  return note.mustHitSection ? GetMyPlayer(tag) : GetOpPlayer(tag);
+  std::vector<Character*> found;
+  AppendSingers(*this, note, found);
+  return found;
+}
+
+void MapData::GetPlayers(const BoxBaseData& note, std::vector<engine::Ref<Character>>& found) const {
+  AppendSingers(*this, note, found);
 }
 
 float MapData::DataOffsetTime() const { return noteMappingData ? noteMappingData->dataOffsetTime : 0.0f; }

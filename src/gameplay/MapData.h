@@ -130,6 +130,8 @@ class MapData : public engine::Component {
   // section on a stage that uses them and has a companion, else the
   // player's or the opponent's lookup by the note's side; with its tag.
   std::vector<Character*> GetPlayers(const BoxBaseData& note) const;
+  // The same appended to `found`, so a caller can reuse one list.
+  void GetPlayers(const BoxBaseData& note, std::vector<engine::Ref<Character>>& found) const;
   // Milliseconds by which the note mapping shifts spawning; 0 without one.
   float DataOffsetTime() const;
 

@@ -82,6 +82,8 @@ std::vector<Arrival> Play(PlayCase s, float* speed) {
   engine::DontDestroyOnLoad(stageObject);
 
   level->StartGame(GameMode::FreePlay, "song1", false);
+  // Nobody plays: the unhit notes must not end the song before its end.
+  GameController::notDie = true;
   EXPECT_TRUE(app.LoadScene("Game"));
   if (s.withSettingsScreen) {
     SettingController::set_TapAreaPositionSetting(1);

@@ -98,12 +98,13 @@ TEST_F(TouchInputTest, EmptyPressesAreWrongTapsOnlyWithAnUnpassedPlayerNoteOnScr
     bool opponent;
     bool punished;
     bool animated;
+    bool noteMissed = false;  // the note box's own miss, in lane 0
   };
   const Case cases[] = {
       {"no note at all", NAN, false, false, true},
       {"only the opponent's note", 2, true, false, true},
       {"a player note coming", 4, false, true, true},
-      {"an untouched player note past the tap area", -2.5f, false, false, false},
+      {"an untouched player note past the tap area", -2.5f, false, false, false, true},
   };
   for (const Case& c : cases) {
     engine::testing::HeadlessEngine app;
@@ -113,7 +114,8 @@ TEST_F(TouchInputTest, EmptyPressesAreWrongTapsOnlyWithAnUnpassedPlayerNoteOnScr
     app.RunFrame();
     app.RunFrames(2);
     const float y = f.game->listTouchEffect[3]->transform()->localPosition().y;
-    EXPECT_EQ(f.game->misses, c.punished ? (Misses{{3, 1}}) : Misses{}) << c.name;
+    const Misses own = c.noteMissed ? Misses{{0, 1}} : Misses{};
+    EXPECT_EQ(f.game->misses, c.punished ? (Misses{{3, 1}}) : own) << c.name << ": the press is not punished";
     EXPECT_EQ(y < -0.05f, c.animated) << c.name << ": lane 3 at " << y;
     // A press with a player note on screen is recorded, punished or not.
     const bool onScreen = !std::isnan(c.noteAboveLine) && !c.opponent;
