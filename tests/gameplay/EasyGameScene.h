@@ -10,11 +10,13 @@
 
 namespace gameplay_test {
 
-// The scene's controller, or none when the scene did not load.
-inline GameController* LoadEasySong1(engine::testing::HeadlessEngine& app) {
+// The scene's controller, or none when the scene did not load; `botPlay`
+// lets the game play the player's notes, as the command line's option does.
+inline GameController* LoadEasySong1(engine::testing::HeadlessEngine& app, bool botPlay = false) {
   RegisterGameScenes();
   GameProcessObject::Create(true);
   LevelController::ins->gameDifficultMode = Difficulty::easy;
+  LevelController::ins->isBotPlay = botPlay;
   LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
   if (!app.LoadScene("Game")) return nullptr;
   app.RunFrame();
