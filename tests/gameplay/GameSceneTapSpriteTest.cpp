@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "EasyGameScene.h"
+#include "ReplacedControllerScene.h"
 #include "TapSpriteFixture.h"
-#include "app/GameStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
@@ -20,10 +20,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/GameController.h"
-#include "gameplay/GameScene.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "gameplay/OnTapSprite.h"
@@ -67,18 +65,6 @@ class LaneQueryController : public GameController {
   }
 };
 
-// "Game" as the game builds it, with the counting controller.
-void RegisterCountingGameScene() {
-  engine::SceneRegistry::Register("Game", [] {
-    GameScene::Build();
-    GameController* built = engine::FindObjectOfType<GameController>(true);
-    engine::GameObject* root = built->gameObject();
-    auto* counting = root->AddComponent<LaneQueryController>(*built);
-    root->GetComponent<GameStatic>()->gameController = engine::Ref<GameController>(counting);
-    engine::DestroyImmediate(built);
-  });
-}
-
 enum class Target { Lanes, StageButton, EarlierSprite };
 
 struct Case {
@@ -103,7 +89,8 @@ TEST(GameSceneTapSprite, TheSpriteOverTheLanesKeepsItsFingerFromThemUntilItLifts
     earlier->AddComponent<OnTapSprite>();
     engine::DontDestroyOnLoad(earlier);
     gameplay_test::StartEasySong1();
-    RegisterCountingGameScene();  // after the game's own, so it replaces its "Game"
+    // After the game's own registration, so it replaces its "Game".
+    gameplay_test::RegisterGameSceneWith<LaneQueryController>("Game");
     auto* game = dynamic_cast<LaneQueryController*>(gameplay_test::LoadGameScene(app));
     ASSERT_NE(game, nullptr);
     // After the stage's zoom, before its shake: the stage rests.
