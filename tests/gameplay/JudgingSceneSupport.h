@@ -12,6 +12,7 @@
 
 #include "GameplayTestSupport.h"
 #include "MusicFixture.h"
+#include "ReplacedControllerScene.h"
 #include "app/GameProcessObject.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
@@ -83,16 +84,7 @@ class CountingTrigger : public DoTrigger {
 
 inline constexpr const char* kSceneName = "JudgingGame";
 
-inline void RegisterJudgingScene() {
-  engine::SceneRegistry::Register(kSceneName, [] {
-    GameScene::Build();
-    GameController* built = engine::FindObjectOfType<GameController>(true);
-    engine::GameObject* root = built->gameObject();
-    auto* probe = root->AddComponent<ProbeController>(*built);
-    root->GetComponent<GameStatic>()->gameController = engine::Ref<GameController>(probe);
-    engine::DestroyImmediate(built);
-  });
-}
+inline void RegisterJudgingScene() { gameplay_test::RegisterGameSceneWith<ProbeController>(kSceneName); }
 
 struct Options {
   float seconds = 30;
