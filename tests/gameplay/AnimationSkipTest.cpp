@@ -34,6 +34,7 @@ engine::GameObject* NewAnimation(const std::string& name, float seconds, bool ca
 struct Sequence {
   explicit Sequence(HeadlessEngine& engine) : f(engine) {
     hud = engine::GameObject::New("HUD")->AddComponent<GameUI>();
+    hud->gButtonSkip = engine::GameObject::New("SkipButton", hud->transform());
     f.game->gameUI = engine::Ref<GameUI>(hud);
     first = NewAnimation("First", 2, false);
     second = NewAnimation("Second", 2, true);
@@ -65,11 +66,11 @@ TEST(AnimationSkip, ASkipPassesOverWhatMayBeSkippedAndPlaysTheRest) {
   EXPECT_TRUE(s.third->activeSelf());
   EXPECT_TRUE(s.second->GetComponent<InGameAnimationControl>()->isPlayed);
   EXPECT_EQ(s.done, 0) << "the third still plays";
-  EXPECT_TRUE(s.hud->isAnimationMode);
+  EXPECT_TRUE(s.hud->gButtonSkip->activeSelf()) << "the skip button stays while animations play";
   app.RunFor(0.5 + 2 * kFrame);
   EXPECT_FALSE(s.third->activeSelf());
   EXPECT_EQ(s.done, 1);
-  EXPECT_FALSE(s.hud->isAnimationMode);
+  EXPECT_FALSE(s.hud->gButtonSkip->activeSelf());
   s.f.game->SkipAnimation();
   app.RunFrame();
   EXPECT_EQ(s.done, 1) << "no sequence runs any more";
@@ -103,7 +104,7 @@ TEST(AnimationSkip, TheOlderSkipEndsEverySequenceAtOnce) {
   s.f.game->SkipAnimationOld();
   EXPECT_EQ(s.done, 1);
   for (engine::GameObject* object : {s.first, ending, losing}) EXPECT_FALSE(object->activeSelf()) << object->name();
-  EXPECT_FALSE(s.hud->isAnimationMode);
+  EXPECT_FALSE(s.hud->gButtonSkip->activeSelf());
   app.RunFor(3);
   EXPECT_EQ(s.done, 1) << "the sequence stopped";
   EXPECT_FALSE(s.second->activeSelf());
