@@ -25,6 +25,7 @@ constexpr double kFrame = 1.0 / 60;
 struct Sequence {
   explicit Sequence(HeadlessEngine& engine) : f(engine) {
     hud = engine::GameObject::New("HUD")->AddComponent<GameUI>();
+    hud->gButtonSkip = engine::GameObject::New("SkipButton", hud->transform());
     f.game->gameUI = engine::Ref<GameUI>(hud);
     first = NewStageAnimation("First", 2, false);
     second = NewStageAnimation("Second", 2, true);
@@ -56,11 +57,11 @@ TEST(AnimationSkip, ASkipPassesOverWhatMayBeSkippedAndPlaysTheRest) {
   EXPECT_TRUE(s.third->activeSelf());
   EXPECT_TRUE(s.second->GetComponent<InGameAnimationControl>()->isPlayed);
   EXPECT_EQ(s.done, 0) << "the third still plays";
-  EXPECT_TRUE(s.hud->isAnimationMode);
+  EXPECT_TRUE(s.hud->gButtonSkip->activeSelf()) << "the skip button stays while animations play";
   app.RunFor(0.5 + 2 * kFrame);
   EXPECT_FALSE(s.third->activeSelf());
   EXPECT_EQ(s.done, 1);
-  EXPECT_FALSE(s.hud->isAnimationMode);
+  EXPECT_FALSE(s.hud->gButtonSkip->activeSelf());
   s.f.game->SkipAnimation();
   app.RunFrame();
   EXPECT_EQ(s.done, 1) << "no sequence runs any more";
@@ -94,7 +95,7 @@ TEST(AnimationSkip, TheOlderSkipEndsEverySequenceAtOnce) {
   s.f.game->SkipAnimationOld();
   EXPECT_EQ(s.done, 1);
   for (engine::GameObject* object : {s.first, ending, losing}) EXPECT_FALSE(object->activeSelf()) << object->name();
-  EXPECT_FALSE(s.hud->isAnimationMode);
+  EXPECT_FALSE(s.hud->gButtonSkip->activeSelf());
   app.RunFor(3);
   EXPECT_EQ(s.done, 1) << "the sequence stopped";
   EXPECT_FALSE(s.second->activeSelf());

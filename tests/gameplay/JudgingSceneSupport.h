@@ -23,6 +23,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/services/Haptics.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/BoxBase.h"
@@ -125,6 +126,10 @@ class JudgingScene {
     app.RunFrame();
     game = engine::FindObjectOfType<ProbeController>();
     if (!game || !app.RunUntil([&] { return game->isPlaying(); }, 600)) return nullptr;
+    // The tap area slides in to its place as play starts; the hit line the
+    // tests measure from is where it comes to rest.
+    engine::TweenManager* tweens = engine::TweenManager::Current();
+    if (!app.RunUntil([&] { return !tweens->IsTweening(game->tTapArea.get()); }, 120)) return nullptr;
     return game;
   }
 

@@ -144,7 +144,7 @@ TEST_F(Song1Easy, SkippingTheStartAnimationStartsTheCountdownAtOnce) {
   Frame();
   EXPECT_TRUE(game_->isStartAllowed) << "play is allowed in the frame after the skip";
   EXPECT_FALSE(game_->currentAnimations.front()->activeSelf());
-  EXPECT_FALSE(game_->gameUI->isAnimationMode);
+  EXPECT_FALSE(game_->gameUI->gButtonSkip->activeSelf()) << "the skip button goes with the animation";
   ASSERT_TRUE(FrameUntil([&] { return game_->isStarted; }, 60 * 20)) << "the countdown runs once the song is loaded";
 }
 
