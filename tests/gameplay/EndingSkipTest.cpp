@@ -15,6 +15,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
+#include "hud/GameOverController.h"
 #include "hud/GameUI.h"
 
 namespace {
@@ -31,8 +32,6 @@ struct EndingCase {
 };
 
 TEST(EndingSkip, SkippingTheEndOrTheLoseAnimationRunsWhatFollowsItAtOnce) {
-  // This HUD has no game-over or revive panel: the lost game's game-over
-  // step hands the loss to the result scene at once.
   const EndingCase cases[] = {
       {"the end list leads to FinishSong", &MapData::listEndAnimation, &GameController::EndSong, "Game result: WIN"},
       {"the lose list leads to FinishLoseSequence", &MapData::listLoseAnimation, &GameController::PreGameOver,
@@ -54,13 +53,20 @@ TEST(EndingSkip, SkippingTheEndOrTheLoseAnimationRunsWhatFollowsItAtOnce) {
     app.RunFor(0.5);
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->isStartAllowed);
-    EXPECT_TRUE(game->gameUI->isAnimationMode);
+    EXPECT_TRUE(game->gameUI->gButtonSkip->activeSelf()) << "the skip button stays while the animation plays";
     EXPECT_FALSE(app.logs().Contains("Game result:")) << "not before the skip";
 
     game->SkipAnimation();
     EXPECT_FALSE(animation->activeSelf()) << "hidden by the skip";
     EXPECT_TRUE(game->isStartAllowed) << "the sequence's end ran";
-    EXPECT_FALSE(game->gameUI->isAnimationMode);
+    EXPECT_FALSE(game->gameUI->gButtonSkip->activeSelf());
+    if (c.end == &GameController::PreGameOver) {
+      // The lost game's game-over screen comes first; its Next button, with
+      // both revivals declined (this HUD has no revive panel), ends the game.
+      engine::GameObject* panel = game->gameUI->gGameOver.get();
+      ASSERT_TRUE(app.RunUntil([&] { return panel->activeSelf(); }, 600)) << "the game-over screen";
+      panel->GetComponent<GameOverController>()->OnClickNextBtn();
+    }
     EXPECT_TRUE(app.RunUntil([] { return engine::SceneManager::activeSceneName() == "GameResult"; }, 120));
     EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, c.result), 1);
     EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, "Game result:"), 1);
