@@ -44,8 +44,8 @@ void BPMTick::AdvanceTo(double elapsed) {
 
 void BPMTick::TickListeners() {
   // A snapshot: a listener may add or remove objects while it is ticked.
-  const std::vector<engine::Ref<engine::GameObject>> listed = listTick;
-  for (const auto& ref : listed) {
+  tickSnapshot.assign(listTick.begin(), listTick.end());
+  for (const auto& ref : tickSnapshot) {
     engine::GameObject* object = ref.get();
     if (!object || !object->activeSelf()) continue;
     if (auto* listener = object->GetComponent<IBeatTickListener>()) listener->Tick(bpm);

@@ -46,4 +46,7 @@ class BPMTick : public engine::Component {
 
   double elapsedTime = 0;
   int beatCount = 0;
+
+ private:
+  std::vector<engine::Ref<engine::GameObject>> tickSnapshot;  // refilled on each tick
 };

@@ -296,11 +296,16 @@ class GameController : public SceneController {
   std::shared_ptr<GameObjectPool> GetTouchEffectPool(engine::GameObject* effect);
   // The parameter object of a box's chart hooks, refilled in place.
   const nlohmann::json& NoteHookData(const BoxBase& box);
+  const nlohmann::json& NoteHookData(int noteId, const std::string& noteTag, bool mustHitSection);
   // The characters that sing a box's chart note, in a list refilled in place.
   const std::vector<engine::Ref<Character>>& NoteSingers(const BoxBase& box);
   std::string ratingOffsetText;  // the last popup's timing text, rebuilt in place
   std::shared_ptr<nlohmann::json> noteHookData;
   std::vector<engine::Ref<Character>> noteSingers;
+  // Per-frame lists refilled in place: the boxes made for one chart note,
+  // and the singers the camera focus compares.
+  std::vector<engine::Ref<BoxBase>> spawnGroup;
+  std::vector<engine::Ref<Character>> focusSingers;
 
  protected:
   // The two input paths of HandleTouch, and the steps they share: a press

@@ -163,8 +163,9 @@ void GameController::CheckFocusCharacterChange(BoxBase* box) {
     if (FocusOn(*this, SideOf(stage, from.isOpponent, from.noteTag))) isFocusOnOpponent = from.isOpponent;
     return;
   }
-  const std::vector<Character*> singers = stage.GetPlayer(box->noteTag);
-  const Character* singer = singers.empty() ? nullptr : singers.front();
+  focusSingers.clear();
+  stage.GetPlayer(box->noteTag, focusSingers);
+  const Character* singer = focusSingers.empty() ? nullptr : focusSingers.front().get();
   const bool sameCharacter = !focusedCharacter || !singer || focusedCharacter->tag == singer->tag;
   if (sameCharacter && isFocusOnOpponent == box->isOpponent) return;
   if (!longEnough) return;

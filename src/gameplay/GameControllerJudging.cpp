@@ -79,11 +79,15 @@ void GameController::HandleTouchEnd(BoxBase* box, int /*touchIndex*/) {
 }
 
 const nlohmann::json& GameController::NoteHookData(const BoxBase& box) {
+  return NoteHookData(box.animIndex, box.noteTag, !box.isOpponent);
+}
+
+const nlohmann::json& GameController::NoteHookData(int noteId, const std::string& noteTag, bool mustHitSection) {
   if (!noteHookData) noteHookData = std::make_shared<nlohmann::json>(Kovra::EventHandler::NoteData(0, {}, false));
   nlohmann::json& data = *noteHookData;
-  data["note_id"] = box.animIndex;
-  data["note_tag"].get_ref<std::string&>() = box.noteTag;
-  data["mustHitSection"] = !box.isOpponent;
+  data["note_id"] = noteId;
+  data["note_tag"].get_ref<std::string&>() = noteTag;
+  data["mustHitSection"] = mustHitSection;
   return data;
 }
 

@@ -36,14 +36,15 @@ void GameController::GenerateNote() {
   const NoteMappingData* mapping = mapData ? mapData->noteMappingData.get() : nullptr;
 
   while (std::shared_ptr<BoxBaseData> note = musicController->GetNextNote(spawnHorizon)) {
-    std::vector<BoxBase*> group;
+    std::vector<engine::Ref<BoxBase>>& group = spawnGroup;
+    group.clear();
     const float scaled = std::max(note->length * boxSpeed, GameConstants::DBSIZE);
     if (note->isSkip) continue;
     const std::string tag = note->note_tag.value_or(std::string());
     if (Kovra::EventHandler::ins &&
         Kovra::EventHandler::ins->HandleEvent(
             this, GameEventPoint::GENERATE_NOTE,
-            Kovra::EventHandler::NoteData(note->note_id, tag, note->mustHitSection)))
+            NoteHookData(note->note_id, tag, note->mustHitSection)))
       continue;
     if (note->note_id < 0) {
       note->note_id = 0;
@@ -90,7 +91,7 @@ void GameController::GenerateNote() {
       box = CreateBox(start, note->length, scaled, isPlayer, note->note_id, 0, show, tag, note->midi);
       if (box) {
         box->boxBaseData = note;
-        group.push_back(box);
+        group.emplace_back(box);
       }
       if (isTestGroupNote) {
         for (int k = 1; k <= 2; ++k) {
@@ -99,7 +100,7 @@ void GameController::GenerateNote() {
           --generatedNoteCount;
           if (extra) {
             extra->boxBaseData = note;
-            group.push_back(extra);
+            group.emplace_back(extra);
           }
         }
       }
@@ -112,10 +113,12 @@ void GameController::GenerateNote() {
     }
 
     if (group.size() >= 3) {
-      for (BoxBase* member : group) {
-        if (member->isOpponent || member->relationshipBox) continue;
-        for (BoxBase* other : group) {
-          if (other != member && IsPairLane(member->lane, other->lane)) {
+      for (const engine::Ref<BoxBase>& memberRef : group) {
+        BoxBase* member = memberRef.get();
+        if (!member || member->isOpponent || member->relationshipBox) continue;
+        for (const engine::Ref<BoxBase>& otherRef : group) {
+          BoxBase* other = otherRef.get();
+          if (other && other != member && IsPairLane(member->lane, other->lane)) {
             member->relationshipBox = engine::Ref<BoxBase>(other);
             other->relationshipBox = engine::Ref<BoxBase>(member);
             break;

@@ -63,6 +63,14 @@ void AppendSingers(const MapData& stage, const BoxBaseData& note, Found& found) 
   LookUp(stage.opPlayers, stage.opPlayer, tag, found);
 }
 
+// Every side's lookup in turn: the player's, the opponent's, the companion's.
+template <class Found>
+void AppendPlayers(const MapData& stage, std::string_view tag, Found& found) {
+  LookUp(stage.myPlayers, stage.myPlayer, tag, found);
+  LookUp(stage.opPlayers, stage.opPlayer, tag, found);
+  LookUp(stage.companionPlayers, stage.companionPlayer, tag, found);
+}
+
 engine::SpriteRenderer* FirstSpriteRenderer(const Character& character) {
   return character.gameObject()->GetComponentInChildren<engine::SpriteRenderer>(true);
 }
@@ -95,10 +103,13 @@ std::vector<Character*> MapData::GetCompanionPlayer(std::string_view tag) const 
 }
 
 std::vector<Character*> MapData::GetPlayer(std::string_view tag) const {
-  std::vector<Character*> all = GetMyPlayer(tag);
-  for (Character* character : GetOpPlayer(tag)) all.push_back(character);
-  for (Character* character : GetCompanionPlayer(tag)) all.push_back(character);
+  std::vector<Character*> all;
+  AppendPlayers(*this, tag, all);
   return all;
+}
+
+void MapData::GetPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const {
+  AppendPlayers(*this, tag, found);
 }
 
 std::vector<Character*> MapData::GetPlayers(const BoxBaseData& note) const {

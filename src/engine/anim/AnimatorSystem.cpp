@@ -36,12 +36,12 @@ void AnimatorSystem::Remove(SkeletonAnimation* skeleton) { RemoveFrom(skeletons_
 void AnimatorSystem::Step(float deltaTime) {
   std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
   std::erase_if(skeletons_, [](const Ref<SkeletonAnimation>& r) { return !r; });
-  auto animators = animators_;
-  for (const Ref<Animator>& a : animators)
+  stepAnimators_.assign(animators_.begin(), animators_.end());
+  for (const Ref<Animator>& a : stepAnimators_)
     if (Animator* animator = a.get(); animator && animator->isActiveAndEnabled()) animator->Update(deltaTime);
   // Skeletons follow the states their animators have just reached.
-  auto skeletons = skeletons_;
-  for (const Ref<SkeletonAnimation>& s : skeletons)
+  stepSkeletons_.assign(skeletons_.begin(), skeletons_.end());
+  for (const Ref<SkeletonAnimation>& s : stepSkeletons_)
     if (SkeletonAnimation* skeleton = s.get(); skeleton && skeleton->isActiveAndEnabled()) skeleton->Update(deltaTime);
 }
 

@@ -39,6 +39,9 @@ class AnimatorSystem : public WorldService {
   int hook_ = 0;
   std::vector<Ref<Animator>> animators_;
   std::vector<Ref<SkeletonAnimation>> skeletons_;
+  // The step's copies, refilled in place so a frame allocates nothing.
+  std::vector<Ref<Animator>> stepAnimators_;
+  std::vector<Ref<SkeletonAnimation>> stepSkeletons_;
 };
 
 }  // namespace engine

@@ -62,19 +62,28 @@ void Lifecycle::PropagateActive(World& world, GameObject& go) {
   bool now = go.activeSelf_ && parentActive;
   if (now == go.activeInHierarchy_) return;
   go.activeInHierarchy_ = now;
-  // Snapshot: hooks may add components or children.
-  std::vector<Ref<Component>> comps;
+  // Snapshot: hooks may add components or children. Each call's snapshot
+  // sits on the world's stacks from its first index on and is read by
+  // index, as a hook's own activity changes push theirs above it and take
+  // them off again.
+  std::vector<Ref<Component>>& comps = world.activationComponents_;
+  const size_t firstComponent = comps.size();
   for (auto& c : go.components_) comps.emplace_back(c.get());
-  for (auto& r : comps) {
-    if (Component* c = r.get()) {
+  const size_t endComponent = comps.size();
+  for (size_t i = firstComponent; i < endComponent; ++i) {
+    if (Component* c = comps[i].get()) {
       if (!now) world.routines().StopAll(*c);
       Refresh(world, *c);
     }
   }
-  std::vector<Ref<GameObject>> kids;
+  comps.resize(firstComponent);
+  std::vector<Ref<GameObject>>& kids = world.activationChildren_;
+  const size_t firstChild = kids.size();
   for (auto& child : go.children_) kids.emplace_back(child.get());
-  for (auto& r : kids)
-    if (GameObject* child = r.get()) PropagateActive(world, *child);
+  const size_t endChild = kids.size();
+  for (size_t i = firstChild; i < endChild; ++i)
+    if (GameObject* child = kids[i].get()) PropagateActive(world, *child);
+  kids.resize(firstChild);
 }
 
 void Lifecycle::Teardown(World& world, Component& c) {

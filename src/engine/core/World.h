@@ -180,6 +180,11 @@ class World {
   std::vector<Ref<Component>> pendingHooks_;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Object>> pendingDestroy_;
+  // The snapshots an activity change walks (Lifecycle::PropagateActive),
+  // kept across frames so that pooled objects going in and out of use
+  // allocate nothing; used as stacks, as hooks may change activity again.
+  std::vector<Ref<Component>> activationComponents_;
+  std::vector<Ref<GameObject>> activationChildren_;
   int holdDepth_ = 0;
   bool quitting_ = false;
 

@@ -16,10 +16,14 @@ ColliderPointer::ColliderPointer(World& world) : world_(world) {
 ColliderPointer::~ColliderPointer() { world_.RemoveStageHook(hook_); }
 
 void ColliderPointer::Send(GameObject& go, Call call) {
-  std::vector<Ref<Component>> targets;
-  for (Component* c : go.GetComponents<Component>()) targets.emplace_back(c);
-  for (auto& r : targets) {
-    Component* c = r.get();
+  // A snapshot, as a hook may add or remove components; it sits on
+  // sendTargets_ from `first` on, read by index, so a hook's own sends stack
+  // above it.
+  const size_t first = sendTargets_.size();
+  go.ForEachComponent<Component>([this](Component& c) { sendTargets_.emplace_back(&c); });
+  const size_t end = sendTargets_.size();
+  for (size_t i = first; i < end; ++i) {
+    Component* c = sendTargets_[i].get();
     if (!c || !c->isActiveAndEnabled()) continue;
     switch (call) {
       case Call::Down: world_.CallHook(*c, "OnMouseDown", [c] { c->OnMouseDown(); }); break;
@@ -27,10 +31,13 @@ void ColliderPointer::Send(GameObject& go, Call call) {
       case Call::UpAsButton: world_.CallHook(*c, "OnMouseUpAsButton", [c] { c->OnMouseUpAsButton(); }); break;
     }
   }
+  sendTargets_.resize(first);
 }
 
 void ColliderPointer::Update() {
-  const std::vector<Touch> touches = world_.Service<InputSystem>().touches();  // a copy: hooks may push input
+  const std::vector<Touch>& input = world_.Service<InputSystem>().touches();
+  frameTouches_.assign(input.begin(), input.end());  // a copy: hooks may push input
+  const std::vector<Touch>& touches = frameTouches_;
   if (tracking_) {
     const Touch* mine = nullptr;
     for (const Touch& t : touches)

@@ -16,10 +16,12 @@
 // against `blockedAt` when it is set (the game or the app wires it to the UI
 // raycast): a press the UI takes never reaches a collider.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/fx/Collider.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -48,6 +50,9 @@ class ColliderPointer final : public WorldService {
   int finger_ = 0;
   Ref<Collider2D> pressed_;
   Ref<GameObject> pressedObject_;
+  // Kept across frames so routing presses allocates nothing once warm.
+  std::vector<Touch> frameTouches_;
+  std::vector<Ref<Component>> sendTargets_;
 };
 
 }  // namespace engine

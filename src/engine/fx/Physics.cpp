@@ -62,11 +62,13 @@ bool Physics::Touching(const Collider& a, const Collider& b) {
 void Physics::Step() {
   if (world_.isQuitting()) return;
   std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
-  std::vector<Ref<Collider>> live;
+  std::vector<Ref<Collider>>& live = stepLive_;
+  live.clear();
   for (const auto& r : colliders_)
     if (r->isActiveAndEnabled()) live.push_back(r);
 
-  std::vector<Contact> now;
+  std::vector<Contact>& now = stepTouching_;
+  now.clear();
   for (size_t i = 0; i < live.size(); ++i)
     for (size_t j = i + 1; j < live.size(); ++j)
       if (Touching(*live[i], *live[j])) now.push_back({live[i], live[j]});
@@ -75,7 +77,8 @@ void Physics::Step() {
     return std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.Same(c.a.id(), c.b.id()); });
   };
   // Exits: pairs of the last step that are apart now (or lost a collider).
-  std::vector<Contact> ended;
+  std::vector<Contact>& ended = stepEnded_;
+  ended.clear();
   for (const Contact& c : contacts_)
     if (!inNow(c)) ended.push_back(c);
   for (const Contact& c : ended) {

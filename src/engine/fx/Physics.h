@@ -65,6 +65,10 @@ class Physics final : public WorldService {
   int hook_ = 0;
   std::vector<Ref<Collider>> colliders_;
   std::vector<Contact> contacts_;
+  // The step's working lists, kept across steps so a step allocates nothing
+  // once they have grown.
+  std::vector<Ref<Collider>> stepLive_;
+  std::vector<Contact> stepTouching_, stepEnded_;
 };
 
 // The 2D queries in the names game code expects.

@@ -1,6 +1,6 @@
 #include "engine/input/InputSystem.h"
 
-#include <set>
+#include <algorithm>
 
 namespace engine {
 
@@ -32,19 +32,29 @@ bool InputSystem::anyKeyDown() const {
   return mouseDown_[0] || mouseDown_[1] || mouseDown_[2];
 }
 
+bool InputSystem::Settled(const std::vector<int>& ids, int id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 void InputSystem::ApplyTouch(int fingerId, TouchPhase phase, Vec2 position, double timestamp) {
-  auto it = active_.find(fingerId);
+  auto it = std::lower_bound(active_.begin(), active_.end(), fingerId,
+                             [](const Touch& t, int id) { return t.fingerId < id; });
+  const bool known = it != active_.end() && it->fingerId == fingerId;
   if (phase == TouchPhase::Began) {
     Touch t;
     t.fingerId = fingerId;
     t.position = position;
     t.phase = TouchPhase::Began;
     t.timestamp = timestamp;
-    active_[fingerId] = t;
+    if (known) {
+      *it = t;
+    } else {
+      active_.insert(it, t);
+    }
     return;
   }
-  if (it == active_.end()) return;  // a move or end for a finger that never began
-  Touch& t = it->second;
+  if (!known) return;  // a move or end for a finger that never began
+  Touch& t = *it;
   t.deltaPosition += position - t.position;
   t.position = position;
   t.timestamp = timestamp;
@@ -57,14 +67,10 @@ void InputSystem::ApplyTouch(int fingerId, TouchPhase phase, Vec2 position, doub
 
 void InputSystem::BeginFrame() {
   // Touches that ended last frame are gone; the rest start as stationary.
-  for (auto it = active_.begin(); it != active_.end();) {
-    if (it->second.phase == TouchPhase::Ended || it->second.phase == TouchPhase::Canceled) {
-      it = active_.erase(it);
-    } else {
-      it->second.phase = TouchPhase::Stationary;
-      it->second.deltaPosition = {};
-      ++it;
-    }
+  std::erase_if(active_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : active_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
   }
   keysDown_.fill(false);
   keysUp_.fill(false);
@@ -73,22 +79,24 @@ void InputSystem::BeginFrame() {
 
   // A finger shows one begin or end per frame: a tap that began and ended
   // between two frames is seen as Began in one frame and Ended in the next.
-  std::set<int> settledFingers, settledKeys, settledButtons;
-  std::vector<Event> later;
+  settledFingers_.clear();
+  settledKeys_.clear();
+  settledButtons_.fill(false);
+  later_.clear();
   for (const Event& e : pending_) {
     switch (e.kind) {
       case Event::Kind::Touch: {
-        if (settledFingers.count(e.id)) {
-          later.push_back(e);
+        if (Settled(settledFingers_, e.id)) {
+          later_.push_back(e);
           break;
         }
         ApplyTouch(e.id, e.phase, e.position, e.timestamp);
-        if (e.phase != TouchPhase::Moved) settledFingers.insert(e.id);
+        if (e.phase != TouchPhase::Moved) settledFingers_.push_back(e.id);
         break;
       }
       case Event::Kind::Key: {
-        if (settledKeys.count(e.id)) {
-          later.push_back(e);
+        if (Settled(settledKeys_, e.id)) {
+          later_.push_back(e);
           break;
         }
         size_t k = static_cast<size_t>(e.id);
@@ -96,29 +104,29 @@ void InputSystem::BeginFrame() {
         if (e.down && !keys_[k]) keysDown_[k] = true;
         if (!e.down && keys_[k]) keysUp_[k] = true;
         keys_[k] = e.down;
-        settledKeys.insert(e.id);
+        settledKeys_.push_back(e.id);
         break;
       }
       case Event::Kind::MouseButton: {
         if (e.id < 0 || e.id >= 3) break;
-        if (settledButtons.count(e.id)) {
-          later.push_back(e);
+        if (settledButtons_[e.id]) {
+          later_.push_back(e);
           break;
         }
         if (e.down && !mouse_[e.id]) mouseDown_[e.id] = true;
         if (!e.down && mouse_[e.id]) mouseUp_[e.id] = true;
         mouse_[e.id] = e.down;
         mousePosition_ = e.position;
-        settledButtons.insert(e.id);
+        settledButtons_[e.id] = true;
         if (!touchSupported_ && e.id == 0) {
           ApplyTouch(0, e.down ? TouchPhase::Began : TouchPhase::Ended, e.position, e.timestamp);
-          settledFingers.insert(0);
+          settledFingers_.push_back(0);
         }
         break;
       }
       case Event::Kind::MouseMove:
-        if (settledButtons.count(0) && !touchSupported_ && !mouse_[0]) {
-          later.push_back(e);  // keep order relative to a press later in the batch
+        if (settledButtons_[0] && !touchSupported_ && !mouse_[0]) {
+          later_.push_back(e);  // keep order relative to a press later in the batch
           break;
         }
         mousePosition_ = e.position;
@@ -126,10 +134,10 @@ void InputSystem::BeginFrame() {
         break;
     }
   }
-  pending_ = std::move(later);
+  pending_.swap(later_);  // both keep their storage
 
   touches_.clear();
-  for (auto& [id, t] : active_) {
+  for (const Touch& t : active_) {
     if (!multiTouchEnabled && !touches_.empty()) break;
     touches_.push_back(t);
   }

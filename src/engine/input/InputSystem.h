@@ -3,7 +3,6 @@
 // scripts) push raw events; at the start of each frame the system turns them
 // into that frame's touches and key transitions.
 #include <array>
-#include <map>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -53,15 +52,22 @@ class InputSystem final : public WorldService {
     double timestamp;
   };
   void ApplyTouch(int fingerId, TouchPhase phase, Vec2 position, double timestamp);
+  static bool Settled(const std::vector<int>& ids, int id);
 
   World& world_;
   int hook_ = 0;
   bool touchSupported_ = false;
+  // Every list below is kept across frames and cleared, never freed, so a
+  // frame of touches allocates nothing once they have grown to the most
+  // fingers seen.
   std::vector<Event> pending_;
-  std::map<int, Touch> active_;  // by finger id, touches still down
+  std::vector<Event> later_;     // events held for the next frame while building one
+  std::vector<Touch> active_;    // touches still down, by ascending finger id
+  std::vector<int> settledFingers_, settledKeys_;
   std::vector<Touch> touches_;
   static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
   std::array<bool, kKeys> keys_{}, keysDown_{}, keysUp_{};
+  std::array<bool, 3> settledButtons_{};
   std::array<bool, 3> mouse_{}, mouseDown_{}, mouseUp_{};
   Vec2 mousePosition_;
 };

@@ -52,7 +52,8 @@ bool Haptics::OpenDevice() {
 }
 
 void Haptics::Play(const HapticCall& call) {
-  calls_.push_back(call);
+  recent_[callCount_ % kRecentCalls] = call;
+  ++callCount_;
   if (!OpenDevice()) return;
   if (call.kind == HapticCall::Kind::Cancel) {
     SDL_HapticRumbleStop(device_);
@@ -80,7 +81,16 @@ void Haptics::Cancel() {
 }
 
 bool Haptics::hasDevice() { return Current().device_ != nullptr; }
-std::vector<HapticCall> Haptics::calls() { return Current().calls_; }
-void Haptics::ClearCalls() { Current().calls_.clear(); }
+std::vector<HapticCall> Haptics::calls() {
+  const Haptics& self = Current();
+  const uint64_t kept = std::min<uint64_t>(self.callCount_, kRecentCalls);
+  std::vector<HapticCall> out;
+  out.reserve(kept);
+  for (uint64_t n = self.callCount_ - kept; n < self.callCount_; ++n) out.push_back(self.recent_[n % kRecentCalls]);
+  return out;
+}
+
+uint64_t Haptics::callCount() { return Current().callCount_; }
+void Haptics::ClearCalls() { Current().callCount_ = 0; }
 
 }  // namespace engine

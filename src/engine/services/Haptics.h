@@ -6,8 +6,13 @@
 //
 // The device is used only when the app has started SDL (the windowed
 // backend does); headless runs and tests never open one. Every call that
-// passes the switch is recorded for the current world, so tests check what
-// would have played.
+// passes the switch is counted for the current world and the most recent
+// ones are kept, so tests check what would have played; the record is
+// bounded and made up front, so a call never allocates (gameplay plays one
+// per hit).
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -40,15 +45,20 @@ class Haptics : public WorldService {
   static void SetEnabled(bool on);
   // True when a rumble-capable device is open.
   static bool hasDevice();
+  // The most recent calls (at most kRecentCalls), oldest first.
   static std::vector<HapticCall> calls();
+  // Every call since the world began or the last ClearCalls, kept or not.
+  static uint64_t callCount();
   static void ClearCalls();
+  static constexpr size_t kRecentCalls = 256;
 
  private:
   static Haptics& Current();
   void Play(const HapticCall& call);
   bool OpenDevice();
 
-  std::vector<HapticCall> calls_;
+  std::array<HapticCall, kRecentCalls> recent_{};  // a ring: call n sits at n % kRecentCalls
+  uint64_t callCount_ = 0;
   _SDL_Haptic* device_ = nullptr;
   bool triedDevice_ = false;
   bool initedSubsystem_ = false;

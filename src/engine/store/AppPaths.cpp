@@ -56,7 +56,10 @@ void AppPaths::SetPersistentDataPath(fs::path path) {
   AppPaths& self = Current();
   self.persistent_ = CleanFolder(std::move(path));
   self.persistentCreated_ = false;
+  ++self.persistentRevision_;
 }
+
+uint64_t AppPaths::persistentDataPathRevision() { return Current().persistentRevision_; }
 
 fs::path AppPaths::streamingAssetsPath() { return Current().streaming_; }
 

@@ -16,6 +16,7 @@
 // folder leaves nothing behind for the next world. The static accessors use
 // World::Current() and throw std::logic_error when there is no world: a path
 // silently falling back to the user's real home folder would be worse.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ class AppPaths : public WorldService {
   static std::filesystem::path persistentDataPath();
   // The game's --data-dir and the test fixture set this; created on first use.
   static void SetPersistentDataPath(std::filesystem::path path);
+  // Changes whenever the data folder is set, so a holder of something derived
+  // from the folder (a file path) can keep it until then instead of
+  // rebuilding it on every use.
+  static uint64_t persistentDataPathRevision();
 
   static std::filesystem::path streamingAssetsPath();
   static void SetStreamingAssetsPath(std::filesystem::path path);
@@ -51,6 +56,7 @@ class AppPaths : public WorldService {
 
   std::filesystem::path persistent_;
   bool persistentCreated_ = false;
+  uint64_t persistentRevision_ = 0;
   std::filesystem::path streaming_;
 };
 

@@ -222,6 +222,9 @@ class DefaultStoreHolder : public WorldService {
  public:
   explicit DefaultStoreHolder(World&) {}
   std::unique_ptr<PreferenceStore> store;
+  // The data folder revision the store's file was resolved for: reads come
+  // many times a frame, and building the file path each time would allocate.
+  uint64_t folderRevision = 0;
 };
 
 }  // namespace
@@ -507,12 +510,15 @@ PreferenceStore& PreferenceStore::Default() {
   World* world = World::Current();
   if (!world) throw std::logic_error("PreferenceStore::Default used with no current World");
   auto& holder = world->Service<DefaultStoreHolder>();
+  const uint64_t revision = AppPaths::persistentDataPathRevision();
+  if (holder.store && holder.folderRevision == revision) return *holder.store;
   fs::path file = AppPaths::persistentDataPath() / "prefs.sqlite";
   if (!holder.store) {
     holder.store = std::make_unique<PreferenceStore>(file);
   } else if (holder.store->path() != file) {
     holder.store->Open(file);  // same object, so references handed out stay valid
   }
+  holder.folderRevision = revision;
   return *holder.store;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
-#include <set>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/input/InputSystem.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -55,15 +56,28 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
   return it == pointers_.end() ? nullptr : &it->second.data;
 }
 
+EventSystem::Pointers::iterator EventSystem::AddPointer(int pointerId, const Pointer& pointer) {
+  if (spareNodes_.empty()) return pointers_.emplace(pointerId, pointer).first;
+  Pointers::node_type node = std::move(spareNodes_.back());
+  spareNodes_.pop_back();
+  node.key() = pointerId;
+  node.mapped() = pointer;
+  return pointers_.insert(std::move(node)).position;
+}
+
 void EventSystem::Process() {
-  // Touches released last frame are gone now.
-  std::erase_if(pointers_, [](const auto& entry) { return entry.second.released; });
+  // Touches released last frame are gone now; their nodes wait for new ones.
+  for (auto it = pointers_.begin(); it != pointers_.end();) {
+    auto next = std::next(it);
+    if (it->second.released) spareNodes_.push_back(pointers_.extract(it));
+    it = next;
+  }
 
   auto& input = world_.Service<InputSystem>();
-  std::set<int> seen;
-  std::vector<Touch> touches = input.touches();  // handlers may push input
-  for (const Touch& t : touches) {
-    seen.insert(t.fingerId);
+  frameTouches_.assign(input.touches().begin(), input.touches().end());  // handlers may push input
+  seenFingers_.clear();
+  for (const Touch& t : frameTouches_) {
+    seenFingers_.push_back(t.fingerId);
     bool pressed = t.phase == TouchPhase::Began;
     bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     auto found = pointers_.find(t.fingerId);
@@ -71,7 +85,11 @@ void EventSystem::Process() {
       Pointer fresh;
       fresh.data.pointerId = t.fingerId;
       fresh.data.position = t.position;
-      found = pointers_.insert_or_assign(t.fingerId, fresh).first;
+      if (found != pointers_.end()) {
+        found->second = fresh;
+      } else {
+        found = AddPointer(t.fingerId, fresh);
+      }
     }
     Pointer& p = found->second;
     PointerEventData& data = p.data;
@@ -95,7 +113,7 @@ void EventSystem::Process() {
   }
   // A pointer whose touch vanished without an end is cancelled.
   for (auto& [id, p] : pointers_) {
-    if (seen.count(id) || p.released) continue;
+    if (p.released || std::find(seenFingers_.begin(), seenFingers_.end(), id) != seenFingers_.end()) continue;
     if (sendPointerEvents) Release(p.data, true);
     p.released = true;
     p.data.pointerCurrentRaycast = {};
@@ -187,15 +205,22 @@ void EventSystem::ExitAndEnter(PointerEventData& data, GameObject* newEnter) {
   GameObject* old = data.pointerEnter.get();
   if (old == newEnter) return;
   GameObject* common = CommonRoot(old, newEnter);
-  // Collect first: a handler may change the hierarchy.
-  std::vector<Ref<GameObject>> exits, enters;
-  for (GameObject* t = old; t && t != common; t = t->parent()) exits.emplace_back(t);
-  for (GameObject* t = newEnter; t && t != common; t = t->parent()) enters.emplace_back(t);
-  for (auto& r : exits)
-    ExecuteEvents::Execute<IPointerExitHandler>(r.get(), data, &IPointerExitHandler::OnPointerExit, "OnPointerExit");
+  // Collect first: a handler may change the hierarchy. The lists live on
+  // hoverChanges_ from `exits` on, read by index, as a handler's own routing
+  // may push more above them.
+  const size_t exits = hoverChanges_.size();
+  for (GameObject* t = old; t && t != common; t = t->parent()) hoverChanges_.emplace_back(t);
+  const size_t enters = hoverChanges_.size();
+  for (GameObject* t = newEnter; t && t != common; t = t->parent()) hoverChanges_.emplace_back(t);
+  const size_t end = hoverChanges_.size();
+  for (size_t i = exits; i < enters; ++i)
+    ExecuteEvents::Execute<IPointerExitHandler>(hoverChanges_[i].get(), data, &IPointerExitHandler::OnPointerExit,
+                                                "OnPointerExit");
   data.pointerEnter = newEnter;
-  for (auto& r : enters)
-    ExecuteEvents::Execute<IPointerEnterHandler>(r.get(), data, &IPointerEnterHandler::OnPointerEnter, "OnPointerEnter");
+  for (size_t i = enters; i < end; ++i)
+    ExecuteEvents::Execute<IPointerEnterHandler>(hoverChanges_[i].get(), data, &IPointerEnterHandler::OnPointerEnter,
+                                                 "OnPointerEnter");
+  hoverChanges_.resize(exits);
 }
 
 }  // namespace engine

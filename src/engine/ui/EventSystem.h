@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -68,11 +69,21 @@ class EventSystem final : public WorldService {
   void Drag(PointerEventData& data);
   void Release(PointerEventData& data, bool canceled);
   void ExitAndEnter(PointerEventData& data, GameObject* newEnter);
+  using Pointers = std::map<int, Pointer>;
+  Pointers::iterator AddPointer(int pointerId, const Pointer& pointer);
 
   World& world_;
   int hook_ = 0;
-  std::map<int, Pointer> pointers_;
+  Pointers pointers_;
   std::map<int, LastClick> lastClicks_;
+  // Kept across frames so routing touches allocates nothing once warm: the
+  // nodes of released pointers, taken again by new ones; the frame's
+  // touches and the fingers among them; the objects a pointer leaves and
+  // enters (used as a stack, as handlers run while it is read).
+  std::vector<Pointers::node_type> spareNodes_;
+  std::vector<Touch> frameTouches_;
+  std::vector<int> seenFingers_;
+  std::vector<Ref<GameObject>> hoverChanges_;
 };
 
 }  // namespace engine

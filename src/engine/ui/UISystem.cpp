@@ -243,12 +243,19 @@ void UISystem::Draw(RenderContext& ctx) {
   }
 }
 
-std::vector<RaycastResult> UISystem::RaycastAll(Vec2 p) const {
-  std::vector<RaycastResult> hits;
-  auto batches = CollectBatches();
-  for (auto b = batches.rbegin(); b != batches.rend(); ++b) {
+template <class OnHit>
+void UISystem::VisitHits(Vec2 p, OnHit&& onHit) const {
+  // A graphic's hit test could raycast again: that nested call gets batches
+  // of its own.
+  std::vector<Batch> nested;
+  const bool outer = !raycasting_;
+  std::vector<Batch>& batches = outer ? raycastBatches_ : nested;
+  raycasting_ = true;
+  CollectBatches(batches);
+  bool more = true;
+  for (auto b = batches.rbegin(); more && b != batches.rend(); ++b) {
     if (!b->raycast || !b->root) continue;
-    for (int i = static_cast<int>(b->elements.size()) - 1; i >= 0; --i) {
+    for (int i = static_cast<int>(b->elements.size()) - 1; more && i >= 0; --i) {
       const Element& e = b->elements[i];
       Graphic* g = e.graphic.get();
       if (!g || !g->raycastTarget || !e.blocksRaycasts) continue;
@@ -261,15 +268,28 @@ std::vector<RaycastResult> UISystem::RaycastAll(Vec2 p) const {
       r.worldPosition = b->root->ScreenToWorld(p);
       r.sortingOrder = b->canvas->sortingOrder;
       r.depth = i;
-      hits.push_back(r);
+      more = onHit(r);
     }
   }
+  if (outer) raycasting_ = false;
+}
+
+std::vector<RaycastResult> UISystem::RaycastAll(Vec2 p) const {
+  std::vector<RaycastResult> hits;
+  VisitHits(p, [&hits](const RaycastResult& r) {
+    hits.push_back(r);
+    return true;
+  });
   return hits;
 }
 
 RaycastResult UISystem::Raycast(Vec2 p) const {
-  auto hits = RaycastAll(p);
-  return hits.empty() ? RaycastResult{} : hits.front();
+  RaycastResult top;
+  VisitHits(p, [&top](const RaycastResult& r) {
+    top = r;
+    return false;
+  });
+  return top;
 }
 
 }  // namespace engine

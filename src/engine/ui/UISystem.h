@@ -61,7 +61,8 @@ class UISystem final : public WorldService {
   void FitRoot(Canvas& canvas);
   void Draw(RenderContext& ctx);
 
-  // The top-most graphic hit at a screen point (invalid when none).
+  // The top-most graphic hit at a screen point (invalid when none). It runs
+  // for every touch of every frame, so it allocates nothing once warm.
   RaycastResult Raycast(Vec2 screenPoint) const;
   // Every graphic hit, top-most first.
   std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
@@ -73,12 +74,18 @@ class UISystem final : public WorldService {
     Canvas* canvas;
   };
   void CollectRootCanvases(std::vector<Ref<Canvas>>& out) const;
+  // Calls onHit(result) for each graphic hit at p, top-most first, until it
+  // answers false.
+  template <class OnHit>
+  void VisitHits(Vec2 p, OnHit&& onHit) const;
   World& world_;
   std::vector<Ref<Canvas>> canvases_;  // enable order
   // Per-frame working lists, kept so a steady frame allocates nothing.
   std::vector<Ref<Canvas>> rootsToUpdate_;
   bool updating_ = false;
   std::vector<Batch> drawBatches_;
+  mutable std::vector<Batch> raycastBatches_;
+  mutable bool raycasting_ = false;
   mutable std::vector<BatchEntry> batchEntries_;
   int frameStartHook_ = 0, drawHook_ = 0, pass_ = 0;
 };

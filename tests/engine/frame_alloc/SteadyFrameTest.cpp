@@ -6,19 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/fx/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/services/Haptics.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -79,10 +87,14 @@ void BuildStillScene() {
   NewUIObject("Label", button->transform(), {200, 60})->AddComponent<Text>("Play");
 }
 
-// The allocations of `frames` frames after a warm-up.
-uint64_t AllocationsOfSteadyFrames(engine::testing::HeadlessEngine& engine, bool rasterise, int frames) {
+// The allocations of `frames` frames after a warm-up; `work` runs before
+// each frame, as a game's script or input would.
+uint64_t AllocationsOfSteadyFrames(engine::testing::HeadlessEngine& engine, bool rasterise, int frames,
+                                   const std::function<void(int frame)>& work = {}) {
   std::vector<uint8_t> pixels;
+  int index = 0;
   auto frame = [&] {
+    if (work) work(index++);
     engine.RunFrame();
     if (rasterise) Renderer::Get().ReadPixelsInto(pixels);
   };
@@ -111,6 +123,92 @@ TEST(SteadyFrame, AnAllocationInAFrameIsCounted) {
   std::vector<std::unique_ptr<int>> kept;
   Renderer::Get().AddOverlayPass(1, [&](RenderContext&) { kept.push_back(std::make_unique<int>(1)); });
   EXPECT_GE(AllocationsOfSteadyFrames(engine, false, 10), 10u);
+}
+
+// The engine work a game frame asks for, each frame: a case fails when its
+// work allocates once the lists it uses have grown.
+struct FrameWork {
+  std::string name;
+  std::function<std::function<void(int frame)>(engine::testing::HeadlessEngine&)> setUp;
+};
+
+// Where a world object shows on the screen.
+Vec2 ScreenOf(const GameObject& go) {
+  const Vec3 p = Camera::main()->WorldToScreenPoint(go.transform()->position());
+  return {p.x, p.y};
+}
+
+// An overlay canvas lays its objects out in screen pixels.
+Vec2 OverlayScreenOf(const GameObject& go) {
+  const Vec3 p = go.transform()->position();
+  return {p.x, p.y};
+}
+
+TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
+  const FrameWork cases[] = {
+      {"fingers pressing, moving over and releasing the UI and a collider",
+       [](engine::testing::HeadlessEngine& engine) -> std::function<void(int)> {
+         GameObject* target = GameObject::New("Target");
+         target->transform()->set_position({1.5f, -2, 0});
+         target->AddComponent<BoxCollider2D>();
+         const Vec2 button = OverlayScreenOf(*Find("Canvas/Button"));
+         const Vec2 collider = ScreenOf(*target);
+         EXPECT_TRUE(EventSystem::current().Raycast(button).isValid()) << "the press must reach the UI";
+         return [&engine, button, collider](int frame) {
+           // A tap on the button and a press on the collider in turn, while
+           // a third finger slides on and off the button.
+           if (frame % 2 == 0) {
+             engine.TouchBegin(0, button);
+             engine.TouchBegin(1, collider);
+           } else {
+             engine.TouchEnd(0, button);
+             engine.TouchEnd(1, collider);
+           }
+           if (frame == 0) engine.TouchBegin(2, {button.x - 300, button.y});
+           else engine.TouchMove(2, {button.x + (frame % 4 < 2 ? 0.0f : -300.0f), button.y});
+         };
+       }},
+      {"an object tree going in and out of use, as a pool does",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         GameObject* pooled = GameObject::New("Pooled");
+         pooled->AddComponent<SpriteRenderer>(WhiteSprite());
+         for (const char* name : {"Left", "Right"})
+           GameObject::New(name, pooled->transform())->AddComponent<SpriteRenderer>(WhiteSprite());
+         Ref<GameObject> ref(pooled);
+         return [ref](int frame) {
+           if (GameObject* go = ref.get()) go->SetActive(frame % 2 == 1);
+         };
+       }},
+      {"settings read from the default store",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         PreferenceStore::Default().SetFloat("noteDelay", 12.5f);
+         return [](int) {
+           float sum = 0;
+           for (int i = 0; i < 10; ++i) sum += PreferenceStore::Default().GetFloat("noteDelay");
+           EXPECT_EQ(sum, 125.0f);
+         };
+       }},
+      {"haptic feedback on every frame",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         Haptics::SetEnabled(true);
+         return [](int) {
+           Haptics::Impact(HapticImpact::Medium);
+           Haptics::Cancel();
+         };
+       }},
+      {"animators stepping",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         GameObject::New("Animated")->AddComponent<Animator>();
+         return {};
+       }},
+  };
+  for (const FrameWork& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::HeadlessEngine engine;
+    BuildStillScene();
+    const std::function<void(int)> work = c.setUp(engine);
+    EXPECT_EQ(AllocationsOfSteadyFrames(engine, false, 300, work), 0u);
+  }
 }
 
 }  // namespace

@@ -33,6 +33,22 @@ TEST(Haptics, RecordsCallsThroughTheSwitchWithoutADeviceHeadless) {
   EXPECT_EQ(Haptics::calls().size(), 1u);
 }
 
+TEST(Haptics, KeepsTheMostRecentCallsAndCountsEveryOne) {
+  engine::testing::HeadlessEngine engine;
+  const int total = static_cast<int>(Haptics::kRecentCalls) + 10;
+  for (int i = 1; i <= total; ++i) Haptics::Vibrate(i);
+  EXPECT_EQ(Haptics::callCount(), static_cast<uint64_t>(total));
+  const std::vector<HapticCall> kept = Haptics::calls();
+  ASSERT_EQ(kept.size(), Haptics::kRecentCalls);
+  EXPECT_EQ(kept.front().durationMs, 11) << "the oldest kept call comes first";
+  EXPECT_EQ(kept.back().durationMs, total);
+
+  Haptics::ClearCalls();
+  EXPECT_EQ(Haptics::callCount(), 0u);
+  Haptics::Cancel();
+  EXPECT_EQ(Haptics::calls(), (std::vector<HapticCall>{{HapticCall::Kind::Cancel, 0, 0}}));
+}
+
 TEST(Haptics, EachWorldStartsClean) {
   {
     engine::testing::HeadlessEngine engine;
