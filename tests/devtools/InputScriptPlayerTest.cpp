@@ -270,7 +270,8 @@ TEST_F(InputScriptPlayerTest, AShotThatCannotBeWrittenLogsItsLineAndCountsAsFail
   EXPECT_TRUE(player_->shotFailed());
 }
 
-TEST_F(InputScriptPlayerTest, TheEndOfARunReportsOnlyALineThatStillWaits) {
+// A world of its own for each case.
+TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
   struct Case {
     std::string script;
     std::string error;  // empty: none
