@@ -37,10 +37,37 @@ refused "data dir is a file" --data-dir "$out/a-file"
 # Under a regular file nothing can be made, for root too.
 refused "data dir under a file" --data-dir "$out/a-file/data"
 
+# An input script runs only headless, and the whole of it is checked first.
+printf 'wait 1\nquit\n' >"$out/good-script.txt"
+printf '# fine\ntap 1\nhold 9 1\n' >"$out/bad-script.txt"
+script_refused() {  # <what> <expected line> <arguments...>
+  local what="$1" line="$2"
+  shift 2
+  "$game" "$@" >"$out/stdout" 2>"$out/stderr"
+  local status=$?
+  [ $status -eq 2 ] || fail "$what: exit $status, expected 2"
+  [ "$(cat "$out/stderr")" = "$line" ] || fail "$what: expected '$line', got: $(cat "$out/stderr")"
+  [ -s "$out/stdout" ] && fail "$what: the game ran"
+}
+# DISPLAY unset: the window's check comes before the backend is chosen.
+DISPLAY= WAYLAND_DISPLAY= script_refused "input script in a window" "game: --input-script needs --headless" \
+  --input-script "$out/good-script.txt"
+script_refused "input script with a bad line" "input script: line 3: '9' is not a lane 0 to 3" \
+  --headless --input-script "$out/bad-script.txt"
+script_refused "input script missing" "input script: $out/no-script.txt: cannot be read" \
+  --headless --input-script "$out/no-script.txt"
+
 # --- accepted values ------------------------------------------------------------
 "$game" --headless --seconds 0 --scene NoSuchScene --data-dir "$out/zero" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "--seconds 0 is accepted (the run fails later, on the unknown scene)"
 [ -d "$out/zero" ] || fail "--data-dir did not create its folder"
+# The script's quit ends the run after the frame that starts 1 s in (frame
+# 61); with no game controller there is no play line.
+"$game" --headless --input-script "$out/good-script.txt" --data-dir "$out/script" >"$out/stdout" 2>/dev/null
+status=$?
+[ $status -eq 0 ] || fail "a good input script: exit $status"
+grep -qx "scene: [A-Za-z]* frames: 61" "$out/stdout" && [ "$(wc -l <"$out/stdout")" -eq 1 ] ||
+  fail "a good input script: $(cat "$out/stdout")"
 
 # --- runs of one length end the same way ----------------------------------------
 closing() {  # <seconds> <run>: prints the run's closing line

@@ -1,10 +1,15 @@
 // The game executable:
 //   game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]
-//        [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play]
-// The last three set the play state made for a boot other than "Startup"
-// (a free-play game of that song); an id the catalogue lacks is a usage error.
+//        [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]
+// --song, --difficulty and --bot-play set the play state made for a boot
+// other than "Startup" (a free-play game of that song); an id the catalogue
+// lacks is a usage error. --input-script plays a script of taps and waits
+// (InputScript) in a headless run; the whole script is checked before the
+// run starts. A run that ends with a game controller live prints the run
+// report's play line after the closing scene line.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +17,9 @@
 #include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
+#include "devtools/InputScript.h"
+#include "devtools/InputScriptPlayer.h"
+#include "devtools/RunReport.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/Platform.h"
@@ -25,7 +33,7 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]\n"
-               "            [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play]\n");
+               "            [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]\n");
 }
 
 int UsageError(const std::string& why) {
@@ -38,7 +46,7 @@ int UsageError(const std::string& why) {
 int main(int argc, char** argv) {
   engine::AppOptions options;
   options.title = "Rhythm Battle";
-  std::optional<std::string> dataDir;
+  std::optional<std::string> dataDir, inputScriptPath;
   std::string screenshot, songId;
   Difficulty difficulty = Difficulty::normal;
   bool botPlay = false;
@@ -74,10 +82,22 @@ int main(int argc, char** argv) {
       difficulty = static_cast<Difficulty>(index);
     } else if (arg == "--bot-play") {
       botPlay = true;
+    } else if (arg == "--input-script") {
+      inputScriptPath = value();
     } else {
       Usage();
       return 2;
     }
+  }
+
+  // A script plays on the virtual clock: in a window its waits and taps
+  // would fall on whatever frames the machine gives.
+  std::optional<InputScript> script;
+  if (inputScriptPath) {
+    if (!options.headless) return UsageError("game: --input-script needs --headless");
+    std::string refused;
+    script = InputScript::Load(*inputScriptPath, &refused);
+    if (!script) return UsageError(refused);
   }
 
   if (options.scene.empty()) options.scene = StartupScene::kName;
@@ -87,8 +107,11 @@ int main(int argc, char** argv) {
   engine::AppRunner runner(options);
   if (dataDir) engine::AppPaths::SetPersistentDataPath(*dataDir);
   bool unknownSong = false;
+  // Made after the runner so that it goes first: its hooks leave the world.
+  std::unique_ptr<InputScriptPlayer> scriptPlayer;
   runner.onStart = [&](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
+    if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
@@ -112,6 +135,7 @@ int main(int argc, char** argv) {
   }
   bool screenshotFailed = false;
   runner.onStop = [&](engine::AppRunner&) {
+    if (scriptPlayer) scriptPlayer->Finish();
     if (screenshot.empty()) return;
     std::string error;
     if (engine::Renderer::Get().Screenshot(screenshot, &error)) {
@@ -122,6 +146,10 @@ int main(int argc, char** argv) {
     }
   };
   int code = runner.Run();
+  if (code == 0) {
+    if (std::optional<std::string> play = RunReport::PlayLine()) std::printf("%s\n", play->c_str());
+  }
   if (unknownSong) return 2;
+  if (scriptPlayer && scriptPlayer->shotFailed()) screenshotFailed = true;
   return code != 0 ? code : screenshotFailed ? 1 : 0;
 }

@@ -1,0 +1,162 @@
+#include "devtools/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+constexpr std::string_view kBlank = " \t\r\v\f";
+
+std::string_view Trim(std::string_view text) {
+  const size_t first = text.find_first_not_of(kBlank);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+}
+
+// The first word of `text` (moved past it), or empty at the end.
+std::string_view NextWord(std::string_view& text) {
+  text = Trim(text);
+  const size_t end = std::min(text.find_first_of(kBlank), text.size());
+  const std::string_view word = text.substr(0, end);
+  text = Trim(text.substr(end));
+  return word;
+}
+
+// Plain decimal only: digits with at most one point. from_chars alone would
+// also take signs, exponents, "inf" and "nan", which have no place in a time.
+std::optional<double> ReadSeconds(std::string_view word) {
+  size_t digits = 0, points = 0;
+  for (char c : word) {
+    if (c >= '0' && c <= '9') {
+      ++digits;
+    } else if (c == '.') {
+      ++points;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || points > 1) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ReadLane(std::string_view word) {
+  int lane = -1;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), lane);
+  if (error != std::errc() || end != word.data() + word.size() || word.front() == '-') return std::nullopt;
+  if (lane < 0 || lane >= InputScript::kLanes) return std::nullopt;
+  return lane;
+}
+
+struct CommandName {
+  std::string_view name;
+  InputScript::Command command;
+};
+constexpr CommandName kCommands[] = {
+    {"music", InputScript::Command::Music}, {"wait", InputScript::Command::Wait},
+    {"wait-for", InputScript::Command::WaitFor}, {"tap", InputScript::Command::Tap},
+    {"hold", InputScript::Command::Hold},   {"press", InputScript::Command::Press},
+    {"shot", InputScript::Command::Shot},   {"quit", InputScript::Command::Quit},
+};
+
+// Fills `step` from the words after the command; answers why not.
+std::optional<std::string> ReadArguments(std::string_view name, std::string_view rest, InputScript::Step& step) {
+  using Command = InputScript::Command;
+  const std::string command(name);
+  const std::string lanes = "a lane 0 to " + std::to_string(InputScript::kLanes - 1);
+  auto seconds = [&](std::string_view word) -> std::optional<std::string> {
+    if (word.empty()) return command + " needs a time in seconds";
+    const std::optional<double> value = ReadSeconds(word);
+    if (!value) return "'" + std::string(word) + "' is not a time in seconds (a plain decimal number of zero or more)";
+    step.seconds = *value;
+    return std::nullopt;
+  };
+  auto lane = [&](std::string_view word) -> std::optional<std::string> {
+    if (word.empty()) return command + " needs " + lanes;
+    const std::optional<int> value = ReadLane(word);
+    if (!value) return "'" + std::string(word) + "' is not " + lanes;
+    step.lane = *value;
+    return std::nullopt;
+  };
+  std::optional<std::string> refused;
+  switch (step.command) {
+    case Command::Music:
+    case Command::Wait:
+      refused = seconds(NextWord(rest));
+      break;
+    case Command::Tap:
+      refused = lane(NextWord(rest));
+      break;
+    case Command::Hold:
+      refused = lane(NextWord(rest));
+      if (!refused) refused = seconds(NextWord(rest));
+      break;
+    case Command::WaitFor:
+    case Command::Press:
+    case Command::Shot:
+      if (rest.empty()) return command + (step.command == Command::Shot ? " needs a file name" : " needs an object path");
+      step.text = std::string(rest);
+      return std::nullopt;
+    case Command::Quit:
+      break;
+  }
+  if (refused) return refused;
+  if (!rest.empty()) return "unexpected '" + std::string(rest) + "' after " + command;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
+  InputScript script;
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    line = Trim(line.substr(0, line.find('#')));
+    if (line.empty()) continue;
+
+    const std::string_view name = NextWord(line);
+    const CommandName* known = nullptr;
+    for (const CommandName& entry : kCommands)
+      if (entry.name == name) known = &entry;
+    std::optional<std::string> refused;
+    Step step;
+    step.line = lineNumber;
+    if (!known) {
+      refused = "unknown command '" + std::string(name) + "'";
+    } else {
+      step.command = known->command;
+      refused = ReadArguments(name, line, step);
+    }
+    if (refused) {
+      if (error) *error = "input script: line " + std::to_string(lineNumber) + ": " + *refused;
+      return std::nullopt;
+    }
+    script.steps_.push_back(std::move(step));
+  }
+  return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
+  auto refuse = [&](const std::string& why) -> std::optional<InputScript> {
+    if (error) *error = "input script: " + path + ": " + why;
+    return std::nullopt;
+  };
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return refuse("cannot be read");
+  std::string text;
+  char buffer[4096];
+  while (file.read(buffer, sizeof buffer), file.gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(file.gcount()));
+    if (text.size() > kMaxBytes) return refuse("larger than " + std::to_string(kMaxBytes) + " bytes");
+  }
+  if (file.bad()) return refuse("cannot be read");
+  return Parse(text, error);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// InputScript: the text that drives a headless run as a player would, one
+// command a line. `#` starts a comment (to the end of the line); blank lines
+// are skipped. Commands:
+//   music T        wait until a game controller plays and its music time >= T
+//   wait S         wait S seconds of unscaled time
+//   wait-for PATH  wait until the object at PATH is active
+//   tap LANE       a finger down on lane 0..3 at the tap area, up next frame
+//   hold LANE S    the same, up S seconds later
+//   press PATH     wait until the button at PATH can be pressed, then tap it
+//   shot FILE      a PNG of this frame
+//   quit           end the run after this frame
+// Times are plain decimal numbers of zero or more ("2", "0.5", ".5"); a
+// PATH or FILE is the rest of the line (object names may hold spaces).
+// The whole text is checked before anything runs: the first bad line gives
+// "input script: line N: <reason>" and no script.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class InputScript {
+ public:
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit };
+
+  struct Step {
+    Command command = Command::Quit;
+    int line = 0;         // 1-based line of the file
+    double seconds = 0;   // music, wait, hold
+    int lane = -1;        // tap, hold
+    std::string text;     // wait-for, press: object path; shot: file
+  };
+
+  static constexpr int kLanes = 4;
+  // A script is typed by hand; anything larger is not one.
+  static constexpr size_t kMaxBytes = 1 << 20;
+
+  // The script in `text`, or none with `error` set to the first bad line.
+  static std::optional<InputScript> Parse(std::string_view text, std::string* error);
+  // The same for a file of at most kMaxBytes.
+  static std::optional<InputScript> Load(const std::string& path, std::string* error);
+
+  const std::vector<Step>& steps() const { return steps_; }
+
+ private:
+  std::vector<Step> steps_;
+};

@@ -1,0 +1,160 @@
+#include "devtools/InputScriptPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
+
+namespace {
+
+// Before the input system turns the pushed events into the frame's touches.
+constexpr int kBeforeInputOrder = -200;
+// Times written as decimals meet float clocks: a reading this close counts.
+constexpr double kTimeSlack = 1e-6;
+
+std::string LinePrefix(int line) { return "input script: line " + std::to_string(line) + ": "; }
+
+bool IsWait(InputScript::Command command) {
+  using Command = InputScript::Command;
+  return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
+         command == Command::Press;
+}
+
+}  // namespace
+
+InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
+    : world_(world), script_(std::move(script)) {
+  world_.Service<engine::Platform>().isMobile = true;
+  world_.Service<engine::InputSystem>().set_touchSupported(true);
+  beforeInputHook_ =
+      world_.AddStageHook(engine::FrameStage::FrameStart, [this] { BeforeInput(); }, kBeforeInputOrder);
+  afterDrawHook_ = world_.AddStageHook(engine::FrameStage::EndOfFrame, [this] { AfterDraw(); });
+}
+
+InputScriptPlayer::~InputScriptPlayer() {
+  world_.RemoveStageHook(beforeInputHook_);
+  world_.RemoveStageHook(afterDrawHook_);
+}
+
+void InputScriptPlayer::Finish() {
+  if (quit_ || done()) return;
+  const InputScript::Step& step = script_.steps()[next_];
+  if (IsWait(step.command))
+    engine::Log::Error("input script: line " + std::to_string(step.line) + " never completed");
+}
+
+double InputScriptPlayer::Now() const { return world_.time().unscaledTime; }
+
+double InputScriptPlayer::Timestamp() const {
+  const engine::Backend* backend = world_.Service<engine::Platform>().backend();
+  return backend ? backend->Now() : world_.time().realtimeSinceStartup;
+}
+
+void InputScriptPlayer::BeforeInput() {
+  ++frame_;
+  ReleaseDueFingers();
+  while (!quit_ && !done()) {
+    const InputScript::Step& step = script_.steps()[next_];
+    if (!waiting_) {
+      waiting_ = true;
+      waitSince_ = Now();
+    }
+    if (!Run(step)) return;
+    waiting_ = false;
+    ++next_;
+  }
+}
+
+void InputScriptPlayer::AfterDraw() {
+  for (const Shot& shot : shots_) {
+    std::string error;
+    if (engine::Renderer::Get().Screenshot(shot.file, &error)) {
+      engine::Log::Info("input script: shot written to " + shot.file);
+    } else {
+      engine::Log::Error(LinePrefix(shot.line) + "shot " + shot.file + " failed: " + error);
+      shotFailed_ = true;
+    }
+  }
+  shots_.clear();
+}
+
+bool InputScriptPlayer::Run(const InputScript::Step& step) {
+  using Command = InputScript::Command;
+  switch (step.command) {
+    case Command::Music: {
+      const GameController* game = GameController::THIS.get();
+      return game && game->isPlaying() && game->musicController &&
+             game->musicController->GetCurrentTimePlay() >= step.seconds - kTimeSlack;
+    }
+    case Command::Wait:
+      return Now() - waitSince_ >= step.seconds - kTimeSlack;
+    case Command::WaitFor:
+      return engine::Find(step.text) != nullptr;
+    case Command::Tap:
+      return Tap(step, 0);
+    case Command::Hold:
+      return Tap(step, step.seconds);
+    case Command::Press:
+      return Press(step);
+    case Command::Shot:
+      shots_.push_back({step.line, step.text});
+      return true;
+    case Command::Quit:
+      quit_ = true;
+      engine::Application::Quit();
+      return true;
+  }
+  return true;
+}
+
+bool InputScriptPlayer::Tap(const InputScript::Step& step, double holdSeconds) {
+  const GameController* game = GameController::THIS.get();
+  const engine::Camera* camera = game ? game->mainCamera.get() : nullptr;
+  const engine::Transform* lane = game ? game->defaulBoxPos[static_cast<size_t>(step.lane)].get() : nullptr;
+  const engine::Transform* tapArea = game ? game->tTapArea.get() : nullptr;
+  if (!camera || !lane || !tapArea) {
+    engine::Log::Error(LinePrefix(step.line) + "no game controller with a camera, lane points and a tap area to tap");
+    return true;
+  }
+  const engine::Vec3 screen = camera->WorldToScreenPoint({lane->position().x, tapArea->position().y, 0});
+  TouchDown({screen.x, screen.y}, holdSeconds);
+  return true;
+}
+
+bool InputScriptPlayer::Press(const InputScript::Step& step) {
+  const engine::GameObject* object = engine::Find(step.text);
+  const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  if (!button || !button->IsInteractable()) return false;
+  const engine::Rect rect = engine::RectTransformUtility::ScreenRect(object->rectTransform());
+  if (rect.width <= 0 || rect.height <= 0) return false;
+  TouchDown(rect.center(), 0);
+  return true;
+}
+
+void InputScriptPlayer::TouchDown(engine::Vec2 screen, double holdSeconds) {
+  int id = 0;
+  while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) ++id;
+  fingers_.push_back({id, screen, frame_, Now() + holdSeconds, -1});
+  world_.Service<engine::InputSystem>().PushTouch(id, engine::TouchPhase::Began, screen, Timestamp());
+}
+
+void InputScriptPlayer::ReleaseDueFingers() {
+  std::erase_if(fingers_, [this](const Finger& f) { return f.upFrame >= 0 && f.upFrame < frame_; });
+  auto& input = world_.Service<engine::InputSystem>();
+  for (Finger& finger : fingers_) {
+    if (finger.upFrame >= 0 || finger.downFrame >= frame_ || Now() < finger.upAt - kTimeSlack) continue;
+    finger.upFrame = frame_;
+    input.PushTouch(finger.id, engine::TouchPhase::Ended, finger.position, Timestamp());
+  }
+}

@@ -1,0 +1,95 @@
+#pragma once
+// InputScriptPlayer: plays an InputScript on a world, one line at a time.
+//
+// Each frame, before the input system reads the frame's events, the player
+// lets due fingers go and runs lines until one has to wait; a waiting line
+// is checked again at the start of every later frame. So a tap made in a
+// frame is seen by that frame's touch handling, which judges it against the
+// notes as they stand in that frame, and the lines after a wait start in the
+// first frame in which the wait holds.
+//
+// Decisions:
+// - A scripted run stands for a phone: attaching the player sets the
+//   platform's isMobile and the input system's touchSupported, so the game
+//   takes its finger path (several fingers at once, no mouse finger) and
+//   every command's touch is a real finger.
+// - Fingers: a tap, hold or press takes the lowest finger id that is free. A
+//   finger is free again in the frame after its release, so a new touch is
+//   never merged with the end of the last one.
+// - `tap`/`hold` place the finger at the lane's x (the controller's lane
+//   point) and the world height of the tap area, through the main camera;
+//   they do not wait, so two taps on two lines make a chord and a hold lets
+//   later lines run while it lasts. Without a live game controller (or its
+//   camera, lane point or tap area) the line logs an error and is skipped.
+// - `press` waits until the object is active, carries a Button that is
+//   interactable and covers more than zero pixels on the screen, then taps
+//   the centre of that rectangle.
+// - `shot` writes the picture after this frame is drawn (its end of frame);
+//   a file that cannot be written logs an error and counts as a failed shot.
+// - `quit` asks the run to end after this frame; later lines never run.
+// - The run ending while a line still waits logs "input script: line N
+//   never completed" as an error (Finish).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devtools/InputScript.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class World;
+}
+
+class InputScriptPlayer {
+ public:
+  InputScriptPlayer(engine::World& world, InputScript script);
+  ~InputScriptPlayer();
+  InputScriptPlayer(const InputScriptPlayer&) = delete;
+  InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
+
+  // The run ends: reports a line still waiting.
+  void Finish();
+
+  // Every line has run (the last one may have been `quit`).
+  bool done() const { return next_ >= script_.steps().size(); }
+  bool shotFailed() const { return shotFailed_; }
+
+ private:
+  struct Finger {
+    int id = 0;
+    engine::Vec2 position;
+    int64_t downFrame = 0;
+    double upAt = 0;           // unscaled time of the release (a tap: the next frame)
+    int64_t upFrame = -1;      // the frame its release was handed over, -1 while down
+  };
+  struct Shot {
+    int line = 0;
+    std::string file;
+  };
+
+  // FrameStart, before the input system: releases, then lines.
+  void BeforeInput();
+  // EndOfFrame: the frame's shots.
+  void AfterDraw();
+  // Runs one line; false while it has to wait.
+  bool Run(const InputScript::Step& step);
+  bool Tap(const InputScript::Step& step, double holdSeconds);
+  bool Press(const InputScript::Step& step);
+  void TouchDown(engine::Vec2 screen, double holdSeconds);
+  void ReleaseDueFingers();
+  double Now() const;
+  double Timestamp() const;
+
+  engine::World& world_;
+  InputScript script_;
+  size_t next_ = 0;
+  bool waiting_ = false;     // the line at next_ has started to wait
+  double waitSince_ = 0;     // unscaled time when it started
+  bool quit_ = false;
+  bool shotFailed_ = false;
+  int64_t frame_ = 0;
+  std::vector<Finger> fingers_;
+  std::vector<Shot> shots_;
+  int beforeInputHook_ = 0;
+  int afterDrawHook_ = 0;
+};

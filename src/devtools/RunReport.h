@@ -1,0 +1,20 @@
+#pragma once
+// RunReport: the line the executable prints after its closing "scene:" line
+// when a run ends with a game controller live, so a scripted run can be
+// checked from outside:
+//   play: state <GameState> score <score> combo <combo> perfect <n> good <n>
+//         cool <n> bad <n> miss <n> health <health>/<maximum>
+// (one line). The health is the bar's, truncated toward zero; the maximum is
+// written in its shortest exact form ("30", "37.5"). Without a health bar
+// both read 0.
+#include <optional>
+#include <string>
+
+class GameController;
+
+class RunReport {
+ public:
+  // The line for the running controller (GameController::THIS), or none.
+  static std::optional<std::string> PlayLine();
+  static std::string PlayLine(const GameController& game);
+};

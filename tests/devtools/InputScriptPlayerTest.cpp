@@ -1,0 +1,319 @@
+// The input script player on a headless world: the fingers its taps and
+// holds put down (which finger, where, for how long), its waits on the
+// music, on time, on objects and on buttons, the pictures it takes and how
+// it reports a line still waiting when the run ends.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devtools/InputScript.h"
+#include "devtools/InputScriptPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIFactory.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
+
+namespace devtools_test {
+
+// Every touch that begins or ends, as "<frame> f<finger> <phase> <where>".
+class TouchRecorder : public engine::Component {
+  ENGINE_COMPONENT(TouchRecorder)
+
+ public:
+  std::vector<engine::Vec2> places;       // screen points to name
+  std::vector<std::string> placeNames;
+  std::vector<std::string> events;
+  int frame = 0;
+
+  void Update() override {
+    ++frame;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+      if (touch.phase == engine::TouchPhase::Stationary || touch.phase == engine::TouchPhase::Moved) continue;
+      std::string where = "elsewhere";
+      for (size_t i = 0; i < places.size(); ++i)
+        if (std::fabs(places[i].x - touch.position.x) < 0.01f && std::fabs(places[i].y - touch.position.y) < 0.01f)
+          where = placeNames[i];
+      events.push_back(std::to_string(frame) + " f" + std::to_string(touch.fingerId) + " " +
+                       (touch.phase == engine::TouchPhase::Began ? "down " : "up ") + where);
+    }
+  }
+};
+
+// A music clock whose time the test sets.
+class SetMusicTime : public MusicController {
+  ENGINE_COMPONENT(SetMusicTime)
+
+ public:
+  float now = 0;
+  float GetCurrentTimePlay() override { return now; }
+};
+
+}  // namespace devtools_test
+
+namespace {
+
+using devtools_test::SetMusicTime;
+using devtools_test::TouchRecorder;
+
+constexpr float kLaneX[4] = {-3, -1, 1, 3};
+constexpr float kTapAreaY = -2.9f;
+
+class InputScriptPlayerTest : public ::testing::Test {
+ protected:
+  void Play(const std::string& text) {
+    std::string error;
+    std::optional<InputScript> script = InputScript::Parse(text, &error);
+    ASSERT_TRUE(script) << error;
+    player_ = std::make_unique<InputScriptPlayer>(app_.world(), std::move(*script));
+  }
+
+  // A game controller with what a tap needs: a camera, the four lane points
+  // and the tap area; it waits in PREPARING and its notes never move.
+  GameController* Controller() {
+    auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+    engine::GameObject* root = engine::GameObject::New("Game");
+    auto* game = root->AddComponent<GameController>();
+    game->mainCamera = camera;
+    for (int lane = 0; lane < 4; ++lane) {
+      engine::Transform* point = engine::GameObject::New("Lane" + std::to_string(lane), root->transform())->transform();
+      point->set_localPosition({kLaneX[lane], 5.9f, 0});
+      game->defaulBoxPos[lane] = point;
+    }
+    engine::Transform* area = engine::GameObject::New("TapArea", root->transform())->transform();
+    area->set_localPosition({0, kTapAreaY, 0});
+    game->tTapArea = area;
+    game->timeWaitBeforStart = 1000000;
+    camera_ = camera;
+    return game;
+  }
+
+  engine::Vec2 LaneOnScreen(int lane) const {
+    const engine::Vec3 p = camera_->WorldToScreenPoint({kLaneX[lane], kTapAreaY, 0});
+    return {p.x, p.y};
+  }
+
+  bool QuitAsked() { return app_.backend().quitRequested(); }
+
+  engine::testing::HeadlessEngine app_;
+  engine::Camera* camera_ = nullptr;
+  std::unique_ptr<InputScriptPlayer> player_;
+};
+
+TEST_F(InputScriptPlayerTest, AttachingTakesTheTouchPath) {
+  Play("");
+  EXPECT_TRUE(engine::Application::isMobilePlatform());
+  EXPECT_TRUE(app_.world().Service<engine::InputSystem>().touchSupported());
+}
+
+TEST_F(InputScriptPlayerTest, TapsAndHoldsTakeTheLowestFreeFingerAtTheLanesAndTheTapArea) {
+  Controller();
+  auto* recorder = engine::GameObject::New("Recorder")->AddComponent<TouchRecorder>();
+  for (int lane = 0; lane < 4; ++lane) {
+    recorder->places.push_back(LaneOnScreen(lane));
+    recorder->placeNames.push_back("lane" + std::to_string(lane));
+  }
+  // Three fingers in the first frame (a chord and a hold), one tap later
+  // while the hold lasts.
+  Play("tap 0\ntap 3\nhold 1 0.1\nwait 0.05\ntap 2\n");
+  app_.RunFrames(8);
+  const std::vector<std::string> expected{
+      "1 f0 down lane0", "1 f1 down lane3", "1 f2 down lane1",
+      // The taps end in the next frame; the hold goes on.
+      "2 f0 up lane0", "2 f1 up lane3",
+      // After the wait, the lowest free finger is 0 again.
+      "4 f0 down lane2", "5 f0 up lane2",
+      // 0.1 s after it went down, at the start of frame 7.
+      "7 f2 up lane1",
+  };
+  EXPECT_EQ(recorder->events, expected);
+  EXPECT_TRUE(player_->done());
+}
+
+TEST_F(InputScriptPlayerTest, AFingerIsFreeAgainOnlyAfterTheFrameOfItsRelease) {
+  Controller();
+  auto* recorder = engine::GameObject::New("Recorder")->AddComponent<TouchRecorder>();
+  recorder->places = {LaneOnScreen(0), LaneOnScreen(1)};
+  recorder->placeNames = {"lane0", "lane1"};
+  // The second tap comes in the frame in which the first one's finger lifts:
+  // it takes another finger, so it is not held back behind that release.
+  Play("tap 0\nwait 0.01\ntap 1\n");
+  app_.RunFrames(3);
+  const std::vector<std::string> expected{"1 f0 down lane0", "2 f0 up lane0", "2 f1 down lane1", "3 f1 up lane1"};
+  EXPECT_EQ(recorder->events, expected);
+}
+
+TEST_F(InputScriptPlayerTest, ATapWithoutAGameControllerLogsAnErrorAndTheScriptGoesOn) {
+  auto* recorder = engine::GameObject::New("Recorder")->AddComponent<TouchRecorder>();
+  Play("# first\ntap 2\nquit\n");
+  app_.RunFrames(2);
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Error, "input script: line 2: no game controller"), 1);
+  EXPECT_TRUE(recorder->events.empty());
+  EXPECT_TRUE(QuitAsked());
+}
+
+TEST_F(InputScriptPlayerTest, MusicWaitsForAPlayingControllerAndItsMusicTime) {
+  Play("music 2\nquit\n");
+  app_.RunFrame();
+  EXPECT_FALSE(QuitAsked()) << "no controller yet";
+  GameController* game = Controller();
+  auto* music = engine::GameObject::New("Music")->AddComponent<SetMusicTime>();
+  game->musicController = music;
+  music->now = 3;
+  app_.RunFrames(2);
+  EXPECT_FALSE(QuitAsked()) << "the controller is still preparing";
+  game->SetGameState(GameController::GameState::PLAYING);
+  music->now = 1.99f;
+  app_.RunFrame();
+  EXPECT_FALSE(QuitAsked());
+  music->now = 2;
+  app_.RunFrame();
+  EXPECT_TRUE(QuitAsked());
+}
+
+TEST_F(InputScriptPlayerTest, WaitCountsUnscaledTimeFromTheFrameItStarts) {
+  engine::Time::set_timeScale(0.25f);
+  Play("wait 0.5\nquit\n");
+  // Frame k starts at (k - 1) / 60 s: the wait holds at the start of frame 31.
+  app_.RunFrames(30);
+  EXPECT_FALSE(QuitAsked());
+  app_.RunFrame();
+  EXPECT_TRUE(QuitAsked());
+}
+
+TEST_F(InputScriptPlayerTest, WaitForHoldsUntilThePathIsActive) {
+  engine::GameObject* panel = engine::GameObject::New("Panel");
+  engine::GameObject* child = engine::GameObject::New("Child", panel->transform());
+  panel->SetActive(false);
+  Play("wait-for Panel/Child\nquit\n");
+  app_.RunFrames(3);
+  EXPECT_FALSE(QuitAsked()) << "its parent is inactive";
+  panel->SetActive(true);
+  child->SetActive(false);
+  app_.RunFrames(3);
+  EXPECT_FALSE(QuitAsked()) << "it is inactive itself";
+  child->SetActive(true);
+  app_.RunFrame();
+  EXPECT_TRUE(QuitAsked());
+}
+
+TEST_F(InputScriptPlayerTest, PressWaitsForAButtonThatCanBePressedThenTapsItsCentre) {
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  engine::GameObject* panel = engine::NewUIObject("Panel", canvas->transform(), {540, 960});
+  // Off the screen's centre, so only a tap at its own centre reaches it.
+  engine::Button* button = engine::NewButton("Go", panel->transform(), {120, 60}, {150, -300}, {1, 1, 1, 1}, "Go", 20);
+  int clicks = 0;
+  button->onClick.AddListener([&clicks] { ++clicks; });
+  panel->SetActive(false);
+  Play("press Panel/Go\nquit\n");
+  app_.RunFrames(2);
+  EXPECT_FALSE(QuitAsked()) << "inactive";
+
+  panel->SetActive(true);
+  button->transform()->set_localScale({0, 0, 1});
+  app_.RunFrames(2);
+  EXPECT_FALSE(QuitAsked()) << "of zero size";
+
+  button->transform()->set_localScale({1, 1, 1});
+  button->interactable = false;
+  app_.RunFrames(2);
+  EXPECT_FALSE(QuitAsked()) << "not interactable";
+
+  button->interactable = true;
+  app_.RunFrame();
+  EXPECT_TRUE(QuitAsked());
+  EXPECT_EQ(clicks, 0) << "the finger is still down";
+  app_.RunFrame();
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputScriptPlayerTest, ShotWritesThePictureOfTheFrameItRunsIn) {
+  const std::filesystem::path file = app_.dataFolder() / "frame.png";
+  auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+  camera->backgroundColor = {1, 0, 0, 1};
+  engine::GameObject* marker = engine::GameObject::New("Marker");
+  marker->SetActive(false);
+  Play("wait-for Marker\nshot " + file.string() + "\n");
+  app_.RunFrames(2);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  // The frame in which the shot line runs draws green; the one before, red.
+  marker->SetActive(true);
+  camera->backgroundColor = {0, 1, 0, 1};
+  app_.RunFrame();
+  std::string error;
+  const std::shared_ptr<engine::Texture2D> picture = engine::Texture2D::LoadFromFile(file.string(), &error);
+  ASSERT_TRUE(picture) << error;
+  const engine::Color pixel = picture->GetPixel(picture->width() / 2, picture->height() / 2);
+  EXPECT_NEAR(pixel.r, 0, 0.01);
+  EXPECT_NEAR(pixel.g, 1, 0.01);
+  EXPECT_FALSE(player_->shotFailed());
+}
+
+TEST_F(InputScriptPlayerTest, AShotThatCannotBeWrittenLogsItsLineAndCountsAsFailed) {
+  engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+  const std::string file = (app_.dataFolder() / "no-such-folder" / "x.png").string();
+  Play("\nshot " + file + "\n");
+  app_.RunFrame();
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Error, "input script: line 2: shot " + file + " failed"), 1);
+  EXPECT_TRUE(player_->shotFailed());
+}
+
+// A world of its own for each case.
+TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
+  struct Case {
+    std::string script;
+    std::string error;  // empty: none
+  };
+  const std::vector<Case> cases{
+      {"wait 10\n", "input script: line 1 never completed"},
+      {"# comment\n\nwait-for Nowhere\nquit\n", "input script: line 3 never completed"},
+      {"press Nowhere\n", "input script: line 1 never completed"},
+      {"music 1\n", "input script: line 1 never completed"},
+      {"wait 0\nquit\nwait 10\n", ""},
+      {"wait 0\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    engine::testing::HeadlessEngine app;
+    std::string parseError;
+    std::optional<InputScript> script = InputScript::Parse(c.script, &parseError);
+    ASSERT_TRUE(script) << parseError;
+    InputScriptPlayer player(app.world(), std::move(*script));
+    app.RunFrames(3);
+    player.Finish();
+    const std::vector<engine::LogLine> errors = [&] {
+      std::vector<engine::LogLine> found;
+      for (const engine::LogLine& line : app.logs().lines())
+        if (line.level == engine::LogLevel::Error) found.push_back(line);
+      return found;
+    }();
+    if (c.error.empty()) {
+      EXPECT_TRUE(errors.empty());
+    } else {
+      ASSERT_EQ(errors.size(), 1u);
+      EXPECT_EQ(errors.front().text, c.error);
+    }
+  }
+}
+
+TEST_F(InputScriptPlayerTest, ADestroyedPlayerRunsNoMoreLines) {
+  Play("wait 0.05\nquit\n");
+  app_.RunFrame();
+  player_.reset();
+  app_.RunFrames(10);
+  EXPECT_FALSE(QuitAsked());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The input script's parser: every command and its arguments, comments and
+// blank lines, and the first bad line refused with its number and reason
+// before anything runs; files are bounded in size.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "devtools/InputScript.h"
+
+namespace {
+
+using Command = InputScript::Command;
+
+std::filesystem::path TempFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("input-script-test-" + std::to_string(::getpid()) + "-" + name);
+}
+
+TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
+  const std::string text =
+      "# a scripted run\n"
+      "\n"
+      "music 2.225   # the first note\r\n"
+      "wait .5\n"
+      "\twait-for GameUI/GameOver\n"
+      "tap 3\n"
+      "hold 0 1\n"
+      "press Canvas/Main Menu/Play Button\n"
+      "shot shots/after hit.png\n"
+      "   \n"
+      "quit";
+  std::string error;
+  const std::optional<InputScript> script = InputScript::Parse(text, &error);
+  ASSERT_TRUE(script) << error;
+  struct Expected {
+    Command command;
+    int line;
+    double seconds;
+    int lane;
+    std::string text;
+  };
+  const std::vector<Expected> expected{
+      {Command::Music, 3, 2.225, -1, ""},
+      {Command::Wait, 4, 0.5, -1, ""},
+      {Command::WaitFor, 5, 0, -1, "GameUI/GameOver"},
+      {Command::Tap, 6, 0, 3, ""},
+      {Command::Hold, 7, 1, 0, ""},
+      {Command::Press, 8, 0, -1, "Canvas/Main Menu/Play Button"},
+      {Command::Shot, 9, 0, -1, "shots/after hit.png"},
+      {Command::Quit, 11, 0, -1, ""},
+  };
+  ASSERT_EQ(script->steps().size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const InputScript::Step& step = script->steps()[i];
+    SCOPED_TRACE("step " + std::to_string(i));
+    EXPECT_EQ(step.command, expected[i].command);
+    EXPECT_EQ(step.line, expected[i].line);
+    EXPECT_DOUBLE_EQ(step.seconds, expected[i].seconds);
+    EXPECT_EQ(step.lane, expected[i].lane);
+    EXPECT_EQ(step.text, expected[i].text);
+  }
+}
+
+TEST(InputScript, AnEmptyOrCommentOnlyScriptHasNoSteps) {
+  for (const char* text : {"", "\n\n", "# nothing to do\n  # still nothing"}) {
+    std::string error;
+    const std::optional<InputScript> script = InputScript::Parse(text, &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_TRUE(script->steps().empty());
+  }
+}
+
+TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {"jump 1", "input script: line 1: unknown command 'jump'"},
+      {"# fine\nTAP 1", "input script: line 2: unknown command 'TAP'"},
+      {"music", "input script: line 1: music needs a time in seconds"},
+      {"music -1", "input script: line 1: '-1' is not a time in seconds (a plain decimal number of zero or more)"},
+      {"wait 1e3", "input script: line 1: '1e3' is not a time in seconds (a plain decimal number of zero or more)"},
+      {"wait nan", "input script: line 1: 'nan' is not a time in seconds (a plain decimal number of zero or more)"},
+      {"wait 1.2.3", "input script: line 1: '1.2.3' is not a time in seconds (a plain decimal number of zero or more)"},
+      {"wait .", "input script: line 1: '.' is not a time in seconds (a plain decimal number of zero or more)"},
+      {"wait " + std::string(400, '9'),
+       "input script: line 1: '" + std::string(400, '9') + "' is not a time in seconds (a plain decimal number of zero or more)"},
+      {"wait 1 2", "input script: line 1: unexpected '2' after wait"},
+      {"tap", "input script: line 1: tap needs a lane 0 to 3"},
+      {"tap 4", "input script: line 1: '4' is not a lane 0 to 3"},
+      {"tap -1", "input script: line 1: '-1' is not a lane 0 to 3"},
+      {"tap 1.0", "input script: line 1: '1.0' is not a lane 0 to 3"},
+      {"tap 99999999999", "input script: line 1: '99999999999' is not a lane 0 to 3"},
+      {"hold 2", "input script: line 1: hold needs a time in seconds"},
+      {"hold x 1", "input script: line 1: 'x' is not a lane 0 to 3"},
+      {"hold 2 1 3", "input script: line 1: unexpected '3' after hold"},
+      {"wait-for", "input script: line 1: wait-for needs an object path"},
+      {"press   # a comment is no path", "input script: line 1: press needs an object path"},
+      {"shot", "input script: line 1: shot needs a file name"},
+      {"quit now", "input script: line 1: unexpected 'now' after quit"},
+      // A later bad line fails the whole script, however good the lines before.
+      {"tap 0\nwait 1\n\nwait x", "input script: line 4: 'x' is not a time in seconds (a plain decimal number of zero or more)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST(InputScript, LoadReadsAFileAndRefusesWhatIsNoScript) {
+  const std::filesystem::path good = TempFile("good.txt");
+  const std::filesystem::path large = TempFile("large.txt");
+  const std::filesystem::path folder = TempFile("folder");
+  {
+    std::ofstream(good) << "wait 1\nquit\n";
+    std::ofstream out(large);
+    // Comment lines only, so only the size can refuse it.
+    const std::string line = "# " + std::string(1021, '-') + "\n";
+    for (size_t written = 0; written <= InputScript::kMaxBytes; written += line.size()) out << line;
+  }
+  std::filesystem::create_directories(folder);
+  std::string error;
+  const std::optional<InputScript> script = InputScript::Load(good.string(), &error);
+  ASSERT_TRUE(script) << error;
+  EXPECT_EQ(script->steps().size(), 2u);
+
+  const std::vector<std::pair<std::filesystem::path, std::string>> refused{
+      {TempFile("missing.txt"), "cannot be read"},
+      {folder, "cannot be read"},
+      {large, "larger than 1048576 bytes"},
+  };
+  for (const auto& [path, why] : refused) {
+    EXPECT_FALSE(InputScript::Load(path.string(), &error));
+    EXPECT_EQ(error, "input script: " + path.string() + ": " + why);
+  }
+  std::filesystem::remove(good);
+  std::filesystem::remove(large);
+  std::filesystem::remove(folder);
+}
+
+}  // namespace

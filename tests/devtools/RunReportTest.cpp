@@ -1,0 +1,69 @@
+// The run report's play line: the running controller's state, score,
+// combo, rating counts and the bar's health, truncated toward zero, over its
+// maximum in its shortest form; no line without a controller.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devtools/RunReport.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "gameplay/GameController.h"
+#include "hud/HealthBar.h"
+
+namespace {
+
+TEST(RunReport, NoControllerNoLine) {
+  engine::testing::HeadlessEngine app;
+  EXPECT_FALSE(RunReport::PlayLine());
+  // One that has gone counts as none.
+  engine::GameObject* object = engine::GameObject::New("Game");
+  object->AddComponent<GameController>();
+  engine::DestroyImmediate(object);
+  EXPECT_FALSE(RunReport::PlayLine());
+}
+
+TEST(RunReport, TheLineCarriesTheCountsAndTheBarsHealth) {
+  engine::testing::HeadlessEngine app;
+  auto* game = engine::GameObject::New("Game")->AddComponent<GameController>();
+  game->SetGameState(GameController::GameState::PLAYING);
+  game->score = 67;
+  game->combo = 3;
+  game->perfectCount = 10;
+  game->goodCount = 2;
+  game->coolCount = 1;
+  game->badCount = 4;
+  game->missCount = 5;
+  auto* bar = engine::GameObject::New("HealthBar")->AddComponent<HealthBar>();
+  game->healthBar = bar;
+  bar->currentHealth = 22.5f;
+  bar->MAX_HEALTH = 30;
+  ASSERT_TRUE(RunReport::PlayLine());
+  EXPECT_EQ(*RunReport::PlayLine(),
+            "play: state PLAYING score 67 combo 3 perfect 10 good 2 cool 1 bad 4 miss 5 health 22/30");
+
+  struct Case {
+    float health, maximum;
+    std::string tail;
+  };
+  const std::vector<Case> cases{
+      {12.9f, 30, "health 12/30"}, {0.4f, 30, "health 0/30"},    {0, 30, "health 0/30"},
+      {-0.4f, 30, "health 0/30"},  {-1, 30, "health -1/30"},     {-1.5f, 30, "health -1/30"},
+      {30, 37.5f, "health 30/37.5"}, {45, 60, "health 45/60"},
+  };
+  for (const Case& c : cases) {
+    bar->currentHealth = c.health;
+    bar->MAX_HEALTH = c.maximum;
+    const std::string line = RunReport::PlayLine(*game);
+    EXPECT_EQ(line.substr(line.find(" health ") + 1), c.tail) << c.health << " of " << c.maximum;
+  }
+
+  game->SetGameState(GameController::GameState::GAME_OVER);
+  game->healthBar = engine::Ref<HealthBar>();
+  EXPECT_EQ(RunReport::PlayLine(*game),
+            "play: state GAME_OVER score 67 combo 3 perfect 10 good 2 cool 1 bad 4 miss 5 health 0/0");
+}
+
+}  // namespace
