@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "../tests/hud/HudParts.h"
 #include "app/GameStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "engine/ui/UIFactory.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
@@ -51,29 +51,18 @@ class FeedbackGame {
     engine::Renderer::Get().drawEnabled = false;
     engine::GameObject* templates = engine::GameObject::New("Templates");
     templates->SetActive(false);
-    engine::GameObject* root = engine::GameObject::New("Game");
-    game_ = root->AddComponent<GameController>();
-    root->AddComponent<GameStatic>()->gameController = engine::Ref<GameController>(game_);
+    game_ = hud_test::BareGame();
     game_->touchEffectPrefab = TouchEffectTemplate::Build("TouchEffect", templates->transform());
-
-    auto* stage = engine::GameObject::New("Stage")->AddComponent<MapData>();
+    MapData* stage = game_->mapData.get();
     stage->myPlayer = engine::Ref<Character>(WithFaces("Hero", stage));
     stage->opPlayer = engine::Ref<Character>(WithFaces("Rival", stage));
-    game_->mapData = engine::Ref<MapData>(stage);
 
     engine::GameObject* popupTemplate = engine::GameObject::New("Rating", templates->transform());
     RatingPopupTemplate::Dress(*popupTemplate);
     popups_ = std::make_shared<GameObjectPool>();
     for (int i = 0; i < kPopups + 2; ++i) popups_->CreateItem(popupTemplate, stage->transform());
 
-    engine::Canvas* canvas = engine::NewCanvas("HUD");
-    engine::GameObject* object = engine::NewUIObject("HealthBar", canvas->transform(), {460, 28});
-    bar_ = object->AddComponent<HealthBar>();
-    bar_->fillImage = engine::NewUIObject("Fill", object->transform(), {460, 28})->AddComponent<engine::Image>();
-    bar_->iconSlider = engine::NewUIObject("Slider", object->transform(), {460, 28})->AddComponent<engine::Slider>();
-    bar_->myIcon = engine::NewUIObject("MyIcon", object->transform(), {40, 40})->AddComponent<engine::Image>();
-    bar_->opIcon = engine::NewUIObject("OpIcon", object->transform(), {40, 40})->AddComponent<engine::Image>();
-    bar_->txtHealth = engine::NewLabel("Health", object->transform(), {80, 28}, {}, "", 20);
+    bar_ = hud_test::BuildHealthBar();
     game_->healthBar = engine::Ref<HealthBar>(bar_);
     app_.RunFrame();
 
@@ -128,10 +117,8 @@ class FeedbackGame {
 
  private:
   static Character* WithFaces(const char* name, MapData* stage) {
-    auto* character = engine::GameObject::New(name, stage->transform())->AddComponent<Character>();
-    for (auto* face : {&character->icon, &character->iconDie, &character->iconFull})
-      *face = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
-    return character;
+    const auto face = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
+    return hud_test::CharacterWithFaces(name, stage->transform(), face, face, face);
   }
 
   engine::testing::HeadlessEngine app_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "HudParts.h"
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
 #include "engine/anim/Animator.h"
@@ -13,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessEngine.h"
-#include "engine/ui/UIFactory.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayModifiers.h"
@@ -36,33 +36,19 @@ struct Faces {
 class HealthBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::GameObject* root = engine::GameObject::New("Game");
-    game_ = root->AddComponent<GameController>();
-    root->AddComponent<GameStatic>()->gameController = engine::Ref<GameController>(game_);
-    stage_ = engine::GameObject::New("Stage")->AddComponent<MapData>();
+    game_ = hud_test::BareGame();
+    stage_ = game_->mapData.get();
     stage_->myPlayer = engine::Ref<Character>(WithFaces("Hero", hero_));
     stage_->opPlayer = engine::Ref<Character>(WithFaces("Rival", rival_));
-    game_->mapData = engine::Ref<MapData>(stage_);
 
-    engine::Canvas* canvas = engine::NewCanvas("HUD");
-    engine::GameObject* object = engine::NewUIObject("HealthBar", canvas->transform(), {460, 28});
-    bar_ = object->AddComponent<HealthBar>();
-    bar_->fillImage = engine::NewUIObject("Fill", object->transform(), {460, 28})->AddComponent<engine::Image>();
-    bar_->iconSlider = engine::NewUIObject("Slider", object->transform(), {460, 28})->AddComponent<engine::Slider>();
-    bar_->myIcon = engine::NewUIObject("MyIcon", object->transform(), {40, 40})->AddComponent<engine::Image>();
-    bar_->opIcon = engine::NewUIObject("OpIcon", object->transform(), {40, 40})->AddComponent<engine::Image>();
-    bar_->txtHealth = engine::NewLabel("Health", object->transform(), {80, 28}, {}, "", 20);
+    bar_ = hud_test::BuildHealthBar();
     bar_->onDie.Add([this] { ++deaths_; });
     game_->healthBar = engine::Ref<HealthBar>(bar_);
     app_.RunFrame();  // the ratio is taken before the first frame
   }
 
   Character* WithFaces(const char* name, const Faces& faces) {
-    auto* character = engine::GameObject::New(name, stage_->transform())->AddComponent<Character>();
-    character->icon = faces.normal;
-    character->iconDie = faces.die;
-    character->iconFull = faces.full;
-    return character;
+    return hud_test::CharacterWithFaces(name, stage_->transform(), faces.normal, faces.die, faces.full);
   }
   void Set(float health, float maximum) {
     bar_->MAX_HEALTH = maximum;

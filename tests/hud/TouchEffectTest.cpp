@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "HudParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -86,7 +87,7 @@ class TouchEffectPoolTest : public ::testing::Test {
   void SetUp() override {
     engine::GameObject* templates = engine::GameObject::New("Templates");
     templates->SetActive(false);
-    game_ = engine::GameObject::New("Game")->AddComponent<GameController>();
+    game_ = hud_test::BareGame();
     game_->touchEffectPrefab = TouchEffectTemplate::Build("TouchEffect", templates->transform());
     app_.RunFrame();
   }
