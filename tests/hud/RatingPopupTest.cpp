@@ -66,7 +66,9 @@ TEST_F(RatingPopupTest, DigitsArePaddedToThreeAndFillThePlacesFromTheLeft) {
     popup.PlayEffectByState(HitRating::PERFECT, c.combo, "12ms", 130);
     EXPECT_EQ(ShownDigits(popup), c.shown) << "combo \"" << c.combo << "\" on " << c.places << " places";
     for (const auto& place : popup.numSprites) {
-      if (place->gameObject()->activeSelf()) EXPECT_EQ(place->sortingOrder, 130);
+      if (place->gameObject()->activeSelf()) {
+        EXPECT_EQ(place->sortingOrder, 130);
+      }
     }
     // The rating and the text play whatever the digits do.
     EXPECT_TRUE(popup.gTextPerfect->activeSelf());
