@@ -1,6 +1,15 @@
-// The HUD's in-play feedback on the test engine, drawing off: rating popups,
-// lane touch effects and the health bar.
+// The in-play feedback's per-call costs, headless.
 //
+// Character: BM_CharacterSing calls Character::Sing over the eight lanes on
+// a controller of 40 parameters (every lane word for lanes 0..7, "Idle",
+// "IdleSpeed" and six long-note speeds), so each call scans the list by
+// name as the game does; BM_CharacterSingLongStart adds the 16 long-note
+// resets before its trigger. Both report `allocs_per_call` (every operator
+// new of this program is counted, read around the timed loop only): a call
+// builds no text and should allocate nothing.
+//
+// HUD feedback, on the test engine with drawing off (allocations read
+// around the measured calls only):
 // BM_FeedbackFrame: one frame with 10 popups in flight, 5 touch effects
 // playing and the bar's redraw tweens running, none of them started in the
 // timed frame; `allocs_per_frame` should be 0.
@@ -8,9 +17,6 @@
 // warm pools; `allocs_per_play` is the popup's tween sequence, and
 // `pool_growth` (objects the pools made while timed) should be 0.
 // BM_HealthBarUpdateBar: one redraw of a bar in a running game.
-//
-// Every operator new of this program is counted (CountingAllocator), read
-// around the measured calls only.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,14 +25,18 @@
 
 #include "../tests/hud/HudParts.h"
 #include "app/GameStatic.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
+#include "gameplay/StageContent.h"
 #include "hud/HealthBar.h"
 #include "hud/RatingPopupTemplate.h"
 #include "hud/TextScoreBonusEffect.h"
@@ -34,8 +44,65 @@
 #include "hud/TouchEffectTemplate.h"
 #include "ui/GameObjectPool.h"
 
-namespace hud_feedback_bench {
 namespace {
+namespace stage_character {
+
+constexpr int kLanes = 8;
+constexpr int kLongSpeeds = 6;
+
+std::shared_ptr<engine::AnimatorController> FortyParameters() {
+  auto controller = std::make_shared<engine::AnimatorController>("Bench");
+  for (const char* base : {"Sing", "SingLongStart", "SingLongEnd", "MissNote"})
+    for (int lane = 0; lane < kLanes; ++lane)
+      controller->AddParameter({base + std::to_string(lane), engine::AnimatorParameterType::Trigger});
+  controller->AddParameter({"Idle", engine::AnimatorParameterType::Trigger});
+  controller->AddParameter({"IdleSpeed", engine::AnimatorParameterType::Float});
+  for (int lane = 0; lane < kLongSpeeds; ++lane)
+    controller->AddParameter({"SingLongSpeed" + std::to_string(lane), engine::AnimatorParameterType::Float});
+  return controller;
+}
+
+class SingingCharacter {
+ public:
+  SingingCharacter() {
+    engine::GameObject* object = engine::GameObject::New("A stage character of the bench");
+    auto* looks = engine::GameObject::New("looks", object->transform())->AddComponent<engine::SpriteRenderer>();
+    looks->sprite = StageContent::Quad(engine::Color::White());
+    character_ = object->AddComponent<Character>();
+    character_->animator = engine::Ref<engine::Animator>(object->AddComponent<engine::Animator>(FortyParameters()));
+  }
+  Character& character() { return *character_; }
+
+ private:
+  engine::testing::HeadlessEngine app_;
+  Character* character_ = nullptr;
+};
+
+template <void (Character::*kCall)(int)>
+void BM_CharacterCall(benchmark::State& state) {
+  SingingCharacter fixture;
+  Character& character = fixture.character();
+  int lane = 0;
+  const uint64_t allocationsBefore = engine::testing::AllocationCount();
+  for (auto _ : state) {
+    (character.*kCall)(lane);
+    lane = (lane + 1) % kLanes;
+  }
+  state.counters["allocs_per_call"] =
+      double(engine::testing::AllocationCount() - allocationsBefore) / double(state.iterations());
+}
+
+void BM_CharacterSing(benchmark::State& state) { BM_CharacterCall<&Character::Sing>(state); }
+void BM_CharacterSingLongStart(benchmark::State& state) { BM_CharacterCall<&Character::SingLongStart>(state); }
+
+BENCHMARK(BM_CharacterSing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CharacterSingLongStart)->Unit(benchmark::kMicrosecond);
+
+}  // namespace stage_character
+}  // namespace
+
+namespace {
+namespace hud_feedback {
 
 constexpr int kPopups = 10;
 constexpr int kTouchEffects = 5;
@@ -183,7 +250,7 @@ void BM_HealthBarUpdateBar(benchmark::State& state) {
 }
 BENCHMARK(BM_HealthBarUpdateBar)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
+}  // namespace hud_feedback
 }  // namespace
-}  // namespace hud_feedback_bench
 
 BENCHMARK_MAIN();

@@ -78,7 +78,7 @@ void GameController::Update() {
     currentTimeMusic += dt;
     focusTimer += dt;
     if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
-      timeMoved += dt;
+      timeMoved = timeMovedSum_.Add(timeMoved, dt);
       scrolledSincePlaying_ += dt;
       SetSpawnHorizon();
       GenerateNote();

@@ -605,6 +605,24 @@ class GameController : public SceneController {
   // whether that start's music has begun (see SetSpawnHorizon).
   bool firstMusicStarted_ = false;
   float scrolledSincePlaying_ = 0;
+  // Sums kept in double precision beside the single-precision values the
+  // frame loop writes (timeMoved, the boxes container's local y): adding a
+  // frame's step to a float thousands of times drifts the boxes off the
+  // music. A value changed elsewhere (a rewind, a skip) is taken over.
+  struct PreciseSum {
+    double exact = 0;
+    float written = 0;
+    bool tracked = false;
+    float Add(float current, double step) {
+      if (!tracked || current != written) exact = current;
+      exact += step;
+      written = static_cast<float>(exact);
+      tracked = true;
+      return written;
+    }
+  };
+  PreciseSum timeMovedSum_;
+  PreciseSum containerYSum_;
 
  private:
   void HandleEditorKeys();

@@ -716,10 +716,7 @@ engine::Routine GameController::DelayedStart(float delay, bool pauseFlag) {
   engine::Ref<GameController> self(this);
   co_await engine::WaitForSeconds(delay);
   if (!self || gameState_ == GameState::PAUSE) co_return;
-  if (gameUI) {
-    gameUI->EndAnimation();
-    gameUI->ShowStartGame();
-  }
+  if (gameUI) gameUI->EndAnimation();
   SetGameState(GameState::PLAYING);
   if (pauseFlag) {
     if (musicController) musicController->PlayMusic();

@@ -211,7 +211,9 @@ float GameController::GetSpawnTimeOffset() {
 void GameController::MoveBoxes() {
   if (!boxsContainer) return;
   engine::Transform* container = boxsContainer->transform();
-  container->set_localPosition(container->localPosition() - engine::Vec3{0, boxSpeed * engine::Time::deltaTime(), 0});
+  const engine::Vec3 at = container->localPosition();
+  const double step = static_cast<double>(boxSpeed) * static_cast<double>(engine::Time::deltaTime());
+  container->set_localPosition({at.x, containerYSum_.Add(at.y, -step), at.z});
 }
 
 void GameController::ResetBoxesContainer() {

@@ -5,19 +5,12 @@
 #include "app/GameStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIFactory.h"
 #include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
-#include "gameplay/MusicTimeBar.h"
 #include "gameplay/StageContent.h"
-#include "hud/GameUI.h"
-#include "hud/HealthBar.h"
+#include "hud/GameUIBuilder.h"
 #include "hud/RatingPopupTemplate.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "hud/TouchEffectTemplate.h"
@@ -42,41 +35,6 @@ engine::Transform* TemplateRoot() {
   engine::GameObject* root = engine::GameObject::New("Templates");
   root->SetActive(false);
   return root->transform();
-}
-
-HealthBar* BuildHealthBar(engine::Transform* canvas) {
-  engine::GameObject* object = engine::NewUIObject("HealthBar", canvas, {460, 28}, {0, -430});
-  auto* bar = object->AddComponent<HealthBar>();
-  auto* opHalf = object->AddComponent<engine::Image>();
-  opHalf->color = {0.85f, 0.3f, 0.3f, 1};
-  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 28});
-  auto* fillImage = fill->AddComponent<engine::Image>();
-  fillImage->color = {0.3f, 0.6f, 0.95f, 1};
-  fillImage->type = engine::ImageType::Filled;
-  bar->fillImage = fillImage;
-  bar->opHealthImage = opHalf;
-  bar->myHealthImage = fillImage;
-  bar->txtHealth = engine::NewLabel("Health", object->transform(), {80, 28}, {0, 0}, "15", 20);
-  object->SetActive(false);
-  return bar;
-}
-
-MusicTimeBar* BuildTimeBar(engine::Transform* canvas) {
-  engine::GameObject* object = engine::NewUIObject("MusicTimeBar", canvas, {460, 16}, {0, 420});
-  auto* bar = object->AddComponent<MusicTimeBar>();
-  auto* track = object->AddComponent<engine::Image>();
-  track->color = {0.2f, 0.2f, 0.25f, 1};
-  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 16});
-  auto* fillImage = fill->AddComponent<engine::Image>();
-  fillImage->color = {0.9f, 0.8f, 0.3f, 1};
-  fillImage->type = engine::ImageType::Filled;
-  auto* slider = object->AddComponent<engine::Slider>();
-  slider->fillRect = fill->rectTransform();
-  bar->sliderTime = slider;
-  bar->txtTimeLeft = engine::NewLabel("TimeLeft", object->transform(), {80, 24}, {190, -22}, "", 18);
-  bar->txtTime = engine::NewLabel("Time", object->transform(), {80, 24}, {-190, -22}, "", 18);
-  object->SetActive(false);
-  return bar;
 }
 
 }  // namespace
@@ -119,15 +77,5 @@ void GameScene::Build() {
   clock->musicPlayer = player;
   game->musicController = clock;
 
-  engine::Canvas* canvas = engine::NewCanvas("HUD");
-  auto* hud = canvas->gameObject()->AddComponent<GameUI>();
-  HealthBar* bar = BuildHealthBar(canvas->transform());
-  game->healthBar = bar;
-  hud->listStartGame.push_back(bar->gameObject());
-  hud->listStartGame.push_back(BuildTimeBar(canvas->transform())->gameObject());
-  engine::Text* countdown = engine::NewLabel("Countdown", canvas->transform(), {300, 80}, {0, 120}, "Ready", 48);
-  countdown->gameObject()->SetActive(false);
-  hud->countdown = countdown->gameObject();
-  hud->infoText = engine::NewLabel("Info", canvas->transform(), {520, 30}, {0, 455}, "", 18);
-  game->gameUI = hud;
+  GameUIBuilder::Build(*game, camera);
 }

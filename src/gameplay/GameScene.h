@@ -5,7 +5,7 @@
 // (y -6.5) and top (y 6) lines, the default note and touch-effect
 // templates, tap area and rating popup, the stage's parent `background`,
 // the camera at the size the controller's set-up gives a 540x960 portrait
-// screen (3.2 / 0.5625), the HUD (health bar and countdown), the music
+// screen (3.2 / 0.5625), the HUD (GameUIBuilder), the music
 // controller with its song player, and a GameStatic on GAME_SCREEN.
 class GameScene {
  public:

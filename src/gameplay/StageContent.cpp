@@ -15,6 +15,7 @@
 #include "gameplay/InGameAnimationControl.h"
 #include "gameplay/MapData.h"
 #include "gameplay/OnTapSprite.h"
+#include "gameplay/StageCharacterContent.h"
 #include "gameplay/TapAreaController.h"
 #include "hud/RatingPopupTemplate.h"
 #include "hud/TextScoreBonusEffect.h"
@@ -27,11 +28,8 @@ namespace {
 constexpr int kQuadPixels = 4;
 constexpr engine::Color kHeroColor{0.35f, 0.65f, 1.0f, 1};
 constexpr engine::Color kRivalColor{1.0f, 0.45f, 0.45f, 1};
-constexpr engine::Color kLaneColors[4] = {
-    {0.75f, 0.35f, 0.9f, 1}, {0.3f, 0.75f, 1.0f, 1}, {0.35f, 0.9f, 0.45f, 1}, {1.0f, 0.4f, 0.4f, 1}};
 constexpr engine::Vec3 kHeroPlace{1.4f, 1.2f, 0};
 constexpr engine::Vec3 kRivalPlace{-1.4f, 1.2f, 0};
-constexpr engine::Vec3 kCharacterSize{1.2f, 2.0f, 1};
 constexpr float kLaneTargetSize = 1.3f;
 constexpr int kDifficulties = 4;
 constexpr engine::Color kSecondRivalColor{1.0f, 0.75f, 0.3f, 1};
@@ -57,36 +55,14 @@ constexpr ChartEvent kChartEvents[] = {
     {3.2f, "Screen Shake", "0.5,0.2", "", ""},
     {3.8f, "Change Scroll Speed", "1.5", "2", ""},
     {6.0f, "Lyric", "", "Sing along!", "\"FFD54F\""},
-    {6.5f, "Play Animation", "sing2", "opp", ""},
+    {6.5f, "Play Animation", "Sing2", "opp", ""},
     {7.2f, "Change Character", "opp", "Rival2", ""},
 };
 constexpr int kFirstChartEventNoteId = 100;
 
-// idle, then a sing and a miss pose per lane that each return to idle.
-std::shared_ptr<engine::AnimatorController> CharacterStates() {
-  static const std::string text = [] {
-    std::string states = R"({"name": "idle"})";
-    for (const char* kind : {"sing", "miss"})
-      for (int lane = 0; lane < 4; ++lane)
-        states += std::string(R"(, {"name": ")") + kind + std::to_string(lane) +
-                  R"(", "transitions": [{"to": "idle", "hasExitTime": true, "exitTime": 0.5}]})";
-    return R"({"name": "Placeholder", "defaultState": "idle", "states": [)" + states + "]}";
-  }();
-  return engine::AnimatorController::FromString(text);
-}
-
-Character* BuildCharacter(const std::string& name, bool hero, engine::Transform* parent) {
-  engine::GameObject* object = engine::GameObject::New(name, parent);
-  object->transform()->set_localPosition(hero ? kHeroPlace : kRivalPlace);
-  engine::GameObject* looks = engine::GameObject::New(std::string(Character::kSpriteChildName), object->transform());
-  looks->transform()->set_localScale(kCharacterSize);
-  auto* sprite = looks->AddComponent<engine::SpriteRenderer>();
-  sprite->sprite = Quad(hero ? kHeroColor : kRivalColor);
-  sprite->sortingOrder = 1;
-  auto* character = object->AddComponent<Character>();
-  character->isHeroTemplate = hero;
-  character->animator = engine::Ref<engine::Animator>(object->AddComponent<engine::Animator>(CharacterStates()));
-  character->LoadSpriteRenderer();
+Character* BuildCharacter(const std::string& name, bool hero, engine::Color body, engine::Transform* parent) {
+  Character* character = StageCharacterContent::Build(name, hero, body, parent);
+  character->transform()->set_localPosition(hero ? kHeroPlace : kRivalPlace);
   return character;
 }
 
@@ -151,8 +127,7 @@ void AddChartEvents(MapData& stage) {
     events->listNoteEvents.push_back(std::make_shared<Kovra::NoteEventItem>(
         noteId++, "", e.name, e.data1, e.data2, e.data3, false, GameEventPoint::DATA_MUSIC_TRIGGER, e.time));
 
-  Character* second = BuildCharacter("Rival2", false, stage.transform());
-  second->spriteRenderer()->sprite = Quad(kSecondRivalColor);
+  Character* second = BuildCharacter("Rival2", false, kSecondRivalColor, stage.transform());
   second->gameObject()->SetActive(false);
   stage.opPlayers = {stage.opPlayer, engine::Ref<Character>(second)};
 
@@ -170,8 +145,8 @@ void AddChartEvents(MapData& stage) {
 MapData* Fill(engine::GameObject& stage) {
   MapData* map = stage.GetComponent<MapData>();
   if (!map) map = stage.AddComponent<MapData>();
-  if (!map->myPlayer) map->myPlayer = engine::Ref<Character>(BuildCharacter("Hero", true, stage.transform()));
-  if (!map->opPlayer) map->opPlayer = engine::Ref<Character>(BuildCharacter("Rival", false, stage.transform()));
+  if (!map->myPlayer) map->myPlayer = engine::Ref<Character>(BuildCharacter("Hero", true, kHeroColor, stage.transform()));
+  if (!map->opPlayer) map->opPlayer = engine::Ref<Character>(BuildCharacter("Rival", false, kRivalColor, stage.transform()));
   if (!map->tapArea) map->tapArea = engine::Ref<engine::GameObject>(BuildTapArea("TapArea", stage.transform()));
   if (!map->textScoreBonusEffect) {
     engine::GameObject* anchor = engine::GameObject::New("Rating", stage.transform());

@@ -1,8 +1,7 @@
 #pragma once
 // StageContent: the one builder of what a stage shows until stages bring
-// their own art: placeholder characters for the player (right) and the
-// opponent (left), coloured quads on a child sprite renderer with the
-// states "idle", "sing0".."sing3" and "miss0".."miss3"; a tap area with a
+// their own art: the characters of the player (right) and the opponent
+// (left), drawn and animated by StageCharacterContent; a tap area with a
 // TapAreaController and four lane targets with ImageAnimate; a rating
 // anchor in the built-in popup layout; one difficulty configuration per difficulty; a camera width of
 // 3.2. The built-in stage templates and the delivered stages' "MapData"
@@ -22,6 +21,9 @@ namespace StageContent {
 // The lanes' x in world units, left to right (1.6 apart).
 inline constexpr float kLaneX[4] = {-2.4f, -0.8f, 0.8f, 2.4f};
 inline constexpr float kCameraWidth = 3.2f;
+// The lanes' colours, left to right (tap area targets, the characters' arrows).
+inline constexpr engine::Color kLaneColors[4] = {
+    {0.75f, 0.35f, 0.9f, 1}, {0.3f, 0.75f, 1.0f, 1}, {0.35f, 0.9f, 0.45f, 1}, {1.0f, 0.4f, 0.4f, 1}};
 
 // A plain quad one world unit wide and high.
 std::shared_ptr<engine::Sprite> Quad(engine::Color color);

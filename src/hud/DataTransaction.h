@@ -1,12 +1,27 @@
 #pragma once
 // DataTransaction: the hand-over of a finished game to the result scenes,
-// kept for the process (Singleton, so it survives the scene change). The
-// game controller fills it when a game ends (EndGame, SetCoinBonus); the
-// result scene reads it. A field a game does not write keeps the value of
-// the game before (the coin bonus with the coin system off).
+// kept for the process (Singleton, so it survives the scene change; each
+// engine world has its own, so every test world starts with a fresh one).
+//
+// Nothing clears it: each game overwrites only the fields its controller
+// writes and leaves the rest as an earlier game set them. The base game
+// controller's EndGame writes the counts, accuracy, top percent, record and
+// result, then the coin bonus (SetCoinBonus; with the coin system off the
+// bonus keeps its earlier value); a challenge controller writes only the
+// result, the coin bonus and its activity fields; the two-player battle only
+// its match; the food mode only the foods eaten. Until a game has ended the
+// result is LOSE, so IsWin is false.
+//
+// The record, event, activity and match are shared with whoever made them
+// and stay alive here after the game scene is gone.
+#include <memory>
+
+#include "achievements/ChallengeBrokenEvent.h"
 #include "achievements/ChallengeResult.h"
 #include "achievements/GameResultRecord.h"
+#include "achievements/SongFinishedActivity.h"
 #include "app/Singleton.h"
+#include "modes/two-player/TwoPlayerMatch.h"
 
 class DataTransaction : public Singleton<DataTransaction> {
   ENGINE_COMPONENT(DataTransaction)
@@ -19,7 +34,13 @@ class DataTransaction : public Singleton<DataTransaction> {
   int coolCount = 0;
   int badCount = 0;
   int missCount = 0;
-  ChallengeResult gameResult = ChallengeResult::WIN;
+  ChallengeResult gameResult = ChallengeResult::LOSE;
   GameResultRecord matchRecorder;
   int coinBonus = 0;
+  std::shared_ptr<ChallengeBrokenEvent> onBrokeChallengeContext;
+  std::shared_ptr<SongFinishedActivity> onFinishedSongActivity;
+  std::shared_ptr<TwoPlayerMatch> twoJiverGamePlay;
+  int totalDisk = 0;
+
+  bool IsWin() const { return gameResult == ChallengeResult::WIN; }
 };

@@ -1,84 +1,235 @@
 #include "hud/GameUI.h"
 
 #include <charconv>
-#include <cstdio>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "ads/AdsManager.h"
-#include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
-#include "gameplay/GameController.h"
+#include "devtools/FpsCounter.h"
+#include "gameplay/Character.h"
 #include "gameplay/MapData.h"
-#include "gameplay/MusicController.h"
+#include "gameplay/MusicTimeBar.h"
+#include "hud/GameOverController.h"
+#include "hud/HealthBar.h"
+#include "hud/RunningGame.h"
+#include "media/AudioManager2.h"
+#include "modes/shooting/GunController.h"
+#include "save/PlayerDataPrefs.h"
+#include "save/SettingController.h"
+#include "util/TextUtil.h"
 
 namespace {
 
 constexpr engine::Vec3 kVideoAway{999, 999, 999};
-
-GameController* RunningGame() { return GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr; }
+constexpr const char* kBotPlayLine = "BOT PLAY\n";
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
 }
 
+void SetShown(const engine::Ref<engine::Transform>& transform, bool shown) {
+  if (transform) transform->gameObject()->SetActive(shown);
+}
+
+void ShowGun(bool shown) {
+  if (GunController* gun = GunController::ins.get()) gun->gameObject()->SetActive(shown);
+}
+
+void AppendNumber(std::string& line, auto value) {
+  char buffer[32];
+  line.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+// "0.#": at most one decimal, halves away from zero, no trailing ".0".
+void AppendOneDecimal(std::string& line, float value) {
+  const long long tenths = std::llround(static_cast<double>(value) * 10.0);
+  if (tenths < 0) line.push_back('-');
+  const long long magnitude = std::llabs(tenths);
+  AppendNumber(line, magnitude / 10);
+  if (magnitude % 10 != 0) {
+    line.push_back('.');
+    AppendNumber(line, magnitude % 10);
+  }
+}
+
 }  // namespace
+
+void GameUI::Awake() { ApplyHudVisibility(); }
+
+void GameUI::Start() {
+  LevelController* level = LevelController::ins.get();
+  if (gButtonSkipTutorial) {
+    const bool firstStorySong = level && level->currentSongId == 0 && level->gameMode == GameMode::StoryMode;
+    gButtonSkipTutorial->SetActive(firstStorySong);
+  }
+  if (buttonPause && PlayerDataPrefs::isFirstLaunchGame) buttonPause->SetActive(false);
+}
+
+// --- score line -----------------------------------------------------------------
 
 void GameUI::UpdateScoreInfo() {
   GameController* game = RunningGame();
-  if (!infoText || !game) return;
+  LevelController* level = LevelController::ins.get();
+  if (!textInfo || !game) return;
+  auto song = level ? level->GetCurrentSong() : nullptr;
   // Rebuilt into the line the HUD keeps: a score change or a miss in play
   // allocates nothing once the line has grown to its size.
   scoreLine_.clear();
-  if (game->musicController && game->musicController->currentSong) {
-    const Song& song = *game->musicController->currentSong;
-    char rate[16];
-    std::snprintf(rate, sizeof rate, "%.2f", game->GetSpeedRate());
-    scoreLine_.append(song.singer).append(" - ").append(song.songName).append(" x").append(rate);
-  }
-  const bool botPlay = LevelController::ins && LevelController::ins->isBotPlay;
+  const bool botPlay = level && level->isBotPlay;
+  if (botPlay) scoreLine_.append(kBotPlayLine);
+  if (song) scoreLine_.append(song->singer);
+  scoreLine_.append(" | ");
+  if (song) scoreLine_.append(song->songName);
+  scoreLine_.append(" | Speed:x");
+  AppendOneDecimal(scoreLine_, game->GetSpeedRate());
   if (!botPlay) {
-    char number[32];
-    scoreLine_.append(" | Score: ").append(number, std::to_chars(number, number + sizeof number, game->score).ptr);
-    scoreLine_.append(" | Misses: ")
-        .append(number, std::to_chars(number, number + sizeof number, game->missCount).ptr);
-    scoreLine_.append(" | Accuracy: ")
-        .append(number, std::to_chars(number, number + sizeof number, game->GetAccuracy()).ptr)
-        .append("%");
+    const bool landscape = level && level->gameMode == GameMode::FreePlayLandscape;
+    scoreLine_.append(landscape ? " | " : "\n");
+    scoreLine_.append("Score:").append(TextUtil::FormatScore(double(level ? level->currentScore : 0) + game->score));
+    scoreLine_.append(" | Misses:");
+    AppendNumber(scoreLine_, game->missCount);
+    scoreLine_.append(" | Accuracy:");
+    AppendNumber(scoreLine_, game->GetAccuracy());
+    scoreLine_.push_back('%');
   }
-  infoText->text = scoreLine_;
+  textInfo->text = scoreLine_;
 }
 
-void GameUI::SetPlayControlsShown(bool shown) {
-  for (const auto& control : playControls) SetShown(control, shown);
-  SetShown(skipButton, !shown);
-  GameController* game = RunningGame();
-  if (game && game->tTapArea) game->tTapArea->gameObject()->SetActive(shown);
-  MapData* stage = game ? game->mapData.get() : nullptr;
-  if (!stage || !stage->videoPlayer) return;
-  if (shown) {
-    stage->ResetVideoPlayerPositionToDefault();
-  } else {
-    stage->videoPlayer->transform()->set_position(kVideoAway);
+// --- display settings -----------------------------------------------------------------
+
+void GameUI::ApplyHudVisibility() {
+  for (const auto& object : listStartGame) {
+    if (!object) continue;
+    bool shown = true;
+    if (object->GetComponent<MusicTimeBar>()) shown = SettingController::IsShowSongLengthStatus();
+    if (object->GetComponent<HealthBar>()) shown = shown && SettingController::IsShowHUD();
+    object->SetActive(shown);
+  }
+  if (textInfo) {
+    const GameController* game = RunningGame();
+    const bool twoPlayer = game && game->isTwoJiverMode;
+    textInfo->gameObject()->SetActive(SettingController::IsShowHUD() && !twoPlayer);
+  }
+}
+
+void GameUI::ApplySetting() {
+  ApplyHudVisibility();
+  if (FpsCounter* fps = FpsCounter::ins.get()) fps->ShowFPS(SettingController::IsShowFPSStatus());
+}
+
+// --- countdown -------------------------------------------------------------------------
+
+void GameUI::StartGameCount() {
+  StopCoroutine(countDown_);
+  countDown_ = StartCoroutine(GameCountRoutine());
+}
+
+engine::Routine GameUI::GameCountRoutine() {
+  SetShown(gStartGameCountDown, true);
+  co_await engine::WaitForSeconds(kCountDownInterval);
+  for (int step = kCountDownSteps; step > 0; --step) {
+    ShowCountDownStep(step);
+    co_await engine::WaitForSeconds(kCountDownInterval);
+  }
+  ShowCountDownStep(0);
+  SetShown(gStartGameCountDown, false);
+}
+
+void GameUI::ShowCountDownStep(int step) {
+  for (size_t i = 0; i < listCountDown.size(); ++i) SetShown(listCountDown[i], step == int(i) + 1);
+  if (AudioManager2* audio = AudioManager2::Instance())
+    audio->PlaySFX(kCountDownSoundPrefix + std::to_string(kCountDownSteps + 1 - step));
+}
+
+// --- stage animation phases ------------------------------------------------------------
+
+void GameUI::HidePlayObjects(const engine::GameObject* keep) {
+  for (const auto& object : listStartGame)
+    if (object && object.get() != keep) object->SetActive(false);
+}
+
+void GameUI::ShowTapAreas(bool shown) {
+  if (GameController* game = RunningGame()) {
+    SetShown(game->tTapArea, shown);
+    SetShown(game->tTapArea2, shown);
   }
 }
 
 void GameUI::StartAnimation() {
-  isAnimationMode = true;
-  SetPlayControlsShown(false);
+  SetShown(gButtonSkip, true);
+  HidePlayObjects(nullptr);
+  ShowTapAreas(false);
+  GameController* game = RunningGame();
+  MapData* stage = game ? game->mapData.get() : nullptr;
+  if (stage && stage->videoPlayer) stage->videoPlayer->transform()->set_position(kVideoAway);
+  ShowGun(false);
 }
 
 void GameUI::EndAnimation() {
-  isAnimationMode = false;
-  SetPlayControlsShown(true);
-  if (GameController* game = RunningGame()) game->UpdateTapAreaPosition(kTapAreaMoveSeconds);
+  SetShown(gButtonSkip, false);
+  ApplyHudVisibility();
+  GameController* game = RunningGame();
+  if (game) {
+    // A hidden tap area enters from off its place, so the move below slides
+    // it in: the first from below, the second from above.
+    const float offsets[] = {-kTapAreaEntryOffsetY, kTapAreaEntryOffsetY};
+    engine::Transform* areas[] = {game->tTapArea.get(), game->tTapArea2.get()};
+    for (int i = 0; i < 2; ++i) {
+      engine::Transform* area = areas[i];
+      if (!area || area->gameObject()->activeSelf()) continue;
+      engine::Vec3 at = area->localPosition();
+      at.y = offsets[i];
+      area->set_localPosition(at);
+      area->gameObject()->SetActive(true);
+    }
+    game->UpdateTapAreaPosition(kTapAreaMoveSeconds);
+    if (game->mapData && game->mapData->videoPlayer) game->mapData->ResetVideoPlayerPositionToDefault();
+  }
+  ShowGun(true);
+  if (AdsManager* ads = AdsManager::ins.get()) ads->hideBannerView(false);
 }
 
-void GameUI::StartGameCount() { SetShown(countdown, true); }
+void GameUI::HideSkipButton() { SetShown(gButtonSkip, false); }
 
-void GameUI::ShowStartGame() {
-  for (const auto& object : listStartGame) SetShown(object, true);
-  SetShown(countdown, false);
+// --- screens ---------------------------------------------------------------------------
+
+void GameUI::ShowResultScreen() {
+  SetShown(gGameResult, true);
+  SetShown(gButtonSkip, false);
+  HidePlayObjects(nullptr);
+  ShowTapAreas(false);
+  ShowGun(false);
+}
+
+void GameUI::ShowWeekClearScreen() {
+  SetShown(gWeekClear, true);
+  SetShown(gGameResult, false);
+  if (AdsManager* ads = AdsManager::ins.get()) ads->ShowAdsAndLoading(false, nullptr, nullptr);
+}
+
+void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {
+  GameController* game = RunningGame();
+  if (!gGameOver) {
+    if (game) game->CheckAndShowRevivalPopup();
+    return;
+  }
+  isLeaving_ = false;
+  if (auto* panel = gGameOver->GetComponent<GameOverController>()) {
+    if (customAnimator) {
+      panel->animator = engine::Ref<engine::Animator>(customAnimator);
+    } else if (game && game->mapData && game->mapData->myPlayer) {
+      panel->charPosStart = game->mapData->myPlayer->transform()->position();
+    }
+  }
+  if (customAnimator) customAnimator->gameObject()->SetActive(true);
+  SetShown(gReplayAutoScreen, false);
+  SetShown(gReplayScreen, false);
+  gGameOver->SetActive(true);
+  HidePlayObjects(textInfo ? textInfo->gameObject() : nullptr);
+  ShowGun(false);
 }
 
 void GameUI::ShowReplayScreen() {
@@ -89,31 +240,49 @@ void GameUI::ShowReplayScreen() {
   if (GameController* game = RunningGame()) game->gameOver();
 }
 
-void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {
-  if (!gGameOver) {
-    if (GameController* game = RunningGame()) game->CheckAndShowRevivalPopup();
-    return;
+// --- game-over buttons -------------------------------------------------------------------
+
+bool GameUI::BeginLeave() {
+  if (isLeaving_) return false;
+  isLeaving_ = true;
+  if (AudioManager2* audio = AudioManager2::Instance()) {
+    audio->StopBGM();
+    audio->PlaySFX(kGameOverEndSound);
   }
-  if (customAnimator) customAnimator->gameObject()->SetActive(true);
-  SetShown(gReplayScreen, false);
-  gGameOver->SetActive(true);
-  for (const auto& object : listStartGame) SetShown(object, false);
+  if (auto* panel = gGameOver ? gGameOver->GetComponent<GameOverController>() : nullptr) panel->FireConfirm();
+  return true;
 }
 
-void GameUI::ShowWeekClearScreen() {
-  SetShown(gWeekClear, true);
-  SetShown(gGameResult, false);
-  if (AdsManager* ads = AdsManager::ins.get()) ads->ShowAdsAndLoading(false, nullptr, nullptr);
+void GameUI::OnBtnReplayClick() {
+  if (BeginLeave()) StartCoroutine(ReplayWithDelay());
+}
+
+void GameUI::OnBtnHomeClick() {
+  if (BeginLeave()) StartCoroutine(HomeCor());
+}
+
+engine::Routine GameUI::ReplayWithDelay() {
+  if (GameController* game = RunningGame()) game->StartLoadNextLevel();
+  co_await engine::WaitForSeconds(kLeaveDelaySeconds);
+  if (GameController* game = RunningGame()) game->ReplayLevel();
+}
+
+engine::Routine GameUI::HomeCor() {
+  co_await engine::WaitForSeconds(kLeaveDelaySeconds);
+  if (GameController* game = RunningGame()) game->GoToHome();
 }
 
 void GameUI::RemapReferences(const engine::CloneMap& map) {
-  for (auto& object : listStartGame) map.Remap(object);
-  for (auto& object : playControls) map.Remap(object);
-  map.Remap(skipButton);
-  map.Remap(countdown);
-  map.Remap(infoText);
-  map.Remap(gGameOver);
+  map.Remap(gStartGameCountDown);
+  for (auto& object : listCountDown) map.Remap(object);
   map.Remap(gReplayScreen);
-  map.Remap(gWeekClear);
+  map.Remap(gReplayAutoScreen);
+  map.Remap(textInfo);
+  map.Remap(gButtonSkip);
+  map.Remap(gButtonSkipTutorial);
+  for (auto& object : listStartGame) map.Remap(object);
   map.Remap(gGameResult);
+  map.Remap(gGameOver);
+  map.Remap(gWeekClear);
+  map.Remap(buttonPause);
 }

@@ -1,27 +1,38 @@
 #pragma once
-// GameUI: the in-game HUD. So far: the objects shown when play starts
-// (`listStartGame`: the health bar and the song time bar among them), the
-// info line, the animation mode around the stage's start animations and
-// the start countdown. The HUD work completes it.
+// GameUI: the HUD of a game scene. The gameplay core calls it at fixed
+// points of a song; it reaches the running controller through GameStatic.
 //
-// StartAnimation shows the skip button and hides the play controls, the
-// tap area and the stage video; EndAnimation undoes it and asks the game
-// controller to move the tap area to its place over 0.5 s. StartGameCount
-// shows the countdown object for the countdown's length.
-//
-// Screens of a lost or finished game (the panels are scene objects; any
-// may be missing):
-// - ShowGameOverScreen(animator): without a game-over panel the controller's
-//   CheckAndShowRevivalPopup at once; otherwise the stage's own game-over
-//   animator's object (when given) and the panel are shown, the revive
-//   panel and the start-of-play objects hidden. The panel's next button
-//   calls CheckAndShowRevivalPopup.
-// - ShowReplayScreen: opens the revive panel, whose buttons call the
-//   controller's Revival or gameOver. Without a revive panel nothing could
-//   offer a revival, so the loss goes on as declined (gameOver): a lost
-//   game never waits on a screen that is not there.
-// - ShowWeekClearScreen: the week-clear panel shown, the result panel
-//   hidden, and an interstitial asked for without callbacks.
+// - StartGameCount: the start countdown. Its root shows at once; steps 4,
+//   3, 2, 1 and 0 follow every 0.5 s of game time, step s showing
+//   `listCountDown` entry s - 1 alone (step 0 none) and playing "intro" +
+//   (5 - s); after step 0 the root hides: 2.5 s in all. It runs beside the
+//   core's own wait and gates nothing; a new count replaces a running one.
+// - UpdateScoreInfo: the score line, "<singer> | <song> | Speed:x<speed>"
+//   then a line break (" | " in landscape free play) and "Score:<score> |
+//   Misses:<misses> | Accuracy:<accuracy>%"; in bot play "BOT PLAY", a line
+//   break and the first part only. The score adds the running story total
+//   (currentScore) and has group separators; the speed has at most one
+//   decimal, halves away from zero; the accuracy is its shortest round-trip
+//   text. Numbers are written in the invariant form.
+// - Display settings (ApplyHudVisibility, when the HUD is created, by
+//   ApplySetting and by EndAnimation): a play object with the song-length
+//   bar shows by its own switch (which includes the HUD switch), one with
+//   the health bar by the HUD switch too, any other always; the score line
+//   by the HUD switch, never in the two-player battle.
+// - StartAnimation / EndAnimation: around stage animations the skip button
+//   shows, the play objects, the tap areas, the stage video (moved out of
+//   view) and the shooting mode's gun go; EndAnimation brings them back by
+//   the settings, lets hidden tap areas slide in (the first from local y
+//   -10, the second from +10) over 0.5 s and hides the banner.
+// - Screens: ShowResultScreen, ShowWeekClearScreen, ShowGameOverScreen (no
+//   panel: the revive check at once). ShowReplayScreen opens the revive
+//   panel; without one nothing could offer a revival, so the loss goes on
+//   as declined (gameOver).
+// - OnBtnReplayClick / OnBtnHomeClick (the game-over screen's buttons): the
+//   music stops, "gameOverEnd" plays, the panel's animator gets "Confirm",
+//   and 1 s of game time later the song replays (its held load started
+//   before the wait) or the game goes home. Once one of them is pressed,
+//   further presses do nothing until the game-over screen shows again.
 #include <string>
 #include <vector>
 
@@ -29,6 +40,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 
 class GameUI : public engine::Component {
@@ -36,35 +48,58 @@ class GameUI : public engine::Component {
 
  public:
   static constexpr float kTapAreaMoveSeconds = 0.5f;
+  static constexpr float kTapAreaEntryOffsetY = 10.0f;
+  static constexpr float kCountDownInterval = 0.5f;
+  static constexpr int kCountDownSteps = 4;
+  static constexpr float kLeaveDelaySeconds = 1.0f;
+  static constexpr const char* kCountDownSoundPrefix = "intro";
+  static constexpr const char* kGameOverEndSound = "gameOverEnd";
 
-  std::vector<engine::Ref<engine::GameObject>> listStartGame;
-  std::vector<engine::Ref<engine::GameObject>> playControls;
-  engine::Ref<engine::GameObject> skipButton;
-  engine::Ref<engine::GameObject> countdown;
-  engine::Ref<engine::Text> infoText;
-  bool isAnimationMode = false;
-  engine::Ref<engine::GameObject> gGameOver;
+  engine::Ref<engine::GameObject> gStartGameCountDown;
+  std::vector<engine::Ref<engine::GameObject>> listCountDown;
   engine::Ref<engine::GameObject> gReplayScreen;
-  engine::Ref<engine::GameObject> gWeekClear;
+  engine::Ref<engine::GameObject> gReplayAutoScreen;
+  engine::Ref<engine::Text> textInfo;
+  engine::Ref<engine::GameObject> gButtonSkip;
+  engine::Ref<engine::GameObject> gButtonSkipTutorial;
+  std::vector<engine::Ref<engine::GameObject>> listStartGame;
   engine::Ref<engine::GameObject> gGameResult;
+  engine::Ref<engine::GameObject> gGameOver;
+  engine::Ref<engine::GameObject> gWeekClear;
+  engine::Ref<engine::GameObject> buttonPause;
 
-  // The info line: singer, song name and speed rate, and outside bot play
-  // score, misses and accuracy ("... | Score: 12 | Misses: 1 | Accuracy:
-  // 97.5%", the accuracy in its shortest decimal form).
+  void Awake() override;
+  void Start() override;
+
+  // Virtual operations, in slot order.
   virtual void UpdateScoreInfo();
+
+  void StartGameCount();
   void StartAnimation();
   void EndAnimation();
-  void StartGameCount();
-  // The objects of listStartGame shown.
-  void ShowStartGame();
-  void ShowReplayScreen();
-  void ShowGameOverScreen(engine::Animator* customAnimator);
+  void HideSkipButton();
+  void ShowResultScreen();
   void ShowWeekClearScreen();
+  void ShowGameOverScreen(engine::Animator* customAnimator);
+  void ShowReplayScreen();
+  void OnBtnReplayClick();
+  void OnBtnHomeClick();
+  void ApplySetting();
 
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  void SetPlayControlsShown(bool shown);
+  void ApplyHudVisibility();
+  void ShowCountDownStep(int step);
+  engine::Routine GameCountRoutine();
+  // The steps both game-over buttons share before their wait.
+  bool BeginLeave();
+  engine::Routine ReplayWithDelay();
+  engine::Routine HomeCor();
+  void HidePlayObjects(const engine::GameObject* keep);
+  void ShowTapAreas(bool shown);
 
+  engine::RoutineHandle countDown_;
+  bool isLeaving_ = false;
   std::string scoreLine_;
 };

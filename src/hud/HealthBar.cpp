@@ -5,20 +5,16 @@
 #include <string>
 
 #include "app/GameConstants.h"
-#include "app/GameStatic.h"
 #include "engine/log/Log.h"
 #include "engine/tween/UiTweens.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
+#include "hud/RunningGame.h"
 #include "util/UiHelper.h"
 
 namespace {
-
-GameController* RunningGame() {
-  return GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
-}
 
 constexpr int kBuiltInMaxHealth = 30;
 

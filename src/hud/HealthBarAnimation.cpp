@@ -1,12 +1,11 @@
 #include "hud/HealthBarAnimation.h"
 
-#include "app/GameStatic.h"
-#include "gameplay/GameController.h"
 #include "hud/HealthBar.h"
+#include "hud/RunningGame.h"
 
 void HealthBarAnimation::Update() {
-  if (!GameStatic::ins || !animator) return;
-  const GameController* game = GameStatic::ins->gameController.get();
+  if (!animator) return;
+  const GameController* game = RunningGame();
   if (!game || !game->isPlaying() || !game->healthBar || !game->healthBar->iconSlider) return;
   const float share = game->healthBar->iconSlider->value();
   if (lastValue < 0 || (share > lastValue && runWhenIncrease) ||

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChartEventsTestSupport.h"
+#include "StageAnimationSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -17,27 +18,18 @@ namespace {
 
 using engine::testing::HeadlessEngine;
 using gameplay_test::ChartEventStage;
+using gameplay_test::NewStageAnimation;
 
 constexpr double kFrame = 1.0 / 60;
-
-// An inactive animation object whose one clip lasts `seconds`.
-engine::GameObject* NewAnimation(const std::string& name, float seconds, bool canIgnore) {
-  engine::GameObject* object = engine::GameObject::New(name);
-  const std::string text = R"({"name": "A", "clips": [{"name": "a", "length": )" + std::to_string(seconds) +
-                           R"(}], "states": [{"name": "a"}]})";
-  object->AddComponent<engine::Animator>(engine::AnimatorController::FromString(text));
-  object->AddComponent<InGameAnimationControl>()->canIgnore = canIgnore;
-  object->SetActive(false);
-  return object;
-}
 
 struct Sequence {
   explicit Sequence(HeadlessEngine& engine) : f(engine) {
     hud = engine::GameObject::New("HUD")->AddComponent<GameUI>();
+    hud->gButtonSkip = engine::GameObject::New("SkipButton", hud->transform());
     f.game->gameUI = engine::Ref<GameUI>(hud);
-    first = NewAnimation("First", 2, false);
-    second = NewAnimation("Second", 2, true);
-    third = NewAnimation("Third", 0.5f, false);
+    first = NewStageAnimation("First", 2, false);
+    second = NewStageAnimation("Second", 2, true);
+    third = NewStageAnimation("Third", 0.5f, false);
     f.game->currentAnimations = {engine::Ref<engine::GameObject>(first), engine::Ref<engine::GameObject>(second),
                                  engine::Ref<engine::GameObject>(third)};
     f.game->onAnimationsDone = [this] { ++done; };
@@ -65,11 +57,11 @@ TEST(AnimationSkip, ASkipPassesOverWhatMayBeSkippedAndPlaysTheRest) {
   EXPECT_TRUE(s.third->activeSelf());
   EXPECT_TRUE(s.second->GetComponent<InGameAnimationControl>()->isPlayed);
   EXPECT_EQ(s.done, 0) << "the third still plays";
-  EXPECT_TRUE(s.hud->isAnimationMode);
+  EXPECT_TRUE(s.hud->gButtonSkip->activeSelf()) << "the skip button stays while animations play";
   app.RunFor(0.5 + 2 * kFrame);
   EXPECT_FALSE(s.third->activeSelf());
   EXPECT_EQ(s.done, 1);
-  EXPECT_FALSE(s.hud->isAnimationMode);
+  EXPECT_FALSE(s.hud->gButtonSkip->activeSelf());
   s.f.game->SkipAnimation();
   app.RunFrame();
   EXPECT_EQ(s.done, 1) << "no sequence runs any more";
@@ -91,8 +83,8 @@ TEST(AnimationSkip, WithoutARunningSequenceASkipDoesNothing) {
 TEST(AnimationSkip, TheOlderSkipEndsEverySequenceAtOnce) {
   HeadlessEngine app(kFrame);
   Sequence s(app);
-  engine::GameObject* ending = NewAnimation("Ending", 2, false);
-  engine::GameObject* losing = NewAnimation("Losing", 2, false);
+  engine::GameObject* ending = NewStageAnimation("Ending", 2, false);
+  engine::GameObject* losing = NewStageAnimation("Losing", 2, false);
   ending->SetActive(true);
   losing->SetActive(true);
   s.f.stage->listStartAnimation = s.f.game->currentAnimations;
@@ -103,7 +95,7 @@ TEST(AnimationSkip, TheOlderSkipEndsEverySequenceAtOnce) {
   s.f.game->SkipAnimationOld();
   EXPECT_EQ(s.done, 1);
   for (engine::GameObject* object : {s.first, ending, losing}) EXPECT_FALSE(object->activeSelf()) << object->name();
-  EXPECT_FALSE(s.hud->isAnimationMode);
+  EXPECT_FALSE(s.hud->gButtonSkip->activeSelf());
   app.RunFor(3);
   EXPECT_EQ(s.done, 1) << "the sequence stopped";
   EXPECT_FALSE(s.second->activeSelf());

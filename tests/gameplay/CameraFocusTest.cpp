@@ -45,7 +45,8 @@ TEST(CameraFocus, TheLockRecentresAndHoldsTheStageUntilItIsReleased) {
   f.game->UnlockFocusCharacter();
   f.game->FocusCharacter(f.hero);
   app.RunFor(kMove + kFrame);
-  EXPECT_LT(f.background()->localPosition().x, -1) << "unlocked: the hero on the right comes towards the centre";
+  EXPECT_NEAR(f.background()->localPosition().x, -(1.5f - f.hero->offsetShowCam), 1e-5)
+      << "unlocked: the hero on the right comes towards the centre, up to its left point";
   EXPECT_EQ(f.game->focusedCharacter.get(), f.hero);
 }
 

@@ -2,8 +2,8 @@
 // A game controller on the music clock with a small stage of animated
 // characters under its `background`: the player "Hero", the opponent
 // "Rival" and the companion "Gf", each with a stand-in ("Hero2", "Rival2",
-// "Gf2", inactive) in its role's list. Characters play the states "idle"
-// and "sing2".
+// "Gf2", inactive) in its role's list. Characters have the clips and
+// states "idle" and "sing2".
 #include <memory>
 #include <string>
 
@@ -24,7 +24,8 @@ namespace gameplay_test {
 inline Character* AnimatedCharacter(const std::string& name, bool hero, engine::Transform* parent) {
   Character* character = NewCharacter(name, hero, parent);
   auto controller = engine::AnimatorController::FromString(
-      R"({"name": "Poses", "defaultState": "idle", "states": [{"name": "idle"}, {"name": "sing2"}]})");
+      R"({"name": "Poses", "defaultState": "idle", "clips": [{"name": "idle", "length": 1}, {"name": "sing2", "length": 0.5}],
+          "states": [{"name": "idle"}, {"name": "sing2"}]})");
   character->animator = engine::Ref<engine::Animator>(character->gameObject()->AddComponent<engine::Animator>(controller));
   character->LoadSpriteRenderer();
   return character;

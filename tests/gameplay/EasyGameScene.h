@@ -10,15 +10,28 @@
 
 namespace gameplay_test {
 
-// The scene's controller, or none when the scene did not load.
-inline GameController* LoadEasySong1(engine::testing::HeadlessEngine& app) {
+// The game's scenes registered and the play state on "song1" on easy in
+// free play; `botPlay` lets the game play the player's notes, as the command
+// line's option does.
+inline void StartEasySong1(bool botPlay = false) {
   RegisterGameScenes();
   GameProcessObject::Create(true);
   LevelController::ins->gameDifficultMode = Difficulty::easy;
+  LevelController::ins->isBotPlay = botPlay;
   LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+}
+
+// "Game" loaded on `app` and its first frame run: the scene's controller, or
+// none when the scene did not load.
+inline GameController* LoadGameScene(engine::testing::HeadlessEngine& app) {
   if (!app.LoadScene("Game")) return nullptr;
   app.RunFrame();
   return engine::FindObjectOfType<GameController>();
+}
+
+inline GameController* LoadEasySong1(engine::testing::HeadlessEngine& app, bool botPlay = false) {
+  StartEasySong1(botPlay);
+  return LoadGameScene(app);
 }
 
 }  // namespace gameplay_test

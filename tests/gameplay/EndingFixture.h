@@ -64,6 +64,30 @@ class RecordingAnalytics : public engine::AnalyticsService {
   void RemoveRemoteConfigListener(int) override {}
 };
 
+// A revive panel and a game-over panel whose next button asks the
+// controller for the revive check, as the HUD's panels do.
+struct RevivePanels {
+  engine::GameObject* replay;
+  engine::GameObject* gameOver;
+  engine::Button* next;
+};
+
+inline RevivePanels AddRevivePanels(GameController& game) {
+  GameUI* hud = game.gameUI.get();
+  engine::GameObject* replay = engine::GameObject::New("ReplayScreen", hud->transform());
+  replay->SetActive(false);
+  hud->gReplayScreen = engine::Ref<engine::GameObject>(replay);
+  engine::GameObject* gameOver = engine::GameObject::New("GameOver", hud->transform());
+  auto* next = engine::GameObject::New("Next", gameOver->transform())->AddComponent<engine::Button>();
+  engine::Ref<GameController> controller(&game);
+  next->onClick.AddListener([controller] {
+    if (controller) controller->CheckAndShowRevivalPopup();
+  });
+  gameOver->SetActive(false);
+  hud->gGameOver = engine::Ref<engine::GameObject>(gameOver);
+  return {replay, gameOver, next};
+}
+
 struct EndingGame {
   explicit EndingGame(GameMode mode = GameMode::FreePlay, const std::string& songId = "song1", bool tryWeek = false) {
     RegisterGameScenes();
@@ -106,21 +130,11 @@ struct EndingGame {
     return app.RunUntil([&] { return scene() == name; }, maxFrames);
   }
 
-  // A revive panel and a game-over panel whose next button asks the
-  // controller for the revive check, as the HUD's panels do.
   void AddPanels() {
-    GameUI* hud = game->gameUI.get();
-    replayPanel = engine::GameObject::New("ReplayScreen", hud->transform());
-    replayPanel->SetActive(false);
-    hud->gReplayScreen = engine::Ref<engine::GameObject>(replayPanel);
-    gameOverPanel = engine::GameObject::New("GameOver", hud->transform());
-    nextButton = engine::GameObject::New("Next", gameOverPanel->transform())->AddComponent<engine::Button>();
-    engine::Ref<GameController> controller(game);
-    nextButton->onClick.AddListener([controller] {
-      if (controller) controller->CheckAndShowRevivalPopup();
-    });
-    gameOverPanel->SetActive(false);
-    hud->gGameOver = engine::Ref<engine::GameObject>(gameOverPanel);
+    const RevivePanels panels = AddRevivePanels(*game);
+    replayPanel = panels.replay;
+    gameOverPanel = panels.gameOver;
+    nextButton = panels.next;
   }
 
   // An AdsManager over the local provider; `fill` false: no ad is shown.

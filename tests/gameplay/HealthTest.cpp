@@ -113,7 +113,7 @@ TEST_F(HealthTest, AMissIsBookedCountedPosedSilencesTheVoiceAndIsAnnouncedWithNo
   EXPECT_EQ(f_.hero->missLanes, std::vector<int>{2}) << "the player's miss pose for the lane";
   ASSERT_EQ(announced.size(), 1u);
   EXPECT_EQ(announced[0], nullptr);
-  EXPECT_NE(f_.InfoLine().find("Misses: 1"), std::string::npos) << f_.InfoLine();
+  EXPECT_NE(f_.InfoLine().find("Misses:1"), std::string::npos) << f_.InfoLine();
 }
 
 TEST_F(HealthTest, AfterARevivalMissesCountResetTheComboAndMuteTheVoiceButHealthStays) {

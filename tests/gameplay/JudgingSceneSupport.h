@@ -12,6 +12,7 @@
 
 #include "GameplayTestSupport.h"
 #include "MusicFixture.h"
+#include "ReplacedControllerScene.h"
 #include "app/GameProcessObject.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
@@ -22,6 +23,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/services/Haptics.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/BoxBase.h"
@@ -83,16 +85,7 @@ class CountingTrigger : public DoTrigger {
 
 inline constexpr const char* kSceneName = "JudgingGame";
 
-inline void RegisterJudgingScene() {
-  engine::SceneRegistry::Register(kSceneName, [] {
-    GameScene::Build();
-    GameController* built = engine::FindObjectOfType<GameController>(true);
-    engine::GameObject* root = built->gameObject();
-    auto* probe = root->AddComponent<ProbeController>(*built);
-    root->GetComponent<GameStatic>()->gameController = engine::Ref<GameController>(probe);
-    engine::DestroyImmediate(built);
-  });
-}
+inline void RegisterJudgingScene() { gameplay_test::RegisterGameSceneWith<ProbeController>(kSceneName); }
 
 struct Options {
   float seconds = 30;
@@ -132,6 +125,10 @@ class JudgingScene {
     app.RunFrame();
     game = engine::FindObjectOfType<ProbeController>();
     if (!game || !app.RunUntil([&] { return game->isPlaying(); }, 600)) return nullptr;
+    // The tap area slides in to its place as play starts; the hit line the
+    // tests measure from is where it comes to rest.
+    engine::TweenManager* tweens = engine::TweenManager::Current();
+    if (!app.RunUntil([&] { return !tweens->IsTweening(game->tTapArea.get()); }, 120)) return nullptr;
     return game;
   }
 

@@ -133,12 +133,13 @@ TEST(NoteBox, TheOpponentsMustTouchBoxesPlayThemselvesAtTheLine) {
   Character* rival = game->mapData->opPlayer.get();
   struct Touched {
     engine::Ref<BoxBase> box;
-    std::string pose;
+    bool singTriggered;
     float pastLine;
   };
   std::vector<Touched> touched;
   game->onTouchBox.Add([&](BoxBase* box) {
-    touched.push_back({engine::Ref<BoxBase>(box), rival->animator->GetCurrentAnimatorStateInfo(0).name,
+    const std::string trigger = (box->IsLongNote() ? "SingLongStart" : "Sing") + std::to_string(box->lane);
+    touched.push_back({engine::Ref<BoxBase>(box), rival->animator->GetBool(trigger),
                        scene.LineY() - box->transform()->position().y});
   });
   game->musicController->musicPlayer->SetVolume(true, 0);
@@ -148,7 +149,7 @@ TEST(NoteBox, TheOpponentsMustTouchBoxesPlayThemselvesAtTheLine) {
     ASSERT_TRUE(t.box);
     EXPECT_GE(t.pastLine, 0) << "touched in the frame it reached the line";
     EXPECT_LT(t.pastLine, game->boxSpeed / 60 + 1e-4f);
-    EXPECT_EQ(t.pose, "sing" + std::to_string(t.box->lane)) << "its character sings";
+    EXPECT_TRUE(t.singTriggered) << "its character sings";
     EXPECT_EQ(t.box->touchOffset, 0);
   }
   EXPECT_EQ(game->successes.size(), 2u) << "the hit's health change is asked for each";

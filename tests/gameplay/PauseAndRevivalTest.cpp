@@ -16,6 +16,7 @@
 #include "gameplay/PlayerHealth2.h"
 #include "engine/core/GameObject.h"
 #include "hud/DataTransaction.h"
+#include "hud/GameOverController.h"
 #include "hud/HealthBar.h"
 #include "hud/PreGameOverController.h"
 #include "save/PlayerDataPrefs.h"
@@ -148,6 +149,9 @@ TEST(GameOver, WithoutARevivePanelTheLossGoesOnAsDeclined) {
   EndingGame g;
   ASSERT_TRUE(g.Start());
   g.game->PreGameOver();
+  engine::GameObject* panel = g.game->gameUI->gGameOver.get();
+  ASSERT_TRUE(g.app.RunUntil([&] { return panel->activeSelf(); }, 600)) << "the game-over screen comes first";
+  panel->GetComponent<GameOverController>()->OnClickNextBtn();
   EXPECT_EQ(DataTransaction::Instance()->gameResult, ChallengeResult::LOSE);
   EXPECT_TRUE(g.RunUntilScene("GameResult"));
 }

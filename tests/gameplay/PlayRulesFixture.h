@@ -71,7 +71,7 @@ struct PlayRulesFixture {
       if (self) self->PreGameOver();
     });
     hud = engine::GameObject::New("HUD")->AddComponent<GameUI>();
-    hud->infoText = engine::GameObject::New("Info", hud->transform())->AddComponent<engine::Text>();
+    hud->textInfo = engine::GameObject::New("Info", hud->transform())->AddComponent<engine::Text>();
     game->gameUI = engine::Ref<GameUI>(hud);
     app.RunFrame();  // the bar takes its per-hit ratio before its first frame
 
@@ -92,7 +92,7 @@ struct PlayRulesFixture {
   }
   void SetMusicTime(float seconds) { player->audioSource->set_time(seconds); }
   float VocalVolume() const { return player->voiceSource->volume(); }
-  const std::string& InfoLine() const { return hud->infoText->text; }
+  const std::string& InfoLine() const { return hud->textInfo->text; }
   BoxBase* NewBox(bool opponent) {
     auto* box = engine::GameObject::New(opponent ? "OpponentBox" : "PlayerBox")->AddComponent<BoxBase>();
     box->isOpponent = opponent;

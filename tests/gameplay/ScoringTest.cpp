@@ -56,7 +56,7 @@ TEST_F(ScoringTest, LuckyBoostScalesPointsAndTruncatesTowardZero) {
     if (holder) engine::DestroyImmediate(holder);
   }
   EXPECT_EQ(game_.GetResultRecord().score, game_.score) << "the record follows the score";
-  EXPECT_NE(f_.InfoLine().find("Score: 107"), std::string::npos) << f_.InfoLine();
+  EXPECT_NE(f_.InfoLine().find("Score:107"), std::string::npos) << f_.InfoLine();
 }
 
 TEST_F(ScoringTest, EveryRatingCountsAndRaisesTheComboAndAMissResetsIt) {
@@ -140,11 +140,11 @@ TEST_F(ScoringTest, AccuracyAndTopPercentTruncateInSinglePrecision) {
 
 TEST_F(ScoringTest, TheInfoLineShowsTheAccuracyInItsShortestForm) {
   f_.hud->UpdateScoreInfo();
-  EXPECT_NE(f_.InfoLine().find("| Score: 0 | Misses: 0 | Accuracy: 100%"), std::string::npos) << f_.InfoLine();
+  EXPECT_NE(f_.InfoLine().find("Score:0 | Misses:0 | Accuracy:100%"), std::string::npos) << f_.InfoLine();
   game_.perfectCount = 90;
   game_.goodCount = 10;
   game_.ApplyMiss(1, 0);  // a miss refreshes the line: 97.5 of 100 over 101
-  EXPECT_NE(f_.InfoLine().find("| Misses: 1 | Accuracy: 96.53%"), std::string::npos) << f_.InfoLine();
+  EXPECT_NE(f_.InfoLine().find("| Misses:1 | Accuracy:96.53%"), std::string::npos) << f_.InfoLine();
 }
 
 TEST_F(ScoringTest, SpeedBonusesCountWholeUnitsAndTenths) {

@@ -78,9 +78,9 @@ TEST_F(Song1Easy, TheStagesChartEventsZoomShakeChangeTheSpeedAndSingALyric) {
   EXPECT_NEAR(Stage()->localScale().x, zoomed, 1e-5);
 
   ASSERT_TRUE(FrameUntil([&] { return log_.Contains("Chart event Screen_Shake"); }, 60 * 5));
-  // The shake recorded the stage as it found it in this frame. It runs 0.5 s,
-  // unless a focus move or a zoom stops it first; either way, in the frame
-  // it ends the stage is back at the recorded values.
+  // The shake recorded the stage as it found it in this frame. No focus move
+  // or zoom stops it on this stage: it runs its 0.5 s, and in the frame it
+  // ends the stage is back at the recorded values.
   const engine::Vec3 position = Stage()->localPosition(), rotation = Stage()->localEulerAngles(),
                      scale = Stage()->localScale();
   const double shakeFrom = app_.world().time().time;
@@ -93,7 +93,7 @@ TEST_F(Song1Easy, TheStagesChartEventsZoomShakeChangeTheSpeedAndSingALyric) {
     moved = moved || (engine::Tweens::IsTweeningId("ScreenShake0position") && Stage()->localPosition() != position);
   }
   EXPECT_TRUE(moved) << "the stage shakes";
-  EXPECT_LE(app_.world().time().time - shakeFrom, 0.5 + 1.5 * kFrame);
+  EXPECT_NEAR(app_.world().time().time - shakeFrom, 0.5, 1.5 * kFrame) << "the shake ran its full length";
   EXPECT_EQ(Stage()->localPosition(), position);
   EXPECT_EQ(Stage()->localEulerAngles(), rotation);
   EXPECT_EQ(Stage()->localScale(), scale);
@@ -144,7 +144,7 @@ TEST_F(Song1Easy, SkippingTheStartAnimationStartsTheCountdownAtOnce) {
   Frame();
   EXPECT_TRUE(game_->isStartAllowed) << "play is allowed in the frame after the skip";
   EXPECT_FALSE(game_->currentAnimations.front()->activeSelf());
-  EXPECT_FALSE(game_->gameUI->isAnimationMode);
+  EXPECT_FALSE(game_->gameUI->gButtonSkip->activeSelf()) << "the skip button goes with the animation";
   ASSERT_TRUE(FrameUntil([&] { return game_->isStarted; }, 60 * 20)) << "the countdown runs once the song is loaded";
 }
 

@@ -56,17 +56,20 @@ bool Animator::HasParameter(std::string_view name) const {
 int Animator::ParameterFor(std::string_view name, AnimatorParameterType type, const char* operation,
                            bool triggerReadsAsBool) const {
   int index = controller_ ? controller_->FindParameter(name) : -1;
-  const GameObject* go = gameObject();
-  std::string where = go ? " on '" + go->name() + "'" : std::string();
+  // Only a warning builds text: parameters are set on every hit and beat.
+  auto where = [this] {
+    const GameObject* go = gameObject();
+    return go ? " on '" + go->name() + "'" : std::string();
+  };
   if (index < 0) {
-    Log::Warning(std::string("Animator.") + operation + ": parameter '" + std::string(name) + "' does not exist" + where);
+    Log::Warning(std::string("Animator.") + operation + ": parameter '" + std::string(name) + "' does not exist" + where());
     return -1;
   }
   AnimatorParameterType actual = controller_->parameters()[index].type;
   bool flagRead = triggerReadsAsBool && type == AnimatorParameterType::Bool && actual == AnimatorParameterType::Trigger;
   if (actual != type && !flagRead) {
     Log::Warning(std::string("Animator.") + operation + ": parameter '" + std::string(name) + "' is a " +
-                 TypeWord(actual) + where);
+                 TypeWord(actual) + where());
     return -1;
   }
   return index;

@@ -1,0 +1,186 @@
+#include "hud/GameUIBuilder.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MusicTimeBar.h"
+#include "hud/GameOverController.h"
+#include "hud/GameUI.h"
+#include "hud/HealthBar.h"
+
+namespace {
+
+using engine::Color;
+using engine::Transform;
+using engine::Vec2;
+
+constexpr Vec2 kScreen{540, 960};
+constexpr Color kButtonColor{0.25f, 0.25f, 0.35f, 0.9f};
+constexpr Color kPanelColor{0, 0, 0, 0.6f};
+constexpr Color kHeroColor{0.3f, 0.6f, 0.95f, 1};
+constexpr Color kOpponentColor{0.85f, 0.3f, 0.3f, 1};
+// The panel's own game-over animation: one pose, and the trigger the
+// buttons fire as they leave.
+constexpr const char* kGameOverAnimator =
+    R"({"name": "GameOverPanel", "parameters": [{"name": "Confirm", "type": "trigger"}],
+        "defaultState": "Shown", "states": [{"name": "Shown"}]})";
+
+template <class Action>
+engine::Button* ActionButton(const std::string& name, Transform* parent, Vec2 size, Vec2 at, const std::string& caption,
+                             Action action) {
+  engine::Button* button = engine::NewButton(name, parent, size, at, kButtonColor, caption, 22);
+  button->onClick.AddListener(std::move(action));
+  return button;
+}
+
+engine::GameObject* Panel(const std::string& name, Transform* parent) {
+  engine::GameObject* panel = engine::NewUIObject(name, parent, kScreen);
+  panel->AddComponent<engine::Image>()->color = kPanelColor;
+  panel->SetActive(false);
+  return panel;
+}
+
+engine::Image* ColouredImage(const std::string& name, Transform* parent, Vec2 size, Vec2 at, Color color) {
+  auto* image = engine::NewUIObject(name, parent, size, at)->AddComponent<engine::Image>();
+  image->color = color;
+  return image;
+}
+
+void BuildCountDown(GameUI& hud, Transform* canvas) {
+  engine::GameObject* root = engine::NewUIObject("StartCountDown", canvas, {220, 220}, {0, 120});
+  static constexpr std::array<const char*, 4> kCaptions{"GO", "1", "2", "3"};
+  for (size_t i = 0; i < kCaptions.size(); ++i) {
+    engine::Image* image =
+        ColouredImage("CountDown" + std::to_string(i), root->transform(), {200, 200}, {}, {0.95f, 0.75f, 0.2f, 0.85f});
+    engine::NewLabel("Label", image->transform(), {200, 200}, {}, kCaptions[i], 96);
+    image->gameObject()->SetActive(false);
+    hud.listCountDown.emplace_back(image->gameObject());
+  }
+  root->SetActive(false);
+  hud.gStartGameCountDown = root;
+}
+
+HealthBar* BuildHealthBar(Transform* canvas) {
+  engine::GameObject* object = engine::NewUIObject("HealthBar", canvas, {460, 28}, {0, -430});
+  auto* bar = object->AddComponent<HealthBar>();
+  auto* opHalf = object->AddComponent<engine::Image>();
+  opHalf->color = kOpponentColor;
+  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 28});
+  auto* fillImage = fill->AddComponent<engine::Image>();
+  fillImage->color = kHeroColor;
+  fillImage->type = engine::ImageType::Filled;
+  bar->fillImage = fillImage;
+  bar->opHealthImage = opHalf;
+  bar->myHealthImage = fillImage;
+  // The slider carries both icons at the split between the halves.
+  engine::GameObject* sliderObject = engine::NewUIObject("IconSlider", object->transform(), {460, 28});
+  auto* slider = sliderObject->AddComponent<engine::Slider>();
+  engine::GameObject* handle = engine::NewUIObject("Handle", sliderObject->transform(), {0, 56});
+  slider->handleRect = handle->rectTransform();
+  bar->iconSlider = slider;
+  bar->myIcon = ColouredImage("MyIcon", handle->transform(), {56, 56}, {30, 0}, kHeroColor);
+  bar->opIcon = ColouredImage("OpIcon", handle->transform(), {56, 56}, {-30, 0}, kOpponentColor);
+  bar->txtHealth = engine::NewLabel("Health", object->transform(), {80, 28}, {0, 0}, "15", 20);
+  object->SetActive(false);
+  return bar;
+}
+
+MusicTimeBar* BuildTimeBar(Transform* canvas) {
+  engine::GameObject* object = engine::NewUIObject("MusicTimeBar", canvas, {460, 16}, {0, 380});
+  auto* bar = object->AddComponent<MusicTimeBar>();
+  object->AddComponent<engine::Image>()->color = {0.2f, 0.2f, 0.25f, 1};
+  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 16});
+  auto* fillImage = fill->AddComponent<engine::Image>();
+  fillImage->color = {0.9f, 0.8f, 0.3f, 1};
+  fillImage->type = engine::ImageType::Filled;
+  auto* slider = object->AddComponent<engine::Slider>();
+  slider->fillRect = fill->rectTransform();
+  bar->sliderTime = slider;
+  bar->txtTimeLeft = engine::NewLabel("TimeLeft", object->transform(), {80, 24}, {190, -22}, "", 18);
+  bar->txtTime = engine::NewLabel("Time", object->transform(), {80, 24}, {-190, -22}, "", 18);
+  object->SetActive(false);
+  return bar;
+}
+
+void BuildGameOver(GameUI& hud, Transform* canvas) {
+  engine::GameObject* panel = Panel("GameOver", canvas);
+  auto* screen = panel->AddComponent<GameOverController>();
+  screen->animator = panel->AddComponent<engine::Animator>(engine::AnimatorController::FromString(kGameOverAnimator));
+  engine::Text* title = engine::NewLabel("Title", panel->transform(), {400, 80}, {0, 300}, "GAME OVER", 56);
+  engine::Image* sprite = ColouredImage("CharSprite", panel->transform(), {120, 160}, {}, kHeroColor);
+  screen->listGameOverObject = {engine::Ref<engine::GameObject>(title->gameObject()),
+                                engine::Ref<engine::GameObject>(sprite->gameObject())};
+  screen->charSprite = sprite->transform();
+  engine::Ref<GameOverController> screenRef(screen);
+  screen->btnNext = ActionButton("Next", panel->transform(), {220, 80}, {0, -170}, "Next", [screenRef] {
+                      if (screenRef) screenRef->OnClickNextBtn();
+                    })->transform();
+  engine::Ref<GameUI> hudRef(&hud);
+  ActionButton("Replay", panel->transform(), {180, 70}, {-110, -330}, "Replay", [hudRef] {
+    if (hudRef) hudRef->OnBtnReplayClick();
+  });
+  ActionButton("Home", panel->transform(), {180, 70}, {110, -330}, "Home", [hudRef] {
+    if (hudRef) hudRef->OnBtnHomeClick();
+  });
+  hud.gGameOver = panel;
+}
+
+engine::GameObject* ResultPanel(const std::string& name, const std::string& caption, Transform* canvas,
+                                std::function<void()> onNext) {
+  engine::GameObject* panel = Panel(name, canvas);
+  engine::NewLabel("Title", panel->transform(), {440, 80}, {0, 200}, caption, 48);
+  ActionButton("Next", panel->transform(), {220, 80}, {0, -170}, "Next", std::move(onNext));
+  return panel;
+}
+
+}  // namespace
+
+GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera) {
+  engine::Canvas* canvas = engine::NewCanvas(kCanvasName, engine::RenderMode::ScreenSpaceCamera);
+  canvas->worldCamera = camera;
+  Transform* root = canvas->transform();
+  auto* hud = canvas->gameObject()->AddComponent<GameUI>();
+  engine::Ref<GameController> controller(&game);
+
+  BuildCountDown(*hud, root);
+  hud->textInfo = engine::NewLabel("InfoText", root, {520, 56}, {0, 440}, "", 18);
+  HealthBar* bar = BuildHealthBar(root);
+  game.healthBar = bar;
+  hud->listStartGame.emplace_back(bar->gameObject());
+  hud->listStartGame.emplace_back(BuildTimeBar(root)->gameObject());
+
+  engine::Button* skip = ActionButton("SkipButton", root, {120, 56}, {200, -370}, "Skip", [controller] {
+    if (controller) controller->SkipAnimation();
+  });
+  skip->gameObject()->SetActive(false);
+  hud->gButtonSkip = skip->gameObject();
+  engine::Button* skipTutorial =
+      ActionButton("SkipTutorialButton", root, {200, 56}, {150, 330}, "Skip tutorial", [controller] {
+        if (controller) controller->NextLevel();
+      });
+  skipTutorial->gameObject()->SetActive(false);
+  hud->gButtonSkipTutorial = skipTutorial->gameObject();
+  hud->buttonPause = engine::NewButton("PauseButton", root, {64, 64}, {-226, 330}, kButtonColor, "II", 28)->gameObject();
+
+  hud->gGameResult = ResultPanel("GameResult", "CLEAR", root, [controller] {
+    if (controller) controller->OnBtnNextClick();
+  });
+  hud->gWeekClear = ResultPanel("WeekClear", "WEEK CLEAR", root, [controller] {
+    if (controller) controller->OnBtnClearWeekClick();
+  });
+  BuildGameOver(*hud, root);
+
+  game.gameUI = hud;
+  return hud;
+}

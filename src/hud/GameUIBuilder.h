@@ -1,0 +1,31 @@
+#pragma once
+// GameUIBuilder: the HUD object tree of the game scene, built by the scene's
+// builder. The canvas "GameUI" follows the main camera (a camera canvas), so
+// a HUD element's world position is a stage position: the game-over
+// screen's character sprite starts where the stage's hero stands and glides
+// to the world origin, the middle of the view. Its children, by name (the
+// input scripts address them by path):
+//   "StartCountDown" with its four images (entry i reads "GO", "1", "2",
+//   "3"), "InfoText" (the score line), "SkipButton" (the core's animation
+//   skip), "SkipTutorialButton" (leaves the first story song for the next),
+//   "PauseButton" (its panel comes with the pause work), "HealthBar",
+//   "MusicTimeBar", "GameResult" (its "Next" is the result's next),
+//   "WeekClear" (its "Next" clears the week), and "GameOver" with
+//   "CharSprite", "Next", "Replay" and "Home".
+// Panels and play objects start hidden; the HUD shows them as the song goes.
+class GameController;
+class GameUI;
+
+namespace engine {
+class Camera;
+}
+
+class GameUIBuilder {
+ public:
+  GameUIBuilder() = delete;
+
+  static constexpr const char* kCanvasName = "GameUI";
+
+  // Builds the tree and hands the controller its HUD and health bar.
+  static GameUI* Build(GameController& game, engine::Camera* camera);
+};
