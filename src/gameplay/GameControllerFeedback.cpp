@@ -1,9 +1,10 @@
 // GameController: what a judged hit shows: the rating popup with the combo
 // and the timing offset, and the pooled touch effects in the lanes.
 //
-// A press allocates nothing once the pools are warm: popups and effects
-// come from their pools and go back by their own timers, and the popup
-// texts are rebuilt into strings the controller keeps.
+// Once the pools are warm a press allocates only the popup's tween
+// sequence: popups and effects come from their pools and go back by
+// themselves (the popup at the end of its sequence, the effect by its own
+// timer), and the popup texts are rebuilt into strings the controller keeps.
 #include <charconv>
 #include <cmath>
 

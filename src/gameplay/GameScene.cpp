@@ -11,8 +11,9 @@
 #include "gameplay/MusicController.h"
 #include "gameplay/StageContent.h"
 #include "hud/GameUIBuilder.h"
+#include "hud/RatingPopupTemplate.h"
 #include "hud/TextScoreBonusEffect.h"
-#include "hud/TouchEffect.h"
+#include "hud/TouchEffectTemplate.h"
 #include "media/MusicPlayer.h"
 
 namespace {
@@ -65,12 +66,10 @@ void GameScene::Build() {
   engine::Transform* templates = TemplateRoot();
   game->boxSquarePrefab = DefaultNoteTemplates::BuildShort(templates);
   game->boxSquareLongPrefab = DefaultNoteTemplates::BuildLong(templates);
-  engine::GameObject* touch = engine::GameObject::New("TouchEffect", templates);
-  touch->AddComponent<TouchEffect>()->id = "default";
-  game->touchEffectPrefab = touch;
+  game->touchEffectPrefab = TouchEffectTemplate::Build("TouchEffect", templates);
   game->gDefaultTapArea = StageContent::BuildTapArea("DefaultTapArea", templates);
   engine::GameObject* rating = engine::GameObject::New("DefaultRating", templates);
-  game->defaultTextScoreBonusEffect = rating->AddComponent<TextScoreBonusEffect>();
+  game->defaultTextScoreBonusEffect = RatingPopupTemplate::Dress(*rating);
 
   engine::GameObject* music = engine::GameObject::New("MusicController", root->transform());
   auto* player = music->AddComponent<MusicPlayer>();

@@ -17,6 +17,7 @@
 #include "gameplay/OnTapSprite.h"
 #include "gameplay/StageCharacterContent.h"
 #include "gameplay/TapAreaController.h"
+#include "hud/RatingPopupTemplate.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "ui/ImageAnimate.h"
 #include "ui/TextAnimation.h"
@@ -150,7 +151,7 @@ MapData* Fill(engine::GameObject& stage) {
   if (!map->textScoreBonusEffect) {
     engine::GameObject* anchor = engine::GameObject::New("Rating", stage.transform());
     anchor->transform()->set_localPosition({0, -1, 0});
-    map->textScoreBonusEffect = engine::Ref<TextScoreBonusEffect>(anchor->AddComponent<TextScoreBonusEffect>());
+    map->textScoreBonusEffect = engine::Ref<TextScoreBonusEffect>(RatingPopupTemplate::Dress(*anchor));
   }
   map->mapDataConfigV2.difficultyConfigs.resize(kDifficulties);
   map->cameraWidth = kCameraWidth;

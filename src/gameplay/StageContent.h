@@ -3,7 +3,7 @@
 // their own art: the characters of the player (right) and the opponent
 // (left), drawn and animated by StageCharacterContent; a tap area with a
 // TapAreaController and four lane targets with ImageAnimate; a rating
-// anchor; one difficulty configuration per difficulty; a camera width of
+// anchor in the built-in popup layout; one difficulty configuration per difficulty; a camera width of
 // 3.2. The built-in stage templates and the delivered stages' "MapData"
 // maker both call Fill, so every stage meets the stage invariant (a player
 // and an opponent).

@@ -5,23 +5,31 @@
 #include <string>
 
 #include "app/GameConstants.h"
-#include "app/GameStatic.h"
+#include "engine/log/Log.h"
 #include "engine/tween/UiTweens.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
+#include "hud/RunningGame.h"
 #include "util/UiHelper.h"
 
 namespace {
 
-GameController* RunningGame() {
-  return GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
+constexpr int kBuiltInMaxHealth = 30;
+
+// A remote maximum of 0 or less would empty the bar and divide by zero.
+float DefaultMaxHealth() {
+  const int tuned = GameConstants::MAXHEL;
+  if (tuned > 0) return static_cast<float>(tuned);
+  engine::Log::Warning("MAXHEL " + std::to_string(tuned) + " ignored, using " + std::to_string(kBuiltInMaxHealth));
+  return static_cast<float>(kBuiltInMaxHealth);
 }
 
+// A missing face keeps the icon's sprite; the icon is fitted either way.
 void ShowFace(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& face) {
-  if (!image || !face) return;
-  image->sprite = face;
+  if (!image) return;
+  if (face) image->sprite = face;
   UiHelper::FitHeightToSprite(*image);
 }
 
@@ -51,12 +59,14 @@ void HealthBar::Increase(int count) {
 }
 
 void HealthBar::Reset(const MapData* stage) {
-  float base = static_cast<float>(GameConstants::MAXHEL);
   const GameController* game = RunningGame();
+  float base = 0;
   if (game && game->maxHealth > 0) {
     base = game->maxHealth;
   } else if (stage && stage->maxHealth >= 1) {
     base = static_cast<float>(stage->maxHealth);
+  } else {
+    base = DefaultMaxHealth();
   }
   MAX_HEALTH = GameplayModifiers::GetHealthFactor() * base;
   currentHealth = MAX_HEALTH * 0.5f;
@@ -64,7 +74,7 @@ void HealthBar::Reset(const MapData* stage) {
 }
 
 void HealthBar::Init() {
-  MAX_HEALTH = static_cast<float>(GameConstants::MAXHEL);
+  MAX_HEALTH = DefaultMaxHealth();
   currentHealth = MAX_HEALTH * 0.5f;
   DrawShare(0.5f);
 }

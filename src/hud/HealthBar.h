@@ -8,6 +8,8 @@
 // - Reset(stage): MAX_HEALTH = the modifiers' health factor x (the game
 //   controller's maxHealth when above 0, else the stage's maxHealth when at
 //   least 1, else GameConstants::MAXHEL); the health starts at half of it.
+//   A MAXHEL of 0 or less counts as the built-in 30, with the warning
+//   "MAXHEL <value> ignored, using 30", so no share divides by zero.
 // - Increase(n): + healthIncreaseRatio x n (the ratio starts at
 //   GameConstants::HINSAM before the first frame); never raises onDie.
 // - Decrease(amount, floor): the lower bound is min(trunc(health before),
@@ -21,8 +23,8 @@
 // 0.5 s of game time, swaps the icon faces at once (at or below a quarter
 // the player's losing face and the opponent's winning one; at or above
 // three quarters the reverse; else the normal faces; a missing face keeps
-// the icon as it is), writes the number and asks the game controller to
-// tint the halves.
+// the icon's sprite), fits both icons' heights to their sprites, writes the
+// number and asks the game controller to tint the halves.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"

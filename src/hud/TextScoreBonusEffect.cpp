@@ -1,43 +1,194 @@
 #include "hud/TextScoreBonusEffect.h"
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/UiTweens.h"
+#include "save/SettingController.h"
 #include "ui/GameObjectPool.h"
 
-void TextScoreBonusEffect::PlayEffectByState(HitRating rating, const std::string& combo, const std::string& offset,
-                                             int order) {
-  const int index = static_cast<int>(rating);
-  if (index < 0 || index >= static_cast<int>(ratingObjects.size())) return;
-  for (int i = 0; i < static_cast<int>(ratingObjects.size()); ++i) {
-    if (ratingObjects[i]) ratingObjects[i]->SetActive(i == index);
-  }
-  if (const auto& shown = ratingObjects[index]) {
-    if (auto* sprite = shown->GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = order;
-  }
-  if (comboText) comboText->text = combo;
-  if (offsetText) offsetText->text = offset;
-  ShowTexts(true);
-  sortOrder = order;
-  showingFor_ = kShowSeconds;
+namespace {
+
+constexpr float kRiseSeconds = 0.5f;
+constexpr float kDigitRiseSeconds = 0.2f;
+constexpr float kFadeFrom = 0.5f;
+constexpr float kSettleSeconds = 0.3f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kCompactGrowSeconds = 0.1f;
+constexpr float kCompactHoldSeconds = 0.5f;
+constexpr float kCompactFadeSeconds = 0.4f;
+constexpr size_t kPaddedLength = 3;
+constexpr int kFourthPlace = 3;
+
+void KillTagged(const engine::Object* tag) {
+  if (engine::TweenManager* tweens = engine::TweenManager::Current()) tweens->KillById(engine::TweenId(tag));
 }
 
-void TextScoreBonusEffect::Update() {
-  if (showingFor_ <= 0) return;
-  showingFor_ -= engine::Time::deltaTime();
-  if (showingFor_ > 0) return;
-  for (const auto& object : ratingObjects)
-    if (object) object->SetActive(false);
-  ShowTexts(false);
+void SetLocalY(engine::Transform* transform, float y) {
+  engine::Vec3 at = transform->localPosition();
+  at.y = y;
+  transform->set_localPosition(at);
+}
+
+void SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
+  if (renderer) renderer->color.a = alpha;
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// The digit a combo character shows, or -1 for none.
+int DigitOf(char character, size_t images) {
+  if (character < '0' || character > '9') return -1;
+  const int digit = character - '0';
+  return static_cast<size_t>(digit) < images ? digit : -1;
+}
+
+}  // namespace
+
+void TextScoreBonusEffect::Start() {
+  if (numSprites.size() != kPaddedLength || !numSprites[0]) return;
+  engine::Transform* group = numSprites[0]->transform()->parent();
+  if (!group || group->childCount() <= kFourthPlace) return;
+  if (auto* fourth = group->GetChild(kFourthPlace)->gameObject()->GetComponent<engine::SpriteRenderer>())
+    numSprites.emplace_back(fourth);
+}
+
+void TextScoreBonusEffect::PlayEffectByState(HitRating rating, const std::string& combo, const std::string& text,
+                                             int sortingOrder) {
+  switch (rating) {
+    case HitRating::PERFECT: PlayTextEffect(gTextPerfect.get(), combo, text, colorEffectPerfect, sortingOrder); break;
+    case HitRating::GOOD: PlayTextEffect(gTextGood.get(), combo, text, colorEffectGood, sortingOrder); break;
+    case HitRating::COOL: PlayTextEffect(gTextCool.get(), combo, text, colorEffectCool, sortingOrder); break;
+    case HitRating::BAD: PlayTextEffect(gTextBad.get(), combo, text, colorEffectBad, sortingOrder); break;
+  }
+}
+
+void TextScoreBonusEffect::PlayTextEffect(engine::GameObject* gTextEffect, const std::string& combo,
+                                          const std::string& text, engine::Color color, int sortingOrder) {
+  if (!container) {
+    PlayTextEffect(gTextEffect, "x" + combo, color, sortingOrder);
+    return;
+  }
+  container->SetActive(true);
+  SetShown(ratingContainer, SettingController::IsShowRatingStatus());
+  SetShown(comboContainer, SettingController::IsShowComboStatus());
+  if (mainText) mainText->gameObject()->SetActive(SettingController::IsShowHUD());
+  ShowRatingOnly(gTextEffect, sortingOrder);
+  if (mainText) mainText->text = text;
+  ShowDigits(combo, sortingOrder);
+  if (mainText) {
+    const engine::Vec3 scale = mainText->transform()->localScale();
+    mainText->transform()->set_localScale({kMainTextScale, kMainTextScale, scale.z});
+  }
+  KillTagged(this);
+  gTextEffect_ = engine::Ref<engine::GameObject>(gTextEffect);
+  gTextEffPos_ = gTextEffect ? gTextEffect->transform()->localPosition().y : 0;
+  numSpritePos_.clear();
+  for (const auto& place : numSprites) numSpritePos_.push_back(place ? place->transform()->localPosition().y : 0);
+  BuildFullSequence();
+}
+
+void TextScoreBonusEffect::PlayTextEffect(engine::GameObject* gTextEffect, const std::string& text,
+                                          engine::Color color, int sortingOrder) {
+  ShowRatingOnly(gTextEffect, sortingOrder);
+  gTextEffect_ = engine::Ref<engine::GameObject>(gTextEffect);
+  if (!mainText) return;
+  mainText->text = text;
+  mainText->color = color;
+  KillTagged(mainText.get());
+  engine::Transform* shape = mainText->transform();
+  shape->set_localScale({kMainTextScale, kMainTextScale, shape->localScale().z});
+  engine::Ref<engine::GameObject> shown(gTextEffect);
+  engine::NewSequence()
+      .Append(engine::DoScale(shape, {1, 1, shape->localScale().z}, kCompactGrowSeconds))
+      .AppendInterval(kCompactHoldSeconds)
+      .Append(engine::DoFade(mainText.get(), 0, kCompactFadeSeconds))
+      .SetId(engine::TweenId(mainText.get()))
+      .SetTarget(mainText.get())
+      .OnComplete([shown] { SetShown(shown, false); });
+}
+
+void TextScoreBonusEffect::ShowRatingOnly(engine::GameObject* gTextEffect, int sortingOrder) {
+  for (const auto* rating : {&gTextBad, &gTextCool, &gTextGood, &gTextPerfect}) SetShown(*rating, false);
+  if (!gTextEffect) return;
+  gTextEffect->SetActive(true);
+  if (auto* sprite = gTextEffect->GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = sortingOrder;
+}
+
+void TextScoreBonusEffect::ShowDigits(const std::string& combo, int sortingOrder) {
+  if (combo.empty() || combo == "0") {
+    HideDigits();
+    return;
+  }
+  padded_.assign(combo.size() < kPaddedLength ? kPaddedLength - combo.size() : 0, '0');
+  padded_ += combo;
+  for (size_t i = numSprites.size(); i-- > 0;) {
+    engine::SpriteRenderer* place = numSprites[i].get();
+    if (!place) continue;
+    const int digit = i < padded_.size() ? DigitOf(padded_[i], numSpritesSource.size()) : -1;
+    if (digit < 0 || !numSpritesSource[digit]) {
+      place->gameObject()->SetActive(false);
+      continue;
+    }
+    place->gameObject()->SetActive(true);
+    place->sprite = numSpritesSource[digit];
+    place->sortingOrder = sortingOrder;
+  }
+}
+
+void TextScoreBonusEffect::HideDigits() {
+  for (const auto& place : numSprites)
+    if (place) place->gameObject()->SetActive(false);
+}
+
+void TextScoreBonusEffect::BuildFullSequence() {
+  engine::Sequence sequence = engine::NewSequence();
+  if (engine::GameObject* rating = gTextEffect_.get()) {
+    sequence.Insert(0, engine::DoLocalMoveY(rating->transform(), gTextEffPos_ + kRise, kRiseSeconds));
+    sequence.Insert(kFadeFrom, engine::DoLocalMoveY(rating->transform(), gTextEffPos_ + kSettle, kSettleSeconds));
+    if (auto* sprite = rating->GetComponent<engine::SpriteRenderer>())
+      sequence.Insert(kFadeFrom, engine::DoFade(sprite, 0, kFadeSeconds));
+  }
+  for (size_t i = 0; i < numSprites.size(); ++i) {
+    engine::SpriteRenderer* place = numSprites[i].get();
+    if (!place) continue;
+    sequence.Insert(0, engine::DoLocalMoveY(place->transform(), numSpritePos_[i] + kRise, kDigitRiseSeconds));
+    sequence.Insert(kFadeFrom, engine::DoLocalMoveY(place->transform(), numSpritePos_[i] + kSettle, kSettleSeconds));
+    sequence.Insert(kFadeFrom, engine::DoFade(place, 0, kFadeSeconds));
+  }
+  if (mainText) sequence.Insert(kFadeFrom, engine::DoFade(mainText.get(), 0, kFadeSeconds));
+  // The sequence is only as long as what it holds: a popup with nothing to
+  // move still takes its full second before it goes back.
+  if (sequence.Duration(false) < kFadeFrom + kFadeSeconds) sequence.InsertCallback(kFadeFrom + kFadeSeconds, [] {});
+  engine::Ref<TextScoreBonusEffect> self(this);
+  sequence.SetId(engine::TweenId(this)).SetTarget(this).OnComplete([self] {
+    if (self) self->EndFullPlay();
+  });
+}
+
+void TextScoreBonusEffect::EndFullPlay() {
+  SetShown(container, false);
+  if (engine::GameObject* rating = gTextEffect_.get()) {
+    SetLocalY(rating->transform(), gTextEffPos_);
+    SetAlpha(rating->GetComponent<engine::SpriteRenderer>(), 1);
+  }
+  for (size_t i = 0; i < numSprites.size() && i < numSpritePos_.size(); ++i) {
+    if (!numSprites[i]) continue;
+    SetLocalY(numSprites[i]->transform(), numSpritePos_[i]);
+    SetAlpha(numSprites[i].get(), 1);
+  }
+  if (mainText) mainText->color.a = 1;
   if (pool) pool->PutBack(engine::Ref<engine::GameObject>(gameObject()));
 }
 
-void TextScoreBonusEffect::ShowTexts(bool shown) {
-  for (engine::Text* text : {comboText.get(), offsetText.get()})
-    if (text) text->gameObject()->SetActive(shown);
-}
-
 void TextScoreBonusEffect::RemapReferences(const engine::CloneMap& map) {
-  for (auto& object : ratingObjects) map.Remap(object);
-  map.Remap(comboText);
-  map.Remap(offsetText);
+  for (auto* object : {&gTextBad, &gTextCool, &gTextGood, &gTextPerfect, &container, &ratingContainer,
+                       &comboContainer, &gTextEffect_})
+    map.Remap(*object);
+  map.Remap(mainText);
+  for (auto& place : numSprites) map.Remap(place);
 }

@@ -1,18 +1,42 @@
 #pragma once
-// TextScoreBonusEffect: a rating popup (one object per rating, a combo text
-// and a timing text). The stage's instance is the anchor every popup is
-// placed at; the pooled copies are the popups themselves.
+// TextScoreBonusEffect: the popup of a judged hit: the rating image, the
+// running combo in digit images and a small main text (the timing offset).
+// It rises, settles, fades and hands itself back to its pool within 1 s.
 //
-// PlayEffectByState shows the object of the rating (and hides the others)
-// and the two texts, at the given sort order (also given to the rating
-// object's sprite renderer); any other value shows nothing. A shown popup
-// hides again after kShowSeconds of game time and, when a pool made it,
-// goes back to that pool by itself: showing one starts no tween or routine.
-#include <array>
+// Two layouts, chosen by the template:
+// - full (`container` set): the rating group, the combo group and the main
+//   text follow the player's display switches (rating, combo, HUD); at the
+//   end of its one sequence `container` goes off, every faded part is put
+//   back where it stood at full alpha, and the popup goes back to `pool`;
+// - compact (no `container`): the rating image and "x" + combo in the
+//   rating's colour, whatever the settings say; it belongs to no pool and
+//   only turns its rating image off at the end.
+// Handing back never deactivates the popup object itself: the pool's user
+// takes it again while it is active.
+//
+// Digits: the combo is padded to three characters ("7" -> "007"); place i
+// shows character i, places beyond the padded length are hidden, so a
+// longer combo shows its leading digits. "" and "0" show no digit. A place
+// whose character is not 0-9, or whose digit has no image in
+// numSpritesSource, is hidden; the other places, the rating and the text
+// still play. A template with three places whose group holds a fourth
+// child object gets that child as the fourth place before its first frame.
+//
+// A play before the last one ended stops that sequence without its end
+// step and starts from wherever the parts stand. A rating outside the four
+// shows nothing and hands nothing back.
+//
+// A play allocates its tween sequence (and, on the first play only, the
+// list of start heights); nothing else.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "hud/HitRating.h"
 #include "ui/PoolItemMonoBehaviour.h"
@@ -21,21 +45,48 @@ class TextScoreBonusEffect : public PoolItemMonoBehaviour {
   ENGINE_COMPONENT(TextScoreBonusEffect)
 
  public:
-  static constexpr float kShowSeconds = 1.0f;
+  static constexpr float kRise = 0.3f;
+  static constexpr float kSettle = 0.2f;
+  static constexpr float kMainTextScale = 0.5f;
 
-  std::array<engine::Ref<engine::GameObject>, 4> ratingObjects;  // by HitRating
-  engine::Ref<engine::Text> comboText;
-  engine::Ref<engine::Text> offsetText;
-  int sortOrder = 0;
+  engine::Color colorEffectBad = engine::Color::White();
+  engine::Color colorEffectCool = engine::Color::White();
+  engine::Color colorEffectGood = engine::Color::White();
+  engine::Color colorEffectPerfect = engine::Color::White();
+  engine::Ref<engine::GameObject> gTextBad;
+  engine::Ref<engine::GameObject> gTextCool;
+  engine::Ref<engine::GameObject> gTextGood;
+  engine::Ref<engine::GameObject> gTextPerfect;
+  engine::Ref<engine::GameObject> container;  // none: the compact layout
+  engine::Ref<engine::GameObject> ratingContainer;
+  engine::Ref<engine::GameObject> comboContainer;
+  engine::Ref<engine::Text> mainText;
+  std::vector<engine::Ref<engine::SpriteRenderer>> numSprites;  // most significant first
+  std::vector<std::shared_ptr<engine::Sprite>> numSpritesSource;  // index = digit
 
-  void PlayEffectByState(HitRating rating, const std::string& combo, const std::string& offset, int order);
-  bool isShowing() const { return showingFor_ > 0; }
+  void PlayEffectByState(HitRating rating, const std::string& combo, const std::string& text, int sortingOrder);
+  // The full layout; without `container` the compact one with "x" + combo.
+  void PlayTextEffect(engine::GameObject* gTextEffect, const std::string& combo, const std::string& text,
+                      engine::Color color, int sortingOrder);
+  // The compact layout.
+  void PlayTextEffect(engine::GameObject* gTextEffect, const std::string& text, engine::Color color,
+                      int sortingOrder);
 
-  void Update() override;
+  // The rating object of the running (or last) play; none before any.
+  engine::GameObject* shownRating() const { return gTextEffect_.get(); }
+
+  void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  void ShowTexts(bool shown);
+  void ShowRatingOnly(engine::GameObject* gTextEffect, int sortingOrder);
+  void ShowDigits(const std::string& combo, int sortingOrder);
+  void HideDigits();
+  void BuildFullSequence();
+  void EndFullPlay();
 
-  float showingFor_ = 0;
+  engine::Ref<engine::GameObject> gTextEffect_;
+  float gTextEffPos_ = 0;
+  std::vector<float> numSpritePos_;
+  std::string padded_;
 };

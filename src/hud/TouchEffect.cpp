@@ -4,17 +4,29 @@
 #include "engine/time/Time.h"
 #include "ui/GameObjectPool.h"
 
-void TouchEffect::SetEffectDirection(bool reversed) {
-  if (particle) particle->transform()->set_localScale({1, reversed ? -1.0f : 1.0f, 1});
+namespace {
+
+template <class T>
+bool InRange(int lane, const std::vector<T>& list) {
+  return lane >= 0 && lane < static_cast<int>(list.size());
 }
 
+}  // namespace
+
 void TouchEffect::Play(int lane) {
-  const bool inColours = lane >= 0 && lane < static_cast<int>(colorLane.size());
   if (particle) {
-    if (inColours) particle->startColor = colorLane[lane];
-    particle->Play();
+    SetColorId(lane);
+    if (auto* own = gameObject()->GetComponent<engine::ParticleSystem>()) own->Play(true);
   }
-  if (lane >= 0 && lane < static_cast<int>(listTrigger.size()) && listTrigger[lane]) listTrigger[lane]->Trigger();
+  if (InRange(lane, listTrigger) && listTrigger[lane]) listTrigger[lane]->Trigger();
+}
+
+void TouchEffect::SetColorId(int lane) {
+  if (particle && InRange(lane, colorLane)) particle->startColor = colorLane[lane];
+}
+
+void TouchEffect::SetEffectDirection(bool flip) {
+  if (particle) particle->transform()->set_localScale({1, flip ? -1.0f : 1.0f, 1});
 }
 
 void TouchEffect::ReturnAfter(std::shared_ptr<GameObjectPool> pool, float seconds) {

@@ -116,7 +116,6 @@ class JudgingScene {
     stage->noteDatas = {gameplay_test::Text("fixture", gameplay_test::Chart(120, notes))};
     stage->musicInst = gameplay_test::SilentClip(options.seconds);
     stage->tapEffect = engine::Ref<engine::GameObject>(BuildTouchEffect(stageObject->transform()));
-    DressRatingAnchor(*stage->textScoreBonusEffect);
     stageObject->SetActive(false);
     holder->mapData = engine::Ref<MapData>(stage);
     engine::DontDestroyOnLoad(holder);
@@ -174,18 +173,6 @@ class JudgingScene {
     auto* trigger = effect->AddComponent<CountingTrigger>();
     touch->listTrigger.assign(4, engine::Ref<DoTrigger>(trigger));
     return effect;
-  }
-
-  static void DressRatingAnchor(TextScoreBonusEffect& anchor) {
-    for (int rating = 0; rating < 4; ++rating) {
-      engine::GameObject* shown = engine::GameObject::New("Rating" + std::to_string(rating), anchor.transform());
-      shown->SetActive(false);
-      anchor.ratingObjects[rating] = engine::Ref<engine::GameObject>(shown);
-    }
-    anchor.comboText = engine::Ref<engine::Text>(
-        engine::NewUIObject("Combo", anchor.transform(), {100, 30})->AddComponent<engine::Text>());
-    anchor.offsetText = engine::Ref<engine::Text>(
-        engine::NewUIObject("Offset", anchor.transform(), {100, 30})->AddComponent<engine::Text>());
   }
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../hud/PopupProbe.h"
 #include "JudgingSceneSupport.h"
 #include "chart/BoxBaseData.h"
 #include "engine/fx/ParticleSystem.h"
@@ -113,11 +114,15 @@ TEST(Judging, ARatedHitIsCountedAndShowsAPopupWithItsComboAndTimingTexts) {
     EXPECT_EQ(game->ratingSortOrder, 120 + combo) << "the first popup draws at 121";
     TextScoreBonusEffect* popup = nullptr;
     for (TextScoreBonusEffect* shown : engine::FindObjectsOfType<TextScoreBonusEffect>())
-      if (shown->isShowing() && shown->sortOrder == game->ratingSortOrder) popup = shown;
+      if (hud_test::IsShowing(*shown) && hud_test::RatingOrder(*shown) == game->ratingSortOrder) popup = shown;
     ASSERT_NE(popup, nullptr) << "a popup shows at the new sort order";
-    EXPECT_TRUE(popup->ratingObjects[static_cast<int>(c.rating)]->activeSelf());
-    EXPECT_EQ(popup->offsetText->text, c.offsetText);
-    EXPECT_EQ(popup->comboText->text, std::to_string(combo));
+    const engine::GameObject* ratingImages[] = {popup->gTextPerfect.get(), popup->gTextGood.get(),
+                                                popup->gTextCool.get(), popup->gTextBad.get()};
+    EXPECT_EQ(popup->shownRating(), ratingImages[static_cast<int>(c.rating)]);
+    EXPECT_TRUE(popup->shownRating()->activeSelf());
+    EXPECT_EQ(popup->mainText->text, c.offsetText);
+    EXPECT_EQ(hud_test::ShownDigits(*popup), "00" + std::to_string(combo) + "-");
+    EXPECT_EQ(scene.EffectsShown(), 1) << "only the PERFECT tap splashes";
     EXPECT_EQ(popup->transform()->position().y, game->mapData->textScoreBonusEffect->transform()->position().y);
   }
   EXPECT_EQ(game->perfectCount, 1);
@@ -133,7 +138,7 @@ TEST(Judging, ARatedHitIsCountedAndShowsAPopupWithItsComboAndTimingTexts) {
   scene.app.RunFor(1.1);
   EXPECT_EQ(game->textTouchEffPool->freeObjects.size(), free + 4);
   for (const TextScoreBonusEffect* popup : engine::FindObjectsOfType<TextScoreBonusEffect>())
-    EXPECT_FALSE(popup->isShowing());
+    EXPECT_FALSE(hud_test::IsShowing(*popup));
 }
 
 // Two boxes in a row unhit by the time the second reaches the line mute

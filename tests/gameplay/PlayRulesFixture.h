@@ -25,6 +25,7 @@
 #include "gameplay/MusicController.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
+#include "hud/RatingPopupTemplate.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "media/MusicPlayer.h"
 
@@ -60,14 +61,7 @@ struct PlayRulesFixture {
     stage->myPlayer = engine::Ref<Character>(hero);
     game->mapData = engine::Ref<MapData>(stage);
 
-    engine::GameObject* popupObject = engine::GameObject::New("Popup");
-    popup = popupObject->AddComponent<TextScoreBonusEffect>();
-    for (int rating = 0; rating < 4; ++rating) {
-      const std::string name = "Rating" + std::to_string(rating);
-      popup->ratingObjects[rating] = engine::GameObject::New(name, popupObject->transform());
-    }
-    popup->comboText = engine::GameObject::New("Combo", popupObject->transform())->AddComponent<engine::Text>();
-    popup->offsetText = engine::GameObject::New("Offset", popupObject->transform())->AddComponent<engine::Text>();
+    popup = RatingPopupTemplate::Dress(*engine::GameObject::New("Popup"));
     game->popup = engine::Ref<TextScoreBonusEffect>(popup);
 
     bar = engine::GameObject::New("HealthBar")->AddComponent<HealthBar>();

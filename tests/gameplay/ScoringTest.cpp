@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../hud/PopupProbe.h"
 #include "PlayRulesFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -79,14 +80,15 @@ TEST_F(ScoringTest, PopupsShowTheRatingAndComboAtRisingSortOrdersFrom121) {
   game_.combo = 41;
   game_.PlayBoxTouchedEffectTextByState(HitRating::COOL);
   TextScoreBonusEffect& popup = *f_.popup;
-  EXPECT_EQ(popup.sortOrder, 121) << "the first popup of a game";
-  EXPECT_EQ(popup.comboText->text, "42") << "the combo its own rating raised";
-  EXPECT_EQ(popup.offsetText->text, "") << "no timing for a rating decided elsewhere";
-  for (int rating = 0; rating < 4; ++rating)
-    EXPECT_EQ(popup.ratingObjects[rating]->activeSelf(), rating == static_cast<int>(HitRating::COOL));
+  EXPECT_EQ(hud_test::RatingOrder(popup), 121) << "the first popup of a game";
+  EXPECT_EQ(hud_test::ShownDigits(popup), "042-") << "the combo its own rating raised";
+  EXPECT_EQ(popup.mainText->text, "") << "no timing for a rating decided elsewhere";
+  EXPECT_EQ(popup.shownRating(), popup.gTextCool.get());
+  for (const auto* rating : {&popup.gTextPerfect, &popup.gTextGood, &popup.gTextCool, &popup.gTextBad})
+    EXPECT_EQ((*rating)->activeSelf(), rating->get() == popup.gTextCool.get());
   game_.PlayBoxTouchedEffectTextByState(HitRating::PERFECT);
-  EXPECT_EQ(popup.sortOrder, 122);
-  EXPECT_EQ(popup.comboText->text, "43");
+  EXPECT_EQ(hud_test::RatingOrder(popup), 122);
+  EXPECT_EQ(hud_test::ShownDigits(popup), "043-");
 }
 
 TEST_F(ScoringTest, BotPlayChangesCountsComboAndPopupsButNeverTheScore) {
@@ -98,7 +100,7 @@ TEST_F(ScoringTest, BotPlayChangesCountsComboAndPopupsButNeverTheScore) {
   EXPECT_EQ(game_.GetResultRecord().score, 0);
   EXPECT_EQ(game_.perfectCount, 1);
   EXPECT_EQ(game_.combo, 1);
-  EXPECT_EQ(f_.popup->sortOrder, 121);
+  EXPECT_EQ(hud_test::RatingOrder(*f_.popup), 121);
   game_.ApplyMiss(0, 0);
   EXPECT_EQ(f_.InfoLine().find("Score"), std::string::npos) << "bot play shows no score: " << f_.InfoLine();
 

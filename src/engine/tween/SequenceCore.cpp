@@ -31,7 +31,13 @@ void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
   entries_.push_back({at, std::move(tween)});
   lastStart_ = at;
   length_ = std::max(length_, at + span);
-  Reorder();
+  // After every entry that starts at or before it, so ties keep the order
+  // they were added in; no re-sort, as a sequence is often built of many
+  // inserts while a game plays.
+  const auto place = std::upper_bound(byStart_.begin(), byStart_.end(), at,
+                                      [&](double start, size_t index) { return start < entries_[index].start; });
+  byStart_.insert(place, entries_.size() - 1);
+  duration = length_;
 }
 
 void SequenceCore::Prepend(std::shared_ptr<TweenCore> tween) {

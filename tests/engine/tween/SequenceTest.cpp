@@ -76,6 +76,26 @@ TEST_F(Sequences, CallbacksFireInTimelineOrderOnEachRestartLoop) {
   EXPECT_EQ(ax(), 10.0f);
 }
 
+// Inserts out of time order play by start time; entries of one start time
+// keep the order they were placed in, before and after other inserts.
+TEST_F(Sequences, InsertsPlayByStartTimeAndTiesInTheOrderPlaced) {
+  std::vector<std::string> log;
+  auto note = [&](const char* name) { return [&log, name] { log.push_back(name); }; };
+  Sequence s = engine::NewSequence();
+  s.InsertCallback(0.5f, note("late 1"))
+      .InsertCallback(0.2f, note("early 1"))
+      .InsertCallback(0.5f, note("late 2"))
+      .Insert(0, MoveX(a, 10, 0.6f))
+      .InsertCallback(0.2f, note("early 2"))
+      .InsertCallback(0, note("first"));
+  EXPECT_FLOAT_EQ(s.Duration(), 0.6f);
+  Wait(0.3);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "early 1", "early 2"}));
+  Wait(0.4);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "early 1", "early 2", "late 1", "late 2"}));
+  EXPECT_EQ(ax(), 10.0f);
+}
+
 TEST_F(Sequences, EndlessYoyoSequenceGoesBackAndForth) {
   Sequence s = engine::NewSequence();
   s.Append(MoveX(a, 10, 1)).SetLoops(-1, LoopType::Yoyo);
