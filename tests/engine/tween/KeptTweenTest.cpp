@@ -7,19 +7,12 @@
 
 namespace {
 
-using engine::Ease;
-using engine::GameObject;
 using engine::Sequence;
 using engine::Transform;
 using engine::Tween;
 
-class KeptTweens : public ::testing::Test, protected tween_test::Frames {
+class KeptTweens : public ::testing::Test, protected tween_test::TwoMovers {
  protected:
-  Transform* a = GameObject::New("a")->transform();
-  Transform* b = GameObject::New("b")->transform();
-  Tween MoveX(Transform* t, float to, float d) { return engine::DoLocalMoveX(t, to, d).SetEase(Ease::Linear); }
-  float ax() const { return a->localPosition().x; }
-  float bx() const { return b->localPosition().x; }
   void SetX(Transform* t, float x) { t->set_localPosition({x, 0, 0}); }
 
   // a: +2 relative over 0.5 s; b: to 4 from 0.5 s; a callback at the end.
