@@ -21,6 +21,9 @@ constexpr float kCompactHoldSeconds = 0.5f;
 constexpr float kCompactFadeSeconds = 0.4f;
 constexpr size_t kPaddedLength = 3;
 constexpr int kFourthPlace = 3;
+// The four rating images and no image: more means a caller passes images of
+// its own, and the oldest are let go rather than kept without bound.
+constexpr size_t kMaxKeptPlays = 5;
 
 void KillTagged(const engine::Object* tag) {
   if (engine::TweenManager* tweens = engine::TweenManager::Current()) tweens->KillById(engine::TweenId(tag));
@@ -84,12 +87,14 @@ void TextScoreBonusEffect::PlayTextEffect(engine::GameObject* gTextEffect, const
     const engine::Vec3 scale = mainText->transform()->localScale();
     mainText->transform()->set_localScale({kMainTextScale, kMainTextScale, scale.z});
   }
-  KillTagged(this);
+  // A play over a running one stops it where it stands, without its end step.
+  if (running_.IsActive() && !running_.IsComplete()) running_.Pause();
   gTextEffect_ = engine::Ref<engine::GameObject>(gTextEffect);
   gTextEffPos_ = gTextEffect ? gTextEffect->transform()->localPosition().y : 0;
   numSpritePos_.clear();
   for (const auto& place : numSprites) numSpritePos_.push_back(place ? place->transform()->localPosition().y : 0);
-  BuildFullSequence();
+  running_ = FullSequenceFor(gTextEffect);
+  running_.Restart();
 }
 
 void TextScoreBonusEffect::PlayTextEffect(engine::GameObject* gTextEffect, const std::string& text,
@@ -145,29 +150,54 @@ void TextScoreBonusEffect::HideDigits() {
     if (place) place->gameObject()->SetActive(false);
 }
 
-void TextScoreBonusEffect::BuildFullSequence() {
+engine::Sequence& TextScoreBonusEffect::FullSequenceFor(engine::GameObject* rating) {
+  if (keptPlaces_ != numSprites.size()) ForgetFullSequences();
+  keptPlaces_ = numSprites.size();
+  for (KeptPlay& play : kept_) {
+    if (play.rating.get() != rating) continue;
+    if (!play.sequence.IsActive()) play.sequence = BuildFullSequence(rating);  // killed from outside
+    return play.sequence;
+  }
+  if (kept_.size() >= kMaxKeptPlays) ForgetFullSequences();
+  kept_.push_back({engine::Ref<engine::GameObject>(rating), BuildFullSequence(rating)});
+  return kept_.back().sequence;
+}
+
+void TextScoreBonusEffect::ForgetFullSequences() {
+  for (KeptPlay& play : kept_) play.sequence.Kill();
+  kept_.clear();
+  running_ = {};
+}
+
+engine::Sequence TextScoreBonusEffect::BuildFullSequence(engine::GameObject* rating) {
   engine::Sequence sequence = engine::NewSequence();
-  if (engine::GameObject* rating = gTextEffect_.get()) {
-    sequence.Insert(0, engine::DoLocalMoveY(rating->transform(), gTextEffPos_ + kRise, kRiseSeconds));
-    sequence.Insert(kFadeFrom, engine::DoLocalMoveY(rating->transform(), gTextEffPos_ + kSettle, kSettleSeconds));
+  const auto rise = [](engine::Transform* part, float seconds) {
+    return engine::DoLocalMoveY(part, kRise, seconds).SetRelative();
+  };
+  const auto settle = [](engine::Transform* part) {
+    return engine::DoLocalMoveY(part, kSettle - kRise, kSettleSeconds).SetRelative();
+  };
+  if (rating) {
+    sequence.Insert(0, rise(rating->transform(), kRiseSeconds));
+    sequence.Insert(kFadeFrom, settle(rating->transform()));
     if (auto* sprite = rating->GetComponent<engine::SpriteRenderer>())
       sequence.Insert(kFadeFrom, engine::DoFade(sprite, 0, kFadeSeconds));
   }
-  for (size_t i = 0; i < numSprites.size(); ++i) {
-    engine::SpriteRenderer* place = numSprites[i].get();
+  for (const auto& place : numSprites) {
     if (!place) continue;
-    sequence.Insert(0, engine::DoLocalMoveY(place->transform(), numSpritePos_[i] + kRise, kDigitRiseSeconds));
-    sequence.Insert(kFadeFrom, engine::DoLocalMoveY(place->transform(), numSpritePos_[i] + kSettle, kSettleSeconds));
-    sequence.Insert(kFadeFrom, engine::DoFade(place, 0, kFadeSeconds));
+    sequence.Insert(0, rise(place->transform(), kDigitRiseSeconds));
+    sequence.Insert(kFadeFrom, settle(place->transform()));
+    sequence.Insert(kFadeFrom, engine::DoFade(place.get(), 0, kFadeSeconds));
   }
   if (mainText) sequence.Insert(kFadeFrom, engine::DoFade(mainText.get(), 0, kFadeSeconds));
   // The sequence is only as long as what it holds: a popup with nothing to
   // move still takes its full second before it goes back.
   if (sequence.Duration(false) < kFadeFrom + kFadeSeconds) sequence.InsertCallback(kFadeFrom + kFadeSeconds, [] {});
   engine::Ref<TextScoreBonusEffect> self(this);
-  sequence.SetId(engine::TweenId(this)).SetTarget(this).OnComplete([self] {
+  sequence.SetId(engine::TweenId(this)).SetTarget(this).SetAutoKill(false).Pause().OnComplete([self] {
     if (self) self->EndFullPlay();
   });
+  return sequence;
 }
 
 void TextScoreBonusEffect::EndFullPlay() {
@@ -191,4 +221,8 @@ void TextScoreBonusEffect::RemapReferences(const engine::CloneMap& map) {
     map.Remap(*object);
   map.Remap(mainText);
   for (auto& place : numSprites) map.Remap(place);
+  // The kept sequences move the original's parts: a copy builds its own.
+  kept_.clear();
+  keptPlaces_ = 0;
+  running_ = {};
 }

@@ -26,8 +26,12 @@
 // step and starts from wherever the parts stand. A rating outside the four
 // shows nothing and hands nothing back.
 //
-// A play allocates its tween sequence (and, on the first play only, the
-// list of start heights); nothing else.
+// The full layout keeps one tween sequence per rating image, built on that
+// image's first play and restarted by every later one, so a warm popup
+// allocates nothing per play. The moves are relative and every part reads
+// its start again at each restart, which is what lets a play start from
+// wherever the parts stand. A template's numbers of places fixes what a
+// sequence holds: when it changes (the fourth place) they are built again.
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +41,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
 #include "hud/HitRating.h"
 #include "ui/PoolItemMonoBehaviour.h"
@@ -82,11 +87,22 @@ class TextScoreBonusEffect : public PoolItemMonoBehaviour {
   void ShowRatingOnly(engine::GameObject* gTextEffect, int sortingOrder);
   void ShowDigits(const std::string& combo, int sortingOrder);
   void HideDigits();
-  void BuildFullSequence();
+  // The kept sequence of a rating image (none: no image), built if needed.
+  engine::Sequence& FullSequenceFor(engine::GameObject* rating);
+  engine::Sequence BuildFullSequence(engine::GameObject* rating);
+  void ForgetFullSequences();
   void EndFullPlay();
+
+  struct KeptPlay {
+    engine::Ref<engine::GameObject> rating;
+    engine::Sequence sequence;
+  };
 
   engine::Ref<engine::GameObject> gTextEffect_;
   float gTextEffPos_ = 0;
   std::vector<float> numSpritePos_;
   std::string padded_;
+  std::vector<KeptPlay> kept_;
+  size_t keptPlaces_ = 0;
+  engine::Sequence running_;
 };

@@ -148,6 +148,14 @@ void SequenceCore::Rewind() {
   lastLoop_ = 0;
 }
 
+void SequenceCore::ResetPlayhead() {
+  TweenCore::ResetPlayhead();
+  for (Entry& e : entries_) e.tween->ResetPlayhead();
+  curLoop_ = 0;
+  curLocal_ = 0;
+  playing_ = false;
+}
+
 void SequenceCore::OnFinished() {
   for (Entry& e : entries_) e.tween->Kill(false);
 }

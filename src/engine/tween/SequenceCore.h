@@ -33,6 +33,7 @@ class SequenceCore final : public TweenCore {
 
   double length() const { return length_; }
   void Rewind() override;
+  void ResetPlayhead() override;
   bool Targets(const HandleId& handle) const override;
 
  protected:

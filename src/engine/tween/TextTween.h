@@ -51,6 +51,10 @@ class CallbackTween final : public TweenCore {
     fired_ = false;
     TweenCore::Rewind();
   }
+  void ResetPlayhead() override {
+    fired_ = false;
+    TweenCore::ResetPlayhead();
+  }
 
  protected:
   void Render(double, int64_t, bool end, bool callbacks) override {

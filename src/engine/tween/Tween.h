@@ -52,6 +52,9 @@ class TweenControls {
   Self& OnComplete(std::function<void()> fn) { if (core_) core_->onComplete = std::move(fn); return self(); }
   // When the tween ends for any reason: completed, killed, or dropped because its target died.
   Self& OnKill(std::function<void()> fn) { if (core_) core_->onKill = std::move(fn); return self(); }
+  // false: the tween stays alive at its end instead of being killed there,
+  // so it can be restarted (kept effects). Kill it when done with it.
+  Self& SetAutoKill(bool value) { if (core_) core_->autoKill = value; return self(); }
   Self& Pause() { if (core_) core_->paused = true; return self(); }
   Self& Play() { if (core_) core_->paused = false; return self(); }
 
@@ -59,6 +62,9 @@ class TweenControls {
   // runs OnComplete. An endless tween completes at the end of its current loop.
   void Kill(bool complete = false) { if (core_) core_->Kill(complete); }
   void Complete() { if (core_) core_->Complete(); }
+  // Plays again from the start, unpaused, timed from this frame; what it
+  // holds reads its start values again when reached (see TweenCore).
+  void Restart() { if (core_) core_->Restart(tweening::CurrentFrame()); }
 
   bool IsActive() const { return core_ && !core_->finished(); }
   bool IsPlaying() const { return IsActive() && !core_->paused; }

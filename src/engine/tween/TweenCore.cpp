@@ -80,8 +80,12 @@ void TweenCore::Goto(double position, bool callbacks) {
 
 void TweenCore::Advance(double dt) {
   if (finished_) return;
+  if (atEnd_ && !autoKill) {  // kept at its end: only its target's death ends it
+    if (!TargetAlive()) Finish();
+    return;
+  }
   Goto(position_ + dt, true);
-  if (!finished_ && atEnd_ && !nested) Finish();
+  if (!finished_ && atEnd_ && !nested && autoKill) Finish();
 }
 
 void TweenCore::Complete() {
@@ -90,7 +94,7 @@ void TweenCore::Complete() {
   double endPosition = EffectiveLoops() < 0 ? std::max(position_, delay) : FullLength();
   Goto(endPosition, true);
   completing_ = false;
-  if (!finished_ && !nested) Finish();
+  if (!finished_ && !nested && autoKill) Finish();
 }
 
 void TweenCore::Kill(bool complete) {
@@ -102,6 +106,21 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::Rewind() {
   if (finished_) return;
   if (started_) Render(0, 0, false, false);
+  position_ = 0;
+  atEnd_ = false;
+  lastLoop_ = 0;
+}
+
+void TweenCore::Restart(int64_t frame) {
+  if (finished_) return;
+  ResetPlayhead();
+  paused = false;
+  createdFrame = frame;
+  stepped = false;
+}
+
+void TweenCore::ResetPlayhead() {
+  started_ = false;
   position_ = 0;
   atEnd_ = false;
   lastLoop_ = 0;

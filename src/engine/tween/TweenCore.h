@@ -10,7 +10,9 @@
 // then OnStart); every Goto writes the value of that moment (OnUpdate); the
 // first time p reaches the end it completes (OnComplete). A top-level tween
 // is advanced by the TweenManager once per frame and is killed when it
-// completes (OnKill, which also follows Kill and a drop); a tween inside a
+// completes (OnKill, which also follows Kill and a drop) unless auto-kill is
+// off: such a kept tween stays at its end, alive, until it is restarted or
+// killed, so a frequently replayed effect is built once; a tween inside a
 // sequence is moved by the sequence instead, and may be rewound and played
 // again by the sequence's loops.
 //
@@ -48,6 +50,9 @@ class TweenCore {
   LoopType loopType = LoopType::Restart;
   bool unscaled = false;
   bool relative = false;
+  // Off: a top-level tween that reaches its end stays alive there (Restart
+  // plays it again); it still goes when killed or when its target dies.
+  bool autoKill = true;
   TweenId id;
   Ref<Object> target;
   bool hasTarget = false;
@@ -102,6 +107,15 @@ class TweenCore {
   // Back to the start values, not started over and not complete (a sequence
   // restarting its loop does this to what it holds).
   virtual void Rewind();
+  // Plays again from the start, from the step of frame `frame` on (that
+  // step advances it by zero, as for a new tween). Nothing is written now:
+  // what it holds starts over when reached and reads its start values again
+  // from the targets, so it runs from wherever they stand. Does nothing once
+  // finished.
+  void Restart(int64_t frame);
+  // Back to "never started", writing nothing (Restart; a sequence does this
+  // to what it holds). Kinds with state of their own reset it here too.
+  virtual void ResetPlayhead();
   // Turns a value tween around: the target jumps to the given value now and
   // the tween runs back to the value it had.
   virtual void MakeFrom() {}
@@ -136,6 +150,10 @@ inline float LoopFraction(const TweenCore& t, double local, int64_t loop, bool e
   if (t.loopType == LoopType::Yoyo && (loop % 2) == 1) f = 1.0 - f;
   return static_cast<float>(f);
 }
+
+// The frame count of the current world (0 without one): the frame a
+// restart happens in.
+int64_t CurrentFrame();
 
 }  // namespace tweening
 }  // namespace engine

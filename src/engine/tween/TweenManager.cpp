@@ -10,6 +10,13 @@ TweenManager::TweenManager(World& world) : world_(world) {
 
 TweenManager::~TweenManager() { world_.RemoveStageHook(hook_); }
 
+namespace tweening {
+int64_t CurrentFrame() {
+  World* w = World::Current();
+  return w ? w->time().frameCount : 0;
+}
+}  // namespace tweening
+
 TweenManager* TweenManager::Current() {
   World* w = World::Current();
   return w ? &w->Service<TweenManager>() : nullptr;

@@ -35,7 +35,7 @@ class ValueTween final : public TweenCore {
   using EndResolver = std::function<T(T start, T end)>;
 
   ValueTween(Getter getter, Setter setter, T end, double seconds)
-      : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {
+      : getter_(std::move(getter)), setter_(std::move(setter)), requestedEnd_(end), end_(end) {
     duration = seconds;
   }
   void set_endResolver(EndResolver resolver) { resolveEnd_ = std::move(resolver); }
@@ -50,7 +50,17 @@ class ValueTween final : public TweenCore {
     start_ = from;
     end_ = resolveEnd_ ? resolveEnd_(from, current) : current;
     captured_ = true;
+    madeFrom_ = true;
     if (setter_) setter_(from);
+  }
+
+  // A restart reads the start again, so the end is worked out again from the
+  // requested one; a From tween keeps the values it was turned around with.
+  void ResetPlayhead() override {
+    TweenCore::ResetPlayhead();
+    if (madeFrom_) return;
+    captured_ = false;
+    end_ = requestedEnd_;
   }
 
  protected:
@@ -79,9 +89,11 @@ class ValueTween final : public TweenCore {
   Getter getter_;
   Setter setter_;
   EndResolver resolveEnd_;
+  T requestedEnd_;
   T start_{};
   T end_;
   bool captured_ = false;
+  bool madeFrom_ = false;
 };
 
 }  // namespace engine::tweening

@@ -17,14 +17,7 @@ using engine::Sequence;
 using engine::Transform;
 using engine::Tween;
 
-class Sequences : public ::testing::Test, protected tween_test::Frames {
- protected:
-  Transform* a = GameObject::New("a")->transform();
-  Transform* b = GameObject::New("b")->transform();
-  Tween MoveX(Transform* t, float to, float d) { return engine::DoLocalMoveX(t, to, d).SetEase(Ease::Linear); }
-  float ax() const { return a->localPosition().x; }
-  float bx() const { return b->localPosition().x; }
-};
+class Sequences : public ::testing::Test, protected tween_test::TwoMovers {};
 
 TEST_F(Sequences, InsertedTweenRunsInParallelWithTheAppendedTrack) {
   Sequence s = engine::NewSequence();

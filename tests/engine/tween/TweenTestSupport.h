@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace tween_test {
 
@@ -17,6 +18,18 @@ class Frames {
     for (int i = 0; i < frames; ++i) world.RunFrame(kStep);
   }
   engine::World world;
+};
+
+// Two objects moved along x with linear tweens.
+class TwoMovers : public Frames {
+ protected:
+  engine::Transform* a = engine::GameObject::New("a")->transform();
+  engine::Transform* b = engine::GameObject::New("b")->transform();
+  engine::Tween MoveX(engine::Transform* t, float to, float d) {
+    return engine::DoLocalMoveX(t, to, d).SetEase(engine::Ease::Linear);
+  }
+  float ax() const { return a->localPosition().x; }
+  float bx() const { return b->localPosition().x; }
 };
 
 }  // namespace tween_test
