@@ -1,25 +1,15 @@
 #include "gameplay/OnTapSprite.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "app/GameStatic.h"
 #include "engine/fx/Collider.h"
 #include "engine/fx/Physics.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SendMessage.h"
 #include "engine/services/Haptics.h"
 #include "gameplay/GameController.h"
+#include "hud/RunningGame.h"
 #include "save/SettingController.h"
-
-namespace {
-
-GameController* RunningGame() {
-  GameStatic* statics = GameStatic::ins.get();
-  return statics ? statics->gameController.get() : nullptr;
-}
-
-}  // namespace
 
 void OnTapSprite::Update() {
   const std::vector<engine::Touch>& touches = engine::Input::touches();
