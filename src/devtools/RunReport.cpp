@@ -1,24 +1,18 @@
 #include "devtools/RunReport.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "gameplay/GameController.h"
 #include "hud/HealthBar.h"
+#include "util/TextUtil.h"
 
 namespace {
 
-std::string Shortest(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 // Toward zero, and never "-0" for a health just below zero.
 std::string Truncated(float value) {
-  if (!std::isfinite(value)) return Shortest(value);
+  if (!std::isfinite(value)) return TextUtil::ShortestText(value);
   const float whole = std::trunc(value);
-  return whole == 0 ? "0" : Shortest(whole);
+  return whole == 0 ? "0" : TextUtil::ShortestText(whole);
 }
 
 }  // namespace
@@ -36,5 +30,5 @@ std::string RunReport::PlayLine(const GameController& game) {
          std::to_string(game.perfectCount) + " good " + std::to_string(game.goodCount) + " cool " +
          std::to_string(game.coolCount) + " bad " + std::to_string(game.badCount) + " miss " +
          std::to_string(game.missCount) + " health " + Truncated(bar ? bar->currentHealth : 0) + "/" +
-         Shortest(bar ? bar->MAX_HEALTH : 0);
+         TextUtil::ShortestText(bar ? bar->MAX_HEALTH : 0);
 }

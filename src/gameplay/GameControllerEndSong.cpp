@@ -1,7 +1,6 @@
 // GameController: the end of a song, the result record and its hand-over
 // to the result scene, the coin bonus, and moving to the next, previous or
 // same song.
-#include <charconv>
 #include <string>
 
 #include "achievements/GameActivityCenter.h"
@@ -24,6 +23,7 @@
 #include "hud/TutorialDialogTemplates.h"
 #include "media/AudioManager2.h"
 #include "save/PlayerDataPrefs.h"
+#include "util/TextUtil.h"
 
 namespace {
 
@@ -36,13 +36,6 @@ std::string_view ResultName(ChallengeResult result) {
     case ChallengeResult::CHALLENGE_BROKEN: return "CHALLENGE_BROKEN";
   }
   return "UNKNOWN";
-}
-
-// The shortest text that reads back as the same float: 100, 97.5.
-std::string ShortestText(float value) {
-  char buffer[32];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, written.ptr);
 }
 
 }  // namespace
@@ -124,7 +117,7 @@ void GameController::EndGame(ChallengeResult result) {
                     std::to_string(perfectCount) + " good " + std::to_string(goodCount) + " cool " +
                     std::to_string(coolCount) + " bad " + std::to_string(badCount) + " miss " +
                     std::to_string(missCount) + " score " + std::to_string(score) + " accuracy " +
-                    ShortestText(accuracy) + " top " + std::to_string(topPercent));
+                    TextUtil::ShortestText(accuracy) + " top " + std::to_string(topPercent));
 }
 
 void GameController::UpdateResultRecord() {

@@ -1,21 +1,10 @@
 #include "save/AssetCacheTimeStore.h"
 
-#include <charconv>
-
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
 #include "save/CacheStamp.h"
 #include "util/GameExtensions.h"
-
-namespace {
-
-std::string ShortestText(double value) {
-  char buf[32];
-  const auto result = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, result.ptr);
-}
-
-}  // namespace
+#include "util/TextUtil.h"
 
 std::string AssetCacheTimeStore::StampKey(std::string_view key) {
   return std::string(kKeyPrefix) + GameExtensions::SanitizeKey(key);
@@ -31,7 +20,7 @@ bool AssetCacheTimeStore::IsExpired(std::string_view key) const {
                          "; the asset counts as expired");
     return true;
   }
-  engine::Log::Info("Cache asset time: " + text + ", " + ShortestText(*ageHours));
+  engine::Log::Info("Cache asset time: " + text + ", " + TextUtil::ShortestText(*ageHours));
   return *ageHours > GameConstants::NHEXSONG;
 }
 

@@ -1,7 +1,6 @@
 #include "save/SettingController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -15,6 +14,7 @@
 #include "gameplay/GameController.h"
 #include "media/AudioManager2.h"
 #include "ui/ToastManager.h"
+#include "util/TextUtil.h"
 
 namespace {
 
@@ -33,14 +33,6 @@ const bool kResetRegistered = [] {
 bool Switch(std::string_view key) { return Store().GetInt(key, 1) > 0; }
 void SetSwitch(std::string_view key, bool on) { Store().SetInt(key, on ? 1 : 0); }
 void SaveNow() { Store().Save(); }
-
-// The shortest text that reads back as the same float ("2.8", "-50", "0").
-std::string ShortestText(float value) {
-  if (value == 0) value = 0;  // no "-0"
-  char buf[32];
-  auto result = std::to_chars(buf, buf + sizeof buf, value);
-  return std::string(buf, result.ptr);
-}
 
 int QualityLevelCount() { return static_cast<int>(engine::QualitySettings::names().size()); }
 
@@ -241,8 +233,8 @@ void SettingController::RefreshTapAreaPosition() {
   lastTapAreaPosition = TapAreaPosition();
 }
 
-void SettingController::ShowDelay() { SetText(txtDelayTime, ShortestText(timeNoteDelay()) + "ms"); }
-void SettingController::ShowSensitivity() { SetText(txtSkipstonePlayerSensitivity, ShortestText(PlayerSensitivity())); }
+void SettingController::ShowDelay() { SetText(txtDelayTime, TextUtil::ShortestText(timeNoteDelay()) + "ms"); }
+void SettingController::ShowSensitivity() { SetText(txtSkipstonePlayerSensitivity, TextUtil::ShortestText(PlayerSensitivity())); }
 void SettingController::ShowFPS() { SetText(txtFPSSetting, std::to_string(FPS())); }
 
 void SettingController::ShowQuality() {

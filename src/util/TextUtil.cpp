@@ -102,6 +102,21 @@ bool IsValidDomain(std::string_view domain) {
 
 namespace TextUtil {
 
+namespace {
+
+template <class Number>
+std::string Shortest(Number value) {
+  if (value == 0) value = 0;  // no "-0"
+  char buffer[32];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
+}
+
+}  // namespace
+
+std::string ShortestText(float value) { return Shortest(value); }
+std::string ShortestText(double value) { return Shortest(value); }
+
 std::string FormatScore(double value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "∞" : "-∞";

@@ -14,6 +14,11 @@ namespace TextUtil {
 // other score formatter calls it.
 std::string FormatScore(double value);
 
+// The shortest text that reads back as the same number, in the invariant
+// culture ("2.8", "97.5", "100", "1e+20"); zero gives "0", never "-0".
+std::string ShortestText(float value);
+std::string ShortestText(double value);
+
 // Whether a typed text is an acceptable e-mail address:
 //   local part  runs of a-z 0-9 ! # $ % & ' * + / = ? ^ _ ` { | } ~ - joined
 //               by single "." (none leading, trailing or doubled);

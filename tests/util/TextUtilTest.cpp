@@ -28,6 +28,15 @@ std::string AsciiUpper(std::string s) {
 
 }  // namespace
 
+TEST_F(TextUtilTest, ShortestTextReadsBackAsTheSameNumberWithoutANegativeZero) {
+  EXPECT_EQ(TextUtil::ShortestText(97.5f), "97.5");
+  EXPECT_EQ(TextUtil::ShortestText(100.0f), "100");
+  EXPECT_EQ(TextUtil::ShortestText(0.1f), "0.1") << "the float's own shortest text, not the double's";
+  EXPECT_EQ(TextUtil::ShortestText(-0.0f), "0");
+  EXPECT_EQ(TextUtil::ShortestText(-0.0), "0");
+  EXPECT_EQ(TextUtil::ShortestText(2.25), "2.25");
+}
+
 TEST_F(TextUtilTest, FormatScoreRoundsAndGroups) {
   struct Case {
     double value;
