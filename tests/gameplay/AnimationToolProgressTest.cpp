@@ -12,6 +12,7 @@
 #include "achievements/GameActivityCenter.h"
 #include "app/GameMode.h"
 #include "app/LevelController.h"
+#include "app/scenes/GameScenes.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
 #include "engine/anim/AnimatorController.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/ActionRegistry.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "gameplay/EventHandler.h"
 #include "media/AudioManager2.h"
 #include "modes/text-game/TextGameController.h"
 
@@ -195,6 +197,21 @@ TEST(AnimationToolProgress, ContentReachesEachOverloadByNameAndBadCallsOnlyLog) 
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 2);
   app.RunFrame();  // the frame goes on
   EXPECT_FLOAT_EQ(f.bar->currentHealth, 47.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageActionNames, TheGameRegistersTheToolTheShakerAndTheBusSampleByName) {
+  HeadlessEngine app(kFrame);
+  RegisterGameScenes();
+  for (const char* name : {"AnimationTool.SetCameraZoom", "AnimationTool.FireActionEvent", "AnimationTool.AddGameScore",
+                           "CameraShake.Shake", "EventHandler.SampleEvent"})
+    EXPECT_TRUE(engine::ActionRegistry::Has(name)) << name;
+  auto* bus = engine::GameObject::New("Bus")->AddComponent<Kovra::EventHandler>();
+  EXPECT_TRUE(engine::ActionRegistry::Invoke(bus->gameObject(), "EventHandler.SampleEvent"));
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, "Trigger Sample Event"), 1);
 }
 
 }  // namespace
