@@ -8,10 +8,13 @@
 #include "app/GameConstants.h"
 #include "app/GameMode.h"
 #include "app/LevelController.h"
+#include "chart/BoxBaseData.h"
+#include "chart/LevelData.h"
 #include "chart/NoteMappingData.h"
 #include "chart/NoteMappingItem.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "gameplay/MusicController.h"
 #include "gameplay/PlayerHealth2.h"
 #include "hud/PreGameOverController.h"
 
@@ -176,6 +179,25 @@ TEST(AnimationToolHealth, MappingNoteReplacesMatchingRuntimeEntriesOnceAndSkipsA
     const List expected = customMap ? List{kept, stale} : List{kept, a, b};
     EXPECT_EQ(target->listRuntime, expected);
   }
+}
+
+TEST(AnimationToolHealth, MappingNoteRemapsOnlyTheNotesNotYetSpawned) {
+  HeadlessEngine app(kFrame);
+  AnimationToolStage f(app);
+  f.Load(gameplay_test::Chart(120, {{20}, {25}}), 40);
+  LevelData* chart = f.game->musicController->levelData.get();
+  ASSERT_TRUE(chart);
+  ASSERT_EQ(chart->boxes.size(), 2u);
+  chart->mapData = engine::Ref<MapData>(f.stage);
+  f.stage->noteMappingData = std::make_shared<NoteMappingData>();
+  chart->boxes[0]->isGenerate = true;  // already on screen
+  auto asset = std::make_shared<NoteMappingData>();
+  auto toThree = Item(0, "", 0);
+  toThree->mappingId = 3;
+  asset->list = {toThree};
+  f.tool->MappingNote(asset);
+  EXPECT_EQ(chart->boxes[0]->note_id, 0) << "a note on screen keeps its mapping";
+  EXPECT_EQ(chart->boxes[1]->note_id, 3);
 }
 
 }  // namespace
