@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/GameStatic.h"
+#include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/GameController.h"
 
@@ -37,6 +38,8 @@ bool EventHandler::HandleEvent(const engine::Object* /*sender*/, GameEventPoint 
   Fire(std::move(item), point);
   return answer;
 }
+
+void EventHandler::SampleEvent() { engine::Log::Info("Trigger Sample Event"); }
 
 void EventHandler::HandleEvent(NoteEventItem& item) {
   if (GameStatic::ins && GameStatic::ins->gameController) GameStatic::ins->gameController->HandleEvent(item);

@@ -37,6 +37,9 @@ class EventHandler : public engine::Component {
   // Hands a chart event to the running game controller; nothing without one.
   static void HandleEvent(NoteEventItem& item);
   std::shared_ptr<NoteEventItem> GetEvent(GameEventPoint point, const nlohmann::json& data) const;
+  // Writes "Trigger Sample Event" to the log: a harmless target for checking
+  // a stage's event wiring.
+  void SampleEvent();
   // The data object of a note as HandleEvent reads it.
   static nlohmann::json NoteData(int noteId, const std::string& noteTag, bool mustHitSection);
 

@@ -585,6 +585,8 @@ class GameController : public SceneController {
   engine::Routine RunAnimation(engine::Ref<engine::GameObject> animation);
   // Camera basics.
   void SetCameraZoom(float zoom, float duration);
+  // The camera size a zoom asks for: base size / (zoom + 1); infinite at -1.
+  float CameraSizeForZoom(float zoom) const { return baseCameraSize / (zoom + 1); }
   void SetMapZoom(float zoom, float duration);
   // Freezes the focus at the centre (recentres at once).
   void LockFocusCharacter() {

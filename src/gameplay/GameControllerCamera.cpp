@@ -35,8 +35,10 @@ void KillTweensOf(const engine::Object* target) {
 
 void GameController::SetCameraZoom(float zoom, float duration) {
   if (!mainCamera) return;
+  const float size = CameraSizeForZoom(zoom);
+  // A zoom of -1 asks for an infinite size: refused before anything changes.
+  if (!std::isfinite(size)) return;
   KillTweensOf(mainCamera.get());
-  const float size = baseCameraSize / (zoom + 1);
   if (!(size > 0)) return;
   if (duration <= 0) {
     mainCamera->orthographicSize = size;

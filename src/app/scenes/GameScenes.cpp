@@ -4,6 +4,10 @@
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
+#include "engine/scene/ActionRegistry.h"
+#include "gameplay/AnimationTool.h"
+#include "gameplay/CameraShake.h"
+#include "gameplay/EventHandler.h"
 #include "gameplay/GameScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "save/SettingsPanel.h"
@@ -16,6 +20,11 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
+  // Stage actions that animation events call by name.
+  AnimationTool::RegisterActions();
+  CameraShake::RegisterActions();
+  engine::ActionRegistry::Register<Kovra::EventHandler>("EventHandler.SampleEvent",
+                                                        [](Kovra::EventHandler& bus) { bus.SampleEvent(); });
   TutorialDialogTemplates::Register();
   RegisterAppScenes();
 }

@@ -4,6 +4,10 @@
 // of its one optional argument; content names the action, its target object
 // and the argument, and BoundEvent calls it.
 //
+// One name may be registered once per argument kind (overloads); Invoke
+// takes the entry of the argument's kind. A name with one entry takes any
+// call as before: a kind mismatch is refused with an error.
+//
 // A target that is a GameObject is searched for a component of the action's
 // type, so content can name either the object or the component.
 #include <any>
@@ -73,6 +77,7 @@ class ActionRegistry {
   }
 
   static bool Has(const std::string& name);
+  // The kind registered first under `name` (None when unknown).
   static ActionArgKind ArgKindOf(const std::string& name);
   // Calls the action on `target`. Logs and returns false for an unknown name,
   // a target without the action's type, or an argument of the wrong kind.

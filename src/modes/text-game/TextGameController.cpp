@@ -2,8 +2,16 @@
 
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/OnTapSprite.h"
+
+namespace {
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { TextGameController::ins = engine::Ref<TextGameController>(); });
+  return true;
+}();
+}  // namespace
 
 TextGameController::TextGameController() {
   // The message names a registered action; registered with the first
@@ -18,6 +26,13 @@ TextGameController::TextGameController() {
     return true;
   }();
   (void)registered;
+}
+
+void TextGameController::Awake() { ins = engine::Ref<TextGameController>(this); }
+
+void TextGameController::Play(int seconds) {
+  maxTime = seconds;
+  ++playCount;
 }
 
 void TextGameController::OnTapSpriteDown(OnTapSprite* tapped) {

@@ -68,6 +68,43 @@ TEST(ActionRegistry, BadCallsAreLoggedAndSkipped) {
   EXPECT_EQ(app.logs().Count(LogLevel::Error), 3);
 }
 
+TEST(ActionRegistry, OverloadsOfOneNameArePickedByTheArgumentKind) {
+  engine::testing::HeadlessEngine app;
+  auto* door = GameObject::New("Gate")->AddComponent<Door>();
+  auto* key = GameObject::New("Key");
+  ActionRegistry::RegisterInt<Door>("Door.Set", [](Door& d, int v) { d.opened = v; });
+  ActionRegistry::RegisterFloat<Door>("Door.Set", [](Door& d, float v) { d.speed = v; });
+  ActionRegistry::RegisterText<Door>("Door.Set", [](Door& d, const std::string& t) { d.label = t; });
+  ActionRegistry::RegisterObject<Door>("Door.Set", [](Door& d, Object* o) { d.key = o; });
+  // A second registration of a kind replaces that kind's entry only.
+  ActionRegistry::RegisterInt<Door>("Door.Set", [](Door& d, int v) { d.opened = 10 * v; });
+
+  EXPECT_TRUE(ActionRegistry::Invoke(door, "Door.Set", ActionArg::Int(3)));
+  EXPECT_TRUE(ActionRegistry::Invoke(door, "Door.Set", ActionArg::Float(0.5f)));
+  EXPECT_TRUE(ActionRegistry::Invoke(door, "Door.Set", ActionArg::Text("west")));
+  EXPECT_TRUE(ActionRegistry::Invoke(door, "Door.Set", ActionArg::ObjectRef(key)));
+  EXPECT_EQ(door->opened, 30);
+  EXPECT_FLOAT_EQ(door->speed, 0.5f);
+  EXPECT_EQ(door->label, "west");
+  EXPECT_EQ(door->key, key);
+
+  EXPECT_FALSE(ActionRegistry::Invoke(door, "Door.Set")) << "no entry takes no argument";
+  EXPECT_FALSE(ActionRegistry::Invoke(door, "Door.Set", ActionArg::Asset(1)));
+  EXPECT_EQ(app.logs().Count(LogLevel::Error), 2);
+  EXPECT_EQ(door->opened, 30);
+}
+
+TEST(ActionRegistry, ANameWithOneEntryTakesAnyCallAsBefore) {
+  engine::testing::HeadlessEngine app;
+  RegisterDoorActions();
+  auto* door = GameObject::New("Gate")->AddComponent<Door>();
+  EXPECT_TRUE(ActionRegistry::Invoke(door, "Door.Open", ActionArg::Int(4))) << "an action without argument ignores one";
+  EXPECT_EQ(door->opened, 1);
+  EXPECT_EQ(ActionRegistry::ArgKindOf("Door.SetSpeed"), ActionArgKind::Float);
+  EXPECT_FALSE(ActionRegistry::Invoke(door, "Door.SetSpeed", ActionArg::Int(4)));
+  EXPECT_EQ(app.logs().Count(LogLevel::Error), 1);
+}
+
 TEST(Resources, TemplatesLoadByPathAndUnsafePathsAreRefused) {
   engine::testing::HeadlessEngine app;
   Template::Register("Prefabs/Lamp", [](Transform* parent) { return GameObject::New("Lamp", parent); });
