@@ -282,4 +282,5 @@ void GameUI::RemapReferences(const engine::CloneMap& map) {
   map.Remap(gGameOver);
   map.Remap(gWeekClear);
   map.Remap(buttonPause);
+  map.Remap(openPausePanel_);
 }

@@ -103,6 +103,9 @@ class GameUI : public engine::Component {
   void OnPauseButtonClick(engine::GameObject* pausePanel);
   void OnPauseScreenPlayButtonClick(engine::GameObject* pausePanel);
   void OnPauseScreenExitButtonClick();
+  // True from the pause button's opening of a panel until its resume. The
+  // app coming back from the background leaves such a pause to the panel.
+  bool IsPausePanelOpen() const { return openPausePanel_ && openPausePanel_->activeSelf(); }
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -117,6 +120,7 @@ class GameUI : public engine::Component {
   void HidePlayObjects(const engine::GameObject* keep);
   void ShowTapAreas(bool shown);
 
+  engine::Ref<engine::GameObject> openPausePanel_;
   engine::RoutineHandle countDown_;
   bool isLeaving_ = false;
   std::string scoreLine_;

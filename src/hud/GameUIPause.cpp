@@ -13,6 +13,7 @@ void GameUI::OnPauseButtonClick(engine::GameObject* pausePanel) {
   const GameController::GameState state = game->gameState();
   if (state != GameController::GameState::PLAYING && state != GameController::GameState::PAUSE_TUTORIAL) return;
   pausePanel->SetActive(true);
+  openPausePanel_ = pausePanel;
   game->PauseGame();
   if (AdsManager* ads = AdsManager::ins.get()) ads->showBannerView(false);
   engine::Time::set_timeScale(0);
@@ -21,6 +22,7 @@ void GameUI::OnPauseButtonClick(engine::GameObject* pausePanel) {
 void GameUI::OnPauseScreenPlayButtonClick(engine::GameObject* pausePanel) {
   engine::Time::set_timeScale(1);
   if (pausePanel) pausePanel->SetActive(false);
+  openPausePanel_ = nullptr;
   engine::Ref<GameController> game(RunningGame());
   InterstitialGate::Then("Pause resume", [game] {
     if (game) game->ResumeGame();

@@ -113,6 +113,23 @@ TEST(PausePanel, ResumeGoesThroughTheInterstitialThenTheThreeSecondCountdownBack
   }
 }
 
+TEST(PausePanel, TheAppComingBackLeavesThePlayersPauseToThePanel) {
+  PausedGame g;
+  ASSERT_TRUE(g.Start());
+  ASSERT_TRUE(g.RunToMusicTime(1));
+  g.Press("PauseButton");
+  g.app.backend().QueuePause(true);
+  g.app.RunFrame();
+  g.app.backend().QueuePause(false);
+  g.app.RunFrame();
+  EXPECT_EQ(g.game->gameState(), State::PAUSE);
+  EXPECT_TRUE(g.PanelOpen());
+  EXPECT_FLOAT_EQ(PausedGame::timeScale(), 0.0f);
+  g.Press("PausePanel/Resume");
+  ASSERT_TRUE(g.app.RunUntil([&] { return g.game->isPlaying(); }, 300));
+  EXPECT_EQ(g.StateChanges("PAUSE -> PREPARING"), 1);
+}
+
 struct LeaveCase {
   const char* name;
   GameMode mode;
