@@ -159,6 +159,10 @@ void GameController::OnApplicationPause(bool paused) {
     return;
   }
   if (gameState_ != GameState::PAUSE) return;
+  // The player's own pause (its panel open, time frozen) lasts until the
+  // panel's resume; resuming here would count down under the panel on
+  // frozen time.
+  if (gameUI && gameUI->IsPausePanelOpen()) return;
   ResumeGame();
   if (streamVideoPlayer && streamVideoPlayer->gameObject()->activeInHierarchy()) streamVideoPlayer->Play();
 }

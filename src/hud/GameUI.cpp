@@ -14,6 +14,7 @@
 #include "gameplay/MusicTimeBar.h"
 #include "hud/GameOverController.h"
 #include "hud/HealthBar.h"
+#include "hud/HeldReplay.h"
 #include "hud/RunningGame.h"
 #include "media/AudioManager2.h"
 #include "modes/shooting/GunController.h"
@@ -261,11 +262,7 @@ void GameUI::OnBtnHomeClick() {
   if (BeginLeave()) StartCoroutine(HomeCor());
 }
 
-engine::Routine GameUI::ReplayWithDelay() {
-  if (GameController* game = RunningGame()) game->StartLoadNextLevel();
-  co_await engine::WaitForSeconds(kLeaveDelaySeconds);
-  if (GameController* game = RunningGame()) game->ReplayLevel();
-}
+engine::Routine GameUI::ReplayWithDelay() { return ReplayAfterHeldLoad(kLeaveDelaySeconds); }
 
 engine::Routine GameUI::HomeCor() {
   co_await engine::WaitForSeconds(kLeaveDelaySeconds);
@@ -285,4 +282,5 @@ void GameUI::RemapReferences(const engine::CloneMap& map) {
   map.Remap(gGameOver);
   map.Remap(gWeekClear);
   map.Remap(buttonPause);
+  map.Remap(openPausePanel_);
 }

@@ -33,6 +33,19 @@
 //   and 1 s of game time later the song replays (its held load started
 //   before the wait) or the game goes home. Once one of them is pressed,
 //   further presses do nothing until the game-over screen shows again.
+// - Pause (the HUD's "PauseButton" and the "PausePanel"'s resume and exit
+//   buttons; the panel object is the argument, so the scene decides which
+//   panel they drive): OnPauseButtonClick acts only while playing or in the
+//   tutorial's pause, and not while the panel is already open: it opens the
+//   panel, pauses the game (the tutorial's pause keeps its state), shows the
+//   banner and sets the time scale to 0, so every game-time wait, animation
+//   and tween of the scene stands still. OnPauseScreenPlayButtonClick sets
+//   the time scale to 1, closes the panel, resumes the game through the
+//   interstitial gate (at once with no ad, once after a shown ad closes;
+//   the core's start countdown then brings back play) and hides the banner.
+//   OnPauseScreenExitButtonClick sets the time scale to 1 and leaves for
+//   the game's home target, with the custom song reset and the gameplay
+//   modifiers cleared; the panel stays as the scene goes.
 #include <string>
 #include <vector>
 
@@ -86,6 +99,14 @@ class GameUI : public engine::Component {
   void OnBtnHomeClick();
   void ApplySetting();
 
+  // Pause (GameUIPause.cpp).
+  void OnPauseButtonClick(engine::GameObject* pausePanel);
+  void OnPauseScreenPlayButtonClick(engine::GameObject* pausePanel);
+  void OnPauseScreenExitButtonClick();
+  // True from the pause button's opening of a panel until its resume. The
+  // app coming back from the background leaves such a pause to the panel.
+  bool IsPausePanelOpen() const { return openPausePanel_ && openPausePanel_->activeSelf(); }
+
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
@@ -99,6 +120,7 @@ class GameUI : public engine::Component {
   void HidePlayObjects(const engine::GameObject* keep);
   void ShowTapAreas(bool shown);
 
+  engine::Ref<engine::GameObject> openPausePanel_;
   engine::RoutineHandle countDown_;
   bool isLeaving_ = false;
   std::string scoreLine_;

@@ -18,6 +18,7 @@
 #include "hud/GameOverController.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
+#include "hud/PauseGameUI.h"
 
 namespace {
 
@@ -136,6 +137,32 @@ void BuildGameOver(GameUI& hud, Transform* canvas) {
   hud.gGameOver = panel;
 }
 
+// The pause panel over the whole screen, bound to the HUD's pause button
+// (built earlier, so that the open panel covers it); the panel's buttons
+// resume, replay and exit.
+void BuildPausePanel(GameUI& hud, Transform* canvas) {
+  engine::GameObject* panel = Panel("PausePanel", canvas);
+  auto* pauseUi = panel->AddComponent<PauseGameUI>();
+  engine::NewLabel("Title", panel->transform(), {400, 80}, {0, 250}, "PAUSED", 56);
+  engine::Ref<GameUI> hudRef(&hud);
+  engine::Ref<engine::GameObject> panelRef(panel);
+  engine::Ref<PauseGameUI> pauseRef(pauseUi);
+  ActionButton("Resume", panel->transform(), {240, 80}, {0, 60}, "Resume", [hudRef, panelRef] {
+    if (hudRef) hudRef->OnPauseScreenPlayButtonClick(panelRef.get());
+  });
+  ActionButton("Replay", panel->transform(), {240, 80}, {0, -50}, "Replay", [pauseRef] {
+    if (pauseRef) pauseRef->OnBtnReplayClick();
+  });
+  ActionButton("Exit", panel->transform(), {240, 80}, {0, -160}, "Exit", [hudRef] {
+    if (hudRef) hudRef->OnPauseScreenExitButtonClick();
+  });
+  if (auto* pause = hud.buttonPause ? hud.buttonPause->GetComponent<engine::Button>() : nullptr) {
+    pause->onClick.AddListener([hudRef, panelRef] {
+      if (hudRef) hudRef->OnPauseButtonClick(panelRef.get());
+    });
+  }
+}
+
 engine::GameObject* ResultPanel(const std::string& name, const std::string& caption, Transform* canvas,
                                 std::function<void()> onNext) {
   engine::GameObject* panel = Panel(name, canvas);
@@ -180,6 +207,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera) {
     if (controller) controller->OnBtnClearWeekClick();
   });
   BuildGameOver(*hud, root);
+  BuildPausePanel(*hud, root);
 
   game.gameUI = hud;
   return hud;

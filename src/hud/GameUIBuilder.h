@@ -8,10 +8,11 @@
 //   "StartCountDown" with its four images (entry i reads "GO", "1", "2",
 //   "3"), "InfoText" (the score line), "SkipButton" (the core's animation
 //   skip), "SkipTutorialButton" (leaves the first story song for the next),
-//   "PauseButton" (its panel comes with the pause work), "HealthBar",
-//   "MusicTimeBar", "GameResult" (its "Next" is the result's next),
-//   "WeekClear" (its "Next" clears the week), and "GameOver" with
-//   "CharSprite", "Next", "Replay" and "Home".
+//   "PauseButton" (opens "PausePanel"), "HealthBar", "MusicTimeBar",
+//   "GameResult" (its "Next" is the result's next), "WeekClear" (its "Next"
+//   clears the week), "GameOver" with "CharSprite", "Next", "Replay" and
+//   "Home", and "PausePanel" (a PauseGameUI) with "Resume", "Replay" and
+//   "Exit".
 // Panels and play objects start hidden; the HUD shows them as the song goes.
 class GameController;
 class GameUI;
