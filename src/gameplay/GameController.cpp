@@ -264,6 +264,9 @@ void GameController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(mapData);
   map.Remap(streamVideoPlayer);
   map.Remap(lastBox);
+  // The kept focus move moves the original's stage: a copy makes its own.
+  focusMove_ = {};
+  focusMoveStage_ = {};
   map.Remap(lastBoxTransform);
   for (auto& box : laneLastBox) map.Remap(box);
   for (auto& box : touchList) map.Remap(box);

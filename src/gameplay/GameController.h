@@ -57,6 +57,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "hud/HitRating.h"
 
 namespace engine {
@@ -595,6 +596,11 @@ class GameController : public SceneController {
   }
   void UnlockFocusCharacter() { isFocusLocked = false; }
   void UpdateFocusObject();
+  // The stage's focus moves run on one kept tween, re-aimed at each change
+  // (a focus change makes no new tween). Its target is the controller, so
+  // stopping the stage's other moves spares it; StopFocusMove halts it.
+  void MoveStageFocus(engine::Vec3 to);
+  void StopFocusMove() { focusMove_.Pause(); }
 
   void OnApplicationPause(bool paused) override;
   void RemapReferences(const engine::CloneMap& map) override;
@@ -637,4 +643,6 @@ class GameController : public SceneController {
   engine::Routine DelayedStart(float delay, bool pauseFlag);
 
   GameState gameState_ = GameState::PREPARING;
+  engine::Tween focusMove_;
+  engine::Ref<engine::Transform> focusMoveStage_;
 };

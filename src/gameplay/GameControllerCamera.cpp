@@ -51,6 +51,7 @@ void GameController::SetMapZoom(float zoom, float duration) {
   if (!background) return;
   engine::Transform* stage = background->transform();
   KillTweensOf(stage);
+  StopFocusMove();
   const float f = zoom + 1;
   mapZoom = f;
   const float scale = f >= 0 ? f * baseMapScale : -baseMapScale / f;
@@ -64,7 +65,7 @@ void GameController::FocusCharacter(Character* character) {
   KillTweensOf(stage);
   const engine::Vec3 at = stage->localPosition();
   if (!character || isFocusLocked) {
-    engine::DoLocalMove(stage, {0, at.y, at.z}, kFocusMoveSeconds);
+    MoveStageFocus({0, at.y, at.z});
     return;
   }
   focusedCharacter = engine::Ref<Character>(character);
@@ -78,8 +79,16 @@ void GameController::FocusCharacter(Character* character) {
     x = focus->position().x;
     y = focus->position().y;
   }
-  const engine::Vec3 to{at.x - x, y == 0 ? 0 : at.y - y, 0};
-  engine::DoLocalMove(stage, to, kFocusMoveSeconds);
+  MoveStageFocus({at.x - x, y == 0 ? 0 : at.y - y, 0});
+}
+
+void GameController::MoveStageFocus(engine::Vec3 to) {
+  engine::Transform* stage = background->transform();
+  if (focusMoveStage_.get() == stage && focusMove_.ChangeEndValue(to)) return;
+  focusMove_.Kill();
+  focusMoveStage_ = engine::Ref<engine::Transform>(stage);
+  focusMove_ = engine::DoLocalMove(stage, to, kFocusMoveSeconds);
+  focusMove_.SetTarget(this).SetAutoKill(false);
 }
 
 void GameController::UpdateFocusObject() {
@@ -94,7 +103,7 @@ void GameController::UpdateFocusObject() {
   }
   isFocusingObject = isFollowingObject = false;
   focusObjectDuration = -1;
-  engine::DoLocalMove(stage, {0, 0, 0}, kFocusMoveSeconds);
+  MoveStageFocus({0, 0, 0});
 }
 
 void GameController::FocusObject(engine::GameObject* object) {
@@ -105,6 +114,7 @@ void GameController::FocusObject(engine::GameObject* object) {
   focusObjectElapsed = 0;
   engine::Transform* stage = background->transform();
   KillTweensOf(stage);
+  StopFocusMove();
   const engine::Vec3 at = stage->localPosition();
   const engine::Vec3 target = object->transform()->position();
   engine::Ref<GameController> self(this);

@@ -33,6 +33,16 @@ void ShowFace(const engine::Ref<engine::Image>& image, const std::shared_ptr<eng
   UiHelper::FitHeightToSprite(*image);
 }
 
+// Re-aims the kept redraw tween, or makes it the first time, after
+// something killed the tweens of its part, or when the part was swapped.
+template <class Make>
+void Redraw(engine::Tween& kept, const engine::Object& part, float to, Make make) {
+  if (kept.valid() && kept.core()->HasTarget(part.handle()) && kept.ChangeEndValue(to)) return;
+  kept.Kill();
+  kept = make();
+  kept.SetAutoKill(false);
+}
+
 }  // namespace
 
 void HealthBar::Start() { ResetHealthIncreaseRatio(); }
@@ -109,8 +119,12 @@ void HealthBar::UpdateBar() {
 }
 
 void HealthBar::DrawShare(float share) {
-  if (fillImage) engine::DoFillAmount(fillImage.get(), share, kRedrawSeconds);
-  if (iconSlider) engine::DoValue(iconSlider.get(), 1 - share, kRedrawSeconds);
+  if (fillImage)
+    Redraw(fillRedraw_, *fillImage, share, [&] { return engine::DoFillAmount(fillImage.get(), share, kRedrawSeconds); });
+  if (iconSlider) {
+    const float value = 1 - share;
+    Redraw(sliderRedraw_, *iconSlider, value, [&] { return engine::DoValue(iconSlider.get(), value, kRedrawSeconds); });
+  }
   if (txtHealth) txtHealth->text = std::to_string(static_cast<int>(std::trunc(currentHealth)));
 }
 
@@ -138,4 +152,12 @@ void HealthBar::RemapReferences(const engine::CloneMap& map) {
   map.Remap(txtHealth);
   map.Remap(myHealthImage);
   map.Remap(opHealthImage);
+  // The kept redraws move the original's parts: a copy makes its own.
+  fillRedraw_ = {};
+  sliderRedraw_ = {};
+}
+
+void HealthBar::OnDestroy() {
+  fillRedraw_.Kill();
+  sliderRedraw_.Kill();
 }

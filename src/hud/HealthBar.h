@@ -20,7 +20,8 @@
 // - SetPlayerHealth, RefillFull and Copy clamp and redraw; no onDie.
 //
 // UpdateBar tweens the fill (the opponent's share) and the slider over
-// 0.5 s of game time, swaps the icon faces at once (at or below a quarter
+// 0.5 s of game time (one kept tween each, re-aimed at every change, so a
+// health change makes no new tween), swaps the icon faces at once (at or below a quarter
 // the player's losing face and the opponent's winning one; at or above
 // three quarters the reverse; else the normal faces; a missing face keeps
 // the icon's sprite), fits both icons' heights to their sprites, writes the
@@ -28,6 +29,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -70,10 +72,14 @@ class HealthBar : public engine::Component {
   void ChangeHealthIncreaseRatio(float ratio);
 
   void RemapReferences(const engine::CloneMap& map) override;
+  void OnDestroy() override;
 
  private:
   // The new health, then onDie at 0 or below, else a redraw.
   void ApplyDecrease(float health);
   void DrawShare(float share);
   void ShowFaces(const MapData& stage);
+
+  engine::Tween fillRedraw_;
+  engine::Tween sliderRedraw_;
 };

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/tween/TweenCore.h"
+#include "engine/tween/ValueTween.h"
 
 namespace engine {
 
@@ -65,6 +66,22 @@ class TweenControls {
   // Plays again from the start, unpaused, timed from this frame; what it
   // holds reads its start values again when reached (see TweenCore).
   void Restart() { if (core_) core_->Restart(tweening::CurrentFrame()); }
+
+  // Re-aims a value tween (float, Vec2, Vec3 or Color: T must be the
+  // tween's own value type) at a new end value; with `restart` it then plays
+  // again from where its target stands now, timed from this frame, so a kept
+  // tween follows a changing goal without a new tween per change. Without
+  // it, the running play heads from its start to the new end. False (and
+  // nothing changed) for an empty or finished handle or another kind of
+  // tween: the caller then makes a new one.
+  template <class T>
+  bool ChangeEndValue(T end, bool restart = true) {
+    auto* value = core_ ? dynamic_cast<tweening::ValueTween<T>*>(core_.get()) : nullptr;
+    if (!value || value->finished()) return false;
+    value->ChangeEnd(end, restart);
+    if (restart) value->Restart(tweening::CurrentFrame());
+    return true;
+  }
 
   bool IsActive() const { return core_ && !core_->finished(); }
   bool IsPlaying() const { return IsActive() && !core_->paused; }

@@ -54,6 +54,24 @@ class ValueTween final : public TweenCore {
     if (setter_) setter_(from);
   }
 
+  // Aims the tween at a new end. With `restart` the caller plays it again,
+  // so the start is read afresh and the end worked out from it (a From
+  // tween becomes a plain one); without, it goes on from its start towards
+  // the new end.
+  void ChangeEnd(T end, bool restart) {
+    requestedEnd_ = end;
+    if (restart) {
+      madeFrom_ = false;
+      return;
+    }
+    if (!captured_) {
+      end_ = end;
+      return;
+    }
+    const T aimed = relative ? Sum(start_, end) : end;
+    end_ = resolveEnd_ ? resolveEnd_(start_, aimed) : aimed;
+  }
+
   // A restart reads the start again, so the end is worked out again from the
   // requested one; a From tween keeps the values it was turned around with.
   void ResetPlayhead() override {

@@ -10,6 +10,22 @@
 namespace engine {
 namespace {
 
+// Every event goes out through here. A handler may change the UI, so the
+// raycast batches held over the frame's touches are let go around it (a
+// raycast of its own would hold them again).
+template <class Handler>
+bool Send(World& world, GameObject* go, PointerEventData& data, void (Handler::*method)(PointerEventData&),
+          const char* hookName) {
+  if (!go || !ExecuteEvents::CanHandle<Handler>(*go)) return false;
+  auto dropHeld = [&world] {
+    if (const auto* ui = world.FindService<UISystem>()) ui->DropHeldRaycastBatches();
+  };
+  dropHeld();
+  const bool ran = ExecuteEvents::Execute<Handler>(go, data, method, hookName);
+  dropHeld();
+  return ran;
+}
+
 bool ShouldStartDrag(Vec2 press, Vec2 now, float threshold, bool useThreshold) {
   if (!useThreshold) return true;
   Vec2 d = now - press;
@@ -76,6 +92,10 @@ void EventSystem::Process() {
   auto& input = world_.Service<InputSystem>();
   frameTouches_.assign(input.touches().begin(), input.touches().end());  // handlers may push input
   seenFingers_.clear();
+  // Until a handler runs the UI stays as this frame's update left it, so
+  // the touches share one walk of the canvases.
+  const UISystem* ui = world_.FindService<UISystem>();
+  if (ui) ui->HoldRaycastBatches(true);
   for (const Touch& t : frameTouches_) {
     seenFingers_.push_back(t.fingerId);
     bool pressed = t.phase == TouchPhase::Began;
@@ -111,6 +131,7 @@ void EventSystem::Process() {
       p.released = true;
     }
   }
+  if (ui) ui->HoldRaycastBatches(false);
   // A pointer whose touch vanished without an end is cancelled.
   for (auto& [id, p] : pointers_) {
     if (p.released || std::find(seenFingers_.begin(), seenFingers_.end(), id) != seenFingers_.end()) continue;
@@ -131,8 +152,8 @@ void EventSystem::Press(PointerEventData& data) {
   GameObject* over = data.pointerCurrentRaycast.gameObject.get();
   if (data.pointerEnter.get() != over) ExitAndEnter(data, over);
 
-  GameObject* pressed =
-      ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, data, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
+  GameObject* pressed = ExecuteEvents::GetEventHandler<IPointerDownHandler>(over);
+  Send<IPointerDownHandler>(world_, pressed, data, &IPointerDownHandler::OnPointerDown, "OnPointerDown");
   if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
 
   double now = world_.time().unscaledTime;
@@ -153,7 +174,7 @@ void EventSystem::Press(PointerEventData& data) {
   GameObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(data.pointerCurrentRaycast.gameObject.get());
   data.pointerDrag = drag;
   if (drag)
-    ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, data,
+    Send<IInitializePotentialDragHandler>(world_, drag, data,
                                                             &IInitializePotentialDragHandler::OnInitializePotentialDrag,
                                                             "OnInitializePotentialDrag");
 }
@@ -168,31 +189,31 @@ void EventSystem::Drag(PointerEventData& data) {
   if (!drag || !data.IsPointerMoving()) return;
   if (!data.dragging &&
       ShouldStartDrag(data.pressPosition, data.position, static_cast<float>(pixelDragThreshold), data.useDragThreshold)) {
-    ExecuteEvents::Execute<IBeginDragHandler>(drag, data, &IBeginDragHandler::OnBeginDrag, "OnBeginDrag");
+    Send<IBeginDragHandler>(world_, drag, data, &IBeginDragHandler::OnBeginDrag, "OnBeginDrag");
     data.dragging = true;
   }
   if (!data.dragging) return;
   if (data.pointerPress.get() != data.pointerDrag.get()) {
     if (GameObject* press = data.pointerPress.get())
-      ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+      Send<IPointerUpHandler>(world_, press, data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
   }
   if (GameObject* d = data.pointerDrag.get())
-    ExecuteEvents::Execute<IDragHandler>(d, data, &IDragHandler::OnDrag, "OnDrag");
+    Send<IDragHandler>(world_, d, data, &IDragHandler::OnDrag, "OnDrag");
 }
 
 void EventSystem::Release(PointerEventData& data, bool canceled) {
   GameObject* press = data.pointerPress.get();
-  if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
+  if (press) Send<IPointerUpHandler>(world_, press, data, &IPointerUpHandler::OnPointerUp, "OnPointerUp");
   GameObject* clickHandler =
       ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.get());
   press = data.pointerPress.get();  // the up handler may have destroyed it
   if (!canceled && press && press == clickHandler && data.eligibleForClick)
-    ExecuteEvents::Execute<IPointerClickHandler>(press, data, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
+    Send<IPointerClickHandler>(world_, press, data, &IPointerClickHandler::OnPointerClick, "OnPointerClick");
   if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
-    ExecuteEvents::Execute<IEndDragHandler>(drag, data, &IEndDragHandler::OnEndDrag, "OnEndDrag");
+    Send<IEndDragHandler>(world_, drag, data, &IEndDragHandler::OnEndDrag, "OnEndDrag");
   data.eligibleForClick = false;
   data.pointerPress = nullptr;
   data.rawPointerPress = nullptr;
@@ -214,11 +235,11 @@ void EventSystem::ExitAndEnter(PointerEventData& data, GameObject* newEnter) {
   for (GameObject* t = newEnter; t && t != common; t = t->parent()) hoverChanges_.emplace_back(t);
   const size_t end = hoverChanges_.size();
   for (size_t i = exits; i < enters; ++i)
-    ExecuteEvents::Execute<IPointerExitHandler>(hoverChanges_[i].get(), data, &IPointerExitHandler::OnPointerExit,
+    Send<IPointerExitHandler>(world_, hoverChanges_[i].get(), data, &IPointerExitHandler::OnPointerExit,
                                                 "OnPointerExit");
   data.pointerEnter = newEnter;
   for (size_t i = enters; i < end; ++i)
-    ExecuteEvents::Execute<IPointerEnterHandler>(hoverChanges_[i].get(), data, &IPointerEnterHandler::OnPointerEnter,
+    Send<IPointerEnterHandler>(world_, hoverChanges_[i].get(), data, &IPointerEnterHandler::OnPointerEnter,
                                                  "OnPointerEnter");
   hoverChanges_.resize(exits);
 }

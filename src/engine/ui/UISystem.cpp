@@ -251,7 +251,8 @@ void UISystem::VisitHits(Vec2 p, OnHit&& onHit) const {
   const bool outer = !raycasting_;
   std::vector<Batch>& batches = outer ? raycastBatches_ : nested;
   raycasting_ = true;
-  CollectBatches(batches);
+  if (!outer || !holdRaycastBatches_ || !heldRaycastBatchesValid_) CollectBatches(batches);
+  if (outer && holdRaycastBatches_) heldRaycastBatchesValid_ = true;
   bool more = true;
   for (auto b = batches.rbegin(); more && b != batches.rend(); ++b) {
     if (!b->raycast || !b->root) continue;

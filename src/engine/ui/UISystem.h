@@ -66,6 +66,15 @@ class UISystem final : public WorldService {
   RaycastResult Raycast(Vec2 screenPoint) const;
   // Every graphic hit, top-most first.
   std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
+  // While held, raycasts reuse the canvases' batches the first of them
+  // collected instead of walking every canvas again for each touch. The
+  // event system holds them over one frame's touches and lets go of them
+  // whenever an event handler ran (only handlers can change the UI there).
+  void HoldRaycastBatches(bool hold) const {
+    holdRaycastBatches_ = hold;
+    heldRaycastBatchesValid_ = false;
+  }
+  void DropHeldRaycastBatches() const { heldRaycastBatchesValid_ = false; }
 
  private:
   struct BatchEntry {
@@ -86,6 +95,8 @@ class UISystem final : public WorldService {
   std::vector<Batch> drawBatches_;
   mutable std::vector<Batch> raycastBatches_;
   mutable bool raycasting_ = false;
+  mutable bool holdRaycastBatches_ = false;
+  mutable bool heldRaycastBatchesValid_ = false;
   mutable std::vector<BatchEntry> batchEntries_;
   int frameStartHook_ = 0, drawHook_ = 0, pass_ = 0;
 };

@@ -119,4 +119,58 @@ TEST_F(KeptTweens, CompleteOnAKeptTweenLandsAtTheEndAndKeepsIt) {
   EXPECT_EQ(completions, 2);
 }
 
+TEST_F(KeptTweens, ChangeEndValueReaimsAKeptTweenFromWhereItsTargetStands) {
+  Tween t = MoveX(a, 2, 1).SetAutoKill(false);
+  Wait(1.1);
+  ASSERT_FLOAT_EQ(ax(), 2);
+  ASSERT_TRUE(t.ChangeEndValue(-2.0f));
+  EXPECT_FLOAT_EQ(ax(), 2) << "re-aiming writes nothing by itself";
+  Wait(0.5);
+  EXPECT_NEAR(ax(), 0, 1e-2f) << "runs from 2, where a stood, to -2";
+  ASSERT_TRUE(t.ChangeEndValue(4.0f)) << "re-aimed mid-play";
+  Wait(0.5);
+  EXPECT_NEAR(ax(), 2, 1e-2f) << "the new play starts from 0";
+  Wait(0.6);
+  EXPECT_FLOAT_EQ(ax(), 4);
+  EXPECT_TRUE(t.IsActive());
+
+  Tween relative = MoveX(b, 1, 1).SetRelative().SetAutoKill(false);
+  Wait(1.1);
+  ASSERT_TRUE(relative.ChangeEndValue(3.0f));
+  Wait(1.1);
+  EXPECT_FLOAT_EQ(bx(), 4) << "a relative end is an offset from the new start";
+}
+
+TEST_F(KeptTweens, ChangeEndValueWithoutRestartBendsTheRunningPlay) {
+  Tween t = MoveX(a, 2, 1).SetAutoKill(false);
+  Wait(0.5);
+  ASSERT_NEAR(ax(), 1, 1e-2f);
+  ASSERT_TRUE(t.ChangeEndValue(4.0f, false));
+  Wait(0.25);
+  EXPECT_NEAR(ax(), 3, 1e-2f) << "three quarters of the way from 0 to 4";
+  Wait(0.35);
+  EXPECT_FLOAT_EQ(ax(), 4);
+}
+
+TEST_F(KeptTweens, ChangeEndValueRefusesWhatItCannotReaim) {
+  Tween killed = MoveX(a, 2, 1).SetAutoKill(false);
+  killed.Kill();
+  const Tween empty;
+  Tween moving = engine::DoLocalMove(b, {1, 1, 1}, 1).SetAutoKill(false);
+  engine::Sequence sequence = engine::NewSequence().SetAutoKill(false);
+  struct Case {
+    const char* what;
+    bool accepted;
+  } cases[] = {
+      {"a finished tween", killed.ChangeEndValue(1.0f)},
+      {"an empty handle", Tween(empty).ChangeEndValue(1.0f)},
+      {"another value type", moving.ChangeEndValue(1.0f)},
+      {"a sequence", sequence.ChangeEndValue(1.0f)},
+  };
+  for (const Case& c : cases) EXPECT_FALSE(c.accepted) << c.what;
+  EXPECT_TRUE(moving.ChangeEndValue(engine::Vec3{2, 2, 2}));
+  Wait(1.1);
+  EXPECT_FLOAT_EQ(bx(), 2);
+}
+
 }  // namespace

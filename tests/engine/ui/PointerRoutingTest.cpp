@@ -32,6 +32,16 @@ class Recorder : public Component,
   void OnPointerExit(PointerEventData&) override { events.push_back("exit"); }
 };
 
+// On a press, shows or hides another object.
+class Toggler : public Component, public IPointerDownHandler {
+  ENGINE_COMPONENT(Toggler)
+
+ public:
+  GameObject* other = nullptr;
+  bool show = true;
+  void OnPointerDown(PointerEventData&) override { other->SetActive(show); }
+};
+
 using PointerRoutingTest = UiTest;
 
 TEST_F(PointerRoutingTest, TapOnButtonCallsItsListenerOnceOnRelease) {
@@ -242,6 +252,40 @@ TEST_F(PointerRoutingTest, ButtonDestroyedByItsOwnClickIsSafe) {
   Tap(kCentre);
   Frame();
   EXPECT_FALSE(EventSystem::current().Raycast(kCentre).isValid());
+}
+
+// The touches of one frame share a walk of the canvases until a handler
+// runs: what a press changes must reach the next finger's raycast.
+TEST_F(PointerRoutingTest, AFingerSeesWhatAnEarlierFingersPressChangedInTheSameFrame) {
+  for (const bool show : {true, false}) {
+    SCOPED_TRACE(show ? "a cover shown" : "a cover hidden");
+    auto* below = NewUIObject(show ? "BelowA" : "BelowB", root(), {100, 100}, {0, 200})->AddComponent<Recorder>();
+    below->gameObject()->AddComponent<Image>();
+    Image* cover = Box(show ? "CoverA" : "CoverB", nullptr, {100, 100}, {0, 200});
+    auto* coverEvents = cover->gameObject()->AddComponent<Recorder>();
+    cover->gameObject()->SetActive(!show);
+    Image* trigger = Box(show ? "TriggerA" : "TriggerB", nullptr, {100, 100}, {0, -200});
+    auto* toggler = trigger->gameObject()->AddComponent<Toggler>();
+    toggler->other = cover->gameObject();
+    toggler->show = show;
+    Frame();
+
+    // The trigger (canvas y -200) is pressed first.
+    const Vec2 atTrigger{kCentre.x, kCentre.y - 200}, atCover{kCentre.x, kCentre.y + 200};
+    Push(0, TouchPhase::Began, atTrigger);
+    Push(1, TouchPhase::Began, atCover);
+    Frame();
+    const std::vector<std::string> pressed{"enter", "down"}, none;
+    EXPECT_EQ(coverEvents->events, show ? pressed : none);
+    EXPECT_EQ(below->events, show ? none : pressed);
+    Push(0, TouchPhase::Ended, atTrigger);
+    Push(1, TouchPhase::Ended, atCover);
+    Frame();
+    engine::Destroy(below->gameObject());
+    engine::Destroy(cover->gameObject());
+    engine::Destroy(trigger->gameObject());
+    Frame();
+  }
 }
 
 }  // namespace
