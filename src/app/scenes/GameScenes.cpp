@@ -5,6 +5,7 @@
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "gameplay/GameScene.h"
+#include "gameplay/TriggerActions.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
@@ -16,6 +17,7 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
+  TriggerActions::Register();
   TutorialDialogTemplates::Register();
   RegisterAppScenes();
 }
