@@ -12,6 +12,7 @@
 #include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/MapData.h"
 #include "gameplay/StageContent.h"
+#include "gameplay/StageTriggerContent.h"
 
 namespace CatalogueContent {
 namespace {
@@ -32,10 +33,11 @@ void RegisterStage(const std::string& path, const std::string& name, float start
 }
 
 // What "song1" on easy shows beyond the common stage: a chart event of each
-// kind and a tappable button over the lanes.
+// kind, a tappable button over the lanes and its trigger actions.
 void AddEasyStageShow(MapData& stage) {
   StageContent::AddChartEvents(stage);
   StageContent::AddLaneTapButton(stage);
+  StageTriggerContent::Add(stage);
 }
 
 }  // namespace

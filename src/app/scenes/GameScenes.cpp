@@ -9,6 +9,7 @@
 #include "gameplay/CameraShake.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/GameScene.h"
+#include "gameplay/TriggerActions.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
@@ -25,6 +26,7 @@ void RegisterGameScenes() {
   CameraShake::RegisterActions();
   engine::ActionRegistry::Register<Kovra::EventHandler>("EventHandler.SampleEvent",
                                                         [](Kovra::EventHandler& bus) { bus.SampleEvent(); });
+  TriggerActions::Register();
   TutorialDialogTemplates::Register();
   RegisterAppScenes();
 }
