@@ -18,6 +18,7 @@
 #include "hud/GameOverController.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
+#include "hud/PreGameOverController.h"
 
 namespace {
 
@@ -136,6 +137,16 @@ void BuildGameOver(GameUI& hud, Transform* canvas) {
   hud.gGameOver = panel;
 }
 
+// The pre-game-over replay's controller, with the scene's damage text
+// (hidden; the replays leave it alone).
+void BuildPreGameOver(Transform* canvas) {
+  engine::GameObject* object = engine::NewUIObject("PreGameOver", canvas, kScreen);
+  auto* controller = object->AddComponent<PreGameOverController>();
+  engine::Text* damage = engine::NewLabel("DamageText", object->transform(), {300, 56}, {0, 200}, "", 28);
+  damage->gameObject()->SetActive(false);
+  controller->damageText = damage;
+}
+
 engine::GameObject* ResultPanel(const std::string& name, const std::string& caption, Transform* canvas,
                                 std::function<void()> onNext) {
   engine::GameObject* panel = Panel(name, canvas);
@@ -180,6 +191,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera) {
     if (controller) controller->OnBtnClearWeekClick();
   });
   BuildGameOver(*hud, root);
+  BuildPreGameOver(root);
 
   game.gameUI = hud;
   return hud;

@@ -11,7 +11,8 @@
 //   "PauseButton" (its panel comes with the pause work), "HealthBar",
 //   "MusicTimeBar", "GameResult" (its "Next" is the result's next),
 //   "WeekClear" (its "Next" clears the week), and "GameOver" with
-//   "CharSprite", "Next", "Replay" and "Home".
+//   "CharSprite", "Next", "Replay" and "Home", and "PreGameOver" (the
+//   scene's PreGameOverController, with its hidden "DamageText").
 // Panels and play objects start hidden; the HUD shows them as the song goes.
 class GameController;
 class GameUI;
