@@ -76,7 +76,7 @@ engine::Routine PreGameOverController::PlayAnimGameOverByMissNote() {
   } else {
     *done = true;
   }
-  co_await WaitForReplay(copy, done);
+  co_await engine::WaitUntil(ReplayEnded(copy, done));
   co_await FinishNoteReplay(LaneOf(missNoteTarget));
 }
 
@@ -96,7 +96,7 @@ engine::Routine PreGameOverController::PlayAnimGameOverByTouchHurtNote() {
   } else {
     *done = true;
   }
-  co_await WaitForReplay(copy, done);
+  co_await engine::WaitUntil(ReplayEnded(copy, done));
   co_await FinishNoteReplay(LaneOf(touchNoteTarget));
 }
 
@@ -131,7 +131,7 @@ engine::Routine PreGameOverController::PlayAnimGameOverByWrongNote() {
     if (made) engine::Destroy(made);
     *done = true;
   }
-  co_await WaitForReplay(copy, done);
+  co_await engine::WaitUntil(ReplayEnded(copy, done));
   co_await FinishNoteReplay(laneKnown ? lane : -1);
 }
 
@@ -169,9 +169,9 @@ void PreGameOverController::PulseAndBurst(BoxBase& copy, bool hideFirst, DoneFla
       });
 }
 
-engine::Routine PreGameOverController::WaitForReplay(engine::Ref<BoxBase> copy, DoneFlag done) {
+std::function<bool()> PreGameOverController::ReplayEnded(engine::Ref<BoxBase> copy, DoneFlag done) {
   const bool hasCopy = static_cast<bool>(copy);
-  co_await engine::WaitUntil([copy, done, hasCopy] { return *done || (hasCopy && !copy); });
+  return [copy, done, hasCopy] { return *done || (hasCopy && !copy); };
 }
 
 engine::Routine PreGameOverController::FinishNoteReplay(int lane) {

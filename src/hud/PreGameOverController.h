@@ -91,7 +91,9 @@ class PreGameOverController : public engine::Component {
   // Five pulses, then the burst; the copy is destroyed (hidden first when
   // `hideFirst`) and `done` set.
   static void PulseAndBurst(BoxBase& copy, bool hideFirst, DoneFlag done);
-  static engine::Routine WaitForReplay(engine::Ref<BoxBase> copy, DoneFlag done);
+  // Step A's end: `done` set, or the copy destroyed from outside. (A plain
+  // function: the routines take no shared handles as parameters.)
+  static std::function<bool()> ReplayEnded(engine::Ref<BoxBase> copy, DoneFlag done);
   // Step B of the note replays: sound, a miss on `lane` (none below 0),
   // the bar, normal speed, then the pause.
   engine::Routine FinishNoteReplay(int lane);
