@@ -54,85 +54,108 @@ engine::Routine PreGameOverController::PlayAnimGameOverDefault() {
   InvokeFinish();
 }
 
-engine::Routine PreGameOverController::PlayAnimGameOverByMissNote() {
-  GameController* game = RunningGame();
-  if (game) game->StartSlowMotion();
+engine::Routine PreGameOverController::PlayAnimGameOverByMissNote() { return PlayNoteReplay(NoteReplay::Missed); }
+
+engine::Routine PreGameOverController::PlayAnimGameOverByTouchHurtNote() { return PlayNoteReplay(NoteReplay::Hurt); }
+
+engine::Routine PreGameOverController::PlayAnimGameOverByWrongNote() { return PlayNoteReplay(NoteReplay::Wrong); }
+
+engine::Routine PreGameOverController::PlayNoteReplay(NoteReplay kind) {
   auto done = std::make_shared<bool>(false);
   engine::Ref<BoxBase> copy;
-  if (BoxBase* note = missNoteTarget.get(); note && game) {
-    BoxBase* made = CopyNote(*note, note->transform()->parent());
-    copy = engine::Ref<BoxBase>(made);
-    const engine::Transform* line = game->GetPerfectArea(note->isNoteDownToUp);
-    float targetY = line ? line->position().y : note->transform()->position().y;
-    if (!note->isNoteDownToUp) targetY -= kFallingNoteDrop;
-    engine::Ref<GameController> owner(game);
-    const int lane = note->lane;
-    engine::DoMoveY(made->transform(), targetY, kMoveSeconds).OnComplete([copy, owner, lane, done] {
-      if (!copy) return;
-      PlayMissSound();
-      MissOnLane(owner.get(), lane);
-      PulseAndBurst(*copy, true, done);
-    });
-  } else {
-    *done = true;
+  if (GameController* game = RunningGame()) {
+    game->StartSlowMotion();
+    switch (kind) {
+      case NoteReplay::Missed:
+        copy = StartMissedNoteCopy(*game, done);
+        break;
+      case NoteReplay::Hurt:
+        copy = StartHurtNoteCopy(*game, done);
+        break;
+      case NoteReplay::Wrong:
+        copy = StartWrongTapNote(*game, done);
+        break;
+    }
   }
+  if (!copy) *done = true;
   co_await engine::WaitUntil(ReplayEnded(copy, done));
-  co_await FinishNoteReplay(LaneOf(missNoteTarget));
+
+  PlayMissSound();
+  if (GameController* game = RunningGame()) {
+    MissOnLane(game, StepBLane(kind));
+    if (game->healthBar) game->healthBar->UpdateBar();
+    game->FinishSlowMotion();
+  }
+  co_await engine::WaitForSeconds(kNoteReplayPause);
+  InvokeFinish();
 }
 
-engine::Routine PreGameOverController::PlayAnimGameOverByTouchHurtNote() {
-  GameController* game = RunningGame();
-  if (game) game->StartSlowMotion();
-  auto done = std::make_shared<bool>(false);
-  engine::Ref<BoxBase> copy;
-  if (BoxBase* note = touchNoteTarget.get(); note && game) {
-    BoxBase* made = CopyNote(*note, game->transform());
-    copy = engine::Ref<BoxBase>(made);
-    // The touch hid the head; a long note's replay keeps it hidden.
-    if (!made->IsLongNote() && made->icon) made->icon->set_enabled(true);
+engine::Ref<BoxBase> PreGameOverController::StartMissedNoteCopy(GameController& game, DoneFlag done) {
+  BoxBase* note = missNoteTarget.get();
+  if (!note) return {};
+  engine::Ref<BoxBase> copy(CopyNote(*note, note->transform()->parent()));
+  const engine::Transform* line = game.GetPerfectArea(note->isNoteDownToUp);
+  float targetY = line ? line->position().y : note->transform()->position().y;
+  if (!note->isNoteDownToUp) targetY -= kFallingNoteDrop;
+  engine::Ref<GameController> owner(&game);
+  const int lane = note->lane;
+  engine::DoMoveY(copy->transform(), targetY, kMoveSeconds).OnComplete([copy, owner, lane, done] {
+    if (!copy) return;
     PlayMissSound();
-    MissOnLane(game, made->lane);
-    PulseAndBurst(*made, true, done);
-  } else {
-    *done = true;
-  }
-  co_await engine::WaitUntil(ReplayEnded(copy, done));
-  co_await FinishNoteReplay(LaneOf(touchNoteTarget));
+    MissOnLane(owner.get(), lane);
+    PulseAndBurst(*copy, true, done);
+  });
+  return copy;
 }
 
-engine::Routine PreGameOverController::PlayAnimGameOverByWrongNote() {
-  GameController* game = RunningGame();
-  if (game) game->StartSlowMotion();
-  auto done = std::make_shared<bool>(false);
-  engine::Ref<BoxBase> copy;
+engine::Ref<BoxBase> PreGameOverController::StartHurtNoteCopy(GameController& game, DoneFlag done) {
+  BoxBase* note = touchNoteTarget.get();
+  if (!note) return {};
+  BoxBase* copy = CopyNote(*note, game.transform());
+  // The touch hid the head; a long note's replay keeps it hidden.
+  if (!copy->IsLongNote() && copy->icon) copy->icon->set_enabled(true);
+  PlayMissSound();
+  MissOnLane(&game, copy->lane);
+  PulseAndBurst(*copy, true, done);
+  return engine::Ref<BoxBase>(copy);
+}
+
+engine::Ref<BoxBase> PreGameOverController::StartWrongTapNote(GameController& game, DoneFlag done) {
   const int lane = wrongTouchedLane;
-  const bool laneKnown = lane >= 0 && lane < kLaneCount;
-  engine::GameObject* made = game && laneKnown && game->boxSquarePrefab
-                                 ? engine::Instantiate(*game->boxSquarePrefab, game->transform())
-                                 : nullptr;
-  if (BoxBase* note = made ? made->GetComponent<BoxBase>() : nullptr) {
-    copy = engine::Ref<BoxBase>(note);
-    note->SetInfo(game);
-    note->initBox(0, 0, {0, 0, 0}, lane, 0, false, true, "", 0, -1, 0);
-    note->setScaleBox(1);
-    const auto effects = game->GetListTouchEffect();
-    if (lane < static_cast<int>(effects.size()) && effects[lane] && !effects[lane]->spriteList.empty() &&
-        note->icon)
-      note->icon->sprite = effects[lane]->spriteList.front();
-    const engine::Transform* spawn = game->GetDefaultBoxPos(false, false)[lane].get();
-    const engine::Transform* line = game->GetPerfectArea(game->isNoteDownToUp);
-    note->transform()->set_position({spawn ? spawn->position().x : 0, line ? line->position().y : 0, 0});
-    made->SetActive(true);
-    Raise(*made);
-    PlayMissSound();
-    MissOnLane(game, lane);
-    PulseAndBurst(*note, false, done);
-  } else {
-    if (made) engine::Destroy(made);
-    *done = true;
+  if (lane < 0 || lane >= kLaneCount || !game.boxSquarePrefab) return {};
+  engine::GameObject* made = engine::Instantiate(*game.boxSquarePrefab, game.transform());
+  BoxBase* note = made->GetComponent<BoxBase>();
+  if (!note) {
+    engine::Destroy(made);
+    return {};
   }
-  co_await engine::WaitUntil(ReplayEnded(copy, done));
-  co_await FinishNoteReplay(laneKnown ? lane : -1);
+  note->SetInfo(&game);
+  note->initBox(0, 0, {0, 0, 0}, lane, 0, false, true, "", 0, -1, 0);
+  note->setScaleBox(1);
+  const auto effects = game.GetListTouchEffect();
+  if (lane < static_cast<int>(effects.size()) && effects[lane] && !effects[lane]->spriteList.empty() && note->icon)
+    note->icon->sprite = effects[lane]->spriteList.front();
+  const engine::Transform* spawn = game.GetDefaultBoxPos(false, false)[lane].get();
+  const engine::Transform* line = game.GetPerfectArea(game.isNoteDownToUp);
+  note->transform()->set_position({spawn ? spawn->position().x : 0, line ? line->position().y : 0, 0});
+  made->SetActive(true);
+  Raise(*made);
+  PlayMissSound();
+  MissOnLane(&game, lane);
+  PulseAndBurst(*note, false, done);
+  return engine::Ref<BoxBase>(note);
+}
+
+int PreGameOverController::StepBLane(NoteReplay kind) const {
+  switch (kind) {
+    case NoteReplay::Missed:
+      return LaneOf(missNoteTarget);
+    case NoteReplay::Hurt:
+      return LaneOf(touchNoteTarget);
+    case NoteReplay::Wrong:
+      return wrongTouchedLane >= 0 && wrongTouchedLane < kLaneCount ? wrongTouchedLane : -1;
+  }
+  return -1;
 }
 
 BoxBase* PreGameOverController::CopyNote(const BoxBase& note, engine::Transform* parent) {
@@ -172,17 +195,6 @@ void PreGameOverController::PulseAndBurst(BoxBase& copy, bool hideFirst, DoneFla
 std::function<bool()> PreGameOverController::ReplayEnded(engine::Ref<BoxBase> copy, DoneFlag done) {
   const bool hasCopy = static_cast<bool>(copy);
   return [copy, done, hasCopy] { return *done || (hasCopy && !copy); };
-}
-
-engine::Routine PreGameOverController::FinishNoteReplay(int lane) {
-  PlayMissSound();
-  if (GameController* game = RunningGame()) {
-    MissOnLane(game, lane);
-    if (game->healthBar) game->healthBar->UpdateBar();
-    game->FinishSlowMotion();
-  }
-  co_await engine::WaitForSeconds(kNoteReplayPause);
-  InvokeFinish();
 }
 
 void PreGameOverController::InvokeFinish() {

@@ -83,6 +83,18 @@ class PreGameOverController : public engine::Component {
 
  private:
   using DoneFlag = std::shared_ptr<bool>;
+  enum class NoteReplay { Missed, Hurt, Wrong };
+
+  // The three note replays: step A from its starter, then step B (sound,
+  // a miss on the recorded lane, the bar, normal speed, the pause).
+  engine::Routine PlayNoteReplay(NoteReplay kind);
+  // Step A's start: the copy that plays (none: nothing to replay); it sets
+  // `done` when its burst ends.
+  engine::Ref<BoxBase> StartMissedNoteCopy(GameController& game, DoneFlag done);
+  engine::Ref<BoxBase> StartHurtNoteCopy(GameController& game, DoneFlag done);
+  engine::Ref<BoxBase> StartWrongTapNote(GameController& game, DoneFlag done);
+  // Step B's lane; -1 (no character miss) when the record is gone.
+  int StepBLane(NoteReplay kind) const;
 
   // A visible copy of `note` under `parent` at the note's world position
   // and local scale, raised above the running notes.
@@ -94,9 +106,6 @@ class PreGameOverController : public engine::Component {
   // Step A's end: `done` set, or the copy destroyed from outside. (A plain
   // function: the routines take no shared handles as parameters.)
   static std::function<bool()> ReplayEnded(engine::Ref<BoxBase> copy, DoneFlag done);
-  // Step B of the note replays: sound, a miss on `lane` (none below 0),
-  // the bar, normal speed, then the pause.
-  engine::Routine FinishNoteReplay(int lane);
   void InvokeFinish();
 
   static void PlayMissSound();

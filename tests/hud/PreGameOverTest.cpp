@@ -148,36 +148,28 @@ TEST(PreGameOverReplay, AHurtShortNoteShowsItsHeadAgainAndALongOneKeepsItHidden)
   }
 }
 
-TEST(PreGameOverReplay, AWrongTapOnLane3ShowsANewNoteAtItsSpawnXOnTheHitLineWithTheTouchEffectsFirstFrame) {
-  engine::testing::HeadlessEngine app(PreGameOverFixture::kFrame);
-  PreGameOverFixture f;
-  app.RunFrame();
-  const int plainOrder = f.Note(3, false, {0, 0, 0})->icon->sortingOrder;
-  f.screen->gameOverReason = Reason::WRONG_NOTE;
-  f.screen->wrongTouchedLane = 3;
-  f.screen->PreGameOver(nullptr);
-  BoxBase* made = CopyUnder(f.game->transform(), nullptr);
-  ASSERT_TRUE(made);
-  EXPECT_TRUE(made->gameObject()->activeSelf());
-  EXPECT_EQ(made->lane, 3);
-  EXPECT_EQ(made->gameController.get(), f.game);
-  EXPECT_FLOAT_EQ(made->transform()->position().x, StageContent::kLaneX[3]);
-  EXPECT_FLOAT_EQ(made->transform()->position().y, PreGameOverFixture::kHitLineY);
-  EXPECT_EQ(made->icon->sprite, f.game->listTouchEffect[3]->spriteList.front());
-  EXPECT_EQ(made->icon->sortingOrder, plainOrder + PreGameOverController::kSortingRaise);
-}
-
-TEST(PreGameOverReplay, ALaneWithoutTouchEffectFramesKeepsTheTemplatesHead) {
-  engine::testing::HeadlessEngine app(PreGameOverFixture::kFrame);
-  PreGameOverFixture f;
-  app.RunFrame();
-  const auto templateHead = f.Note(0, false, {0, 0, 0})->icon->sprite;
-  f.screen->gameOverReason = Reason::WRONG_NOTE;
-  f.screen->wrongTouchedLane = 0;
-  f.screen->PreGameOver(nullptr);
-  BoxBase* made = CopyUnder(f.game->transform(), nullptr);
-  ASSERT_TRUE(made);
-  EXPECT_EQ(made->icon->sprite, templateHead);
+// Lane 3 has touch-effect frames, lane 0 none.
+TEST(PreGameOverReplay, AWrongTapShowsANewNoteAtItsLanesSpawnXOnTheHitLineWithTheTouchEffectsFirstFrameAsHead) {
+  for (const int lane : {3, 0}) {
+    SCOPED_TRACE(lane);
+    engine::testing::HeadlessEngine app(PreGameOverFixture::kFrame);
+    PreGameOverFixture f;
+    app.RunFrame();
+    const BoxBase* plain = f.Note(lane, false, {0, 0, 0});
+    f.screen->gameOverReason = Reason::WRONG_NOTE;
+    f.screen->wrongTouchedLane = lane;
+    f.screen->PreGameOver(nullptr);
+    BoxBase* made = CopyUnder(f.game->transform(), nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->gameObject()->activeSelf());
+    EXPECT_EQ(made->lane, lane);
+    EXPECT_EQ(made->gameController.get(), f.game);
+    EXPECT_FLOAT_EQ(made->transform()->position().x, StageContent::kLaneX[lane]);
+    EXPECT_FLOAT_EQ(made->transform()->position().y, PreGameOverFixture::kHitLineY);
+    EXPECT_EQ(made->icon->sprite, lane == 3 ? f.game->listTouchEffect[3]->spriteList.front() : plain->icon->sprite)
+        << "a lane without touch-effect frames keeps the template's head";
+    EXPECT_EQ(made->icon->sortingOrder, plain->icon->sortingOrder + PreGameOverController::kSortingRaise);
+  }
 }
 
 TEST(PreGameOverReplay, ASecondCallReplacesTheCallbackThatTheRunningReplayCallsAtItsEnd) {
