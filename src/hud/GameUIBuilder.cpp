@@ -19,6 +19,7 @@
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
 #include "hud/PauseGameUI.h"
+#include "hud/PreGameOverController.h"
 
 namespace {
 
@@ -161,6 +162,14 @@ void BuildPausePanel(GameUI& hud, Transform* canvas) {
       if (hudRef) hudRef->OnPauseButtonClick(panelRef.get());
     });
   }
+// The pre-game-over replay's controller, with the scene's damage text
+// (hidden; the replays leave it alone).
+void BuildPreGameOver(Transform* canvas) {
+  engine::GameObject* object = engine::NewUIObject("PreGameOver", canvas, kScreen);
+  auto* controller = object->AddComponent<PreGameOverController>();
+  engine::Text* damage = engine::NewLabel("DamageText", object->transform(), {300, 56}, {0, 200}, "", 28);
+  damage->gameObject()->SetActive(false);
+  controller->damageText = damage;
 }
 
 engine::GameObject* ResultPanel(const std::string& name, const std::string& caption, Transform* canvas,
@@ -208,6 +217,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera) {
   });
   BuildGameOver(*hud, root);
   BuildPausePanel(*hud, root);
+  BuildPreGameOver(root);
 
   game.gameUI = hud;
   return hud;

@@ -11,8 +11,9 @@
 //   "PauseButton" (opens "PausePanel"), "HealthBar", "MusicTimeBar",
 //   "GameResult" (its "Next" is the result's next), "WeekClear" (its "Next"
 //   clears the week), "GameOver" with "CharSprite", "Next", "Replay" and
-//   "Home", and "PausePanel" (a PauseGameUI) with "Resume", "Replay" and
-//   "Exit".
+//   "Home", "PausePanel" (a PauseGameUI) with "Resume", "Replay" and
+//   "Exit", and "PreGameOver" (the scene's PreGameOverController, with its
+//   hidden "DamageText").
 // Panels and play objects start hidden; the HUD shows them as the song goes.
 class GameController;
 class GameUI;

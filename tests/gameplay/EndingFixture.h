@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameplayTestSupport.h"
+#include "LossReplay.h"
 #include "MusicFixture.h"
 #include "ads/AdsManager.h"
 #include "app/GameProcessObject.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EasyGameScene.h"
+#include "LossReplay.h"
 #include "StageAnimationSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -48,8 +49,10 @@ TEST(EndingSkip, SkippingTheEndOrTheLoseAnimationRunsWhatFollowsItAtOnce) {
     ((*game->mapData).*c.list).push_back(animation);
 
     ((*game).*c.end)();
-    // A second's wait, then the animation plays and holds the game.
-    ASSERT_TRUE(app.RunUntil([&] { return animation->activeSelf(); }, 90));
+    // A second's wait (after the replay of a loss), then the animation
+    // plays and holds the game.
+    ASSERT_TRUE(app.RunUntil([&] { return animation->activeSelf(); },
+                             90 + static_cast<int>(gameplay_test::kLossReplaySeconds * 60)));
     app.RunFor(0.5);
     ASSERT_TRUE(game);
     EXPECT_FALSE(game->isStartAllowed);

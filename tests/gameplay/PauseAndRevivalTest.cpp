@@ -101,7 +101,7 @@ TEST(PreGameOver, SendsOneFailEventWithTheScoreAndIgnoresASecondCall) {
   g.game->score = 345;
   g.game->PreGameOver();
   g.game->PreGameOver();
-  g.app.RunFrames(3);
+  g.app.RunFor(gameplay_test::kLossReplaySeconds);
   EXPECT_EQ(g.game->gameState(), State::GAME_OVER);
   const auto fails = g.analytics->Of(ProgressionStatus::Fail);
   ASSERT_EQ(fails.size(), 1u);
@@ -119,6 +119,8 @@ TEST(PreGameOver, ThePreGameOverScreenRunsFirstAndHandsOnToTheLoseSequence) {
   g.game->PreGameOver();
   EXPECT_FALSE(g.gameOverPanel->activeSelf()) << "the screen comes a frame later";
   g.app.RunFrames(3);
+  EXPECT_FALSE(g.gameOverPanel->activeSelf()) << "after the replay";
+  g.app.RunFor(gameplay_test::kLossReplaySeconds);
   EXPECT_TRUE(g.gameOverPanel->activeSelf());
 }
 
@@ -165,7 +167,7 @@ void CheckRevival(float at) {
   g.AddPanels();
   ASSERT_TRUE(g.RunToMusicTime(at));
   g.game->PreGameOver();
-  g.app.RunFrame();
+  g.app.RunFor(gameplay_test::kLossReplaySeconds);
   const float music = g.musicTime();
   const float moved = g.game->timeMoved;
   const float containerY = g.game->boxsContainer->transform()->localPosition().y;
@@ -225,6 +227,7 @@ TEST(TutorialLoss, AppendsTheLoseDialogAndEndsAtHome) {
     g.AddPanels();
     PlayerDataPrefs::isFirstLaunchGame = true;
     g.game->PreGameOver();
+    g.app.RunFor(gameplay_test::kLossReplaySeconds);
     EXPECT_FALSE(PlayerDataPrefs::isFirstLaunchGame);
     EXPECT_TRUE(g.game->isTutorialEnding);
     const auto& lose = g.game->mapData->listLoseAnimation;

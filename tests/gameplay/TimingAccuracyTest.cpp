@@ -182,7 +182,7 @@ TEST(TimingAccuracy, AnOnTimePressStaysPerfectAfterEveryInterruption) {
        [](TapStageGame& g) {
          gameplay_test::AddRevivePanels(*g.game);
          g.game->PreGameOver();
-         g.app.RunFrame();
+         g.app.RunFor(gameplay_test::kLossReplaySeconds);
          g.game->Revival(true);
        }},
       {"speed 12.5 in mid-song", [](TapStageGame& g) { g.game->ChangeSpeed(12.5f); }},
