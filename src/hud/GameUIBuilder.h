@@ -11,7 +11,9 @@
 //   "PauseButton" (its panel comes with the pause work), "HealthBar",
 //   "MusicTimeBar", "GameResult" (its "Next" is the result's next),
 //   "WeekClear" (its "Next" clears the week), and "GameOver" with
-//   "CharSprite", "Next", "Replay" and "Home".
+//   "CharSprite", "Next", "Replay" and "Home"; the revive panels
+//   "ReplayScreen" ("FreeRevival", "Revival", "Skip") and "ReplayAutoScreen"
+//   ("CountDown", "Revival", "Skip").
 // Panels and play objects start hidden; the HUD shows them as the song goes.
 class GameController;
 class GameUI;
