@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/services/Ads.h"
 #include "online/AnalyticsHub.h"
+#include "ui/AlphaLoading.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ void AdsManager::Awake() {
   }
   ins = engine::Ref<AdsManager>(this);
   engine::DontDestroyOnLoad(gameObject());
+  rewarded_.Load();
+  rewardedInterstitial_.Load();
 }
 
 void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose) {
@@ -72,4 +76,52 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, st
     if (request->cbClose) request->cbClose();
   };
   ads.Load(engine::AdUnit{engine::AdKind::Interstitial, unitId}, std::move(listener));
+}
+
+void AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail,
+                                std::function<void()> onSkip, bool hideLoading) {
+  engine::Ref<AdsManager> self(this);
+  RewardedAdSlot::Outcome outcome{std::move(onSuccess), std::move(onFail), std::move(onSkip), [self, hideLoading] {
+                                    AdsManager* manager = self.get();
+                                    if (!manager) return;
+                                    manager->rewarded_.Load();
+                                    manager->showBannerView(false);
+                                    if (hideLoading && AlphaLoading::instance)
+                                      AlphaLoading::instance->EndLoading(kLoadingFadeSeconds);
+                                  }};
+  if (rewarded_.IsReady()) return rewarded_.Show(std::move(outcome));
+  if (rewardedInterstitial_.IsReady()) return rewardedInterstitial_.Show(std::move(outcome));
+  if (engine::Ads::Get().IsReady(engine::AdKind::Interstitial, kInterstitialUnitId)) {
+    // The interstitial pays no reward: its closing is the success, and an ad
+    // that does not appear after all is the failure.
+    auto shared = std::make_shared<RewardedAdSlot::Outcome>(std::move(outcome));
+    auto finish = [shared](std::function<void()> RewardedAdSlot::Outcome::*which) {
+      if (const auto& callback = (*shared).*which) callback();
+      if (shared->after) shared->after();
+    };
+    ShowAdsAndLoading(
+        true, [finish](bool shown) { if (!shown) finish(&RewardedAdSlot::Outcome::onFail); },
+        [finish] { finish(&RewardedAdSlot::Outcome::onSuccess); });
+    return;
+  }
+  engine::Log::Info(kNoRewardedLog);
+  AnalyticsHub::Instance().GameProgress().DesignEvent(kNoRewardedEvent);
+  if (outcome.onFail) outcome.onFail();
+  outcome.after();
+}
+
+void AdsManager::ShowRewardedInterstitialAd(std::function<void()> onSuccess, std::function<void()> onFail,
+                                            std::function<void()> onSkip) {
+  if (!IsRewardedInterstitialAdReady()) {
+    if (onFail) onFail();
+    return;
+  }
+  if (AlphaLoading* loading = AlphaLoading::Instance()) loading->StartLoading(kLoadingFadeSeconds);
+  rewardedInterstitial_.Show({std::move(onSuccess), std::move(onFail), std::move(onSkip), {}});
+}
+
+bool AdsManager::IsRewardedInterstitialAdReady() {
+  if (rewardedInterstitial_.IsReady()) return true;
+  rewardedInterstitial_.Load();
+  return false;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "devtools/FpsCounter.h"
@@ -15,11 +16,13 @@
 #include "hud/GameOverController.h"
 #include "hud/HealthBar.h"
 #include "hud/HeldReplay.h"
+#include "hud/ReplayGame.h"
 #include "hud/RunningGame.h"
 #include "media/AudioManager2.h"
 #include "modes/shooting/GunController.h"
 #include "save/PlayerDataPrefs.h"
 #include "save/SettingController.h"
+#include "ui/CommonPopup.h"
 #include "util/TextUtil.h"
 
 namespace {
@@ -233,12 +236,80 @@ void GameUI::ShowGameOverScreen(engine::Animator* customAnimator) {
   ShowGun(false);
 }
 
+// --- revive offer --------------------------------------------------------------------------
+
 void GameUI::ShowReplayScreen() {
-  if (gReplayScreen) {
-    gReplayScreen->SetActive(true);
+  const bool newPlayer =
+      !PlayerDataPrefs::replayScreenShown && PlayerDataPrefs::GetPlayGameCount() <= GameConstants::TIMEPGFR;
+  const bool freeOffer = newPlayer || ReplayGame::IsEarlyFailure();
+  engine::Ref<engine::GameObject> panel = gReplayScreen;
+  if (!freeOffer) {
+    AdsManager* ads = AdsManager::ins.get();
+    const bool autoAd = ads && ads->IsRewardedInterstitialAdReady() && GameConstants::REPLDLGTYPE == 0;
+    if (autoAd) panel = gReplayAutoScreen;
+  }
+  if (!panel) {
+    if (GameController* game = RunningGame()) game->gameOver();
     return;
   }
-  if (GameController* game = RunningGame()) game->gameOver();
+  reviveOfferResolved_ = false;
+  reviveAdShowing_ = false;
+  panel->SetActive(true);
+  if (freeOffer) PlayerDataPrefs::replayScreenShown = true;
+}
+
+void GameUI::ShowAdsRewardToRevival() {
+  if (!BeginReviveChoice(true)) return;
+  engine::Ref<GameUI> self(this);
+  auto onSuccess = [self] {
+    if (self) self->OnRevivalRewarded();
+  };
+  auto onFail = [self] {
+    if (self) self->EndReviveAd(false);
+    if (CommonPopup* popup = CommonPopup::ins.get()) {
+      popup->Show(kNoAdsTitle, kNoAdsMessage, kNoAdsButton, [p = CommonPopup::ins] { if (p) p->Hide(); }, false);
+    }
+    ReplayGame::EndLoading();
+  };
+  auto onSkip = [self] {
+    if (self) self->EndReviveAd(true);
+    if (GameController* game = RunningGame()) game->gameOver();
+    ReplayGame::EndLoading();
+  };
+  AdsManager* ads = AdsManager::ins.get();
+  if (!ads) return onFail();
+  ads->ShowRewardedAd(onSuccess, onFail, onSkip, true);
+}
+
+void GameUI::OnRevivalRewarded() {
+  EndReviveAd(true);
+  SetShown(gReplayAutoScreen, false);
+  SetShown(gReplayScreen, false);
+  if (GameController* game = RunningGame()) game->Revival(false);
+  ReplayGame::EndLoading();
+  ReplayGame::StopMusicChannel();
+}
+
+bool GameUI::BeginReviveChoice(bool showsAd) {
+  if (reviveOfferResolved_ || reviveAdShowing_) return false;
+  StopReviveCountDowns();
+  if (showsAd) {
+    reviveAdShowing_ = true;
+  } else {
+    reviveOfferResolved_ = true;
+  }
+  return true;
+}
+
+void GameUI::EndReviveAd(bool resolved) {
+  reviveAdShowing_ = false;
+  if (resolved) reviveOfferResolved_ = true;
+}
+
+void GameUI::StopReviveCountDowns() {
+  for (const auto* panel : {&gReplayScreen, &gReplayAutoScreen}) {
+    if (ReplayGame* replay = *panel ? (*panel)->GetComponent<ReplayGame>() : nullptr) replay->StopCountDown();
+  }
 }
 
 // --- game-over buttons -------------------------------------------------------------------

@@ -28,6 +28,23 @@
 //   panel: the revive check at once). ShowReplayScreen opens the revive
 //   panel; without one nothing could offer a revival, so the loss goes on
 //   as declined (gameOver).
+// - Revive offer: ShowReplayScreen picks the panel: the button panel
+//   (gReplayScreen) for the new-player rule (flag PlayerDataPrefs::
+//   replayScreenShown clear, play count at most "TIMEPGFR") and for a failure
+//   within "TIMEPSFR" seconds, both of which then set the flag (after the
+//   panel opened, so its set-up still sees the flag as it was); otherwise the
+//   countdown panel (gReplayAutoScreen) when a rewarded interstitial is
+//   ready and "REPLDLGTYPE" is 0, else the button panel. A missing panel
+//   ends the song as declined (gameOver).
+//   ShowAdsRewardToRevival (the button panel's ad): a rewarded ad whose
+//   success is OnRevivalRewarded (both panels close, full health); its
+//   failure shows the common popup kNoAdsTitle / kNoAdsMessage / "OK" and
+//   the offer stays; an early close ends the song. The loading overlay fades
+//   out over 0.5 s after each.
+//   Each offer is answered once: BeginReviveChoice, which every choice on
+//   either panel goes through, stops both countdowns and refuses a choice
+//   after the offer was resolved or while a chosen ad is on screen;
+//   EndReviveAd reports that ad's outcome.
 // - OnBtnReplayClick / OnBtnHomeClick (the game-over screen's buttons): the
 //   music stops, "gameOverEnd" plays, the panel's animator gets "Confirm",
 //   and 1 s of game time later the song replays (its held load started
@@ -81,6 +98,11 @@ class GameUI : public engine::Component {
   engine::Ref<engine::GameObject> gWeekClear;
   engine::Ref<engine::GameObject> buttonPause;
 
+  // --- revive offer ---
+  static constexpr const char* kNoAdsTitle = "ERROR";
+  static constexpr const char* kNoAdsMessage = "No ads found. Please check your network connection and try again!";
+  static constexpr const char* kNoAdsButton = "OK";
+
   void Awake() override;
   void Start() override;
 
@@ -95,6 +117,13 @@ class GameUI : public engine::Component {
   void ShowWeekClearScreen();
   void ShowGameOverScreen(engine::Animator* customAnimator);
   void ShowReplayScreen();
+  void ShowAdsRewardToRevival();
+  void OnRevivalRewarded();
+  // The offer gate of the revive panels: false when the offer is resolved or
+  // a chosen ad is on screen; otherwise the countdowns stop, and a choice
+  // that shows an ad holds the offer until EndReviveAd, any other resolves it.
+  bool BeginReviveChoice(bool showsAd);
+  void EndReviveAd(bool resolved);
   void OnBtnReplayClick();
   void OnBtnHomeClick();
   void ApplySetting();
@@ -121,7 +150,11 @@ class GameUI : public engine::Component {
   void ShowTapAreas(bool shown);
 
   engine::Ref<engine::GameObject> openPausePanel_;
+  void StopReviveCountDowns();
+
   engine::RoutineHandle countDown_;
+  bool reviveOfferResolved_ = false;
+  bool reviveAdShowing_ = false;
   bool isLeaving_ = false;
   std::string scoreLine_;
 };

@@ -20,6 +20,8 @@
 #include "hud/HealthBar.h"
 #include "hud/PauseGameUI.h"
 #include "hud/PreGameOverController.h"
+#include "hud/ReplayGame.h"
+#include "ui/TimeCountDown.h"
 
 namespace {
 
@@ -162,6 +164,8 @@ void BuildPausePanel(GameUI& hud, Transform* canvas) {
       if (hudRef) hudRef->OnPauseButtonClick(panelRef.get());
     });
   }
+}
+
 // The pre-game-over replay's controller, with the scene's damage text
 // (hidden; the replays leave it alone).
 void BuildPreGameOver(Transform* canvas) {
@@ -170,6 +174,46 @@ void BuildPreGameOver(Transform* canvas) {
   engine::Text* damage = engine::NewLabel("DamageText", object->transform(), {300, 56}, {0, 200}, "", 28);
   damage->gameObject()->SetActive(false);
   controller->damageText = damage;
+}
+
+// --- revive panels ---
+// The button panel's ad button pays by rewarded ad (with the no-ads popup);
+// the countdown panel's pays by rewarded interstitial, as its countdown does.
+ReplayGame* RevivePanel(const std::string& name, Transform* canvas) {
+  engine::GameObject* panel = Panel(name, canvas);
+  engine::NewLabel("Title", panel->transform(), {440, 80}, {0, 250}, "CONTINUE?", 48);
+  auto* replay = panel->AddComponent<ReplayGame>();
+  engine::Ref<ReplayGame> replayRef(replay);
+  ActionButton("Skip", panel->transform(), {180, 70}, {0, -300}, "Skip", [replayRef] {
+    if (replayRef) replayRef->Skip();
+  });
+  return replay;
+}
+
+void BuildReplayScreens(GameUI& hud, Transform* canvas) {
+  engine::Ref<GameUI> hudRef(&hud);
+  ReplayGame* buttons = RevivePanel("ReplayScreen", canvas);
+  engine::Ref<ReplayGame> buttonsRef(buttons);
+  buttons->btnFreeRevival =
+      ActionButton("FreeRevival", buttons->transform(), {260, 80}, {0, -150}, "Revive free", [buttonsRef] {
+        if (buttonsRef) buttonsRef->FreeRevival();
+      })->gameObject();
+  buttons->btnRevival =
+      ActionButton("Revival", buttons->transform(), {260, 80}, {0, -150}, "Revive (ad)", [hudRef] {
+        if (hudRef) hudRef->ShowAdsRewardToRevival();
+      })->gameObject();
+  hud.gReplayScreen = buttons->gameObject();
+
+  ReplayGame* automatic = RevivePanel("ReplayAutoScreen", canvas);
+  engine::Ref<ReplayGame> automaticRef(automatic);
+  engine::Text* count = engine::NewLabel("CountDown", automatic->transform(), {200, 120}, {0, 60}, "", 96);
+  auto* countDown = count->gameObject()->AddComponent<TimeCountDown>();
+  countDown->text = count;
+  automatic->txtCountDown = countDown;
+  ActionButton("Revival", automatic->transform(), {260, 80}, {0, -150}, "Revive (ad)", [automaticRef] {
+    if (automaticRef) automaticRef->ShowAdsRewardToRevival();
+  });
+  hud.gReplayAutoScreen = automatic->gameObject();
 }
 
 engine::GameObject* ResultPanel(const std::string& name, const std::string& caption, Transform* canvas,
@@ -218,6 +262,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera) {
   BuildGameOver(*hud, root);
   BuildPausePanel(*hud, root);
   BuildPreGameOver(root);
+  BuildReplayScreens(*hud, root);
 
   game.gameUI = hud;
   return hud;

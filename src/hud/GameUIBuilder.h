@@ -12,8 +12,10 @@
 //   "GameResult" (its "Next" is the result's next), "WeekClear" (its "Next"
 //   clears the week), "GameOver" with "CharSprite", "Next", "Replay" and
 //   "Home", "PausePanel" (a PauseGameUI) with "Resume", "Replay" and
-//   "Exit", and "PreGameOver" (the scene's PreGameOverController, with its
-//   hidden "DamageText").
+//   "Exit", "PreGameOver" (the scene's PreGameOverController, with its
+//   hidden "DamageText"), and the revive panels "ReplayScreen"
+//   ("FreeRevival", "Revival", "Skip") and "ReplayAutoScreen" ("CountDown",
+//   "Revival", "Skip").
 // Panels and play objects start hidden; the HUD shows them as the song goes.
 class GameController;
 class GameUI;

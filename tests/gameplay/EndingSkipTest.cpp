@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/ui/Button.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
 #include "hud/GameOverController.h"
@@ -64,11 +65,14 @@ TEST(EndingSkip, SkippingTheEndOrTheLoseAnimationRunsWhatFollowsItAtOnce) {
     EXPECT_TRUE(game->isStartAllowed) << "the sequence's end ran";
     EXPECT_FALSE(game->gameUI->gButtonSkip->activeSelf());
     if (c.end == &GameController::PreGameOver) {
-      // The lost game's game-over screen comes first; its Next button, with
-      // both revivals declined (this HUD has no revive panel), ends the game.
+      // The lost game's game-over screen comes first; its Next button opens
+      // the revive offer, and declining it ends the game.
       engine::GameObject* panel = game->gameUI->gGameOver.get();
       ASSERT_TRUE(app.RunUntil([&] { return panel->activeSelf(); }, 600)) << "the game-over screen";
       panel->GetComponent<GameOverController>()->OnClickNextBtn();
+      engine::GameObject* offer = game->gameUI->gReplayScreen.get();
+      ASSERT_TRUE(offer && offer->activeSelf()) << "the revive offer";
+      offer->transform()->Find("Skip")->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     }
     EXPECT_TRUE(app.RunUntil([] { return engine::SceneManager::activeSceneName() == "GameResult"; }, 120));
     EXPECT_EQ(app.logs().Count(engine::LogLevel::Info, c.result), 1);

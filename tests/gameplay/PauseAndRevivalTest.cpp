@@ -150,6 +150,8 @@ TEST(GameOver, TheNextButtonOffersARevivalUntilBothAreUsedThenTheLossGoesToTheRe
 TEST(GameOver, WithoutARevivePanelTheLossGoesOnAsDeclined) {
   EndingGame g;
   ASSERT_TRUE(g.Start());
+  g.game->gameUI->gReplayScreen = {};
+  g.game->gameUI->gReplayAutoScreen = {};
   g.game->PreGameOver();
   engine::GameObject* panel = g.game->gameUI->gGameOver.get();
   ASSERT_TRUE(g.app.RunUntil([&] { return panel->activeSelf(); }, 600)) << "the game-over screen comes first";

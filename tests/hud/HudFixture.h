@@ -35,6 +35,7 @@ class ProbeGame : public GameController {
   int gameOvers = 0;
   int homes = 0;
   int loadsStarted = 0;
+  std::vector<bool> revivals;  // the half-health argument of each revive
   std::vector<float> tapAreaMoves;
   // What had happened when ReplayLevel's state change arrived.
   int loadsBeforeReplay = -1;
@@ -43,6 +44,11 @@ class ProbeGame : public GameController {
   void gameOver() override { ++gameOvers; }
   void GoToHome() override { ++homes; }
   void StartLoadNextLevel() override { ++loadsStarted; }
+  // Counts the revive as the core does, without rewinding a song it never set up.
+  void Revival(bool halfHealth) override {
+    revivals.push_back(halfHealth);
+    if (LevelController::ins) ++LevelController::ins->numRevival;
+  }
   void UpdateTapAreaPosition(float duration) override { tapAreaMoves.push_back(duration); }
 };
 
