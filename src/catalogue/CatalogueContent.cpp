@@ -32,9 +32,10 @@ void RegisterStage(const std::string& path, const std::string& name, float start
 }
 
 // What "song1" on easy shows beyond the common stage: a chart event of each
-// kind and a tappable button over the lanes.
+// kind, the stage's own script and a tappable button over the lanes.
 void AddEasyStageShow(MapData& stage) {
   StageContent::AddChartEvents(stage);
+  StageContent::AddStageScript(stage);
   StageContent::AddLaneTapButton(stage);
 }
 

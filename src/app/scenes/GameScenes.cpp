@@ -4,6 +4,7 @@
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
+#include "gameplay/AnimationTool.h"
 #include "gameplay/GameScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "save/SettingsPanel.h"
@@ -18,4 +19,6 @@ void RegisterGameScenes() {
   GameScene::Register();
   TutorialDialogTemplates::Register();
   RegisterAppScenes();
+  // Stage actions that stage content calls by name.
+  AnimationTool::RegisterActions();
 }
