@@ -90,11 +90,17 @@ int DataEventHandler::GetCurBeatByTime(float time, int bpm) {
   return CountAt(time, bpm, 1, [](const BPMInfo& interval) { return interval.curBeatAtStartTime; });
 }
 
-void DataEventHandler::TakeNextMoments() {
+void DataEventHandler::TakeNextMoments(float time, int step, int beat, std::vector<size_t>* due) {
   nextTime_ = std::numeric_limits<float>::infinity();
   nextStep_ = nextBeat_ = std::numeric_limits<int>::max();
-  for (const NoteEventData& record : listNoteEventsDataRuntime) {
+  for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i) {
+    const NoteEventData& record = listNoteEventsDataRuntime[i];
     if (record.isTrigger) continue;
+    // A due record is about to be marked: it waits no longer.
+    if (due && record.IsDue(time, step, beat)) {
+      due->push_back(i);
+      continue;
+    }
     if (record.startTime > 0) nextTime_ = std::min(nextTime_, record.startTime);
     if (record.curStep > 0) nextStep_ = std::min(nextStep_, record.curStep);
     if (record.curBeat > 0) nextBeat_ = std::min(nextBeat_, record.curBeat);
@@ -110,14 +116,13 @@ bool DataEventHandler::NextMomentsAreCurrent() const {
 void DataEventHandler::CollectDue(float time, std::vector<size_t>& due) {
   // A time skip may ask before the first frame.
   if (!exported_) ExportNoteEventData();
-  if (!NextMomentsAreCurrent()) TakeNextMoments();
+  if (!NextMomentsAreCurrent()) TakeNextMoments(0, 0, 0, nullptr);
   const MusicController* music = CurrentMusic();
   const int bpm = music ? music->bpm : 0;
   const int step = GetCurStepByTime(time, bpm);
   const int beat = GetCurBeatByTime(time, bpm);
   if (!(nextTime_ < time) && !(nextStep_ < step) && !(nextBeat_ < beat)) return;
-  for (size_t i = 0; i < listNoteEventsDataRuntime.size(); ++i)
-    if (listNoteEventsDataRuntime[i].IsDue(time, step, beat)) due.push_back(i);
+  TakeNextMoments(time, step, beat, &due);
 }
 
 void DataEventHandler::TriggerEvent(float time) {
@@ -132,14 +137,12 @@ void DataEventHandler::TriggerEvent(float time) {
     const auto question = Kovra::EventHandler::NoteData(record.id, record.tag, record.mustHitSection);
     if (Kovra::EventHandler::ins) Kovra::EventHandler::ins->HandleEvent(this, GameEventPoint::DATA_MUSIC_TRIGGER, question);
   }
-  if (!due.empty()) TakeNextMoments();
 }
 
 void DataEventHandler::SkipEventToTime(float time) {
   std::vector<size_t> due;
   CollectDue(time, due);
   for (size_t i : due) listNoteEventsDataRuntime[i].isTrigger = true;
-  if (!due.empty()) TakeNextMoments();
 }
 
 void DataEventHandler::SetData(std::shared_ptr<engine::TextAsset> asset) { eventData = std::move(asset); }

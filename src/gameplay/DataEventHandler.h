@@ -63,12 +63,14 @@ class DataEventHandler : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  // Appends to `due` the indices of the records due at `time`, in list order.
+  // Appends to `due` the indices of the records due at `time`, in list
+  // order; the caller marks them all.
   void CollectDue(float time, std::vector<size_t>& due);
   // The earliest moments of the waiting records, so that a frame in which
-  // nothing is due costs no walk over the records. Taken again after every
-  // firing and whenever the record list is not the one they were taken of.
-  void TakeNextMoments();
+  // nothing is due costs no walk over the records. Taken again in the walk
+  // that collects due records (with `due`, which gets them and leaves them
+  // out), and whenever the record list is not the one they were taken of.
+  void TakeNextMoments(float time, int step, int beat, std::vector<size_t>* due);
   bool NextMomentsAreCurrent() const;
 
   bool exported_ = false;
