@@ -33,9 +33,11 @@ void RegisterStage(const std::string& path, const std::string& name, float start
 }
 
 // What "song1" on easy shows beyond the common stage: a chart event of each
-// kind, a tappable button over the lanes and its trigger actions.
+// kind, the stage's own script, a tappable button over the lanes and its
+// trigger actions.
 void AddEasyStageShow(MapData& stage) {
   StageContent::AddChartEvents(stage);
+  StageContent::AddStageScript(stage);
   StageContent::AddLaneTapButton(stage);
   StageTriggerContent::Add(stage);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/fx/Collider.h"
 #include "engine/core/RectTransform.h"
@@ -9,8 +10,11 @@
 #include "engine/ui/UIFactory.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/ActionRegistry.h"
+#include "gameplay/AnimationTool.h"
 #include "gameplay/Character.h"
 #include "gameplay/DataEventHandler.h"
+#include "gameplay/EventHandler.h"
 #include "gameplay/EventItem.h"
 #include "gameplay/InGameAnimationControl.h"
 #include "gameplay/MapData.h"
@@ -59,6 +63,70 @@ constexpr ChartEvent kChartEvents[] = {
     {7.2f, "Change Character", "opp", "Rival2", ""},
 };
 constexpr int kFirstChartEventNoteId = 100;
+
+// --- the stage script of "song1" on easy ---------------------------------
+constexpr int kProps = 6;
+constexpr float kPropSpacing = 1.1f;
+constexpr engine::Vec3 kPropsPlace{-2.75f, 2.9f, 0};
+constexpr float kPropSize = 0.5f;
+constexpr engine::Color kPropColor{0.95f, 0.85f, 0.4f, 1};
+constexpr int kPropSortingOrder = -2;  // behind the characters
+// A prop idles and answers each trigger with a short move of its own.
+constexpr const char* kPropController = R"({"name": "Prop",
+  "parameters": [{"name": "Pulse", "type": "trigger"}, {"name": "Bounce", "type": "trigger"},
+                 {"name": "flashBeat", "type": "trigger"}],
+  "clips": [{"name": "idle", "length": 1, "loop": true},
+            {"name": "pulse", "length": 0.25, "curves": [{"property": "scale", "keys": [[0, [1, 1]], [0.1, [1.3, 1.3]], [0.25, [1, 1]]]}]},
+            {"name": "bounce", "length": 0.25, "curves": [{"property": "position.y", "keys": [[0, 0], [0.1, 0.15], [0.25, 0]]}]},
+            {"name": "flash", "length": 0.2, "curves": [{"property": "alpha", "keys": [[0, 0.3], [0.2, 1]]}]}],
+  "defaultState": "idle",
+  "states": [{"name": "idle"},
+             {"name": "pulse", "transitions": [{"to": "idle", "hasExitTime": true, "exitTime": 1}]},
+             {"name": "bounce", "transitions": [{"to": "idle", "hasExitTime": true, "exitTime": 1}]},
+             {"name": "flash", "transitions": [{"to": "idle", "hasExitTime": true, "exitTime": 1}]}],
+  "anyState": [{"to": "pulse", "conditions": [{"parameter": "Pulse", "mode": "if"}]},
+               {"to": "bounce", "conditions": [{"parameter": "Bounce", "mode": "if"}]},
+               {"to": "flash", "conditions": [{"parameter": "flashBeat", "mode": "if"}]}]})";
+constexpr float kNoStartTime = -1;  // AddTime ignores it
+
+// The props the stage's triggers animate.
+void BuildProps(engine::Transform* parent) {
+  engine::GameObject* props = engine::GameObject::New("Props", parent);
+  props->transform()->set_localPosition(kPropsPlace);
+  const auto controller = engine::AnimatorController::FromString(kPropController);
+  const auto sprite = Quad(kPropColor);
+  for (int i = 0; i < kProps; ++i) {
+    engine::GameObject* prop = engine::GameObject::New("Prop" + std::to_string(i), props->transform());
+    prop->transform()->set_localPosition({i * kPropSpacing, 0, 0});
+    prop->transform()->set_localScale({kPropSize, kPropSize, 1});
+    auto* renderer = prop->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->sortingOrder = kPropSortingOrder;
+    prop->AddComponent<engine::Animator>(controller);
+  }
+}
+
+std::shared_ptr<Kovra::NoteEventItem> ScriptEvent(int id, const char* tag, bool playerSide, const char* chartEventName,
+                                                  GameEventPoint point) {
+  return std::make_shared<Kovra::NoteEventItem>(id, tag, chartEventName, "", "", "", playerSide, point, kNoStartTime);
+}
+
+// The stage cannot name the tool's methods, only its actions: the call goes
+// through the action registry, by name, on the tool's object.
+void BindToolAction(Kovra::NoteEventItem& event, engine::GameObject* tool, const std::string& action,
+                    engine::ActionArg argument) {
+  event.onTrigger.AddPersistentListener(action, tool, [action, argument](engine::Object* target) {
+    engine::ActionRegistry::Invoke(target, action, argument);
+  });
+}
+
+// A stage template cannot name the scene's bus object: the call has no
+// target and reaches the registered bus.
+void BindSampleEvent(Kovra::NoteEventItem& event) {
+  event.onTrigger.AddPersistentListener("EventHandler.SampleEvent", nullptr, [](engine::Object*) {
+    if (Kovra::EventHandler::ins) Kovra::EventHandler::ins->SampleEvent();
+  });
+}
 
 Character* BuildCharacter(const std::string& name, bool hero, engine::Color body, engine::Transform* parent) {
   Character* character = StageCharacterContent::Build(name, hero, body, parent);
@@ -140,6 +208,40 @@ void AddChartEvents(MapData& stage) {
   auto* lyric = lyricCanvas->gameObject()->AddComponent<TextAnimation>();
   lyric->textUI = engine::NewLabel("Text", lyricRoot, kLyricSize, {}, "", kLyricFontSize);
   lyric->timeDisplayBeforeHide = kLyricSeconds;
+}
+
+void AddStageScript(MapData& stage) {
+  BuildProps(stage.transform());
+  engine::GameObject* tool = engine::GameObject::New("StageTool", stage.transform());
+  tool->AddComponent<AnimationTool>();
+
+  auto* runner = stage.GetComponent<DataEventHandler>();
+  if (!runner) runner = stage.gameObject()->AddComponent<DataEventHandler>();
+  // Each fits only questions no earlier event of the stage fits, so the
+  // chart events before them keep their matches.
+  auto veto = ScriptEvent(1, "alt", true, "None", GameEventPoint::GENERATE_NOTE);
+  veto->ignoreGenerateNote = true;
+  veto->delayTime = 1;
+  BindSampleEvent(*veto);
+
+  auto forgive = ScriptEvent(0, "", true, "None", GameEventPoint::MISS_NOTE);
+  auto hurt = ScriptEvent(2, "", false, "None", GameEventPoint::TOUCHED_NOTE);
+
+  auto zoom = ScriptEvent(0, "stage-zoom", true, "None", GameEventPoint::DATA_MUSIC_TRIGGER);
+  zoom->AddCurStep(24);
+  BindToolAction(*zoom, tool, "AnimationTool.SetCameraZoom", engine::ActionArg::Text("0.2:0.5"));
+
+  auto reset = ScriptEvent(0, "stage-reset", true, "None", GameEventPoint::DATA_MUSIC_TRIGGER);
+  reset->AddCurBeat(12);
+  BindToolAction(*reset, tool, "AnimationTool.SetCameraZoom", engine::ActionArg::Text("0:0.5"));
+  BindToolAction(*reset, tool, "AnimationTool.ScreenShakePosition", engine::ActionArg::Text(":0.3,0.02"));
+  BindSampleEvent(*reset);
+
+  auto pulse = ScriptEvent(0, "stage-pulse", true, "Add Camera Zoom", GameEventPoint::DATA_MUSIC_TRIGGER);
+  pulse->AddTime(9.5f);
+  BindToolAction(*pulse, tool, "AnimationTool.ChangeMainPlayerHealth", engine::ActionArg::Int(2));
+
+  for (auto& event : {veto, forgive, hurt, zoom, reset, pulse}) runner->listNoteEvents.push_back(event);
 }
 
 MapData* Fill(engine::GameObject& stage) {

@@ -42,6 +42,15 @@ void AddLaneTapButton(MapData& stage);
 // its character change brings in, and the lyric label "InGameShowText"
 // under the stage.
 void AddChartEvents(MapData& stage);
+// What the built-in "song1" easy stage scripts itself with, appended to the
+// DataEventHandler of AddChartEvents (call it after that): six props
+// "Prop0".."Prop5" under "Props" (quads whose animator has the triggers
+// "Pulse", "Bounce" and "flashBeat"), the stage action tool on "StageTool",
+// and six note events: a veto (1 s later, a sample event) of the
+// tagged player note, forgiven misses of the player's id-0 notes, hurt
+// opponent hits of id 2, a camera zoom in on a step and out on a beat with
+// a shake, and a map zoom with a heal at a set time.
+void AddStageScript(MapData& stage);
 // A tap area: four lane targets at kLaneX under one object.
 engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* parent);
 

@@ -111,7 +111,7 @@ void Add(MapData& stage) {
   AddTick(stage, triggers, "BounceTick", "Bounce", props);
   AddTick(stage, triggers, "FlashBeatTick", "flashBeat", props);
 
-  engine::GameObject* tool = ChildOrNew(stage.transform(), "AnimationTool");
+  engine::GameObject* tool = ChildOrNew(stage.transform(), "StageTool");
   auto* key = engine::GameObject::New("ShakeOnKeyA", triggers)->AddComponent<ButtonTrigger>();
   key->triggers.emplace_back(CallOnTrigger(key->transform(), "Shake", tool, "AnimationTool.ScreenShakePosition",
                                            engine::ActionArg::Text(kShakeText)));

@@ -11,7 +11,7 @@
 //    list: "Bounce" and "flashBeat" on every prop on every beat (the second
 //    held back while flashing lights are off);
 //  - "Triggers/ShakeOnKeyA": the key A shakes the stage through the stage's
-//    "AnimationTool" object.
+//    "StageTool" object (the one holding its AnimationTool).
 class MapData;
 
 namespace StageTriggerContent {

@@ -3,7 +3,9 @@
 //        [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]
 // --song, --difficulty and --bot-play set the play state made for a boot
 // other than "Startup" (a free-play game of that song); an id the catalogue
-// lacks is a usage error. --input-script plays a script of taps and waits
+// lacks is a usage error. They hold for the run: a later load of the remote
+// configuration (which rebuilds the song list and applies its default
+// difficulty) puts them back. --input-script plays a script of taps and waits
 // (InputScript) in a headless run; the whole script is checked before the
 // run starts. A run that ends with a game controller live prints the run
 // report's play line after the closing scene line.
@@ -15,6 +17,7 @@
 
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
+#include "catalogue/Song.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
 #include "devtools/InputScript.h"
@@ -27,6 +30,7 @@
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
 #include "main/CommandLine.h"
+#include "online/RemoteConfig.h"
 
 namespace {
 
@@ -41,6 +45,23 @@ int UsageError(const std::string& why) {
   return 2;
 }
 
+// Puts the run's song and difficulty back after each remote-configuration
+// load; the play state's own handler, attached when it was made, runs first.
+void HoldChosenPlay(const std::string& songId, std::optional<Difficulty> difficulty) {
+  if (!RemoteConfig::ins) return;
+  RemoteConfig::ins->onRemoteConfigLoad.Add([songId, difficulty] {
+    LevelController* level = LevelController::ins.get();
+    if (!level) return;
+    if (difficulty) level->gameDifficultMode = *difficulty;
+    if (songId.empty()) return;
+    for (size_t i = 0; i < level->listSong.size(); ++i)
+      if (level->listSong[i] && level->listSong[i]->id == songId) {
+        level->currentSongId = static_cast<int>(i);
+        break;
+      }
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,7 +69,7 @@ int main(int argc, char** argv) {
   options.title = "Rhythm Battle";
   std::optional<std::string> dataDir, inputScriptPath;
   std::string screenshot, songId;
-  Difficulty difficulty = Difficulty::normal;
+  std::optional<Difficulty> difficulty;
   bool botPlay = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -116,11 +137,13 @@ int main(int argc, char** argv) {
     GameProcessObject::Create(!bootsStartup);
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
     if (!level) return;
-    level->gameDifficultMode = difficulty;
+    level->gameDifficultMode = difficulty.value_or(Difficulty::normal);
     level->isBotPlay = botPlay;
+    HoldChosenPlay(songId, difficulty);
     if (songId.empty()) return;
     if (!level->GetSong(songId)) {
       std::fprintf(stderr, "game: --song %s is not in the catalogue\n", songId.c_str());
+      Usage();
       unknownSong = true;
       engine::Application::Quit();
       return;

@@ -118,6 +118,20 @@ TEST(Spawning, VetoedAndNegativeNotesAreNotCountedAndNoBoxIsLast) {
   EXPECT_FALSE(boxes[0]->isLastBox) << "the chart's count is never reached";
 }
 
+TEST(Spawning, ASpawnEventThatDoesNotVetoFiresAndTheNoteStillSpawns) {
+  engine::testing::HeadlessEngine app;
+  auto* handler = engine::GameObject::New("Events")->AddComponent<Kovra::EventHandler>();
+  auto watch = std::make_shared<Kovra::NoteEventItem>(2, "", "None", "", "", "", true, GameEventPoint::GENERATE_NOTE, -1);
+  int fired = 0;
+  watch->onTrigger.AddListener([&fired] { ++fired; });
+  handler->AppendNoteEventListener({watch});
+  app.RunFrame();
+  MusicFixture f(app);
+  const std::vector<BoxBase*> boxes = SpawnAll(f, {N(1, 0, 0), N(3, 0, 2)});
+  EXPECT_EQ(Starts(boxes), (std::vector<float>{1, 3}));
+  EXPECT_EQ(fired, 1);
+}
+
 TEST(Spawning, TheSideIsTheChartsFlippedByTheSwapOptionAndTheSongsDataSwap) {
   struct Case {
     bool swapOption, dataSwap, chartPlayer, player;
