@@ -73,3 +73,40 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, st
   };
   ads.Load(engine::AdUnit{engine::AdKind::Interstitial, unitId}, std::move(listener));
 }
+
+// --- rewarded video ----------------------------------------------------------------
+
+void AdsManager::ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail,
+                                std::function<void()> onSkip, bool /*hideLoading*/) {
+  engine::AdsProvider& ads = engine::Ads::Get();
+  if (ads.isShowingFullScreen()) {
+    if (onFail) onFail();
+    return;
+  }
+  struct RewardedRequest {
+    bool rewarded = false;
+    bool answered = false;
+  };
+  auto request = std::make_shared<RewardedRequest>();
+  auto fail = [request, onFail](const std::string&) {
+    if (request->answered) return;
+    request->answered = true;
+    if (onFail) onFail();
+  };
+  const std::string unitId(kRewardedUnitId);
+  engine::AdListener listener;
+  listener.loaded = [unitId] { engine::Ads::Get().Show(engine::AdKind::Rewarded, unitId); };
+  listener.failedToLoad = fail;
+  listener.failedToShow = fail;
+  listener.rewardEarned = [request](const engine::AdReward&) { request->rewarded = true; };
+  listener.closed = [request, onSuccess, onSkip] {
+    if (request->answered) return;
+    request->answered = true;
+    if (request->rewarded) {
+      if (onSuccess) onSuccess();
+    } else if (onSkip) {
+      onSkip();
+    }
+  };
+  ads.Load(engine::AdUnit{engine::AdKind::Rewarded, unitId}, std::move(listener));
+}

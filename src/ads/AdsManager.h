@@ -47,6 +47,14 @@ class AdsManager : public engine::Component {
   void hideBannerView(bool /*isForce*/) { isBannerShown = false; }
   bool isBannerShown = false;
 
+  // --- rewarded video (least form for the result panel's unlocks) ----------
+  // Shows the rewarded unit: `onSuccess` after a reward, `onSkip` when it
+  // closes without one, `onFail` when none loads or shows (at once when a
+  // full-screen ad already covers the game). Any callback may be empty.
+  static constexpr std::string_view kRewardedUnitId = "rewarded";
+  void ShowRewardedAd(std::function<void()> onSuccess, std::function<void()> onFail, std::function<void()> onSkip,
+                      bool hideLoading);
+
  private:
   bool requesting_ = false;
 };

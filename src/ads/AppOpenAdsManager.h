@@ -42,6 +42,9 @@ class AppOpenAdsManager : public Singleton<AppOpenAdsManager> {
 
   bool isShowingAd = false;
   int shownCount = 0;  // app-open ads shown in this launch; never reset
+  // Engine real time from which the app-open ad's cooldown counts; the
+  // result panel sets it to now.
+  float lastTimeShowAppOpenAd = 0;
 
   void AppOpen_LoadAds(std::function<void()> loadCb = {});
   // Whether the stored ad may be shown now: one is stored and still fresh.

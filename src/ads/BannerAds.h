@@ -3,6 +3,7 @@
 // far only the shared list of week banners: banners for weeks the installed
 // game does not have, which the week screens show after the local weeks.
 // It starts empty in every World (a registered static reset).
+#include <string>
 #include <vector>
 
 #include "ads/BannerData.h"
@@ -13,4 +14,8 @@ class BannerAds : public engine::Component {
 
  public:
   static std::vector<BannerData> listWeekBanner;
+
+  // The banner entry this banner shows (the result panel sets
+  // "result-" + a singer); which entry is drawn is the ads work's.
+  std::string id;
 };

@@ -5,6 +5,7 @@
 #include "devtools/ContentCheckScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "gameplay/GameScene.h"
+#include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
@@ -17,5 +18,6 @@ void RegisterGameScenes() {
   UiTemplates::Register();
   GameScene::Register();
   TutorialDialogTemplates::Register();
+  GameResultScene::Register();
   RegisterAppScenes();
 }
