@@ -162,7 +162,7 @@ engine::Routine KovraGameResult::ShowResultCor() {
   const int score = level->currentScore;
   const int best = level->GetHighScore(score, song->id);
   const std::string lines[] = {
-      SongLine(*song, level->gameDifficultyText()),
+      SongLine(*song, ToString(level->gameDifficultMode)),
       ScoreLine(score, best),
       CountsLine(handOver->perfectCount, handOver->goodCount, handOver->coolCount, handOver->badCount,
                  handOver->missCount, handOver->gameAccuracy),

@@ -15,7 +15,7 @@
 #include "devtools/RunReport.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/services/Ads.h"
-#include "engine/services/LocalAnalytics.h"
+#include "engine/services/LocalAdsProvider.h"
 #include "engine/services/StoreReview.h"
 #include "engine/time/Time.h"
 #include "save/PlayerDataPrefs.h"
@@ -94,7 +94,9 @@ TEST(ResultPanel, CaptionAndCoinLineFollowTheOutcomeAndBonus) {
     f.Load();
     EXPECT_EQ(f.panel->gameResultText->text, c.caption);
     EXPECT_EQ(f.Shown("ResultPanel/Coin"), c.coinShown);
-    if (c.coinShown) EXPECT_EQ(f.panel->coinText->text, "+" + std::to_string(c.bonus));
+    if (c.coinShown) {
+      EXPECT_EQ(f.panel->coinText->text, "+" + std::to_string(c.bonus));
+    }
   }
 }
 
@@ -145,15 +147,16 @@ TEST(ResultPanel, ButtonsFollowTheOutcomeAndTheUnlockState) {
   const std::vector<Case> cases{
       {"coin", GameMode::FreePlay, ChallengeResult::WIN, false, SongUnlockType::BY_COIN,
        {"Home", "Replay", "UnlockByCoinAndNext"}},
-      {"ads", GameMode::FreePlay, ChallengeResult::WIN, false, SongUnlockType::BY_ADS, {"Home", "Replay", "UnlockAndNext"}},
+      {"ads", GameMode::FreePlay, ChallengeResult::WIN, false, SongUnlockType::BY_ADS, {"Home", "UnlockAndNext", "Replay"}},
       {"all", GameMode::FreePlay, ChallengeResult::WIN, false, SongUnlockType::ALL,
-       {"Home", "Replay", "UnlockAndNext", "UnlockByCoinAndNext"}},
+       {"Home", "UnlockAndNext", "Replay", "UnlockByCoinAndNext"}},
       {"event", GameMode::FreePlay, ChallengeResult::WIN, false, SongUnlockType::BY_EVENT, {"Home", "Replay"}},
-      {"open", GameMode::FreePlay, ChallengeResult::WIN, false, std::nullopt, {"Home", "Replay", "Next"}},
+      {"open", GameMode::FreePlay, ChallengeResult::WIN, false, std::nullopt, {"Home", "Next", "Replay"}},
       {"lost locked", GameMode::FreePlay, ChallengeResult::LOSE, true, std::nullopt, {"Home", "UnlockAndReplay"}},
       {"story won", GameMode::StoryMode, ChallengeResult::WIN, false, std::nullopt, {"Next"}},
       {"story lost", GameMode::StoryMode, ChallengeResult::LOSE, false, std::nullopt, {"Home", "Replay"}},
   };
+  // In this order the shown ones are listed.
   const std::vector<std::string> all{"Home", "Next", "UnlockAndNext", "Replay", "UnlockAndReplay", "UnlockByCoinAndNext"};
   for (const Case& c : cases) {
     ResultSceneFixture f(1, 2);
@@ -174,7 +177,9 @@ TEST(ResultPanel, ButtonsFollowTheOutcomeAndTheUnlockState) {
     for (const auto& name : all)
       if (f.Shown("ResultPanel/" + name)) shown.push_back(name);
     EXPECT_EQ(shown, c.shown) << c.name;
-    if (c.currentLocked) EXPECT_EQ(f.panel->txtNumAdsRemainCurrentSong->text, "x3") << c.name;
+    if (c.currentLocked) {
+      EXPECT_EQ(f.panel->txtNumAdsRemainCurrentSong->text, "x3") << c.name;
+    }
     if (c.nextLocked) {
       EXPECT_EQ(f.panel->txtNumAdsRemainNextSong->text, "x3") << c.name;
       EXPECT_EQ(f.panel->txtNumCoinNeedNextSong->text, "150") << c.name;

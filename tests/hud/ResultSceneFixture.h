@@ -59,17 +59,19 @@ struct ResultSceneFixture {
     handOver->gameResult = outcome;
   }
 
-  // Loads "GameResult" and runs its first frame.
+  // Loads "GameResult" and runs until the panel has had its first frame.
   void Load() {
     app.LoadScene(std::string(SceneController::SCENE_GAME_RESULT));
-    app.RunFrame();
+    app.RunFrames(2);
     controller = GameResultSceneController::ins.get();
     panel = controller->gGameResult->GetComponent<KovraGameResult>();
   }
 
   engine::GameObject* Find(const std::string& path) const {
-    // The panel's parent is the scene's canvas.
-    engine::Transform* canvas = controller->gGameResult->transform()->parent();
+    // The panel's parent is the scene's canvas; none once the scene is gone.
+    GameResultSceneController* live = GameResultSceneController::ins.get();
+    if (!live) return nullptr;
+    engine::Transform* canvas = live->gGameResult->transform()->parent();
     engine::Transform* found = canvas->Find(path);
     return found ? found->gameObject() : nullptr;
   }

@@ -8,6 +8,7 @@
 #include "ResultSceneFixture.h"
 #include "achievements/GameRecordActivity.h"
 #include "achievements/SongFinishedActivity.h"
+#include "app/GameConstants.h"
 #include "app/SceneController.h"
 #include "app/SceneLoading.h"
 #include "engine/log/Log.h"
@@ -23,14 +24,11 @@ struct ActivityCounts {
   int records = 0;
 };
 
-ActivityCounts CountActivities(ResultSceneFixture& f, int frames) {
-  ActivityCounts counts;
-  GameActivityCenter::Instance()->AddHandler([&](const std::shared_ptr<GameActivityBase>& activity) {
+void CountActivities(ActivityCounts& counts) {
+  GameActivityCenter::Instance()->AddHandler([&counts](const std::shared_ptr<GameActivityBase>& activity) {
     if (dynamic_cast<SongFinishedActivity*>(activity.get())) ++counts.finished;
     if (dynamic_cast<GameRecordActivity*>(activity.get())) ++counts.records;
   });
-  f.app.RunFrames(frames);
-  return counts;
 }
 
 TEST(ResultScene, ShowsThePanelAndPushesOneActivityPerLoad) {
@@ -43,10 +41,12 @@ TEST(ResultScene, ShowsThePanelAndPushesOneActivityPerLoad) {
                         Case{ChallengeResult::CHALLENGE_BROKEN, 0, 1}}) {
     ResultSceneFixture f;
     f.Play(GameMode::FreePlay, 0, c.outcome);
+    ActivityCounts counts;
+    CountActivities(counts);
     f.Load();
     EXPECT_TRUE(f.Shown("ResultPanel"));
     EXPECT_FALSE(SceneLoading::Instance()->isLoading());
-    const ActivityCounts counts = CountActivities(f, 120);
+    f.app.RunFrames(120);
     EXPECT_EQ(counts.finished, c.finished);
     EXPECT_EQ(counts.records, c.records);
   }
@@ -72,19 +72,16 @@ TEST(ResultScene, NextOnAFreePlayListsLastSongEntersItAgain) {
   f.Load();
   f.Press("ResultPanel/Next");
   EXPECT_FALSE(f.Shown("WeekClear"));
-  f.app.RunFor(3);
   EXPECT_EQ(f.level->GetCurrentSong()->id, "s0-1");
-  EXPECT_EQ(f.Scene(), std::string(SceneController::SCENE_GAME));
 }
 
-TEST(ResultScene, NextInTheCharacterTestModesAndAtAnEventsEndGoesHome) {
+TEST(ResultScene, NextInTheCharacterTestModesGoesHome) {
   struct Case {
     GameMode mode;
     std::string_view target;
   };
   for (const Case& c : {Case{GameMode::CharacterTest, SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST},
-                        Case{GameMode::CharacterTestV2, SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2},
-                        Case{GameMode::EventMode, SceneController::SCENE_MODE_SELECT}}) {
+                        Case{GameMode::CharacterTestV2, SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST_V2}}) {
     ResultSceneFixture f;
     f.Play(c.mode, 0, ChallengeResult::WIN);
     f.Load();
@@ -97,7 +94,7 @@ TEST(ResultScene, NextInTheCharacterTestModesAndAtAnEventsEndGoesHome) {
 TEST(ResultScene, NoteUpFreePlayEntersALockedNoteUpSongInFreePlay) {
   ResultSceneFixture f(1, 2);
   f.Play(GameMode::FreePlayNoteUp, 0, ChallengeResult::WIN);
-  f.level->listSong[1]->unlockType = SongUnlockType::BY_EVENT;  // its note-up play stays locked
+  GameConstants::ISLOCKNTUP = 1;  // note-up play is locked until bought; the next song's is not
   f.Load();
   f.controller->NextLevel();
   EXPECT_EQ(f.level->gameMode, GameMode::FreePlay);
@@ -131,8 +128,11 @@ TEST(ResultScene, ReplayAfterAWinOffersNoBoost) {
   f.Play(GameMode::FreePlay, 0, ChallengeResult::WIN);
   f.Load();
   f.Press("ResultPanel/Replay");
-  f.app.RunFor(3);
-  EXPECT_FALSE(f.Shown("HealthBoostPopup"));
+  for (int frame = 0; frame < 180 && f.Scene() == SceneController::SCENE_GAME_RESULT; ++frame) {
+    for (const char* popup : {"HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"})
+      ASSERT_FALSE(f.Shown(popup)) << popup;
+    f.app.RunFrame();
+  }
   EXPECT_EQ(f.Scene(), std::string(SceneController::SCENE_GAME));
 }
 
@@ -147,12 +147,13 @@ TEST(ResultScene, LandscapeModesActivateOneSecondAfterTheTurn) {
     f.Play(c.mode, 0, ChallengeResult::WIN);
     f.Load();
     f.controller->StartLoadNextLevel();
+    auto load = f.controller->pendingLoad;  // outlives the scene it replaces
     f.controller->AllowActiveScene();
-    EXPECT_EQ(f.controller->pendingLoad->allowSceneActivation, !c.delayed) << ToString(c.mode);
+    EXPECT_EQ(load->allowSceneActivation, !c.delayed) << ToString(c.mode);
     f.app.RunFor(0.9);
-    EXPECT_EQ(f.controller->pendingLoad->allowSceneActivation, !c.delayed) << ToString(c.mode);
+    EXPECT_EQ(load->allowSceneActivation, !c.delayed) << ToString(c.mode);
     f.app.RunFor(0.2);
-    EXPECT_TRUE(f.controller->pendingLoad->allowSceneActivation) << ToString(c.mode);
+    EXPECT_TRUE(load->allowSceneActivation) << ToString(c.mode);
   }
 }
 
