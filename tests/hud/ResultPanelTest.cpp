@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "CountingLeaderboard.h"
 #include "ResultSceneFixture.h"
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdsManager.h"
@@ -249,6 +250,38 @@ TEST(ResultPanel, NoRewardedAdMeansAToastAndNoChange) {
   EXPECT_NE(std::find(toasts.begin(), toasts.end(), std::string(KovraGameResult::kNoAdsToast)), toasts.end());
   EXPECT_EQ(PlayerDataPrefs::GetSongAdsWatched(GameMode::FreePlay, "s0-0"), 0);
   EXPECT_FALSE(f.controller->isReplayPress);
+}
+
+TEST(ResultPanel, PostsTheStoryTotalOnceOnlyInStoryModeFromWeekOneAtTopFiveOrWithPlayers) {
+  struct Case {
+    const char* what;
+    GameMode mode;
+    int songIndex;  // song 0 is in week 0, song 2 in week 1
+    int topPercent;
+    bool playersLoaded;
+    bool posts;
+  };
+  const Case cases[] = {
+      {"top 5", GameMode::StoryMode, 2, 5, false, true},
+      {"top 6", GameMode::StoryMode, 2, 6, false, false},
+      {"top 6 with players", GameMode::StoryMode, 2, 6, true, true},
+      {"week 0", GameMode::StoryMode, 0, 1, false, false},
+      {"story note-up", GameMode::StoryModeNoteUp, 2, 1, false, false},
+  };
+  for (const Case& c : cases) {
+    ResultSceneFixture f(2, 2);
+    auto board = std::make_shared<hud_test::CountingLeaderboard>();
+    if (c.playersLoaded) board->players.resize(3);
+    GameModeLeaderboardRegistry::Register(c.mode, board);
+    f.Play(c.mode, c.songIndex, ChallengeResult::WIN);
+    f.level->currentScore = 300;
+    f.handOver->topPercent = c.topPercent;
+    f.Load();
+    f.panel->gameObject()->SetActive(false);
+    f.panel->gameObject()->SetActive(true);
+    f.app.RunFor(1);
+    EXPECT_EQ(board->posted, c.posts ? std::vector<int>{300} : std::vector<int>{}) << c.what;
+  }
 }
 
 TEST(ResultPanel, TheRunReportLineIsTheCaptionAndTheLinesWithoutTags) {
