@@ -26,7 +26,8 @@ status=$?
 cat "$out/stdout"
 fail() { echo "$1"; cat "$out/stderr"; exit 1; }
 [ $status -eq 0 ] || fail "game exited with $status"
-last=$(tail -n 1 "$out/stdout")
+# The closing scene line; a run on the result scene prints its result line after it.
+last=$(grep "^scene: " "$out/stdout" | tail -n 1)
 case "$last" in
   "scene: GameResult frames: "*) ;;
   *) fail "the run did not end on the result scene: $last" ;;
@@ -35,6 +36,7 @@ expected="Game result: WIN perfect 12 good 0 cool 0 bad 0 miss 0 score 0 accurac
 results=$(grep -c "Game result: " "$out/stderr")
 [ "$results" -eq 1 ] || fail "expected one result line, found $results"
 grep -qxF "[info] $expected" "$out/stderr" || fail "no line \"$expected\""
+grep -q "^result: VICTORY | " "$out/stdout" || fail "no result line"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
 [ -s "$out/shot.png" ] || fail "no screenshot"
 echo "bot play run ok"

@@ -15,7 +15,7 @@ status=$?
 cat "$out/stdout"
 fail() { echo "$1"; cat "$out/stderr"; exit 1; }
 [ $status -eq 0 ] || fail "game exited with $status"
-tail -n 1 "$out/stdout" | grep -q "^scene: GameResult frames: [0-9]*$" || fail "the run did not end on GameResult"
+grep "^scene: " "$out/stdout" | tail -n 1 | grep -q "^scene: GameResult frames: [0-9]*$" || fail "the run did not end on GameResult"
 for event in Add_Camera_Zoom Screen_Shake Change_Scroll_Speed; do
   grep -q "Chart event $event " "$out/stderr" || fail "the chart event $event never ran"
 done

@@ -146,7 +146,7 @@ engine::Routine SceneController::LoadSceneCor(std::string scene) {
   co_await engine::WaitForSeconds(delayTimeBeforeLoading);
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
   co_await engine::WaitForSeconds(delayLoadingTime);
-  AllowActiveScene();
+  SceneController::AllowActiveScene();
 }
 
 // --- the ad gate -----------------------------------------------------------------
@@ -234,7 +234,7 @@ engine::Routine SceneController::EnterNextLevelCor(std::shared_ptr<Song> song, G
   }
   PlayConfirmSound();
   if (LevelController* level = LevelController::ins.get()) level->PrepareStartGame(mod, song->id, isTryWeek);
-  AllowActiveScene();
+  SceneController::AllowActiveScene();
 }
 
 void SceneController::OnDownloadSongFail(const std::shared_ptr<Song>& song, bool showToast) {

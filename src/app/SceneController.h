@@ -47,6 +47,9 @@
 //   the screen turns (nothing is drawn between the two).
 // - AllowActiveScene without an AdsManager allows activation at once and
 //   logs one warning.
+// - LoadSceneCor and EnterNextLevelCor call this class's gate by its
+//   qualified name: a result scene overrides AllowActiveScene for its own
+//   held replay load, which must never stand in for these routines' load.
 // - Callbacks handed to other objects (the ads flow, popup buttons) hold a
 //   Ref to this controller and do nothing once it reads empty.
 #include <functional>

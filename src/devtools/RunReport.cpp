@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "gameplay/GameController.h"
+#include "hud/DataTransaction.h"
+#include "hud/GameResultSceneController.h"
 #include "hud/HealthBar.h"
+#include "hud/KovraGameResult.h"
 #include "util/TextUtil.h"
 
 namespace {
@@ -14,6 +17,22 @@ std::string Truncated(float value) {
   const float whole = std::trunc(value);
   return whole == 0 ? "0" : TextUtil::ShortestText(whole);
 }
+
+// Rich-text tags out, line breaks as " | ".
+std::string PlainLine(const std::string& text) {
+  std::string plain;
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    else if (c == '>' && inTag) inTag = false;
+    else if (inTag) continue;
+    else if (c == '\n') plain += " | ";
+    else plain += c;
+  }
+  return plain;
+}
+
+std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->text : std::string(); }
 
 }  // namespace
 
@@ -31,4 +50,21 @@ std::string RunReport::PlayLine(const GameController& game) {
          std::to_string(game.coolCount) + " bad " + std::to_string(game.badCount) + " miss " +
          std::to_string(game.missCount) + " health " + Truncated(bar ? bar->currentHealth : 0) + "/" +
          TextUtil::ShortestText(bar ? bar->MAX_HEALTH : 0);
+}
+
+std::optional<std::string> RunReport::ResultLine() {
+  const GameResultSceneController* result = GameResultSceneController::ins.get();
+  if (!result || !result->gGameResult) return std::nullopt;
+  const KovraGameResult* panel = result->gGameResult->GetComponent<KovraGameResult>();
+  if (!panel) return std::nullopt;
+  return ResultLine(*panel);
+}
+
+std::string RunReport::ResultLine(const KovraGameResult& panel) {
+  std::string line = "result: " + PlainLine(TextOf(panel.gameResultText)) + " | " + PlainLine(TextOf(panel.txtResult));
+  if (panel.coinObject && panel.coinObject->activeSelf()) {
+    const DataTransaction* handOver = DataTransaction::Instance();
+    line += " | +" + std::to_string(handOver ? handOver->coinBonus : 0);
+  }
+  return line;
 }

@@ -7,14 +7,24 @@
 // (one line). The health is the bar's, truncated toward zero; the maximum is
 // written in its shortest exact form ("30", "37.5"). Without a health bar
 // both read 0.
+//
+// A run that ends on the result scene prints, after `scene:`,
+//   result: <caption> | <result text>
+// with tags removed and each line break written " | ", plus " | +<bonus>"
+// while the panel's coin display shows.
 #include <optional>
 #include <string>
 
 class GameController;
+class KovraGameResult;
 
 class RunReport {
  public:
   // The line for the running controller (GameController::THIS), or none.
   static std::optional<std::string> PlayLine();
   static std::string PlayLine(const GameController& game);
+
+  // The line for the result scene's panel, or none outside it.
+  static std::optional<std::string> ResultLine();
+  static std::string ResultLine(const KovraGameResult& panel);
 };

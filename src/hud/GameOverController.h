@@ -53,8 +53,11 @@ class GameOverController : public engine::Component {
 
   void RemapReferences(const engine::CloneMap& map) override;
 
+  // The story-total post of the rule above, for the current game; the
+  // result panel posts by the same rule.
+  static void PostStoryScore();
+
  private:
-  void PostStoryScore();
 
   bool hasPosted_ = false;
   bool nextPressed_ = false;

@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
   int code = runner.Run();
   if (code == 0) {
     if (std::optional<std::string> play = RunReport::PlayLine()) std::printf("%s\n", play->c_str());
+    if (std::optional<std::string> result = RunReport::ResultLine()) std::printf("%s\n", result->c_str());
   }
   if (unknownSong) return 2;
   if (scriptPlayer && scriptPlayer->shotFailed()) screenshotFailed = true;

@@ -12,6 +12,7 @@
 #include "hud/DataTransaction.h"
 #include "hud/GameOverSequence.h"
 #include "media/AudioManager2.h"
+#include "CountingLeaderboard.h"
 #include "online/GameModeLeaderboardRegistry.h"
 #include "ui/TextAnimation.h"
 
@@ -20,13 +21,7 @@ namespace {
 using hud_test::HudFixture;
 constexpr double kFrame = 1.0 / 60.0;
 
-class CountingLeaderboard : public ILeaderboard {
- public:
-  std::vector<GamePlayer> players;
-  std::vector<int> posted;
-  const std::vector<GamePlayer>& Players() const override { return players; }
-  void PostScore(int score, std::function<void()>, std::function<void()>) override { posted.push_back(score); }
-};
+using hud_test::CountingLeaderboard;
 
 void ExpectAt(engine::Vec3 at, engine::Vec3 expected, const char* what) {
   EXPECT_NEAR(at.x, expected.x, 1e-4f) << what;

@@ -7,6 +7,7 @@
 #include "gameplay/AnimationTool.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/TriggerActions.h"
+#include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
@@ -25,5 +26,6 @@ void RegisterGameScenes() {
                                                         [](Kovra::EventHandler& bus) { bus.SampleEvent(); });
   TriggerActions::Register();
   TutorialDialogTemplates::Register();
+  GameResultScene::Register();
   RegisterAppScenes();
 }

@@ -9,6 +9,7 @@
 #include "app/HomeController.h"
 #include "app/PrivacyPolicyUI.h"
 #include "app/UiUtil.h"
+#include "app/scenes/CommonPopupView.h"
 #include "app/scenes/ExitGamePopupView.h"
 #include "catalogue/GameAssetManager.h"
 #include "engine/core/GameObject.h"
@@ -60,40 +61,6 @@ engine::Image* NewPicture(const char* name, Transform* parent, Vec2 size, Vec2 p
   image->sprite = StoredSprite(spriteName);
   if (!image->sprite) image->color = fallback;
   return image;
-}
-
-// The shared message box that the scene flow's download-failure path uses.
-void BuildCommonPopup(Transform* canvas) {
-  static constexpr std::array<float, 4> kButtonX{-195, -65, 65, 195};
-  GameObject* root = engine::NewUIObject("CommonPopup", canvas, {0, 0});
-  root->rectTransform()->StretchToParent();
-  auto* popup = root->AddComponent<CommonPopup>();
-
-  GameObject* container = engine::NewUIObject("Container", root->transform(), {0, 0});
-  container->rectTransform()->StretchToParent();
-  container->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};  // takes touches: the screen below waits
-  GameObject* panel = engine::NewUIObject("Panel", container->transform(), {520, 420});
-  panel->AddComponent<engine::Image>()->color = Color{0.16f, 0.14f, 0.24f, 1};
-
-  popup->titleText = engine::NewLabel("Title", panel->transform(), {480, 50}, {0, 170}, "", 32);
-  popup->messageText = engine::NewLabel("Message", panel->transform(), {480, 180}, {0, 40}, "", 22);
-  GameObject* icon = engine::NewUIObject("Icon", panel->transform(), {80, 80}, {0, 120});
-  popup->icon = icon->AddComponent<engine::Image>();
-  popup->icon->preserveAspect = true;
-  popup->icon->raycastTarget = false;
-
-  std::array<engine::Ref<engine::Button>*, 4> buttons{&popup->button1, &popup->button2, &popup->button3,
-                                                      &popup->button4};
-  std::array<engine::Ref<engine::Text>*, 4> captions{&popup->button1Text, &popup->button2Text, &popup->button3Text,
-                                                     &popup->button4Text};
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    const std::string name = "Button" + std::to_string(i + 1);
-    engine::Button* button = NewButton(name, panel->transform(), {120, 60}, {kButtonX[i], -150}, "", 22);
-    *buttons[i] = button;
-    *captions[i] = button->GetComponentInChildren<engine::Text>();
-  }
-  popup->buttonClose = NewButton("Close", panel->transform(), {50, 50}, {235, 185}, "X", 24);
-  container->SetActive(false);
 }
 
 // The intro video of the first launches: the controller over the generated
@@ -171,7 +138,7 @@ void HomeScene::Build() {
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
 
-  BuildCommonPopup(root);
+  CommonPopupView::Build(root);
   ExitGamePopupView::Build(root);
 }
 

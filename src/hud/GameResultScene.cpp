@@ -1,0 +1,123 @@
+#include "hud/GameResultScene.h"
+
+#include <string>
+
+#include "ads/BannerAds.h"
+#include "app/SceneController.h"
+#include "app/scenes/CommonPopupView.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "hud/GameResultSceneController.h"
+#include "hud/KovraGameResult.h"
+#include "modes/story/KovraWeekClear.h"
+#include "rewards/BoostItemUseAutoPopup.h"
+#include "ui/ToastHolder.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+constexpr Vec2 kScreen{540, 960};
+constexpr Color kButtonColor{0.25f, 0.25f, 0.35f, 0.95f};
+constexpr Color kPanelColor{0.05f, 0.04f, 0.1f, 0.85f};
+
+template <class Action>
+GameObject* ActionButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
+                         Action action) {
+  engine::Button* button = engine::NewButton(name, parent, {220, 64}, at, kButtonColor, caption, 24);
+  button->onClick.AddListener(std::move(action));
+  return button->gameObject();
+}
+
+GameObject* Panel(const std::string& name, Transform* parent) {
+  GameObject* panel = engine::NewUIObject(name, parent, kScreen);
+  panel->AddComponent<engine::Image>()->color = kPanelColor;
+  panel->SetActive(false);
+  return panel;
+}
+
+// Calls `method` on the panel while it is still there.
+template <class Target>
+auto On(Target* target, void (Target::*method)()) {
+  return [ref = engine::Ref<Target>(target), method] {
+    if (Target* live = ref.get()) (live->*method)();
+  };
+}
+
+void BuildResultPanel(GameResultSceneController& controller, Transform* canvas) {
+  GameObject* root = Panel(GameResultScene::kResultPanelName, canvas);
+  auto* panel = root->AddComponent<KovraGameResult>();
+  Transform* at = root->transform();
+  panel->gameResultText = engine::NewLabel("Caption", at, {500, 70}, {0, 360}, "", 48);
+  panel->txtResult = engine::NewLabel("Result", at, {520, 300}, {0, 150}, "", 20);
+  panel->btnHome = ActionButton("Home", at, {-130, -120}, "Home", On(panel, &KovraGameResult::OnClickBtnHome));
+  panel->btnNext = ActionButton("Next", at, {130, -120}, "Next", On(panel, &KovraGameResult::OnClickBtnNext));
+  panel->btnUnlockAndNext =
+      ActionButton("UnlockAndNext", at, {130, -200}, "Unlock", On(panel, &KovraGameResult::OnClickBtnUnlockAndNext));
+  panel->txtNumAdsRemainNextSong =
+      engine::NewLabel("AdsRemain", panel->btnUnlockAndNext->transform(), {60, 30}, {80, 0}, "", 18);
+  panel->btnReplay =
+      ActionButton("Replay", at, {-130, -200}, "Replay", On(panel, &KovraGameResult::OnClickBtnReplay));
+  panel->btnUnlockAndReplay = ActionButton("UnlockAndReplay", at, {-130, -280}, "Unlock",
+                                           On(panel, &KovraGameResult::OnClickBtnUnlockAndReplay));
+  panel->txtNumAdsRemainCurrentSong =
+      engine::NewLabel("AdsRemain", panel->btnUnlockAndReplay->transform(), {60, 30}, {80, 0}, "", 18);
+  panel->btnUnlockByCoinAndNext = ActionButton("UnlockByCoinAndNext", at, {130, -280}, "Coins",
+                                               On(panel, &KovraGameResult::OnClickButtonUnlockByCoinAndNext));
+  panel->btnUnlockByCoinAndNext->SetActive(false);
+  panel->txtNumCoinNeedNextSong =
+      engine::NewLabel("CoinNeed", panel->btnUnlockByCoinAndNext->transform(), {60, 30}, {80, 0}, "", 18);
+  GameObject* coin = engine::NewUIObject("Coin", at, {200, 50}, {0, 290});
+  panel->coinObject = coin;
+  panel->coinText = engine::NewLabel("CoinText", coin->transform(), {200, 50}, {}, "", 32);
+  GameObject* banner = engine::NewUIObject("Banner", at, {480, 80}, {0, -400});
+  panel->banner = banner->AddComponent<BannerAds>();
+  banner->SetActive(false);
+  controller.gGameResult = root;
+}
+
+GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canvas) {
+  GameObject* root = Panel(name, canvas);
+  auto* popup = root->AddComponent<BoostItemUseAutoPopup>();
+  popup->boostType = type;
+  engine::NewLabel("Title", root->transform(), {480, 60}, {0, 100}, name, 28);
+  ActionButton("Accept", root->transform(), {-120, -40}, "Use", On(popup, &BoostItemUseAutoPopup::OnClickAccept));
+  ActionButton("Decline", root->transform(), {120, -40}, "No", On(popup, &BoostItemUseAutoPopup::OnClickDecline));
+  return root;
+}
+
+}  // namespace
+
+void GameResultScene::Register() {
+  engine::SceneRegistry::Register(std::string(SceneController::SCENE_GAME_RESULT), Build);
+}
+
+void GameResultScene::Build() {
+  GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.1f, 0.08f, 0.16f, 1};
+  auto* controller = GameObject::New("GameResultSceneController")->AddComponent<GameResultSceneController>();
+
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  Transform* root = canvas->transform();
+  BuildResultPanel(*controller, root);
+
+  GameObject* weekClear = Panel("WeekClear", root);
+  auto* week = weekClear->AddComponent<KovraWeekClear>();
+  engine::NewLabel("Title", weekClear->transform(), {480, 70}, {0, 120}, "WEEK CLEAR", 44);
+  ActionButton("Continue", weekClear->transform(), {0, -60}, "Continue", On(week, &KovraWeekClear::OnClickContinue));
+  controller->gWeekClear = weekClear;
+
+  controller->itemBoostUseAutoPopup = BoostPopup("HealthBoostPopup", BoostType::Health, root);
+  controller->itemGhostTappingBoostUseAutoPopup = BoostPopup("GhostTapBoostPopup", BoostType::GhostTap, root);
+  controller->itemLuckyStarBoostUseAutoPopup = BoostPopup("LuckyStarBoostPopup", BoostType::LuckyStar, root);
+
+  engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
+  CommonPopupView::Build(root);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// GameResultScene: the builder of the result scene "GameResult"
+// (SceneController::SCENE_GAME_RESULT), registered in place of the app
+// frame's placeholder. Objects, by name (input scripts press them by path):
+//   "Main Camera", "GameResultSceneController",
+//   "Canvas" with
+//     "ResultPanel" (KovraGameResult, inactive until the controller shows
+//       it): "Caption", "Result", "Home", "Next", "UnlockAndNext" (its
+//       "AdsRemain"), "Replay", "UnlockAndReplay" (its "AdsRemain"),
+//       "UnlockByCoinAndNext" (its "CoinNeed"), "Coin" with "CoinText",
+//       "Banner";
+//     "WeekClear" (KovraWeekClear, inactive) with "Continue";
+//     "HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"
+//       (inactive), each with "Accept" and "Decline";
+//     "Toasts" (the toast holder) and "CommonPopup".
+class GameResultScene {
+ public:
+  GameResultScene() = delete;
+
+  static constexpr const char* kResultPanelName = "ResultPanel";
+  static void Register();
+  static void Build();
+};

@@ -1,0 +1,22 @@
+#pragma once
+// BoostItemUseAutoPopup: the popup that offers one boost before a replay,
+// shown by the result scene after a lost game. The replayed game scene is
+// loaded and held; whichever answer the player gives, the popup lets it
+// activate (GameResultSceneController::AllowActiveScene). What taking the
+// boost costs and grants belongs to the rewards work and is not built here.
+#include "engine/core/Component.h"
+#include "rewards/BoostType.h"
+
+class BoostItemUseAutoPopup : public engine::Component {
+  ENGINE_COMPONENT(BoostItemUseAutoPopup)
+
+ public:
+  BoostType boostType = BoostType::Health;
+
+  void OnClickAccept();
+  void OnClickDecline();
+
+ private:
+  // Hides the popup and lets the held scene go; once per showing.
+  void Answer();
+};
