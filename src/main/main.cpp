@@ -2,8 +2,9 @@
 //   game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]
 //        [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]
 // --song, --difficulty and --bot-play set the play state made for a boot
-// other than "Startup" (a free-play game of that song); an id the catalogue
-// lacks is a usage error. --input-script plays a script of taps and waits
+// other than "Startup" (a free-play game of that song; "Game" without
+// --song plays "song1", see BootPlayState); an id the catalogue lacks is a
+// usage error. --input-script plays a script of taps and waits
 // (InputScript) in a headless run; the whole script is checked before the
 // run starts. A run that ends with a game controller live prints the run
 // report's play line after the closing scene line.
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BootPlayState.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
@@ -116,16 +118,11 @@ int main(int argc, char** argv) {
     GameProcessObject::Create(!bootsStartup);
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
     if (!level) return;
-    level->gameDifficultMode = difficulty;
-    level->isBotPlay = botPlay;
-    if (songId.empty()) return;
-    if (!level->GetSong(songId)) {
+    if (!BootPlayState::Apply(*level, options.scene, songId, difficulty, botPlay)) {
       std::fprintf(stderr, "game: --song %s is not in the catalogue\n", songId.c_str());
       unknownSong = true;
       engine::Application::Quit();
-      return;
     }
-    level->StartGame(GameMode::FreePlay, songId, false);
   };
   if (runner.headless()) {
     // On the virtual clock a background load must take the same frames on a
