@@ -6,11 +6,11 @@
 // script quits. The script's pictures go to a folder of the test's own.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +24,6 @@
 #include "devtools/InputScriptPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Objects.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessEngine.h"
