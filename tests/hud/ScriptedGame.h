@@ -61,8 +61,8 @@ class ScriptedGame {
     player_ = std::make_unique<InputScriptPlayer>(app_.world(), std::move(*script));
     RegisterGameScenes();
     GameProcessObject::Create(true);
-    level_ = LevelController::ins.get();
-    if (!level_ || !BootPlayState::Apply(*level_, SceneController::SCENE_GAME, "", Difficulty::normal, false)) {
+    level_ = engine::Ref<LevelController>(LevelController::ins.get());
+    if (!level_ || !BootPlayState::Apply(*level_.get(), SceneController::SCENE_GAME, "", Difficulty::normal, false)) {
       ADD_FAILURE() << "no play state for the game scene";
       return;
     }
@@ -83,8 +83,8 @@ class ScriptedGame {
     return app_.backend().quitRequested();
   }
 
-  GameController* game() const { return game_; }
-  LevelController* level() const { return level_; }
+  GameController* game() const { return game_.get(); }
+  LevelController* level() const { return level_.get(); }
   Character* hero() const { return game_ ? game_->mapData->myPlayer.get() : nullptr; }
   Character* opponent() const { return game_ ? game_->mapData->opPlayer.get() : nullptr; }
   int beats() const { return beats_ ? beats_->beats : 0; }
@@ -121,22 +121,20 @@ class ScriptedGame {
   }
 
   void Attach() {
-    game_ = engine::FindObjectOfType<GameController>();
-    if (!game_ || !game_->mapData || !game_->mapData->myPlayer || !game_->musicController) {
-      game_ = nullptr;
-      return;
-    }
+    GameController* game = engine::FindObjectOfType<GameController>();
+    if (!game || !game->mapData || !game->mapData->myPlayer || !game->musicController) return;
+    game_ = engine::Ref<GameController>(game);
     engine::GameObject* probe = engine::GameObject::New("BeatProbe");
-    beats_ = probe->AddComponent<BeatProbe>();
+    beats_ = engine::Ref<BeatProbe>(probe->AddComponent<BeatProbe>());
     game_->musicController->Add(engine::Ref<engine::GameObject>(probe));
   }
 
   engine::testing::HeadlessEngine app_{kFrame};
   std::filesystem::path pictures_;
   std::unique_ptr<InputScriptPlayer> player_;
-  LevelController* level_ = nullptr;
-  GameController* game_ = nullptr;
-  BeatProbe* beats_ = nullptr;
+  engine::Ref<LevelController> level_;
+  engine::Ref<GameController> game_;
+  engine::Ref<BeatProbe> beats_;
 };
 
 // The animator state a character is in.
