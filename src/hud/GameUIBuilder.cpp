@@ -104,7 +104,9 @@ MusicTimeBar* BuildTimeBar(Transform* canvas) {
   engine::GameObject* object = engine::NewUIObject("MusicTimeBar", canvas, {460, 16}, {0, 380});
   auto* bar = object->AddComponent<MusicTimeBar>();
   object->AddComponent<engine::Image>()->color = {0.2f, 0.2f, 0.25f, 1};
-  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 16});
+  // The slider stretches the fill's anchors over the track, so any size of
+  // its own would be added to the track's and the fill would overhang it.
+  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {0, 0});
   auto* fillImage = fill->AddComponent<engine::Image>();
   fillImage->color = {0.9f, 0.8f, 0.3f, 1};
   fillImage->type = engine::ImageType::Filled;

@@ -2,8 +2,9 @@
 //   game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]
 //        [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]
 // --song, --difficulty and --bot-play set the play state made for a boot
-// other than "Startup" (a free-play game of that song); an id the catalogue
-// lacks is a usage error. They hold for the run: a later load of the remote
+// other than "Startup" (a free-play game of that song; "Game" without
+// --song plays "song1", see BootPlayState); an id the catalogue lacks is a
+// usage error. They hold for the run: a later load of the remote
 // configuration (which rebuilds the song list and applies its default
 // difficulty) puts them back. --input-script plays a script of taps and waits
 // (InputScript) in a headless run; the whole script is checked before the
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/BootPlayState.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
@@ -137,18 +139,13 @@ int main(int argc, char** argv) {
     GameProcessObject::Create(!bootsStartup);
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
     if (!level) return;
-    level->gameDifficultMode = difficulty.value_or(Difficulty::normal);
-    level->isBotPlay = botPlay;
-    HoldChosenPlay(songId, difficulty);
-    if (songId.empty()) return;
-    if (!level->GetSong(songId)) {
+    HoldChosenPlay(BootPlayState::SongFor(options.scene, songId), difficulty);
+    if (!BootPlayState::Apply(*level, options.scene, songId, difficulty.value_or(Difficulty::normal), botPlay)) {
       std::fprintf(stderr, "game: --song %s is not in the catalogue\n", songId.c_str());
       Usage();
       unknownSong = true;
       engine::Application::Quit();
-      return;
     }
-    level->StartGame(GameMode::FreePlay, songId, false);
   };
   if (runner.headless()) {
     // On the virtual clock a background load must take the same frames on a

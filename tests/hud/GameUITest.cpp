@@ -8,6 +8,9 @@
 #include "HudFixture.h"
 #include "ads/AdsManager.h"
 #include "app/GameConstants.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/video/VideoPlayer.h"
 #include "gameplay/MusicTimeBar.h"
 #include "hud/HealthBar.h"
@@ -130,6 +133,28 @@ TEST_F(GameUITest, EachPlayObjectShowsByItsOwnSwitchAndTheScoreLineByTheHudSwitc
     EXPECT_EQ(healthBar->activeSelf(), c.health) << c.what;
     EXPECT_EQ(timeBar->activeSelf(), c.time) << c.what;
     EXPECT_TRUE(other->activeSelf()) << c.what << ": other play objects always show";
+  }
+}
+
+// The fill is cut by its fill amount, never by its size: at every point of
+// the song its rectangle is the track's, so the shown part stays inside it.
+TEST_F(GameUITest, TheTimeBarFillStaysInsideItsTrackAtEveryValue) {
+  engine::GameObject* timeBar = f_.Find("MusicTimeBar");
+  ASSERT_TRUE(timeBar && timeBar->GetComponent<MusicTimeBar>());
+  engine::Slider* slider = timeBar->GetComponent<MusicTimeBar>()->sliderTime.get();
+  ASSERT_TRUE(slider && slider->fillRect);
+  timeBar->SetActive(true);
+  engine::RectTransform* fill = slider->fillRect.get();
+  engine::Vec3 track[4], filled[4];
+  timeBar->GetComponent<engine::RectTransform>()->GetWorldCorners(track);
+  for (float value : {0.0f, 0.37f, 1.0f}) {
+    slider->set_value(value);
+    fill->GetWorldCorners(filled);
+    for (int corner = 0; corner < 4; ++corner) {
+      EXPECT_NEAR(filled[corner].x, track[corner].x, 1e-3f) << "value " << value << ", corner " << corner;
+      EXPECT_NEAR(filled[corner].y, track[corner].y, 1e-3f) << "value " << value << ", corner " << corner;
+    }
+    EXPECT_FLOAT_EQ(fill->gameObject()->GetComponent<engine::Image>()->fillAmount(), value);
   }
 }
 

@@ -1,0 +1,24 @@
+#include "app/BootPlayState.h"
+
+#include <utility>
+
+#include "app/GameMode.h"
+#include "app/LevelController.h"
+#include "app/SceneController.h"
+
+std::string BootPlayState::SongFor(std::string_view scene, std::string songId) {
+  if (!songId.empty()) return songId;
+  if (scene == SceneController::SCENE_GAME) return std::string(kGameSceneSong);
+  return {};
+}
+
+bool BootPlayState::Apply(LevelController& level, std::string_view scene, std::string songId, Difficulty difficulty,
+                          bool botPlay) {
+  level.gameDifficultMode = difficulty;
+  level.isBotPlay = botPlay;
+  const std::string song = SongFor(scene, std::move(songId));
+  if (song.empty()) return true;
+  if (!level.GetSong(song)) return false;
+  level.StartGame(GameMode::FreePlay, song, false);
+  return true;
+}
