@@ -304,7 +304,7 @@ class GameController : public SceneController {
   std::shared_ptr<nlohmann::json> noteHookData;
   std::vector<engine::Ref<Character>> noteSingers;
   // Per-frame lists refilled in place: the boxes made for one chart note,
-  // and the singers the camera focus compares.
+  // and the characters the camera focus looks up and compares.
   std::vector<engine::Ref<BoxBase>> spawnGroup;
   std::vector<engine::Ref<Character>> focusSingers;
 

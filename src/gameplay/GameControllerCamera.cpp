@@ -133,15 +133,23 @@ void GameController::BeginFollowFocusObject() {
 namespace {
 
 // Focuses the first member; false (nothing done) when there is none.
-bool FocusOn(GameController& game, const std::vector<Character*>& list) {
-  if (list.empty() || !list.front()) return false;
-  game.FocusCharacter(list.front());
+bool FocusOn(GameController& game, const std::vector<engine::Ref<Character>>& list) {
+  Character* first = list.empty() ? nullptr : list.front().get();
+  if (!first) return false;
+  game.FocusCharacter(first);
   game.lastFocusChangeTime = engine::Time::timeSinceLevelLoad();
   return true;
 }
 
-std::vector<Character*> SideOf(const MapData& stage, bool opponent, const std::string& tag) {
-  return opponent ? stage.GetOpPlayer(tag) : stage.GetMyPlayer(tag);
+// The side's tag lookup into `found` (emptied first), a list the caller keeps.
+const std::vector<engine::Ref<Character>>& SideOf(const MapData& stage, bool opponent, std::string_view tag,
+                                                  std::vector<engine::Ref<Character>>& found) {
+  found.clear();
+  if (opponent)
+    stage.GetOpPlayer(tag, found);
+  else
+    stage.GetMyPlayer(tag, found);
+  return found;
 }
 
 bool IsOpponentCharacter(const MapData& stage, const Character* character) {
@@ -160,7 +168,9 @@ void GameController::CheckFocusCharacterChange(BoxBase* box) {
   const float now = engine::Time::timeSinceLevelLoad();
   const BoxBaseData* note = box->boxBaseData.get();
   if (stage.isUseGfSection && note && note->gfSection && stage.companionPlayer) {
-    if (FocusOn(*this, stage.GetCompanionPlayer(box->noteTag))) isFocusOnOpponent = note->mustHitSection;
+    focusSingers.clear();
+    stage.GetCompanionPlayer(box->noteTag, focusSingers);
+    if (FocusOn(*this, focusSingers)) isFocusOnOpponent = note->mustHitSection;
     return;
   }
   isFocusOnOpponent = IsOpponentCharacter(stage, focusedCharacter.get());
@@ -172,7 +182,7 @@ void GameController::CheckFocusCharacterChange(BoxBase* box) {
                                GameConstants::MINDCF;
   if (!box->previousBox || nextChanges) {
     const BoxBase& from = next ? *next : *box;
-    if (FocusOn(*this, SideOf(stage, from.isOpponent, from.noteTag))) isFocusOnOpponent = from.isOpponent;
+    if (FocusOn(*this, SideOf(stage, from.isOpponent, from.noteTag, focusSingers))) isFocusOnOpponent = from.isOpponent;
     return;
   }
   focusSingers.clear();
@@ -181,5 +191,5 @@ void GameController::CheckFocusCharacterChange(BoxBase* box) {
   const bool sameCharacter = !focusedCharacter || !singer || focusedCharacter->tag == singer->tag;
   if (sameCharacter && isFocusOnOpponent == box->isOpponent) return;
   if (!longEnough) return;
-  if (FocusOn(*this, SideOf(stage, box->isOpponent, box->noteTag))) isFocusOnOpponent = box->isOpponent;
+  if (FocusOn(*this, SideOf(stage, box->isOpponent, box->noteTag, focusSingers))) isFocusOnOpponent = box->isOpponent;
 }

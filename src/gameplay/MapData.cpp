@@ -102,6 +102,18 @@ std::vector<Character*> MapData::GetCompanionPlayer(std::string_view tag) const 
   return LookUp(companionPlayers, companionPlayer, tag);
 }
 
+void MapData::GetMyPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const {
+  LookUp(myPlayers, myPlayer, tag, found);
+}
+
+void MapData::GetOpPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const {
+  LookUp(opPlayers, opPlayer, tag, found);
+}
+
+void MapData::GetCompanionPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const {
+  LookUp(companionPlayers, companionPlayer, tag, found);
+}
+
 std::vector<Character*> MapData::GetPlayer(std::string_view tag) const {
   std::vector<Character*> all;
   AppendPlayers(*this, tag, all);

@@ -127,6 +127,9 @@ class MapData : public engine::Component {
   std::vector<Character*> GetCompanionPlayer(std::string_view tag) const;
   std::vector<Character*> GetPlayer(std::string_view tag) const;
   // The same appended to `found`, so a caller can reuse one list.
+  void GetMyPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const;
+  void GetOpPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const;
+  void GetCompanionPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const;
   void GetPlayer(std::string_view tag, std::vector<engine::Ref<Character>>& found) const;
   // The singers of a chart note: the companion lookup for a companion
   // section on a stage that uses them and has a companion, else the

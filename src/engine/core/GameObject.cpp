@@ -60,11 +60,17 @@ void GameObject::SetActive(bool value) {
   if (World* w = World::Current()) Lifecycle::PropagateActive(*w, *this);
 }
 
+void GameObject::ForgetTypeSlots() const {
+  typeSlots_.fill({});
+  nextTypeSlot_ = 0;
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   World* world = World::Current();
   Component* c = component.get();
   c->owner_ = this;
   components_.push_back(std::move(component));
+  ForgetTypeSlots();
   if (!world) return;
   world->components_.emplace_back(c);
   if (world->holdDepth_ > 0) {

@@ -1,6 +1,9 @@
 #pragma once
 // GameObject: a named node of a scene with a Transform, children and components.
 // A GameObject owns its components and its children; a scene owns its roots.
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,27 +55,24 @@ class GameObject final : public Object {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    return FindComponent<T>([](const T&) { return true; });
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
     return out;
   }
   // The first live component of type T that `accept(T&)` takes, without
   // making a list as GetComponents does (for lookups made every frame).
   template <class T, class Accept>
   T* FindComponent(Accept&& accept) const {
-    for (auto& c : components_)
-      if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && accept(*t)) return t;
-    return nullptr;
+    T* found = nullptr;
+    VisitComponents<T>([&](T& t) {
+      if (accept(t)) found = &t;
+      return found == nullptr;
+    });
+    return found;
   }
   // Calls `visit(T&)` for each live component of type T in order, without
   // making a list. For visits that leave this object's components as they
@@ -80,9 +80,10 @@ class GameObject final : public Object {
   // so one added meanwhile cannot leave it reading freed storage.
   template <class T, class Visit>
   void ForEachComponent(Visit&& visit) const {
-    for (size_t i = 0; i < components_.size(); ++i)
-      if (!components_[i]->destroyed_)
-        if (auto* t = dynamic_cast<T*>(components_[i].get())) visit(*t);
+    VisitComponents<T>([&](T& t) {
+      visit(t);
+      return true;
+    });
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -97,7 +98,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
     VisitTree(includeInactive, [&](const GameObject& go) {
-      for (T* t : go.GetComponents<T>()) out.push_back(t);
+      go.ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
       return true;
     });
     return out;
@@ -132,6 +133,54 @@ class GameObject final : public Object {
   GameObject(std::string name, bool rect);
   void AttachComponent(std::unique_ptr<Component> component);
 
+  // Lookups by type run every frame on many objects (the UI walk asks each
+  // object for five kinds of component) and most of them fail: a failed
+  // dynamic_cast per component per lookup was most of the walk. So each
+  // object remembers, for the last few types asked, which of its component
+  // slots are of that type, and casts only those. Any change to the list
+  // forgets it all; a destroyed component keeps its slot until it is
+  // removed, so `destroyed_` is still checked at each visit.
+  template <class T>
+  static constexpr char kTypeKey = 0;  // its address names T
+  static constexpr size_t kRememberedTypes = 8;
+  static constexpr size_t kMaxRememberedSlots = 64;  // the bits of a slot mask
+  struct TypeSlots {
+    const void* type = nullptr;
+    uint64_t slots = 0;
+  };
+  void ForgetTypeSlots() const;
+
+  // Calls `visit(T&)` for the live components of type T in order until it
+  // returns false.
+  template <class T, class Visit>
+  void VisitComponents(Visit&& visit) const {
+    if (components_.size() > kMaxRememberedSlots) {
+      for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyed_)
+          if (auto* t = dynamic_cast<T*>(components_[i].get()); t && !visit(*t)) return;
+      return;
+    }
+    for (uint64_t slots = SlotsOf<T>(); slots; slots &= slots - 1) {
+      const size_t i = static_cast<size_t>(std::countr_zero(slots));
+      if (i >= components_.size()) return;  // the list shrank during the visit
+      Component* c = components_[i].get();
+      if (c->destroyed_) continue;
+      if (auto* t = dynamic_cast<T*>(c); t && !visit(*t)) return;
+    }
+  }
+  template <class T>
+  uint64_t SlotsOf() const {
+    const void* type = &kTypeKey<T>;
+    for (const TypeSlots& known : typeSlots_)
+      if (known.type == type) return known.slots;
+    uint64_t slots = 0;
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (dynamic_cast<T*>(components_[i].get())) slots |= uint64_t{1} << i;
+    typeSlots_[nextTypeSlot_] = {type, slots};
+    nextTypeSlot_ = (nextTypeSlot_ + 1) % kRememberedTypes;
+    return slots;
+  }
+
  public:
   // Instantiate use: attaches a copied component (lifecycle as for AddComponent).
   void AttachClonedComponent(std::unique_ptr<Component> component) { AttachComponent(std::move(component)); }
@@ -148,6 +197,8 @@ class GameObject final : public Object {
   Scene* scene_ = nullptr;  // set on roots; children read their root's
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  mutable std::array<TypeSlots, kRememberedTypes> typeSlots_{};
+  mutable size_t nextTypeSlot_ = 0;
 };
 
 template <class T>

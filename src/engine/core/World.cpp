@@ -24,6 +24,20 @@ std::vector<std::function<void()>>& StaticResets() {
 // At most this many fixed steps run in one frame, so a long stall does not
 // turn into a burst of physics work.
 constexpr int kMaxFixedStepsPerFrame = 8;
+
+// Calls `run(batch)` with what `queue` held, leaving `queue` empty for
+// entries queued meanwhile. The batch is `spare`, whose storage is kept for
+// the next call, so a frame that starts or destroys things allocates
+// nothing once warm; a nested call (from inside `run`) uses a list of its
+// own, as `spare` is still being walked.
+template <class T, class Run>
+void RunQueued(std::vector<T>& queue, std::vector<T>& spare, Run&& run) {
+  std::vector<T> nested;
+  std::vector<T>& batch = spare.empty() ? spare : nested;
+  batch.swap(queue);
+  run(batch);
+  batch.clear();
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Lifecycle
@@ -302,6 +316,7 @@ void World::DeleteComponent(Component* c) {
     if (it->get() == c) {
       std::unique_ptr<Component> owned = std::move(*it);
       list.erase(it);
+      owner->ForgetTypeSlots();
       return;
     }
 }
@@ -334,26 +349,26 @@ void World::SendApplicationQuit() {
 }
 
 void World::RunPendingStarts() {
-  auto pending = std::move(pendingStarts_);
-  pendingStarts_.clear();
-  for (auto& r : pending) {
-    Component* c = r.get();
-    if (!c) continue;
-    c->startQueued_ = false;
-    if (c->started_ || c->destroyed_) continue;
-    if (!c->enabledState_) continue;  // queued again when next enabled
-    c->started_ = true;
-    CallHook(*c, "Start", [&] { c->Start(); });
-  }
+  RunQueued(pendingStarts_, startingNow_, [this](std::vector<Ref<Component>>& pending) {
+    for (auto& r : pending) {
+      Component* c = r.get();
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->started_ || c->destroyed_) continue;
+      if (!c->enabledState_) continue;  // queued again when next enabled
+      c->started_ = true;
+      CallHook(*c, "Start", [&] { c->Start(); });
+    }
+  });
 }
 
 void World::SweepDestroyed() {
   // OnDestroy may destroy more; keep going until nothing is queued.
   while (!pendingDestroy_.empty()) {
-    auto batch = std::move(pendingDestroy_);
-    pendingDestroy_.clear();
-    for (auto& r : batch)
-      if (Object* o = r.get()) DestroyImmediate(o);
+    RunQueued(pendingDestroy_, destroyingNow_, [this](std::vector<Ref<Object>>& batch) {
+      for (auto& r : batch)
+        if (Object* o = r.get()) DestroyImmediate(o);
+    });
   }
   CompactComponents();
 }

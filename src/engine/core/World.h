@@ -180,6 +180,10 @@ class World {
   std::vector<Ref<Component>> pendingHooks_;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Object>> pendingDestroy_;
+  // The batches being started or destroyed, taken from the queues above so
+  // hooks can queue more meanwhile; kept so each frame reuses their storage.
+  std::vector<Ref<Component>> startingNow_;
+  std::vector<Ref<Object>> destroyingNow_;
   // The snapshots an activity change walks (Lifecycle::PropagateActive),
   // kept across frames so that pooled objects going in and out of use
   // allocate nothing; used as stacks, as hooks may change activity again.

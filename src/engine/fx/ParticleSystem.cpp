@@ -35,7 +35,13 @@ Color Scaled(Color a, Color b, float t) { return Color::Lerp(a, a * b, t); }
 template <class F>
 void ParticleSystem::ForSystems(bool withChildren, F&& apply) {
   if (withChildren && gameObject()) {
-    for (ParticleSystem* ps : gameObject()->GetComponentsInChildren<ParticleSystem>(true)) apply(*ps);
+    // Playing, stopping and clearing change flags and particle lists, never
+    // the tree, so the systems are visited in place instead of gathered into
+    // a new list on every play.
+    gameObject()->VisitTree(true, [&apply](const GameObject& go) {
+      go.ForEachComponent<ParticleSystem>(apply);
+      return true;
+    });
   } else {
     apply(*this);
   }

@@ -211,7 +211,13 @@ void UISystem::CollectBatches(std::vector<Batch>& out) const {
     return a.index < b.index;
   });
   // Batches and their element lists are refilled in place, keeping their storage.
+  const size_t kept = std::min(out.size(), entries.size());
+  for (size_t i = kept; i < out.size(); ++i) spareElementLists_.push_back(std::move(out[i].elements));
   out.resize(entries.size());
+  for (size_t i = kept; i < out.size() && !spareElementLists_.empty(); ++i) {
+    out[i].elements = std::move(spareElementLists_.back());
+    spareElementLists_.pop_back();
+  }
   for (size_t i = 0; i < entries.size(); ++i) {
     const BatchEntry& e = entries[i];
     Canvas* root = e.canvas->rootCanvas();

@@ -98,6 +98,10 @@ class UISystem final : public WorldService {
   mutable bool holdRaycastBatches_ = false;
   mutable bool heldRaycastBatchesValid_ = false;
   mutable std::vector<BatchEntry> batchEntries_;
+  // The element lists of batches dropped when fewer canvases were drawn,
+  // handed to the batches added when more are again (canvases shown and
+  // hidden in play), so their storage is not made anew each time.
+  mutable std::vector<std::vector<Element>> spareElementLists_;
   int frameStartHook_ = 0, drawHook_ = 0, pass_ = 0;
 };
 
