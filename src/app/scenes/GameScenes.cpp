@@ -3,6 +3,7 @@
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
+#include "devtools/SpriteSheetPreviewScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "gameplay/GameScene.h"
 #include "hud/TutorialDialogTemplates.h"
@@ -13,6 +14,7 @@ void RegisterGameScenes() {
   engine::RegisterSmokeScene();  // still bootable by name
   ContentCheckScene::Register();
   DNBGenerateDataScene::Register();
+  SpriteSheetPreviewScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
