@@ -44,7 +44,7 @@ std::optional<std::vector<std::shared_ptr<engine::Sprite>>> KovraSpriteConverter
   const auto document = engine::XmlDocument::Parse(xml, error);
   if (!document) return std::nullopt;
   std::vector<std::shared_ptr<engine::Sprite>> sprites;
-  std::set<std::pair<long, long>> cornersSeen;
+  std::set<std::pair<float, float>> cornersSeen;
   for (const engine::XmlElement* frame : document->ElementsNamed(kFrameElement)) {
     float x = 0, y = 0, width = 0, height = 0;
     if (!ReadNumber(*frame, "x", x, error) || !ReadNumber(*frame, "y", y, error) ||
@@ -53,7 +53,7 @@ std::optional<std::vector<std::shared_ptr<engine::Sprite>>> KovraSpriteConverter
     const std::string name(frame->Attribute("name").value_or(""));
     engine::Log::Debug(name);
     // Frames cut at the same whole-pixel corner are one frame written twice.
-    if (!cornersSeen.emplace(std::lround(std::trunc(x)), std::lround(std::trunc(y))).second) continue;
+    if (!cornersSeen.emplace(std::trunc(x), std::trunc(y)).second) continue;
     const engine::Rect rect{x, static_cast<float>(texture->height()) - y - height, width, height};
     auto sprite = engine::Sprite::Create(texture, rect, {0.5f, 0}, kPixelsPerUnit);
     sprite->name = name;
