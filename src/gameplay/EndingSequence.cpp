@@ -53,10 +53,7 @@ engine::Routine EndingSequence::Play(engine::Ref<GameController> game, std::func
   }
   co_await engine::WaitForSeconds(kWaitBeforeAnimations);
   if (!game) co_return;
-  const std::vector<engine::Ref<engine::GameObject>> animations = game->currentAnimations;
-  for (const auto& animation : animations) {
-    co_await game->RunAnimation(animation);
-    if (!game) co_return;
-  }
+  co_await game->PlayAnimationList(game->currentAnimations);
+  if (!game) co_return;
   if (finish) finish();
 }

@@ -174,10 +174,9 @@ void GameController::ReloadScene() {
 
 engine::Routine GameController::RunAnimation(engine::Ref<engine::GameObject> animation) {
   if (!animation) co_return;
-  auto* control = animation->GetComponent<InGameAnimationControl>();
-  if (!control) control = animation->AddComponent<InGameAnimationControl>();
-  if (control->isPlayed) co_return;
-  control->isPlayed = true;
+  InGameAnimationControl& control = InGameAnimationControl::On(*animation);
+  if (control.isPlayed) co_return;
+  control.isPlayed = true;
 
   if (auto* animator = animation->GetComponent<engine::Animator>()) {
     animation->SetActive(true);

@@ -382,6 +382,9 @@ class GameController : public SceneController {
   void SkipAnimationOld();
   // Runs what a skip left of currentAnimations, then ends the sequence.
   engine::Routine ResumeAnimations();
+  // The animation sequence: in list order, switches off each object already
+  // played (or skipped) and plays each other one through RunAnimation.
+  engine::Routine PlayAnimationList(std::vector<engine::Ref<engine::GameObject>> animations);
 
   GameState gameState() const { return gameState_; }
   // The one writer of the state; logs "GameController: state OLD -> NEW".

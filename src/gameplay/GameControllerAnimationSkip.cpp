@@ -7,23 +7,14 @@
 #include "gameplay/MapData.h"
 #include "hud/GameUI.h"
 
-namespace {
-
-InGameAnimationControl* ControlOf(engine::GameObject& animation) {
-  auto* control = animation.GetComponent<InGameAnimationControl>();
-  return control ? control : animation.AddComponent<InGameAnimationControl>();
-}
-
-}  // namespace
-
 void GameController::SkipAnimation() {
   if (!IsCoroutineRunning(animationRoutine)) return;
   for (const auto& animation : currentAnimations) {
     if (!animation) continue;
-    InGameAnimationControl* control = ControlOf(*animation);
-    if (control->isPlayed) continue;
-    if (!control->canIgnore) break;
-    control->isPlayed = true;
+    InGameAnimationControl& control = InGameAnimationControl::On(*animation);
+    if (control.isPlayed) continue;
+    if (!control.canIgnore) break;
+    control.isPlayed = true;
   }
   StopCoroutine(animationRoutine);
   animationRoutine = StartCoroutine(ResumeAnimations());
@@ -31,18 +22,23 @@ void GameController::SkipAnimation() {
 
 engine::Routine GameController::ResumeAnimations() {
   engine::Ref<GameController> self(this);
-  const std::vector<engine::Ref<engine::GameObject>> animations = currentAnimations;
+  co_await PlayAnimationList(currentAnimations);
+  if (!self) co_return;
+  if (gameUI) gameUI->EndAnimation();
+  if (onAnimationsDone) onAnimationsDone();
+}
+
+engine::Routine GameController::PlayAnimationList(std::vector<engine::Ref<engine::GameObject>> animations) {
+  engine::Ref<GameController> self(this);
   for (const auto& animation : animations) {
     if (!animation) continue;
-    if (ControlOf(*animation)->isPlayed) {
+    if (InGameAnimationControl::On(*animation).isPlayed) {
       animation->SetActive(false);
       continue;
     }
     co_await RunAnimation(animation);
     if (!self) co_return;
   }
-  if (gameUI) gameUI->EndAnimation();
-  if (onAnimationsDone) onAnimationsDone();
 }
 
 void GameController::SkipAnimationOld() {

@@ -678,11 +678,8 @@ engine::Routine GameController::PlayStartAnimations() {
   if (mapData && mapData->backgroundMusicStart) {
     if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(mapData->backgroundMusicStart, true);
   }
-  const std::vector<engine::Ref<engine::GameObject>> animations = currentAnimations;
-  for (const auto& animation : animations) {
-    co_await RunAnimation(animation);
-    if (!self) co_return;
-  }
+  co_await PlayAnimationList(currentAnimations);
+  if (!self) co_return;
   BeginPlay();
 }
 

@@ -99,6 +99,12 @@ TEST(GameIntro, ASkippedIntroStaysShownAndAFullOneEndsAfterItsSpan) {
   EXPECT_FALSE(home.container->activeSelf());
   EXPECT_TRUE(home.menu->activeSelf());
   EXPECT_EQ(Shown("Video/intro_b.mp4"), 1);
+  // The home screen may hide the menu again (another panel); the intro's end,
+  // which the skip cut off, must not bring it back later.
+  home.menu->SetActive(false);
+  app.RunFor(4);
+  EXPECT_FALSE(home.menu->activeSelf()) << "the finish step ran after the skip";
+  EXPECT_FALSE(home.container->activeSelf());
 }
 
 TEST(GameIntro, AFailingStreamGivesTheHomeScreenBack) {

@@ -3,6 +3,7 @@
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
+#include "devtools/SpriteSheetPreviewScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/AnimationTool.h"
@@ -19,6 +20,7 @@ void RegisterGameScenes() {
   engine::RegisterSmokeScene();  // still bootable by name
   ContentCheckScene::Register();
   DNBGenerateDataScene::Register();
+  SpriteSheetPreviewScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
