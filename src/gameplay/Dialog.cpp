@@ -176,6 +176,8 @@ void Dialog::Play() {
                   if (target) target->text = shown;
                 },
                 currentText, seconds)
+                // Letter by letter at an even pace.
+                .SetEase(engine::Ease::Linear)
                 .SetTarget(this)
                 .OnComplete([self] {
                   if (self) self->OnTypingDone();

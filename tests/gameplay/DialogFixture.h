@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -17,8 +17,8 @@ TEST(DialogPlayback, ALineTypesAtTwentyCharactersASecondOfScaledTime) {
   dialogtest::DialogBox box;
   box.Load(std::string(kTwentyChars) + "\n:bf:Second line");
   box.app.RunFor(0.5);
-  EXPECT_GT(box.shown().size(), 5u);
-  EXPECT_LT(box.shown().size(), 15u);
+  EXPECT_GE(box.shown().size(), 9u);
+  EXPECT_LE(box.shown().size(), 11u);
   engine::Time::set_timeScale(0);
   const std::string frozen = box.shown();
   box.app.RunFor(1);
@@ -82,7 +82,7 @@ TEST(DialogPlayback, TheVoiceRepeatsEveryClipLengthWhileTyping) {
   fallback.app.RunFor(0.35);
   EXPECT_GE(fallback.Played("defaultVoice"), 2);
   dialogtest::DialogBox silent;
-  silent.dialog->myPlayerSound = dialogtest::Clip("empty", 0);
+  silent.dialog->myPlayerSound = dialogtest::Clip("empty", 0.0005f);
   silent.Load(kTwentyChars);
   silent.app.RunFor(0.5);
   EXPECT_EQ(silent.Played("empty"), 0) << "a clip of no length plays no blip";
