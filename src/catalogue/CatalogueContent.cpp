@@ -12,6 +12,7 @@
 #include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/MapData.h"
 #include "gameplay/StageContent.h"
+#include "hud/TutorialDialogTemplates.h"
 
 namespace CatalogueContent {
 namespace {
@@ -41,7 +42,7 @@ void AddEasyStageShow(MapData& stage) {
 }  // namespace
 
 void RegisterTemplates() {
-  RegisterStage("maps/tutorial", "tutorial");
+  RegisterStage("maps/tutorial", "tutorial", 0, {}, TutorialDialogTemplates::AddStartDialog);
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
   RegisterStage("maps/song1-easy", "song1-easy", 1, {}, AddEasyStageShow);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "gameplay/MapData.h"
 #include "hud/DialogBoxTemplate.h"
 
 namespace {
@@ -21,4 +23,9 @@ void TutorialDialogTemplates::Register() {
   RegisterBox(kWinPath, "maps/TutorialWinDialog", true);
   RegisterBox(kLosePath, "maps/TutorialLoseDialog", true);
   RegisterBox(kOpponentNotePath, "dialogText/tutorial-opponent-note", false);
+}
+
+void TutorialDialogTemplates::AddStartDialog(MapData& stage) {
+  engine::GameObject* box = DialogBoxTemplate::Build("TutorialStartDialog", stage.transform(), {{}, true});
+  stage.listStartAnimation.emplace_back(box);
 }

@@ -8,7 +8,10 @@
 // no animator on their own object (the frame's sits on a child), so the
 // stage's animation runner waits for their close; they move on by
 // themselves, so the tutorial's end never waits on a tap.
+// The tutorial stage's start dialogue is a box of the same kind.
 #include <string_view>
+
+class MapData;
 
 class TutorialDialogTemplates {
  public:
@@ -19,4 +22,8 @@ class TutorialDialogTemplates {
   static constexpr std::string_view kOpponentNotePath = "tutorial-opponent-note";
 
   static void Register();
+  // The tutorial stage's start dialogue: a box with no script of its own
+  // and no animator, so the stage's animation runner loads it with the
+  // stage's dialogue path ("maps/tutorialDialogue"); it moves on by itself.
+  static void AddStartDialog(MapData& stage);
 };

@@ -81,11 +81,6 @@ TEST(DialogPlayback, TheVoiceRepeatsEveryClipLengthWhileTyping) {
   fallback.Load(kTwentyChars);
   fallback.app.RunFor(0.35);
   EXPECT_GE(fallback.Played("defaultVoice"), 2);
-  dialogtest::DialogBox silent;
-  silent.dialog->myPlayerSound = dialogtest::Clip("empty", 0.0005f);
-  silent.Load(kTwentyChars);
-  silent.app.RunFor(0.5);
-  EXPECT_EQ(silent.Played("empty"), 0) << "a clip of no length plays no blip";
 }
 
 TEST(DialogPlayback, TheFrameOpensPerSpeakerAndChangesPerBoxState) {

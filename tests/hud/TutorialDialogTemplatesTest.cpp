@@ -3,6 +3,8 @@
 // on a child, and the win and lose boxes close by themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -11,7 +13,11 @@
 #include "engine/scene/Resources.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/Dialog.h"
+#include "gameplay/DialogScript.h"
 #include "hud/TutorialDialogTemplates.h"
+#include "catalogue/CatalogueContent.h"
+#include "engine/anim/AnimatorController.h"
+#include "gameplay/MapData.h"
 
 namespace {
 
@@ -76,6 +82,41 @@ TEST(TutorialDialogTemplates, TheWinScriptIsJsonWithBoxStatesAndVoices) {
   EXPECT_EQ(box.dialog->soundName, "voiceA");
   ASSERT_TRUE(box.dialog->GetSound("voiceA"));
   EXPECT_TRUE(box.dialog->GetSound("VOICEB"));
+}
+
+TEST(TutorialDialogTemplates, TheTutorialStageGreetsWithItsThreeLineStartDialogue) {
+  engine::testing::HeadlessEngine app;
+  CatalogueContent::RegisterTemplates();
+  auto stageTemplate = engine::Resources::Load<engine::Template>("maps/tutorial");
+  ASSERT_TRUE(stageTemplate);
+  auto* map = engine::Instantiate(*stageTemplate, nullptr)->GetComponent<MapData>();
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->listStartAnimation.size(), 1u);
+  engine::GameObject* box = map->listStartAnimation[0].get();
+  auto* dialog = box->GetComponent<Dialog>();
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(box->GetComponent<engine::Animator>()) << "the core takes its dialogue branch";
+  EXPECT_TRUE(dialog->autoRun);
+  EXPECT_FALSE(dialog->dialogTextAsset) << "it plays the stage's dialogue path";
+  for (const auto& portrait : {dialog->myPlayer, dialog->opPlayer}) {
+    ASSERT_TRUE(portrait);
+    auto* face = portrait->GetComponent<engine::Animator>();
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->runtimeAnimatorController()->animationClips().size(), 2u);
+  }
+  box->SetActive(true);
+  dialog->Load("maps/tutorialDialogue", nullptr);
+  EXPECT_TRUE(dialog->hasExpression);
+  ASSERT_EQ(dialog->lines.size(), 3u);
+  for (const auto& line : dialog->lines) EXPECT_LE(DialogScript::Parse(line, true).text.size(), 30u) << line;
+  int shown = 0;
+  for (int frame = 0; frame < 60 * 12 && box->activeSelf(); ++frame) {
+    shown = std::max(shown, dialog->lineIndex + 1);
+    app.RunFrame();
+  }
+  EXPECT_EQ(shown, 3);
+  EXPECT_FALSE(box->activeSelf()) << "closes by itself";
+  EXPECT_FALSE(app.logs().Contains("Error load text assets"));
 }
 
 }  // namespace
