@@ -17,8 +17,11 @@
 
 namespace {
 
+// The frame's triggers: a text script has no box state ("-open"), the JSON
+// scripts use "normal"; "center-" for a speaker near the middle.
 constexpr std::string_view kFrameController = R"({"name": "DialogFrame",
-  "parameters": [{"name": "normal-open", "type": "trigger"}, {"name": "center-normal-open", "type": "trigger"},
+  "parameters": [{"name": "-open", "type": "trigger"}, {"name": "center--open", "type": "trigger"},
+                 {"name": "normal-open", "type": "trigger"}, {"name": "center-normal-open", "type": "trigger"},
                  {"name": "normal", "type": "trigger"}, {"name": "center-normal", "type": "trigger"}],
   "clips": [{"name": "idle", "length": 1}], "states": [{"name": "idle"}]})";
 // The expressions the built-in scripts name; the portrait rests between lines.

@@ -37,11 +37,12 @@ TEST(TutorialDialogTemplates, EachBoxPlaysItsOwnScriptAndEndsClosed) {
   struct Case {
     std::string_view path;
     const char* firstText;
+    const char* openTrigger;
     bool closesByItself;
   } const cases[] = {
-      {TutorialDialogTemplates::kWinPath, "Well done! You finished the tutorial.", true},
-      {TutorialDialogTemplates::kLosePath, "Nice try! Play the tutorial again any time.", true},
-      {TutorialDialogTemplates::kOpponentNotePath, "Watch out: my notes are not yours to tap.", false},
+      {TutorialDialogTemplates::kWinPath, "Well done! You finished the tutorial.", "normal-open", true},
+      {TutorialDialogTemplates::kLosePath, "Nice try! Play the tutorial again any time.", "-open", true},
+      {TutorialDialogTemplates::kOpponentNotePath, "Watch out: my notes are not yours to tap.", "-open", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -52,12 +53,12 @@ TEST(TutorialDialogTemplates, EachBoxPlaysItsOwnScriptAndEndsClosed) {
     EXPECT_FALSE(box.object->GetComponent<engine::Animator>()) << "the frame's animator sits on a child";
     EXPECT_TRUE(box.object->GetComponent<engine::BoxCollider2D>());
     ASSERT_TRUE(box.dialog->animBoxState);
-    EXPECT_TRUE(box.dialog->animBoxState->HasParameter("center-normal-open"));
     EXPECT_FALSE(box.object->activeSelf());
     int closed = 0;
     box.object->SetActive(true);
     box.dialog->Load("maps/tutorialDialogue", [&closed] { ++closed; });
     EXPECT_EQ(box.dialog->currentText, c.firstText);
+    EXPECT_TRUE(box.dialog->animBoxState->GetBool(c.openTrigger)) << "the frame opens towards the first speaker";
     app.RunFor(12);
     if (!c.closesByItself) {
       EXPECT_TRUE(box.object->activeSelf()) << "waits for taps";
