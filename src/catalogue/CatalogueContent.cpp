@@ -13,6 +13,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/StageContent.h"
 #include "gameplay/StageTriggerContent.h"
+#include "hud/TutorialDialogTemplates.h"
 
 namespace CatalogueContent {
 namespace {
@@ -45,7 +46,7 @@ void AddEasyStageShow(MapData& stage) {
 }  // namespace
 
 void RegisterTemplates() {
-  RegisterStage("maps/tutorial", "tutorial");
+  RegisterStage("maps/tutorial", "tutorial", 0, {}, TutorialDialogTemplates::AddStartDialog);
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
   RegisterStage("maps/song1-easy", "song1-easy", 1, {}, AddEasyStageShow);

@@ -8,7 +8,8 @@
 // Effects go to Audio/NAME.wav, each with its own sound (by its place in the
 // list). A song with ":vocal" gets streaming/MusicData/ID_Inst.mp3 and
 // ID_Voices.mp3, one without streaming/MusicData/ID.mp3. Always made:
-// Audio/blip.wav, Audio/blop.wav, Audio/Piano/note_21.wav .. note_108.wav
+// Audio/blip.wav, Audio/blop.wav, the dialogue voice blips Audio/pixelText.wav,
+// Audio/voiceA.wav and Audio/voiceB.wav, Audio/Piano/note_21.wav .. note_108.wav
 // (0.25 s each), Audio/Piano/Instrument1.wav, Video/intro_a.mp4,
 // Video/intro_b.mp4 and Video/GameIntroDataConfig.json.
 #include <cstdio>
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
   }
   ok &= WriteWav(out / "Audio" / "blip.wav", Click(1320));
   ok &= WriteWav(out / "Audio" / "blop.wav", Click(660));
+  // Dialogue voices: one short blip each, repeated while a line types.
+  ok &= WriteWav(out / "Audio" / "pixelText.wav", Click(990));
+  ok &= WriteWav(out / "Audio" / "voiceA.wav", Click(520));
+  ok &= WriteWav(out / "Audio" / "voiceB.wav", Click(1560));
   for (int key = 21; key <= 108; ++key)
     ok &= WriteWav(out / "Audio" / "Piano" / ("note_" + std::to_string(key) + ".wav"), PianoNote(key, 0.25));
   ok &= WriteWav(out / "Audio" / "Piano" / "Instrument1.wav", PianoNote(69, 0.5));
