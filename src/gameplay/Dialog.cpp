@@ -6,12 +6,13 @@
 #include "engine/scene/Resources.h"
 
 void Dialog::Load(const std::string& path, std::function<void()> onDone) {
-  onDone_ = std::move(onDone);
-  const auto text = engine::Resources::Load<engine::TextAsset>(path);
+  const auto text = dialogTextAsset ? dialogTextAsset : engine::Resources::Load<engine::TextAsset>(path);
   if (!text) {
-    Finish();
+    onDone_ = nullptr;
+    gameObject()->SetActive(false);
     return;
   }
+  onDone_ = std::move(onDone);
   loadedText = std::string(text->text());
   gameObject()->SetActive(true);
 }

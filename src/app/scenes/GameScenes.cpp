@@ -6,6 +6,7 @@
 #include "engine/runtime/SmokeScene.h"
 #include "gameplay/GameScene.h"
 #include "hud/TutorialDialogTemplates.h"
+#include "hud/TutorialHintTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -17,5 +18,6 @@ void RegisterGameScenes() {
   UiTemplates::Register();
   GameScene::Register();
   TutorialDialogTemplates::Register();
+  TutorialHintTemplates::Register();
   RegisterAppScenes();
 }
