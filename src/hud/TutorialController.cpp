@@ -1,6 +1,7 @@
 #include "hud/TutorialController.h"
 
 #include "app/GameConstants.h"
+#include "engine/assets/DataResources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
