@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -52,6 +53,8 @@ struct TutorialGame {
 
   // `notes` empty: the song's own stage.
   explicit TutorialGame(const std::vector<gameplay_test::N>& notes = {}, float songSeconds = 12) {
+    // A phone: the game takes finger input.
+    engine::Platform::Get().isMobile = true;
     RegisterGameScenes();
     if (!engine::Template::Find(std::string(TutorialController::kDialogTemplate)))
       RegisterDialogBox("The opponent sings its own notes.");
@@ -72,7 +75,7 @@ struct TutorialGame {
   }
 
   // A lesson dialogue template: a box whose script is `script` (none: a
-  // box without a script of its own).
+  // box without a script of its own). Registered in the current world.
   static void RegisterDialogBox(std::optional<std::string> script) {
     engine::Template::Register(std::string(TutorialController::kDialogTemplate), [script](engine::Transform* parent) {
       engine::GameObject* box = engine::GameObject::New("tutorial-opponent-note", parent);
@@ -104,7 +107,7 @@ struct TutorialGame {
     return app.RunUntil([&] { return game->gameState() == wanted; }, maxFrames);
   }
 
-  int LessonLines(const std::string& lesson) const {
+  int LessonLines(const std::string& lesson) {
     return app.logs().Count(engine::LogLevel::Info, std::string(TutorialController::kLessonLinePrefix) + lesson);
   }
 

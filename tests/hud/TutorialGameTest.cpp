@@ -106,8 +106,10 @@ TEST(TutorialGame, TeachesEveryLessonOnTheTutorialSongAndGoesHome) {
   ASSERT_TRUE(g.tutorial->hintObject);
   EXPECT_TRUE(g.tutorial->hintObject->name().starts_with(TutorialController::kHandTemplate));
   const auto longScript = engine::Resources::Load<engine::TextAsset>(std::string(TutorialController::kLongNoteScript));
-  if (Dialog* box = g.OpenDialog()) EXPECT_EQ(hud_test::TextOf(box->dialogTextAsset), hud_test::TextOf(longScript));
-  if (Dialog* box = g.OpenDialog()) box->Finish();
+  if (Dialog* box = g.OpenDialog()) {
+    EXPECT_EQ(hud_test::TextOf(box->dialogTextAsset), hud_test::TextOf(longScript));
+    box->Finish();
+  }
   g.app.RunFrame();
   if (g.state() == State::PAUSE_TUTORIAL) {
     g.Hold(3, 1.2);

@@ -27,7 +27,8 @@ TEST(TutorialLessons, TheOpponentLessonNeverComesBeforeTheFirstTapLesson) {
 TEST(TutorialLessons, TheWrongTapLessonComesOnceAndLaterWrongTapsOnlyCostHealth) {
   TutorialGame g({N(4, 0, 0), N(6, 0, 0)});
   ASSERT_TRUE(g.Start());
-  ASSERT_TRUE(g.RunUntilMusic(3.9f));
+  // The 4.0 note is within reach of lane 0.
+  ASSERT_TRUE(g.RunUntilMusic(4.15f));
   g.Tap(3);
   ASSERT_EQ(g.state(), State::PAUSE_TUTORIAL);
   EXPECT_EQ(g.LessonLines("wrong-tap"), 1);
@@ -109,8 +110,8 @@ void PassTheTapLesson(TutorialGame& g) {
 }
 
 TEST(TutorialLessons, ATouchDuringAnOpenDialogueResumesAndItsLaterCloseKeepsPlaying) {
-  TutorialGame::RegisterDialogBox("Watch the opponent's note.");
   TutorialGame g(kOpponentBesidePlayer);
+  TutorialGame::RegisterDialogBox("Watch the opponent's note.");
   ASSERT_TRUE(g.Start());
   PassTheTapLesson(g);
   ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
@@ -130,8 +131,8 @@ TEST(TutorialLessons, ATouchDuringAnOpenDialogueResumesAndItsLaterCloseKeepsPlay
 }
 
 TEST(TutorialLessons, ALessonWithoutItsScriptClosesItsBoxAndWaitsForANoteTouch) {
-  TutorialGame::RegisterDialogBox(std::nullopt);
   TutorialGame g(kOpponentBesidePlayer);
+  TutorialGame::RegisterDialogBox(std::nullopt);
   ASSERT_TRUE(g.Start());
   PassTheTapLesson(g);
   ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
