@@ -63,6 +63,7 @@ class TutorialGame {
 
 void BM_TutorialFrameCheck(benchmark::State& state) {
   TutorialGame game;
+  game.Check();  // the note caches fill once
   const uint64_t before = engine::testing::AllocationCount();
   for (auto _ : state) game.Check();
   state.counters["allocs_per_frame"] =

@@ -20,10 +20,6 @@ void LogLesson(std::string_view lesson) {
   engine::Log::Info(line);
 }
 
-BoxBase* BoxOf(const engine::Ref<engine::GameObject>& object) {
-  return object && object->activeSelf() ? object->GetComponent<BoxBase>() : nullptr;
-}
-
 }  // namespace
 
 void TutorialController::Start() {
@@ -77,31 +73,44 @@ void TutorialController::OnMissOrWrongTapBox(BoxBase* /*box*/) {
 
 void TutorialController::CheckLessons() {
   if (!IsPlaying()) return;
+  const engine::Transform* line = game_->GetPerfectArea(false);
+  reachY_ = line ? line->position().y + GameConstants::OBOXT : 0;
+  hasReachY_ = line != nullptr;
   // Index loops: the pools' lists are read, never copied, every frame.
   if (const GameObjectPool* shorts = game_->boxSquarePool.get()) {
     for (size_t i = 0; i < shorts->inUseObjects.size(); ++i)
-      if (BoxBase* box = BoxOf(shorts->inUseObjects[i]); box && CheckShortNote(*box)) return;
+      if (BoxBase* box = shortNotes_.At(*shorts, i); box && CheckShortNote(*box)) return;
   }
+  if (longNoteShown) return;
   if (const GameObjectPool* longs = game_->boxSquareLongPool.get()) {
     for (size_t i = 0; i < longs->inUseObjects.size(); ++i)
-      if (BoxBase* box = BoxOf(longs->inUseObjects[i]); box && CheckLongNote(*box)) return;
+      if (BoxBase* box = longNotes_.At(*longs, i); box && CheckLongNote(*box)) return;
   }
 }
 
+// Both lessons of a note need it within OBOXT above the line or lower, so a
+// falling note higher up is passed over without the controller's tests.
+bool TutorialController::IsOutOfReach(const BoxBase& box) const {
+  return hasReachY_ && !box.isNoteDownToUp && box.transform()->position().y > reachY_;
+}
+
+// The flags are read first: most notes on screen are ruled out without a
+// look at their position.
 bool TutorialController::CheckShortNote(BoxBase& box) {
-  if (!box.isTouched && !box.isOpponent && game_->IsBoxOverLine(&box, GameConstants::OBOXT * 0.5f)) {
-    StartTapLesson(box);
-    return true;
-  }
-  if (!opponentNoteShown && GameConstants::ISOPNINTU >= 1 && box.isOpponent && game_->IsBoxTouchLine(&box)) {
+  if (box.isOpponent) {
+    if (opponentNoteShown || GameConstants::ISOPNINTU < 1 || IsOutOfReach(box) || !game_->IsBoxTouchLine(&box))
+      return false;
     StartOpponentLesson(box);
     return true;
   }
-  return false;
+  if (box.isTouched || IsOutOfReach(box) || !game_->IsBoxOverLine(&box, GameConstants::OBOXT * 0.5f)) return false;
+  StartTapLesson(box);
+  return true;
 }
 
 bool TutorialController::CheckLongNote(BoxBase& box) {
-  if (box.isTouched || longNoteShown || box.isOpponent || !game_->IsBoxTouchLine(&box)) return false;
+  if (box.isTouched || longNoteShown || box.isOpponent || IsOutOfReach(box) || !game_->IsBoxTouchLine(&box))
+    return false;
   StartLongNoteLesson(box);
   return true;
 }

@@ -27,6 +27,9 @@
 // - Once a lesson has paused the game no other lesson starts in that frame,
 //   and a new hint destroys a remaining one before it takes its place, so at
 //   most one hint exists.
+// - A falling note more than OBOXT above the hit line is passed over before
+//   the controller's line tests, which could not hold for it: the check of a
+//   frame stays cheap with many notes on screen.
 // - A dialogue template or script that cannot be loaded leaves the game in
 //   the tutorial pause until a note is touched.
 // - Each lesson start writes the info line "Tutorial lesson: <lesson>".
@@ -38,6 +41,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "hud/PooledBoxes.h"
 
 class BoxBase;
 class Dialog;
@@ -78,6 +82,7 @@ class TutorialController : public engine::Component {
   // Checks one short note; true when it started a lesson.
   bool CheckShortNote(BoxBase& box);
   bool CheckLongNote(BoxBase& box);
+  bool IsOutOfReach(const BoxBase& box) const;
   void StartTapLesson(BoxBase& box);
   void StartOpponentLesson(BoxBase& box);
   void StartLongNoteLesson(BoxBase& box);
@@ -93,4 +98,9 @@ class TutorialController : public engine::Component {
   engine::Ref<GameController> game_;
   int touchHandler_ = 0;
   int missHandler_ = 0;
+  // The highest y of this frame at which a falling note can be due.
+  float reachY_ = 0;
+  bool hasReachY_ = false;
+  PooledBoxes shortNotes_;
+  PooledBoxes longNotes_;
 };
