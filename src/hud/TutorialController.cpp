@@ -61,14 +61,7 @@ void TutorialController::OnMissOrWrongTapBox(BoxBase* /*box*/) {
   missShown = true;
   LogLesson("wrong-tap");
   game_->PauseTutorial();
-  Dialog* dialog = OpenDialog();
-  ShowHint(kWarningTemplate, 0);
-  if (!dialog) return;
-  dialog->dialogTextAsset = engine::Resources::Load<engine::TextAsset>(std::string(kWrongTapScript));
-  engine::Ref<TutorialController> self(this);
-  dialog->Load("", [self] {
-    if (self) self->EndDialogLesson();
-  });
+  StartScriptedLesson(kWarningTemplate, 0, kWrongTapScript);
 }
 
 void TutorialController::CheckLessons() {
@@ -143,10 +136,14 @@ void TutorialController::StartLongNoteLesson(BoxBase& box) {
   longNoteShown = true;
   LogLesson("long-note");
   game_->PauseTutorial();
+  StartScriptedLesson(kHandTemplate, box.transform()->position().x, kLongNoteScript);
+}
+
+void TutorialController::StartScriptedLesson(std::string_view hintTemplate, float x, std::string_view script) {
   Dialog* dialog = OpenDialog();
-  ShowHint(kHandTemplate, box.transform()->position().x);
+  ShowHint(hintTemplate, x);
   if (!dialog) return;
-  dialog->dialogTextAsset = engine::Resources::Load<engine::TextAsset>(std::string(kLongNoteScript));
+  dialog->dialogTextAsset = engine::Resources::Load<engine::TextAsset>(std::string(script));
   engine::Ref<TutorialController> self(this);
   dialog->Load("", [self] {
     if (self) self->EndDialogLesson();

@@ -86,6 +86,9 @@ class TutorialController : public engine::Component {
   void StartTapLesson(BoxBase& box);
   void StartOpponentLesson(BoxBase& box);
   void StartLongNoteLesson(BoxBase& box);
+  // The hint at `x` and a lesson dialogue that plays `script`; its close
+  // ends the lesson.
+  void StartScriptedLesson(std::string_view hintTemplate, float x, std::string_view script);
   // Replaces the hint with a copy of `templatePath` at (x, tap area y, 0).
   void ShowHint(std::string_view templatePath, float x);
   void DestroyHint();
