@@ -3,6 +3,8 @@
 #include "catalogue/PrefabAssetKind.h"
 #include "cosmetics/NoteThemeContent.h"
 #include "engine/assets/AssetPackService.h"
+#include "engine/assets/DataResources.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/store/AppPaths.h"
@@ -43,10 +45,24 @@ void AddEasyStageShow(MapData& stage) {
   StageTriggerContent::Add(stage);
 }
 
+// The tutorial stage teaches its lessons on a chart of its own, the same on
+// every difficulty; "Level/tutorial" stays the chart that a missing one
+// falls back to.
+void AddTutorialLessonsChart(MapData& stage) {
+  if (auto lessons = engine::Resources::Load<engine::TextAsset>(std::string(kTutorialLessonsChart)))
+    stage.noteDatas.push_back(std::move(lessons));
+}
+
+// The tutorial stage: its lessons chart and its start dialogue.
+void AddTutorialStageShow(MapData& stage) {
+  AddTutorialLessonsChart(stage);
+  TutorialDialogTemplates::AddStartDialog(stage);
+}
+
 }  // namespace
 
 void RegisterTemplates() {
-  RegisterStage("maps/tutorial", "tutorial", 0, {}, TutorialDialogTemplates::AddStartDialog);
+  RegisterStage("maps/tutorial", "tutorial", 0, {}, AddTutorialStageShow);
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
   RegisterStage("maps/song1-easy", "song1-easy", 1, {}, AddEasyStageShow);

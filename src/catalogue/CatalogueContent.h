@@ -8,7 +8,8 @@
 // template DefaultNoteTemplates::kAltNotePath through the note mapping asset
 // "maps/song1-mapping"; "maps/song1-easy" has a 1 s start animation that
 // may be skipped, and the chart events of StageContent::AddChartEvents;
-// song1 has no "-hard" map: hard and hell use "maps/song1"), and
+// song1 has no "-hard" map: hard and hell use "maps/song1"; "maps/tutorial"
+// plays the lessons chart kTutorialLessonsChart on every difficulty), and
 // the component types a bundle's "prefab" assets may name ("MapData",
 // "Character"; a "MapData" stage gets StageContent's content too).
 // RegisterForWorld() (after each World is made): the "prefab" asset kind,
@@ -23,6 +24,7 @@ namespace CatalogueContent {
 
 constexpr const char* kMainCatalogue = "data/SongData";
 constexpr const char* kEventCatalogue = "EventSongData";
+constexpr const char* kTutorialLessonsChart = "maps/tutorial-lessons";
 
 void RegisterTemplates();
 void RegisterForWorld();

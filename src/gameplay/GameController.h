@@ -641,6 +641,8 @@ class GameController : public SceneController {
   PreciseSum containerYSum_;
 
  private:
+  // Adds the one TutorialController of a tutorial game (set-up).
+  void AddTutorialWhenDue();
   void HandleEditorKeys();
   engine::Routine CountdownRoutine(bool pauseFlag);
   engine::Routine DelayedStart(float delay, bool pauseFlag);

@@ -183,9 +183,16 @@ void GameController::initGame(std::shared_ptr<Song> song, std::string /*unused*/
   boxSquareLongPool = GetPoolGameObject("", true);
   LoadConfig();
   StartCoroutine(LoadSongRoutine(song));
+  AddTutorialWhenDue();
+}
+
+// The first-launch game and the first story song each teach the lessons;
+// a game that is both gets one tutorial.
+void GameController::AddTutorialWhenDue() {
   LevelController* level = LevelController::ins.get();
-  if (level && level->currentSongId == 0 && level->gameMode == GameMode::StoryMode)
-    gameObject()->AddComponent<TutorialController>();
+  const bool firstStorySong = level && level->currentSongId == 0 && level->gameMode == GameMode::StoryMode;
+  if (!PlayerDataPrefs::isFirstLaunchGame && !firstStorySong) return;
+  if (!gameObject()->GetComponent<TutorialController>()) gameObject()->AddComponent<TutorialController>();
 }
 
 void GameController::LoadConfig() {

@@ -40,6 +40,11 @@ const std::vector<std::string_view>& RemoteConfig::CatalogueKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::FirstLaunchKeys() {
+  static const std::vector<std::string_view> keys{"TUTOSID", "IGTSGIFT", "OBOXT", "ISOPNINTU"};
+  return keys;
+}
+
 void RemoteConfig::Update() {
   if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
   isLoad = true;
@@ -49,9 +54,11 @@ void RemoteConfig::Update() {
 
 void RemoteConfig::LoadNewConfig() {
   const engine::AnalyticsService& analytics = engine::Analytics::Get();
-  const auto& keys = CatalogueKeys();
+  const auto listed = [](const std::vector<std::string_view>& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  };
   for (const RemoteField& remote : GameConstants::RemoteFields()) {
-    if (std::find(keys.begin(), keys.end(), remote.key) == keys.end()) continue;
+    if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key)) continue;
     const std::string missing = std::string(1, char(1)) + "absent";
     const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);
     if (text == missing) continue;

@@ -11,7 +11,8 @@
 // the cached text, and the first load: once the engine's analytics service
 // reports its remote values ready, the per-frame step sets `isLoad` and runs
 // LoadNewConfig, then raises onRemoteConfigLoad. LoadNewConfig covers the
-// keys the catalogue and the asset delivery read (kCatalogueKeys); the
+// keys the catalogue and the asset delivery read (CatalogueKeys) and those
+// of the first-launch tutorial (FirstLaunchKeys); the
 // remote-configuration item adds the rest, the refresh on fresh values and
 // the override object.
 #include <cstdint>
@@ -38,11 +39,15 @@ class RemoteConfig : public engine::Component {
 
   // The keys LoadNewConfig copies, all GameConstants fields of the same name.
   static const std::vector<std::string_view>& CatalogueKeys();
+  // The first-launch game's song and switch, the hit window and the
+  // tutorial's record; a value arriving during the game replaces the live one.
+  static const std::vector<std::string_view>& FirstLaunchKeys();
 
   void Awake() override;
   void Update() override;
 
-  // Copies each remote value of CatalogueKeys() that is present into its
+  // Copies each remote value of CatalogueKeys() and FirstLaunchKeys() that
+  // is present into its
   // GameConstants field (the field keeps its value when the key is absent
   // or does not parse as the field's type) and caches the text in the
   // preference store under its key.

@@ -13,6 +13,7 @@
 #include "gameplay/TriggerActions.h"
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
+#include "hud/TutorialHintTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -32,5 +33,6 @@ void RegisterGameScenes() {
   TriggerActions::Register();
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
+  TutorialHintTemplates::Register();
   RegisterAppScenes();
 }

@@ -1,0 +1,154 @@
+// The tutorial's lessons, one situation each, on a test stage in the real
+// "Game" scene. A note reaches the hit line about 0.225 s after its start.
+#include <gtest/gtest.h>
+
+#include "TutorialFixture.h"
+#include "hud/HealthBar.h"
+#include "hud/TutorialHintTemplates.h"
+
+namespace {
+
+using gameplay_test::N;
+using hud_test::State;
+using hud_test::TutorialGame;
+
+constexpr std::string_view kHand = TutorialController::kHandTemplate;
+
+TEST(TutorialLessons, TheOpponentLessonNeverComesBeforeTheFirstTapLesson) {
+  // The opponent's note on the line at 1.5 s, the first player note later.
+  TutorialGame g({N(1.5f, 0, 2, false), N(3, 0, 0)});
+  ASSERT_TRUE(g.Start());
+  ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
+  EXPECT_GT(g.MusicTime(), 3.0f) << "the first pause is the tap lesson of the 3.0 note";
+  EXPECT_EQ(g.LessonLines("tap"), 1);
+  EXPECT_EQ(g.LessonLines("opponent-note"), 0);
+}
+
+TEST(TutorialLessons, TheWrongTapLessonComesOnceAndLaterWrongTapsOnlyCostHealth) {
+  TutorialGame g({N(4, 0, 0), N(6, 0, 0)});
+  ASSERT_TRUE(g.Start());
+  // The 4.0 note is within reach of lane 0.
+  ASSERT_TRUE(g.RunUntilMusic(4.15f));
+  g.Tap(3);
+  ASSERT_EQ(g.state(), State::PAUSE_TUTORIAL);
+  EXPECT_EQ(g.LessonLines("wrong-tap"), 1);
+  ASSERT_TRUE(g.tutorial->hintObject);
+  EXPECT_FLOAT_EQ(g.tutorial->hintObject->transform()->position().x, 0);
+  EXPECT_FLOAT_EQ(g.tutorial->hintObject->transform()->position().y, g.game->tTapArea->position().y);
+  if (Dialog* dialog = g.OpenDialog()) dialog->Finish();
+  g.app.RunFrame();
+  if (g.state() == State::PAUSE_TUTORIAL) g.Tap(0);  // no script: the note's touch ends it
+  ASSERT_EQ(g.state(), State::PLAYING);
+
+  const float health = g.game->healthBar->currentHealth;
+  ASSERT_TRUE(g.RunUntilMusic(5.0f));
+  g.Tap(3);
+  g.Tap(2);
+  EXPECT_EQ(g.state(), State::PLAYING);
+  EXPECT_EQ(g.LessonLines("wrong-tap"), 1);
+  EXPECT_LT(g.game->healthBar->currentHealth, health);
+}
+
+TEST(TutorialLessons, ALongNoteTouchedBeforeTheHitWindowStartsNoLesson) {
+  TutorialGame g({N(3, 1.0f, 1)});
+  ASSERT_TRUE(g.Start());
+  BoxBase* longNote = nullptr;
+  ASSERT_TRUE(g.app.RunUntil(
+      [&] {
+        for (const auto& object : g.game->boxSquareLongPool->inUseObjects)
+          if (object && object->activeSelf()) longNote = object->GetComponent<BoxBase>();
+        return longNote != nullptr;
+      },
+      60 * 5));
+  ASSERT_FALSE(g.game->IsBoxTouchLine(longNote)) << "still above the hit window";
+  longNote->isTouched = true;
+  ASSERT_TRUE(g.RunUntilMusic(3.5f));
+  EXPECT_EQ(g.LessonLines("long-note"), 0);
+  EXPECT_FALSE(g.tutorial->longNoteShown);
+}
+
+TEST(TutorialLessons, NothingRunsInTheCountdownInPauseOrAfterGameOver) {
+  TutorialGame g({N(2, 0, 0)});
+  ASSERT_TRUE(g.Start());
+  ASSERT_TRUE(g.RunUntilMusic(2.1f));
+  struct Case {
+    const char* name;
+    State state;
+  };
+  for (const Case& c : {Case{"PREPARING (the countdown)", State::PREPARING}, Case{"PAUSE", State::PAUSE}, Case{"GAME_OVER", State::GAME_OVER},
+                        Case{"PRE_GAME_OVER", State::PRE_GAME_OVER}}) {
+    SCOPED_TRACE(c.name);
+    g.game->SetGameState(c.state);
+    // The note goes past the line while the checks would hold every frame.
+    for (BoxBase* note : g.WaitingNotes())
+      note->transform()->set_position({note->transform()->position().x, g.LineY() - 2, 0});
+    g.app.RunFrames(60);
+    EXPECT_EQ(g.LessonLines("tap"), 0);
+    EXPECT_EQ(TutorialGame::CountHints(kHand), 0);
+    EXPECT_EQ(g.state(), c.state);
+  }
+}
+
+TEST(TutorialLessons, TwoNotesDueInOneFrameStartOneLessonWithOneHint) {
+  TutorialGame g({N(2, 0, 0), N(2, 0, 1)});
+  ASSERT_TRUE(g.Start());
+  ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
+  g.app.RunFrame();
+  EXPECT_EQ(g.LessonLines("tap"), 1);
+  EXPECT_EQ(TutorialGame::CountHints(kHand), 1);
+  EXPECT_EQ(g.WaitingNotes().size(), 2u) << "both wait under the one hand";
+}
+
+// The opponent-note lesson at 4.0 with a player note on lane 1 beside it;
+// the tap lesson of the 2.0 note comes first.
+const std::vector<N> kOpponentBesidePlayer = {N(2, 0, 0), N(4, 0, 2, false), N(4, 0, 1)};
+
+void PassTheTapLesson(TutorialGame& g) {
+  ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
+  g.Tap(0);
+  ASSERT_EQ(g.state(), State::PLAYING);
+}
+
+TEST(TutorialLessons, ATouchDuringAnOpenDialogueResumesAndItsLaterCloseKeepsPlaying) {
+  TutorialGame g(kOpponentBesidePlayer);
+  TutorialGame::RegisterDialogBox("Watch the opponent's note.");
+  ASSERT_TRUE(g.Start());
+  PassTheTapLesson(g);
+  ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
+  ASSERT_EQ(g.LessonLines("opponent-note"), 1);
+  Dialog* dialog = g.OpenDialog();
+  ASSERT_NE(dialog, nullptr);
+  const engine::Ref<Dialog> box(dialog);
+
+  g.Tap(1);
+  EXPECT_EQ(g.state(), State::PLAYING);
+  EXPECT_FALSE(g.tutorial->hintObject);
+  EXPECT_EQ(TutorialGame::CountHints(TutorialController::kWarningTemplate), 0);
+  ASSERT_TRUE(box);
+  box->Finish();
+  g.app.RunFrames(2);
+  EXPECT_EQ(g.state(), State::PLAYING);
+}
+
+TEST(TutorialLessons, ALessonWithoutItsScriptClosesItsBoxAndWaitsForANoteTouch) {
+  TutorialGame g(kOpponentBesidePlayer);
+  TutorialGame::RegisterDialogBox(std::nullopt);
+  ASSERT_TRUE(g.Start());
+  PassTheTapLesson(g);
+  ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
+  ASSERT_EQ(g.LessonLines("opponent-note"), 1);
+  g.app.RunFrames(60);
+  EXPECT_EQ(g.OpenDialog(), nullptr) << "the box closed at once";
+  EXPECT_EQ(g.state(), State::PAUSE_TUTORIAL);
+  g.Tap(1);
+  EXPECT_EQ(g.state(), State::PLAYING);
+  EXPECT_FALSE(g.tutorial->hintObject);
+}
+
+TEST(TutorialLessons, TheFirstLaunchGameHasOneTutorial) {
+  TutorialGame g({N(2, 0, 0)});
+  ASSERT_TRUE(g.Start());
+  EXPECT_EQ(g.game->gameObject()->GetComponents<TutorialController>().size(), 1u);
+}
+
+}  // namespace

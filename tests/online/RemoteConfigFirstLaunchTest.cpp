@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "app/GameConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/testing/HeadlessEngine.h"
+#include "online/RemoteConfig.h"
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* remote;
+  std::string tutorialSong;
+  int gift;
+  float window;
+  int passed;
+};
+
+class RemoteConfigFirstLaunch : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RemoteConfigFirstLaunch, TheFirstLaunchTunablesTakeTheRemoteValuesThatRead) {
+  const Case& c = GetParam();
+  engine::testing::HeadlessEngine app;
+  std::ofstream(app.dataFolder() / "remote_config.json") << c.remote;
+  auto* config = engine::GameObject::New("Remote")->AddComponent<RemoteConfig>();
+  app.RunFrames(3);
+  ASSERT_TRUE(config->isLoad);
+  EXPECT_EQ(GameConstants::TUTOSID, c.tutorialSong);
+  EXPECT_EQ(GameConstants::IGTSGIFT, c.gift);
+  EXPECT_FLOAT_EQ(GameConstants::OBOXT, c.window);
+  EXPECT_EQ(GameConstants::ISOPNINTU, c.passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RemoteConfigFirstLaunch,
+    ::testing::Values(
+        Case{"AllFour", R"({"TUTOSID": "tutorial", "IGTSGIFT": "0", "OBOXT": "2.5", "ISOPNINTU": 0})", "tutorial", 0,
+             2.5f, 0},
+        Case{"UnreadableKeepTheDefaults", R"({"OBOXT": "wide", "ISOPNINTU": "1.5"})", "", 1, 1.5f, 1},
+        Case{"AbsentKeepTheDefaults", R"({"ETLSD": 1})", "", 1, 1.5f, 1}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(RemoteConfigFirstLaunchCache, AnAppliedValueIsCachedUnderItsKey) {
+  engine::testing::HeadlessEngine app;
+  std::ofstream(app.dataFolder() / "remote_config.json") << R"({"OBOXT": "2.5"})";
+  engine::GameObject::New("Remote")->AddComponent<RemoteConfig>();
+  app.RunFrames(3);
+  EXPECT_EQ(engine::PreferenceStore::Default().GetString("OBOXT"), "2.5");
+}
+
+}  // namespace
