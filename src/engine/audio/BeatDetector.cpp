@@ -21,9 +21,10 @@ constexpr double kHistorySeconds = 0.5;
 // instead of catching up window by window.
 constexpr double kMaxCatchUpSeconds = 1.0;
 
-// In-place radix-2 FFT; n is a power of two.
-void Fft(std::vector<float>& re, std::vector<float>& im) {
-  const size_t n = re.size();
+// In-place radix-2 FFT; n is a power of two. `twiddles` holds
+// cos(2 pi k / n) and -sin(2 pi k / n) for k < n / 2, interleaved: a table
+// read by stride costs far less per window than a recurrence or trig calls.
+void Fft(float* re, float* im, size_t n, const float* twiddles) {
   for (size_t i = 1, j = 0; i < n; ++i) {
     size_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
@@ -34,21 +35,20 @@ void Fft(std::vector<float>& re, std::vector<float>& im) {
     }
   }
   for (size_t len = 2; len <= n; len <<= 1) {
-    const double angle = -2 * std::numbers::pi / double(len);
-    const float wr = float(std::cos(angle)), wi = float(std::sin(angle));
+    const size_t half = len / 2, stride = n / len;
     for (size_t start = 0; start < n; start += len) {
-      float cr = 1, ci = 0;
-      for (size_t k = 0; k < len / 2; ++k) {
-        const size_t a = start + k, b = a + len / 2;
-        const float tr = re[b] * cr - im[b] * ci;
-        const float ti = re[b] * ci + im[b] * cr;
-        re[b] = re[a] - tr;
-        im[b] = im[a] - ti;
-        re[a] += tr;
-        im[a] += ti;
-        const float next = cr * wr - ci * wi;
-        ci = cr * wi + ci * wr;
-        cr = next;
+      float* ra = re + start;
+      float* ia = im + start;
+      float* rb = ra + half;
+      float* ib = ia + half;
+      for (size_t k = 0; k < half; ++k) {
+        const float cr = twiddles[2 * k * stride], ci = twiddles[2 * k * stride + 1];
+        const float tr = rb[k] * cr - ib[k] * ci;
+        const float ti = rb[k] * ci + ib[k] * cr;
+        rb[k] = ra[k] - tr;
+        ib[k] = ia[k] - ti;
+        ra[k] += tr;
+        ia[k] += ti;
       }
     }
   }
@@ -95,6 +95,12 @@ void BeatDetector::Restart(const std::shared_ptr<AudioClip>& clip, int position)
     window_ = AnalysisWindowFor(*clip);
     hop_ = window_ / 4;
     BuildWindow();
+    twiddles_.resize(size_t(window_));
+    for (int k = 0; k < window_ / 2; ++k) {
+      const double angle = 2 * std::numbers::pi * k / window_;
+      twiddles_[size_t(2 * k)] = float(std::cos(angle));
+      twiddles_[size_t(2 * k + 1)] = float(-std::sin(angle));
+    }
     re_.assign(size_t(window_), 0.0f);
     im_.assign(size_t(window_), 0.0f);
     magnitudes_.assign(size_t(window_ / 2 + 1), 0.0f);
@@ -144,7 +150,7 @@ bool BeatDetector::AnalyseWindow(int end) {
     re_[size_t(i)] = mono * weights_[size_t(i)];
     im_[size_t(i)] = 0;
   }
-  Fft(re_, im_);
+  Fft(re_.data(), im_.data(), re_.size(), twiddles_.data());
   float flux = 0;
   for (size_t k = 0; k < magnitudes_.size(); ++k) {
     magnitudes_[k] = std::sqrt(re_[k] * re_[k] + im_[k] * im_[k]) * scale_;

@@ -117,6 +117,7 @@ class BeatDetector : public Component {
   WindowFunction builtFunction_ = WindowFunction::Hann;
   float scale_ = 0;  // magnitude scale of the built window
   std::vector<float> weights_;  // the window function
+  std::vector<float> twiddles_;  // FFT factors, see Fft
   std::vector<float> re_, im_;
   std::vector<float> magnitudes_, previous_;
   std::vector<float> fluxHistory_;
