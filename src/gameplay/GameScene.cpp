@@ -8,6 +8,7 @@
 #include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/GameController.h"
+#include "gameplay/GameSpectrumAnalyser.h"
 #include "gameplay/MusicController.h"
 #include "gameplay/StageContent.h"
 #include "hud/GameUIBuilder.h"
@@ -76,6 +77,10 @@ void GameScene::Build() {
   auto* clock = music->AddComponent<MusicController>();
   clock->musicPlayer = player;
   game->musicController = clock;
+
+  // The stage's spectrum bars listen to the instrumental track.
+  player->MakeSources();
+  GameSpectrumAnalyser::AddTo(*player->audioSource);
 
   GameUIBuilder::Build(*game, camera);
 }

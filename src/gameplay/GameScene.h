@@ -6,7 +6,9 @@
 // templates, tap area and rating popup, the stage's parent `background`,
 // the camera at the size the controller's set-up gives a 540x960 portrait
 // screen (3.2 / 0.5625), the HUD (GameUIBuilder), the music
-// controller with its song player, and a GameStatic on GAME_SCREEN.
+// controller with its song player, the spectrum analyser on its
+// instrumental source (GameSpectrumAnalyser), and a GameStatic on
+// GAME_SCREEN.
 class GameScene {
  public:
   GameScene() = delete;

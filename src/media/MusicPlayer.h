@@ -76,6 +76,9 @@ class MusicPlayer : public engine::Component {
   engine::AudioSource* GetAudioSource() const { return audioSource.get(); }
   // Lets go of the clips this player made from files.
   void Dispose();
+  // Makes the two sources unless they exist (Awake does it too): a scene
+  // builder calls it to reach them while the scene's hooks are held back.
+  void MakeSources();
 
   int SubscribeLoadCompleted(MusicLoadHandler handler) { return onLoadMusicCompleted.Add(std::move(handler)); }
   void UnsubscribeLoadCompleted(int id) { onLoadMusicCompleted.Remove(id); }
@@ -99,7 +102,6 @@ class MusicPlayer : public engine::Component {
  private:
   engine::Routine LoadAudioFromFile(engine::Ref<engine::AudioSource> target, std::string fileID, int load);
   engine::Routine DelayedLoadCompleted(int load);
-  void MakeSources();
 
   int load_ = 0;           // number of the current load
   bool loadFailed_ = false;

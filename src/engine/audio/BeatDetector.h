@@ -4,12 +4,15 @@
 // what is being heard.
 //
 // Once per frame, while the source plays, it reads the clip's own samples
-// (channels averaged) up to the source's play position and looks at them in
-// windows of `windowFrames()` frames (the power of two nearest above 20 ms
-// of the clip's frequency: 1024 at 44.1 and 48 kHz), one window every
-// quarter window. For each window:
-//   - magnitude spectrum of the Hann-windowed samples, scaled so that a
-//     full-scale sine peaks near 1;
+// (by default the channels averaged; `channel` First takes the first one
+// alone) up to the source's play position and looks at them in windows of
+// twice `spectrumSize` frames, or, while that is 0 (the default), of
+// `WindowFramesFor(clip)` frames (the power of two nearest above 20 ms of
+// the clip's frequency: 1024 at 44.1 and 48 kHz), one window every quarter
+// window. For each window:
+//   - magnitude spectrum of the windowed samples (`windowFunction`: Hann by
+//     default, or Blackman-Harris, whose far leakage is much lower), scaled
+//     so that a full-scale sine peaks near 1;
 //   - spectral flux: the sum over the bins of the rises since the previous
 //     window (falls count 0);
 //   - an onset when the flux exceeds both `minimumFlux` and `threshold`
@@ -18,9 +21,16 @@
 //     whose rise spans a few windows, is one beat).
 // onBeat runs once per onset, in the frame the play position passes it; a
 // frame that covers several onsets raises several. onSpectrum then runs once
-// with `bandCount` bands of the frame's last window, spaced evenly in
-// log-frequency from the lowest bin to the Nyquist frequency, each the mean
-// magnitude of its bins (low bands first).
+// with `bandCount` bands of the frame's last window, low bands first, each
+// the mean magnitude of its bins. `bandLayout` places them:
+//   - LogSpaced (the default): spaced evenly in log-frequency from the
+//     lowest bin above 0 Hz to the Nyquist frequency, every band at least
+//     one bin;
+//   - Octaves: over the spectrum's first half-window values (0 Hz up to,
+//     not including, the Nyquist bin), the top band the upper half of the
+//     frequencies, each band below half as wide as the one above it, the
+//     lowest starting at 0 Hz. Low bands narrower than a bin can hold no
+//     value; such a band reads 0.
 //
 // The analysis starts afresh (no onset until a window has a predecessor)
 // whenever the position does not move forward continuously: a play or
@@ -61,11 +71,24 @@ class BeatDetector : public Component {
   // Number of bands onSpectrum carries (1 .. half the window).
   int bandCount = 16;
 
+  enum class WindowFunction { Hann, BlackmanHarris };
+  enum class Channel { Mixed, First };
+  enum class BandLayout { LogSpaced, Octaves };
+  WindowFunction windowFunction = WindowFunction::Hann;
+  Channel channel = Channel::Mixed;
+  BandLayout bandLayout = BandLayout::LogSpaced;
+  // Values in the spectrum (half the analysis window): a power of two,
+  // clamped to 128 .. 4096 (other values are rounded up to one). 0: the
+  // clip's own window, about 20 ms.
+  int spectrumSize = 0;
+
   Event<> onBeat;
   Event<const std::vector<float>&> onSpectrum;
 
   // Window length used for `clip` (frames at the clip's frequency).
   static int WindowFramesFor(const AudioClip& clip);
+  // Window length these settings use for `clip`.
+  int AnalysisWindowFor(const AudioClip& clip) const;
 
   void Update() override;
   void OnDisable() override;
@@ -77,6 +100,9 @@ class BeatDetector : public Component {
   // Analyses the window ending at frame `end`; true for an onset.
   bool AnalyseWindow(int end);
   void FillBands();
+  void FillLogSpacedBands(int count);
+  void FillOctaveBands(int count);
+  void BuildWindow();
 
   // Analysis state (never copied).
   std::shared_ptr<AudioClip> clip_;
@@ -88,13 +114,17 @@ class BeatDetector : public Component {
   int64_t lastOnset_ = 0; // end frame of the last onset window
   bool haveOnset_ = false;
   bool havePrevious_ = false;
-  std::vector<float> hann_;
+  WindowFunction builtFunction_ = WindowFunction::Hann;
+  float scale_ = 0;  // magnitude scale of the built window
+  std::vector<float> weights_;  // the window function
+  std::vector<float> twiddles_;  // FFT factors, see Fft
   std::vector<float> re_, im_;
   std::vector<float> magnitudes_, previous_;
   std::vector<float> fluxHistory_;
   size_t historyNext_ = 0;
   size_t historyCount_ = 0;
   std::vector<float> bands_;
+  std::vector<float> raised_;  // what listeners of the frame receive
 };
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 // BeatDetector on generated clips through the headless mixer: clicks are
 // found close after they sound, one hit is one beat, the refractory time
 // holds, silence and a held tone give no extra beats, and the bands follow
-// the pitch of what plays.
+// the pitch of what plays; the settings: octave bands, the first channel,
+// the Blackman-Harris window, the spectrum size, and defaults kept.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "AudioTestSupport.h"
+#include "ClickTrack.h"
 #include "engine/audio/BeatDetector.h"
 
 using engine::AudioClip;
@@ -17,27 +17,6 @@ using namespace audio_test;
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-
-// A short noise burst with a fast decay: what a drum hit looks like to the detector.
-void AddClick(std::vector<float>& data, int channels, int frequency, double at, float amplitude = 0.8f) {
-  std::mt19937 random(1234);
-  std::uniform_real_distribution<float> noise(-1.0f, 1.0f);
-  const int start = int(at * frequency);
-  const int length = frequency * 15 / 1000;
-  for (int i = 0; i < length; ++i) {
-    const size_t frame = size_t(start + i);
-    if (frame * channels >= data.size()) break;
-    const float v = amplitude * noise(random) * std::exp(-float(i) / (0.003f * frequency));
-    for (int c = 0; c < channels; ++c) data[frame * channels + c] += v;
-  }
-}
-
-std::shared_ptr<AudioClip> ClickTrack(double seconds, const std::vector<double>& clicks, int channels = 1,
-                                      int frequency = 44100) {
-  std::vector<float> data(size_t(seconds * frequency) * channels, 0.0f);
-  for (double at : clicks) AddClick(data, channels, frequency, at);
-  return AudioClip::Create("clicks", int(data.size() / channels), channels, frequency, data);
-}
 
 class BeatDetectorTest : public AudioWorld {
  protected:
@@ -168,4 +147,119 @@ TEST_F(BeatDetectorTest, BandsFollowThePitchOfWhatPlays) {
   EXPECT_LT(middle, high);
   EXPECT_LT(high, 15) << "8 kHz is below the top band, which ends at 24 kHz";
   EXPECT_EQ(loudestBand(1000, 1), 0);
+}
+
+namespace {
+
+// The loudest of `bands` and the indices of those that read exactly 0.
+int LoudestBand(const std::vector<float>& bands) {
+  return int(std::max_element(bands.begin(), bands.end()) - bands.begin());
+}
+std::vector<int> SilentBands(const std::vector<float>& bands) {
+  std::vector<int> silent;
+  for (size_t i = 0; i < bands.size(); ++i)
+    if (bands[i] == 0.0f) silent.push_back(int(i));
+  return silent;
+}
+
+}  // namespace
+
+TEST_F(BeatDetectorTest, OctaveBandsHalveDownwardsFromHalfTheSampleRate) {
+  // At 48 kHz the top band of 12 is 12..24 kHz, band 10 6..12 kHz, band 7
+  // 750..1500 Hz, band 5 187.5..375 Hz. Bands narrower than one value hold none and read 0: band 1
+  // over 1024 values, bands 1 and 2 over 512.
+  struct Case {
+    double hz;
+    int spectrumSize;
+    int loudest;
+    std::vector<int> silent;
+  };
+  for (const Case& c : {Case{1000, 1024, 7, {1}}, Case{8000, 1024, 10, {1}}, Case{300, 1024, 5, {1}},
+                        Case{16000, 1024, 11, {1}}, Case{1000, 512, 7, {1, 2}}}) {
+    SCOPED_TRACE(::testing::Message() << c.hz << " Hz over " << c.spectrumSize << " values");
+    spectra_ = 0;
+    BeatDetector* detector = Listen(AudioClip::Create("tone", 48000, 1, 48000, Sine(48000, 1, 48000, c.hz)));
+    detector->bandLayout = BeatDetector::BandLayout::Octaves;
+    detector->bandCount = 12;
+    detector->spectrumSize = c.spectrumSize;
+    PlayFor(0.5);
+    source_->gameObject()->SetActive(false);
+    ASSERT_GT(spectra_, 0);
+    ASSERT_EQ(lastBands_.size(), 12u);
+    EXPECT_EQ(LoudestBand(lastBands_), c.loudest);
+    EXPECT_EQ(SilentBands(lastBands_), c.silent);
+    for (float band : lastBands_) EXPECT_TRUE(std::isfinite(band));
+  }
+}
+
+TEST_F(BeatDetectorTest, TheFirstChannelAloneHearsOnlyWhatPlaysThere) {
+  struct Case {
+    int toneChannel;
+    BeatDetector::Channel heard;
+    bool hearsTone;
+  };
+  for (const Case& c : {Case{0, BeatDetector::Channel::First, true}, Case{1, BeatDetector::Channel::First, false},
+                        Case{1, BeatDetector::Channel::Mixed, true}}) {
+    SCOPED_TRACE(::testing::Message() << "tone on channel " << c.toneChannel);
+    const std::vector<float> mono = Sine(48000, 1, 48000, 1000);
+    std::vector<float> stereo(mono.size() * 2, 0.0f);
+    for (size_t i = 0; i < mono.size(); ++i) stereo[i * 2 + size_t(c.toneChannel)] = mono[i];
+    BeatDetector* detector = Listen(AudioClip::Create("stereo", 48000, 2, 48000, stereo));
+    detector->channel = c.heard;
+    detector->bandLayout = BeatDetector::BandLayout::Octaves;
+    detector->bandCount = 12;
+    PlayFor(0.3);
+    source_->gameObject()->SetActive(false);
+    ASSERT_EQ(lastBands_.size(), 12u);
+    if (c.hearsTone)
+      EXPECT_GT(lastBands_[7], 0.01f);
+    else
+      EXPECT_EQ(SilentBands(lastBands_).size(), 12u);
+  }
+}
+
+TEST_F(BeatDetectorTest, BlackmanHarrisLeaksFarLessIntoNeighbouringBands) {
+  // A tone half way between two values (70.5 of 1024) leaks the most; band 7
+  // (values 32..63) lies 7 to 38 values below it, band 8 holds it.
+  auto bandsWith = [this](BeatDetector::WindowFunction function) {
+    const double hz = 70.5 * 24000.0 / 1024;
+    BeatDetector* detector = Listen(AudioClip::Create("tone", 48000, 1, 48000, Sine(48000, 1, 48000, hz)));
+    detector->windowFunction = function;
+    detector->bandLayout = BeatDetector::BandLayout::Octaves;
+    detector->bandCount = 12;
+    detector->spectrumSize = 1024;
+    PlayFor(0.3);
+    source_->gameObject()->SetActive(false);
+    return lastBands_;
+  };
+  const std::vector<float> hann = bandsWith(BeatDetector::WindowFunction::Hann);
+  const std::vector<float> blackmanHarris = bandsWith(BeatDetector::WindowFunction::BlackmanHarris);
+  ASSERT_EQ(hann.size(), 12u);
+  ASSERT_EQ(blackmanHarris.size(), 12u);
+  EXPECT_GT(hann[7], 0.0f);
+  EXPECT_LT(blackmanHarris[7], hann[7] / 10);
+  // Both are scaled to the same peak: the tone's own band differs only by the
+  // wider main lobe of Blackman-Harris, which puts more values near the peak.
+  EXPECT_GT(blackmanHarris[8], hann[8]);
+  EXPECT_LT(blackmanHarris[8], hann[8] * 1.5f);
+}
+
+TEST_F(BeatDetectorTest, NewAndCopiedDetectorsKeepTheBeatRecordersSettingsUnlessChanged) {
+  const BeatDetector fresh;
+  EXPECT_EQ(fresh.windowFunction, BeatDetector::WindowFunction::Hann);
+  EXPECT_EQ(fresh.channel, BeatDetector::Channel::Mixed);
+  EXPECT_EQ(fresh.bandLayout, BeatDetector::BandLayout::LogSpaced);
+  EXPECT_EQ(fresh.spectrumSize, 0);
+  EXPECT_EQ(fresh.bandCount, 16);
+
+  BeatDetector changed;
+  changed.windowFunction = BeatDetector::WindowFunction::BlackmanHarris;
+  changed.channel = BeatDetector::Channel::First;
+  changed.bandLayout = BeatDetector::BandLayout::Octaves;
+  changed.spectrumSize = 1024;
+  const BeatDetector copy(changed);
+  EXPECT_EQ(copy.windowFunction, changed.windowFunction);
+  EXPECT_EQ(copy.channel, changed.channel);
+  EXPECT_EQ(copy.bandLayout, changed.bandLayout);
+  EXPECT_EQ(copy.spectrumSize, 1024);
 }
