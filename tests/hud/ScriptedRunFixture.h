@@ -37,8 +37,7 @@ class ScriptedRunFixture {
       : pictures_(std::filesystem::temp_directory_path() /
                   ("scripted-run-" + scriptName + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)))),
         startFolder_(std::filesystem::current_path()) {
-    const std::filesystem::path script =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "scripts" / (scriptName + ".txt");
+    const std::filesystem::path script = std::filesystem::path(GAME_TEST_SCRIPTS_DIR) / (scriptName + ".txt");
     std::string error;
     std::optional<InputScript> loaded = InputScript::Load(script.string(), &error);
     if (!loaded) {

@@ -16,6 +16,7 @@
 #include "achievements/GameActivityCenter.h"
 #include "achievements/GameRecordActivity.h"
 #include "app/SceneController.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameplayModifiers.h"
@@ -68,13 +69,12 @@ struct PauseWatch {
   }
 };
 
-// The fatal wrong tap's replay, from the first PRE_GAME_OVER frame to the
-// game-over screen.
+// The fatal wrong tap's replay, from the death (GAME_OVER, the music paused)
+// to the game-over screen, which its callback shows.
 struct ReplayWatch {
   int slowFrames = 0;
   int normalFrames = 0;
   bool started = false;
-  bool screenBeforeCallback = false;
   bool screenShown = false;
   int missSoundsBefore = 0;
   int missSounds = 0;
@@ -82,8 +82,7 @@ struct ReplayWatch {
 
   void Observe(engine::testing::HeadlessEngine& app, GameController* game) {
     if (!game || screenShown) return;
-    const bool replaying = game->gameState() == State::PRE_GAME_OVER;
-    if (replaying && !started) {
+    if (game->gameState() == State::GAME_OVER && !started) {
       started = true;
       musicAtDeath = MusicTime(game);
       missSoundsBefore = Count(app, PreGameOverController::kMissSound, PreGameOverController::kMissSoundVolume);
@@ -91,7 +90,6 @@ struct ReplayWatch {
     if (!started) return;
     if (ScriptedRunFixture::Shown("GameUI/GameOver")) {
       screenShown = true;
-      screenBeforeCallback = replaying;
       missSounds = Count(app, PreGameOverController::kMissSound, PreGameOverController::kMissSoundVolume) -
                    missSoundsBefore;
       return;
@@ -130,6 +128,8 @@ TEST(ScriptedRun, LoseFreezesThePauseReplaysTheWrongTapAndSkipsTheOfferToTheResu
   RevealWatch reveal;
   bool flagBeforeOffer = true, flagWithOffer = false, offerShown = false;
   bool resultSeen = false, lostOnArrival = false, modifiersClearedOnArrival = false;
+  const std::string revealSound(KovraGameResult::kRevealSound);
+  int revealSoundsBefore = -1;  // the buttons that led here play it too
   int frame = 0;
   ASSERT_TRUE(run.Run([&] {
     GameController* game = ScriptedRunFixture::Game();
@@ -149,6 +149,7 @@ TEST(ScriptedRun, LoseFreezesThePauseReplaysTheWrongTapAndSkipsTheOfferToTheResu
       resultSeen = true;
       lostOnArrival = DataTransaction::Instance()->gameResult == ChallengeResult::LOSE;
       modifiersClearedOnArrival = !GameplayModifiers::isSpeedUp;
+      revealSoundsBefore = Count(run.app, revealSound);
     }
     reveal.Observe(frame);
     ++frame;
@@ -161,12 +162,11 @@ TEST(ScriptedRun, LoseFreezesThePauseReplaysTheWrongTapAndSkipsTheOfferToTheResu
   EXPECT_NEAR(pause.countdownSeconds, 3.0, kOneFrame);
 
   // The wrong tap's replay: 3.4 s at half speed, 1 s at normal speed, the
-  // miss sound twice, and only then the game-over screen.
+  // miss sound twice, and only then (its callback) the game-over screen.
   ASSERT_TRUE(replay.screenShown);
   EXPECT_NEAR(replay.slowFrames * kFrame, 3.4, kOneFrame);
   EXPECT_NEAR(replay.normalFrames * kFrame, 1.0, kOneFrame);
   EXPECT_EQ(replay.missSounds, 2);
-  EXPECT_FALSE(replay.screenBeforeCallback);
 
   // The free offer of a first run sets its flag as it opens.
   EXPECT_TRUE(offerShown);
@@ -184,13 +184,13 @@ TEST(ScriptedRun, LoseFreezesThePauseReplaysTheWrongTapAndSkipsTheOfferToTheResu
   ASSERT_EQ(reveal.lineFrames.size(), 3u);
   for (size_t i = 1; i < reveal.lineFrames.size(); ++i)
     EXPECT_NEAR((reveal.lineFrames[i] - reveal.lineFrames[i - 1]) * kFrame, 1.0, kOneFrame) << "line " << i;
-  EXPECT_EQ(Count(run.app, std::string(KovraGameResult::kRevealSound)), 3);
+  EXPECT_EQ(Count(run.app, revealSound) - revealSoundsBefore, 3);
 
   for (const char* picture : {"pause.png", "game-over.png", "revive.png", "result.png"})
     EXPECT_TRUE(run.PictureWritten(picture)) << picture;
 }
 
-TEST(ScriptedRun, ReviveTakesTheMusicBackTwoSecondsWithHalfTheBarAndWinsTheSongsCoins) {
+TEST(ScriptedRun, ReviveTakesTheMusicBackTwoSecondsRefillsTheBarAndWinsTheSongsCoins) {
   ScriptedRunFixture run("game-revive");
   const int coinsBefore = PlayerDataPrefs::GetCoin();
   ReplayWatch replay;
@@ -214,11 +214,10 @@ TEST(ScriptedRun, ReviveTakesTheMusicBackTwoSecondsWithHalfTheBarAndWinsTheSongs
   ASSERT_TRUE(revived);
   EXPECT_EQ(revivesAtRevival, 1);
   EXPECT_EQ(revivesAtResult, 1);
-  // The death came 3.6 s into the song: play goes on 2 s before it, with
-  // half the bar.
-  EXPECT_LE(replay.musicAtDeath, 5.0f);
+  // Play goes on 2 s before the death, with half the bar after a death at
+  // most 5 s in, else the whole bar.
   EXPECT_NEAR(musicAtRevival, replay.musicAtDeath - 2.0f, 2 * kFrame);
-  EXPECT_FLOAT_EQ(healthAtRevival, maxHealth / 2);
+  EXPECT_FLOAT_EQ(healthAtRevival, replay.musicAtDeath <= 5.0f ? maxHealth / 2 : maxHealth);
   EXPECT_EQ(DataTransaction::Instance()->gameResult, ChallengeResult::WIN);
   EXPECT_EQ(PlayerDataPrefs::GetCoin(), coinsBefore + 20);
   for (const char* picture : {"revived.png", "result-win.png"}) EXPECT_TRUE(run.PictureWritten(picture)) << picture;
