@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CountingLeaderboard.h"
+#include "../app/SceneFlowFixture.h"
 #include "ResultSceneFixture.h"
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdsManager.h"
@@ -22,6 +23,8 @@
 #include "save/PlayerDataPrefs.h"
 
 namespace {
+
+using scene_flow_test::DesignEvents;
 
 using result_test::ResultSceneFixture;
 
@@ -222,14 +225,19 @@ TEST(ResultPanel, EachWatchedAdLetsThePlayerOnAndThePricedOneUnlocks) {
   current.costAds = 2;
   engine::GameObject::New("Ads")->AddComponent<AdsManager>();
   f.Load();
+  const std::string watchEvent = std::string(KovraGameResult::kWatchAdsEventPrefix) + current.id;
   f.Press("ResultPanel/UnlockAndReplay");
   f.app.RunFor(3);
   EXPECT_EQ(PlayerDataPrefs::GetSongAdsWatched(GameMode::FreePlay, current.id), 1);
+  const std::vector<std::string> firstEvents = DesignEvents();
+  EXPECT_EQ(std::count(firstEvents.begin(), firstEvents.end(), watchEvent), 1);
   EXPECT_FALSE(PlayerDataPrefs::IsSongUnlocked(GameMode::FreePlay, current));
   EXPECT_TRUE(f.controller->isReplayPress);  // the player goes on all the same
   f.panel->OnClickBtnUnlockAndReplay();
   f.app.RunFor(0.5);
   EXPECT_EQ(PlayerDataPrefs::GetSongAdsWatched(GameMode::FreePlay, current.id), 2);
+  const std::vector<std::string> events = DesignEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), watchEvent), 2) << "one event per reward";
   EXPECT_TRUE(PlayerDataPrefs::IsSongUnlocked(GameMode::FreePlay, current));
   const std::vector<std::string> toasts = f.Toasts();
   EXPECT_EQ(std::count(toasts.begin(), toasts.end(), std::string(KovraGameResult::kUnlockSuccessToast)), 1);
