@@ -128,8 +128,9 @@ TEST_F(Song1EasyScript, AnUnplayedSongVetoesItsTaggedNoteForgivesItsIdZeroMisses
   EXPECT_TRUE(shook);
   EXPECT_EQ(samples_[zoomOut + shakeFrames + 1].cameraPlace, samples_[zoomOut - 1].cameraPlace);
   EXPECT_FLOAT_EQ(samples_[heal].health, samples_[heal - 1].health + 2) << "the pulse heals";
-  // The beat-12 record and the veto's trigger, 1 s after the spawn it refused.
-  EXPECT_EQ(log_.Count(engine::LogLevel::Info, "Trigger Sample Event"), 2);
+  // The beat-12 record, the veto's trigger (1 s after the spawn it refused)
+  // and the stage's 10 s trigger.
+  EXPECT_EQ(log_.Count(engine::LogLevel::Info, "Trigger Sample Event"), 3);
 }
 
 TEST_F(Song1EasyScript, ASongStartedPartWayFiresEveryEventItSkipsOnceInTimeOrder) {

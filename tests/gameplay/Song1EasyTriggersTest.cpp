@@ -9,6 +9,7 @@
 
 #include "EasyGameScene.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "gameplay/AnimationTick.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
@@ -26,6 +27,16 @@ TEST(Song1EasyTriggers, TheFiveSecondTriggerPulsesTwoPropsAndTheBeatTicksBounceW
   GameController* game = gameplay_test::LoadEasySong1(app);
   ASSERT_NE(game, nullptr);
   engine::Transform* stage = game->mapData->transform();
+  // The stage's props play their triggers at once, which clears them; a
+  // controller that only holds the parameters keeps each trigger that came.
+  const auto probe = engine::AnimatorController::FromString(
+      R"({"name": "Probe", "parameters": [{"name": "Pulse", "type": "trigger"},
+          {"name": "Bounce", "type": "trigger"}, {"name": "flashBeat", "type": "trigger"}],
+          "states": [{"name": "Rest"}]})");
+  ASSERT_NE(probe, nullptr);
+  for (int i = 0; i < StageTriggerContent::kPropCount; ++i)
+    stage->Find("Props/Prop" + std::to_string(i))->gameObject()->GetComponent<engine::Animator>()
+        ->set_runtimeAnimatorController(probe);
   auto* pulse = stage->Find("Triggers/PulseAt5")->gameObject()->GetComponent<TimeMusicTrigger>();
   ASSERT_NE(pulse, nullptr);
   bool early = false;

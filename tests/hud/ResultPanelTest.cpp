@@ -250,7 +250,10 @@ TEST(ResultPanel, NoRewardedAdMeansAToastAndNoChange) {
   engine::GameObject::New("Ads")->AddComponent<AdsManager>();
   engine::LocalAdBehaviour failing;
   failing.failToLoad = true;
-  engine::Ads::Local()->Configure(engine::AdKind::Rewarded, failing);
+  // Every kind the rewarded show falls back on fails as well.
+  for (engine::AdKind kind :
+       {engine::AdKind::Rewarded, engine::AdKind::RewardedInterstitial, engine::AdKind::Interstitial})
+    engine::Ads::Local()->Configure(kind, failing);
   f.Load();
   f.Press("ResultPanel/UnlockAndReplay");
   f.app.RunFor(1);
