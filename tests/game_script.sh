@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays one of the input scripts under tests/scripts/ in the game scene,
 # headless on a fresh data folder, and checks the run from outside: exit 0,
-# no error in the log, the run report's play line right after the closing
+# no error in the log, the run report's play line (or, for a run that ends
+# on the result scene, its result line) right after the closing
 # scene line with the numbers the script must reach, and its pictures.
 #   game_script.sh <game> <scripts folder> play|over|lose|revive
 #     play: game-play.txt - still PLAYING, perfect >= 8, miss >= 4, score > 0,
