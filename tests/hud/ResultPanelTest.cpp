@@ -16,6 +16,7 @@
 #include "app/GameConstants.h"
 #include "devtools/RunReport.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Objects.h"
 #include "engine/services/Ads.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "engine/services/StoreReview.h"
@@ -302,9 +303,14 @@ TEST(ResultPanel, TheRunReportLineIsTheCaptionAndTheLinesWithoutTags) {
   FillHandOver(*f.handOver, 95, 100, 20);
   f.Load();
   f.app.RunFor(5);
-  EXPECT_EQ(RunReport::ResultLine(),
-            "result: VICTORY | " + std::string(kSongLine) +
-                " | Score:50 - High score: 50 | Perfect:10 - Good:4 - Cool:3 - Bad:2 - Misses:1 - Accuracy:100% | +20");
+  const std::string expected =
+      "result: VICTORY | " + std::string(kSongLine) +
+      " | Score:50 - High score: 50 | Perfect:10 - Good:4 - Cool:3 - Bad:2 - Misses:1 - Accuracy:100% | +20";
+  EXPECT_EQ(RunReport::ResultLine(), expected);
+  // A run that quits on this scene reports after the hand-over has gone.
+  engine::Destroy(f.handOver->gameObject());
+  f.app.RunFrame();
+  EXPECT_EQ(RunReport::ResultLine(), expected);
 }
 
 }  // namespace
