@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "gameplay/GameController.h"
-#include "hud/DataTransaction.h"
 #include "hud/GameResultSceneController.h"
 #include "hud/HealthBar.h"
 #include "hud/KovraGameResult.h"
@@ -62,9 +61,8 @@ std::optional<std::string> RunReport::ResultLine() {
 
 std::string RunReport::ResultLine(const KovraGameResult& panel) {
   std::string line = "result: " + PlainLine(TextOf(panel.gameResultText)) + " | " + PlainLine(TextOf(panel.txtResult));
-  if (panel.coinObject && panel.coinObject->activeSelf()) {
-    const DataTransaction* handOver = DataTransaction::Instance();
-    line += " | +" + std::to_string(handOver ? handOver->coinBonus : 0);
-  }
+  // The panel's own coin text ("+N"): the hand-over object is gone by the
+  // time a run that quits on this scene reports.
+  if (panel.coinObject && panel.coinObject->activeSelf()) line += " | " + PlainLine(TextOf(panel.coinText));
   return line;
 }

@@ -1,6 +1,8 @@
 #include "hud/GameResultScene.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "ads/BannerAds.h"
 #include "app/SceneController.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "hud/GameResultSceneController.h"
+#include "hud/HudBuildParts.h"
 #include "hud/KovraGameResult.h"
 #include "modes/story/KovraWeekClear.h"
 #include "rewards/BoostItemUseAutoPopup.h"
@@ -25,24 +28,17 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{540, 960};
-constexpr Color kButtonColor{0.25f, 0.25f, 0.35f, 0.95f};
+constexpr HudBuildParts::ButtonLook kButtonLook{{0.25f, 0.25f, 0.35f, 0.95f}, 24};
 constexpr Color kPanelColor{0.05f, 0.04f, 0.1f, 0.85f};
+constexpr Vec2 kButtonSize{220, 64};
 
-template <class Action>
 GameObject* ActionButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
-                         Action action) {
-  engine::Button* button = engine::NewButton(name, parent, {220, 64}, at, kButtonColor, caption, 24);
-  button->onClick.AddListener(std::move(action));
-  return button->gameObject();
+                         std::function<void()> action) {
+  return HudBuildParts::ActionButton(name, parent, kButtonSize, at, caption, kButtonLook, std::move(action))
+      ->gameObject();
 }
 
-GameObject* Panel(const std::string& name, Transform* parent) {
-  GameObject* panel = engine::NewUIObject(name, parent, kScreen);
-  panel->AddComponent<engine::Image>()->color = kPanelColor;
-  panel->SetActive(false);
-  return panel;
-}
+GameObject* Panel(const std::string& name, Transform* parent) { return HudBuildParts::Panel(name, parent, kPanelColor); }
 
 // Calls `method` on the panel while it is still there.
 template <class Target>

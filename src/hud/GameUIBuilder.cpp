@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -18,6 +19,7 @@
 #include "hud/GameOverController.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
+#include "hud/HudBuildParts.h"
 #include "hud/PauseGameUI.h"
 #include "hud/PreGameOverController.h"
 #include "hud/ReplayGame.h"
@@ -29,7 +31,6 @@ using engine::Color;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Vec2 kScreen{540, 960};
 constexpr Color kButtonColor{0.25f, 0.25f, 0.35f, 0.9f};
 constexpr Color kPanelColor{0, 0, 0, 0.6f};
 constexpr Color kHeroColor{0.3f, 0.6f, 0.95f, 1};
@@ -40,19 +41,13 @@ constexpr const char* kGameOverAnimator =
     R"({"name": "GameOverPanel", "parameters": [{"name": "Confirm", "type": "trigger"}],
         "defaultState": "Shown", "states": [{"name": "Shown"}]})";
 
-template <class Action>
 engine::Button* ActionButton(const std::string& name, Transform* parent, Vec2 size, Vec2 at, const std::string& caption,
-                             Action action) {
-  engine::Button* button = engine::NewButton(name, parent, size, at, kButtonColor, caption, 22);
-  button->onClick.AddListener(std::move(action));
-  return button;
+                             std::function<void()> action) {
+  return HudBuildParts::ActionButton(name, parent, size, at, caption, {kButtonColor, 22}, std::move(action));
 }
 
 engine::GameObject* Panel(const std::string& name, Transform* parent) {
-  engine::GameObject* panel = engine::NewUIObject(name, parent, kScreen);
-  panel->AddComponent<engine::Image>()->color = kPanelColor;
-  panel->SetActive(false);
-  return panel;
+  return HudBuildParts::Panel(name, parent, kPanelColor);
 }
 
 engine::Image* ColouredImage(const std::string& name, Transform* parent, Vec2 size, Vec2 at, Color color) {
@@ -171,7 +166,7 @@ void BuildPausePanel(GameUI& hud, Transform* canvas) {
 // The pre-game-over replay's controller, with the scene's damage text
 // (hidden; the replays leave it alone).
 void BuildPreGameOver(Transform* canvas) {
-  engine::GameObject* object = engine::NewUIObject("PreGameOver", canvas, kScreen);
+  engine::GameObject* object = engine::NewUIObject("PreGameOver", canvas, HudBuildParts::kScreen);
   auto* controller = object->AddComponent<PreGameOverController>();
   engine::Text* damage = engine::NewLabel("DamageText", object->transform(), {300, 56}, {0, 200}, "", 28);
   damage->gameObject()->SetActive(false);

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "CountingLeaderboard.h"
+#include "../app/SceneFlowFixture.h"
 #include "ResultSceneFixture.h"
 #include "ads/AdsManager.h"
 #include "ads/AppOpenAdsManager.h"
 #include "app/GameConstants.h"
 #include "devtools/RunReport.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Objects.h"
 #include "engine/services/Ads.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "engine/services/StoreReview.h"
@@ -22,6 +24,8 @@
 #include "save/PlayerDataPrefs.h"
 
 namespace {
+
+using scene_flow_test::DesignEvents;
 
 using result_test::ResultSceneFixture;
 
@@ -222,14 +226,19 @@ TEST(ResultPanel, EachWatchedAdLetsThePlayerOnAndThePricedOneUnlocks) {
   current.costAds = 2;
   engine::GameObject::New("Ads")->AddComponent<AdsManager>();
   f.Load();
+  const std::string watchEvent = std::string(KovraGameResult::kWatchAdsEventPrefix) + current.id;
   f.Press("ResultPanel/UnlockAndReplay");
   f.app.RunFor(3);
   EXPECT_EQ(PlayerDataPrefs::GetSongAdsWatched(GameMode::FreePlay, current.id), 1);
+  const std::vector<std::string> firstEvents = DesignEvents();
+  EXPECT_EQ(std::count(firstEvents.begin(), firstEvents.end(), watchEvent), 1);
   EXPECT_FALSE(PlayerDataPrefs::IsSongUnlocked(GameMode::FreePlay, current));
   EXPECT_TRUE(f.controller->isReplayPress);  // the player goes on all the same
   f.panel->OnClickBtnUnlockAndReplay();
   f.app.RunFor(0.5);
   EXPECT_EQ(PlayerDataPrefs::GetSongAdsWatched(GameMode::FreePlay, current.id), 2);
+  const std::vector<std::string> events = DesignEvents();
+  EXPECT_EQ(std::count(events.begin(), events.end(), watchEvent), 2) << "one event per reward";
   EXPECT_TRUE(PlayerDataPrefs::IsSongUnlocked(GameMode::FreePlay, current));
   const std::vector<std::string> toasts = f.Toasts();
   EXPECT_EQ(std::count(toasts.begin(), toasts.end(), std::string(KovraGameResult::kUnlockSuccessToast)), 1);
@@ -294,9 +303,14 @@ TEST(ResultPanel, TheRunReportLineIsTheCaptionAndTheLinesWithoutTags) {
   FillHandOver(*f.handOver, 95, 100, 20);
   f.Load();
   f.app.RunFor(5);
-  EXPECT_EQ(RunReport::ResultLine(),
-            "result: VICTORY | " + std::string(kSongLine) +
-                " | Score:50 - High score: 50 | Perfect:10 - Good:4 - Cool:3 - Bad:2 - Misses:1 - Accuracy:100% | +20");
+  const std::string expected =
+      "result: VICTORY | " + std::string(kSongLine) +
+      " | Score:50 - High score: 50 | Perfect:10 - Good:4 - Cool:3 - Bad:2 - Misses:1 - Accuracy:100% | +20";
+  EXPECT_EQ(RunReport::ResultLine(), expected);
+  // A run that quits on this scene reports after the hand-over has gone.
+  engine::Destroy(f.handOver->gameObject());
+  f.app.RunFrame();
+  EXPECT_EQ(RunReport::ResultLine(), expected);
 }
 
 }  // namespace

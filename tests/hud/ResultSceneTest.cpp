@@ -3,9 +3,13 @@
 // targets with their event routing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "../app/SceneFlowFixture.h"
 #include "ResultSceneFixture.h"
+#include "ads/AdsManager.h"
 #include "achievements/GameRecordActivity.h"
 #include "achievements/SongFinishedActivity.h"
 #include "app/GameConstants.h"
@@ -18,6 +22,11 @@
 namespace {
 
 using result_test::ResultSceneFixture;
+using scene_flow_test::DesignEvents;
+
+int Count(const std::vector<std::string>& names, const std::string& name) {
+  return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
 
 struct ActivityCounts {
   int finished = 0;
@@ -88,6 +97,56 @@ TEST(ResultScene, NextInTheCharacterTestModesGoesHome) {
     f.controller->NextLevel();
     f.app.RunFor(1.5);
     EXPECT_EQ(f.Scene(), std::string(c.target)) << ToString(c.mode);
+  }
+}
+
+TEST(ResultScene, NextInEventModeOrATryWeekWithoutANextSongLeavesThroughHome) {
+  using S = SceneController;
+  struct Case {
+    GameMode mode;
+    bool tryWeek;
+    std::string eventId;
+    std::string_view target;
+  };
+  // The last song of week 0: an event and a try week have no song after it.
+  for (const Case& c : {Case{GameMode::EventMode, false, std::string(S::SCENE_CHALLENGE), S::SCENE_CHALLENGE},
+                        Case{GameMode::EventMode, false, "", S::SCENE_MODE_SELECT},
+                        Case{GameMode::StoryMode, true, "", S::SCENE_MODE_SELECT}}) {
+    ResultSceneFixture f(2, 2);
+    f.Play(c.mode, 1, ChallengeResult::WIN);
+    f.level->isTryWeek = c.tryWeek;
+    f.Load();
+    f.level->eventId = c.eventId;
+    f.Press("ResultPanel/Next");
+    // A story week's last song clears the week first.
+    if (f.Shown("WeekClear")) f.Press("WeekClear/Continue");
+    f.app.RunFor(1.2);
+    EXPECT_EQ(f.Scene(), std::string(c.target)) << ToString(c.mode) << " " << c.eventId;
+  }
+}
+
+TEST(ResultScene, NextPassesTheAdGateAsAStoryOrOtherScreenThenEntersTheNextSongItsModesWay) {
+  struct Case {
+    GameMode mode;
+    int notMainEvents;    // the gate's ad counted as not on a main screen
+    int weekScoreAfter;   // a story week's score goes on; another mode starts over
+  };
+  for (const Case& c : {Case{GameMode::StoryMode, 0, 77}, Case{GameMode::FreePlay, 1, 0}}) {
+    ResultSceneFixture f(2, 3);
+    f.Play(c.mode, 0, ChallengeResult::WIN);
+    f.level->weekScore = 77;
+    engine::GameObject::New("Ads")->AddComponent<AdsManager>();
+    f.Load();
+    int gameLoads = 0;
+    engine::SceneManager::AddSceneLoaded([&gameLoads](engine::Scene& scene) {
+      gameLoads += scene.name() == SceneController::SCENE_GAME;
+    });
+    f.Press("ResultPanel/Next");
+    f.app.RunFor(3);
+    EXPECT_EQ(Count(DesignEvents(), std::string(AdsManager::kNotMainShowEvent)), c.notMainEvents) << ToString(c.mode);
+    EXPECT_EQ(gameLoads, 1) << ToString(c.mode);
+    EXPECT_EQ(f.level->GetCurrentSong()->id, "s0-1") << ToString(c.mode);
+    EXPECT_EQ(f.level->weekScore, c.weekScoreAfter) << ToString(c.mode);
   }
 }
 
