@@ -26,6 +26,8 @@ constexpr float kMissSeconds = 0.5f;
 constexpr float kHeadY = 0.75f;
 constexpr float kBodyY = 0.55f;
 constexpr int kSortingOrder = 1;
+constexpr engine::Color kStageOpponentColor{0.7f, 0.45f, 1.0f, 1};
+constexpr engine::Vec3 kStageOpponentPlace{-1.4f, 1.2f, 0};  // the built-in stages' opponent place
 // Where the head leans for each lane: left, down, up, right.
 constexpr std::array<engine::Vec2, kLanes> kLean = {{{-0.18f, 0}, {0, -0.14f}, {0, 0.16f}, {0.18f, 0}}};
 
@@ -150,6 +152,12 @@ SkeletalCharacter* Build(const std::string& name, bool hero, engine::Color body,
   character->animator = engine::Ref<engine::Animator>(animator);
   if (controller) character->idleClip = controller->FindClip("Idle");
   StageCharacterContent::GiveFaces(*character, body);
+  return character;
+}
+
+SkeletalCharacter* BuildStageOpponent(engine::Transform* parent) {
+  SkeletalCharacter* character = Build(kStageOpponentName, false, kStageOpponentColor, parent);
+  character->transform()->set_localPosition(kStageOpponentPlace);
   return character;
 }
 

@@ -30,4 +30,10 @@ inline constexpr int kLanes = 4;
 // Animator and SkeletalCharacter (isHeroTemplate = `hero`, idle clip set).
 SkeletalCharacter* Build(const std::string& name, bool hero, engine::Color body, engine::Transform* parent);
 
+// The skeletal opponent a stage can hold in its opponent slot: the object
+// kStageOpponentName under `parent`, built for the opponent's side, standing
+// where the built-in stages' opponent stands.
+inline constexpr const char* kStageOpponentName = "SkeletalRival";
+SkeletalCharacter* BuildStageOpponent(engine::Transform* parent);
+
 }  // namespace SkeletalCharacterContent

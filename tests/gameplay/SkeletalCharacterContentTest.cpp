@@ -46,6 +46,18 @@ TEST(SkeletalCharacterContent, ItsControllerAndSkeletonHoldTheCharacterWordsAndA
   EXPECT_TRUE(character->meshRenderer()->HasContent());
 }
 
+TEST(SkeletalCharacterContent, TheStageOpponentStandsOnTheOpponentsSideUnmirrored) {
+  engine::testing::HeadlessEngine app;
+  engine::GameObject* stage = engine::GameObject::New("Stage");
+  SkeletalCharacterContent::BuildStageOpponent(stage->transform());
+  Character* found = stage->GetComponentInChildren<Character>();
+  ASSERT_NE(dynamic_cast<SkeletalCharacter*>(found), nullptr) << "a stage finds it as any character";
+  EXPECT_EQ(found->gameObject()->name(), SkeletalCharacterContent::kStageOpponentName);
+  EXPECT_LT(found->transform()->position().x, 0) << "the opponent's side is the left";
+  found->SetSwapDirection(CharacterRole::Opponent);
+  EXPECT_FALSE(found->isSwapCharacter);
+}
+
 TEST(SkeletalCharacterContent, ThePoseFollowsSingsMissesAndBeats) {
   engine::testing::HeadlessEngine app;
   SkeletalCharacter* character = SkeletalCharacterContent::Build("Skel", false, kBody, nullptr);
