@@ -205,11 +205,14 @@ void Character::SetPosition(const Character& other) {
   transform()->set_position(transform()->position() + (other.GetFootPosition() - GetFootPosition()));
 }
 
-engine::Vec3 Character::GetCenterPosition() const {
-  if (!spriteRenderer_) return transform()->position();
-  const engine::Vec2 centre = spriteRenderer_->bounds().center();
-  return {centre.x, centre.y, spriteRenderer_->transform()->position().z};
+engine::Vec3 Character::PointOnBounds(const engine::Renderable* looks, float across, float upHalfHeights) const {
+  if (!looks) return transform()->position();
+  const engine::Rect bounds = looks->bounds();
+  const engine::Vec2 centre = bounds.center();
+  return {centre.x + across, centre.y + upHalfHeights * bounds.height / 2, looks->transform()->position().z};
 }
+
+engine::Vec3 Character::GetCenterPosition() const { return PointOnBounds(spriteRenderer_.get(), 0, 0); }
 
 void Character::SetPosition(engine::Vec3 point) {
   transform()->set_position(point - (GetFootPosition() - transform()->position()));
@@ -226,25 +229,13 @@ void Character::SetColor(std::shared_ptr<KovraColor> key) {
   engine::DoColor(spriteRenderer_.get(), color->ToColor(), color->time);
 }
 
-engine::Vec3 Character::GetLeftPosition() const {
-  if (!spriteRenderer_) return transform()->position();
-  return GetCenterPosition() - engine::Vec3{offsetShowCam, 0, 0};
-}
+engine::Vec3 Character::GetLeftPosition() const { return PointOnBounds(spriteRenderer_.get(), -offsetShowCam, 0); }
 
-engine::Vec3 Character::GetRightPosition() const {
-  if (!spriteRenderer_) return transform()->position();
-  return GetCenterPosition() + engine::Vec3{offsetShowCam, 0, 0};
-}
+engine::Vec3 Character::GetRightPosition() const { return PointOnBounds(spriteRenderer_.get(), offsetShowCam, 0); }
 
-engine::Vec3 Character::GetBottomPosition() const {
-  if (!spriteRenderer_) return transform()->position();
-  return GetCenterPosition() - engine::Vec3{0, spriteRenderer_->bounds().height / 2, 0};
-}
+engine::Vec3 Character::GetBottomPosition() const { return PointOnBounds(spriteRenderer_.get(), 0, -1); }
 
-engine::Vec3 Character::GetTopPosition() const {
-  if (!spriteRenderer_) return transform()->position();
-  return GetCenterPosition() + engine::Vec3{0, spriteRenderer_->bounds().height / 2, 0};
-}
+engine::Vec3 Character::GetTopPosition() const { return PointOnBounds(spriteRenderer_.get(), 0, 1); }
 
 // --- roles -------------------------------------------------------------------
 

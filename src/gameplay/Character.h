@@ -230,17 +230,24 @@ class Character : public engine::Component, public ISinger, public IBeatTickList
   void OnDisable() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
- private:
-  bool Has(std::string_view parameter) const;
+ protected:
   // The trigger when the controller has it; whether it had.
   bool SetTriggerIfPresent(std::string_view name);
+  // The colour of the base key (white without one).
+  engine::Color BaseColor() const;
+  // The place-point rule: the centre of `looks`'s bounds moved `across` world
+  // units along x and `upHalfHeights` halves of the bounds' height along y
+  // (z of the looks' object); the character's own world position without looks.
+  engine::Vec3 PointOnBounds(const engine::Renderable* looks, float across, float upHalfHeights) const;
+
+ private:
+  bool Has(std::string_view parameter) const;
   void ResetTriggerIfPresent(std::string_view name);
   void ResetLongNoteTriggers();
   // The trigger of a base word (`names`, by lane 0..7) for the mapped lane;
   // when it is missing, a lane from 4 retries lane & 3 through `retry`, the
   // overridable operation, so a subclass's version runs and maps again.
   void TriggerLane(const std::array<std::string_view, 8>& names, int lane, void (Character::*retry)(int));
-  engine::Color BaseColor() const;
   void ApplyBaseColor();
   void ClearAnimationLock() { isPlayingAnimation_ = false; }
   engine::SpriteRenderer* FindSpriteRenderer() const;

@@ -126,11 +126,15 @@ Character* Build(const std::string& name, bool hero, engine::Color body, engine:
     character->idleClip = controller->FindClip("Idle");
     for (int lane = 0; lane < kLanes; ++lane) character->singLongClip.push_back(controller->FindClip(Lane("SingLong", lane)));
   }
-  character->icon = CharacterArt::DrawFace(CharacterArt::Face::Even, body);
-  character->iconDie = CharacterArt::DrawFace(CharacterArt::Face::Losing, body);
-  character->iconFull = CharacterArt::DrawFace(CharacterArt::Face::Winning, body);
+  GiveFaces(*character, body);
   character->LoadSpriteRenderer();
   return character;
+}
+
+void GiveFaces(Character& character, engine::Color body) {
+  character.icon = CharacterArt::DrawFace(CharacterArt::Face::Even, body);
+  character.iconDie = CharacterArt::DrawFace(CharacterArt::Face::Losing, body);
+  character.iconFull = CharacterArt::DrawFace(CharacterArt::Face::Winning, body);
 }
 
 }  // namespace StageCharacterContent

@@ -33,4 +33,7 @@ namespace StageCharacterContent {
 // named "sprite".
 Character* Build(const std::string& name, bool hero, engine::Color body, engine::Transform* parent);
 
+// The health-bar faces (even, losing, winning) drawn in `body`.
+void GiveFaces(Character& character, engine::Color body);
+
 }  // namespace StageCharacterContent
