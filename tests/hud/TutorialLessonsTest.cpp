@@ -37,7 +37,9 @@ TEST(TutorialLessons, TheWrongTapLessonComesOnceAndLaterWrongTapsOnlyCostHealth)
   EXPECT_FLOAT_EQ(g.tutorial->hintObject->transform()->position().y, g.game->tTapArea->position().y);
   if (Dialog* dialog = g.OpenDialog()) dialog->Finish();
   g.app.RunFrame();
-  if (g.state() == State::PAUSE_TUTORIAL) g.Tap(0);  // no script: the note's touch ends it
+  // The 4.0 note is still in reach: its touch ends the pause when no script
+  // closed it, and is a plain hit once the dialogue's close resumed play.
+  g.Tap(0);
   ASSERT_EQ(g.state(), State::PLAYING);
 
   const float health = g.game->healthBar->currentHealth;
