@@ -10,6 +10,7 @@
 #include "gameplay/CameraShake.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/GameScene.h"
+#include "gameplay/StageEffectActions.h"
 #include "gameplay/TriggerActions.h"
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
@@ -31,6 +32,7 @@ void RegisterGameScenes() {
   engine::ActionRegistry::Register<Kovra::EventHandler>("EventHandler.SampleEvent",
                                                         [](Kovra::EventHandler& bus) { bus.SampleEvent(); });
   TriggerActions::Register();
+  StageEffectActions::Register();
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
   TutorialHintTemplates::Register();

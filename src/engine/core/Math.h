@@ -81,4 +81,38 @@ inline bool Approximately(float a, float b) { return std::fabs(a - b) <= 1e-5f *
 constexpr float kDeg2Rad = 3.14159265358979f / 180.0f;
 constexpr float kRad2Deg = 180.0f / 3.14159265358979f;
 
+// Critically damped approach of `current` to `target`: reaches it in about
+// `smoothTime` seconds without overshooting, carrying `velocity` from call to
+// call (start it at 0). The change per call is limited to maxSpeed *
+// smoothTime (infinity: no limit). A zero or negative deltaTime leaves both
+// unchanged.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+  if (!(deltaTime > 0)) return current;
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float maxChange = maxSpeed * smoothTime;
+  const float change = std::clamp(current - target, -maxChange, maxChange);
+  const float reachable = current - change;
+  const float pull = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * pull) * decay;
+  float result = reachable + (change + pull) * decay;
+  // The polynomial decay may step past the goal on a long frame: stop there.
+  if ((target - current > 0) == (result > target)) {
+    result = target;
+    velocity = 0;
+  }
+  return result;
+}
+
+// The same per axis, each axis with its own velocity and speed limit.
+inline Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
+                       float deltaTime) {
+  return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
+          SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime),
+          SmoothDamp(current.z, target.z, velocity.z, smoothTime, maxSpeed, deltaTime)};
+}
+
 }  // namespace engine
