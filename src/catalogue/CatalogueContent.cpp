@@ -13,6 +13,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/StageContent.h"
 #include "gameplay/StageTriggerContent.h"
+#include "gameplay/SwitchStageContent.h"
 
 namespace CatalogueContent {
 namespace {
@@ -49,6 +50,9 @@ void RegisterTemplates() {
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
   RegisterStage("maps/song1-easy", "song1-easy", 1, {}, AddEasyStageShow);
+  // Hard and hell: song1's stage and settings, switching through sub-stages.
+  RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
+  SwitchStageContent::RegisterSubStages();
   NoteThemeContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).

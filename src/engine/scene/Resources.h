@@ -7,6 +7,7 @@
 // sprites and textures in their modules). A missing path, a path of another
 // kind, or a path that tries to leave the content folder gives nullptr.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,13 @@ class Resources {
     PostToMainThread([request, asset] { request->Finish(asset); });
     return request;
   }
+
+  // Asks every asset cache that registered a release step to let go of the
+  // assets nothing else holds. The operation completes on a later frame, so
+  // a caller that waits for it never sees the release inside its own frame.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+  // A cache's release step; kept for the current world only.
+  static void AddUnusedAssetRelease(std::function<void()> release);
 
   // The file for a content path with one of the given extensions ("" = as
   // given), or nothing. Paths with ".." segments or absolute paths are refused.
