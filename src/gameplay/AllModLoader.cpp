@@ -201,26 +201,29 @@ engine::Routine AllModLoader::LoadEntry(std::uint64_t serial, bool showLoading) 
   state.load = EntryLoad::Found;
 }
 
+void AllModLoader::SwitchToNextMap() {
+  GameController* game = RunningGame();
+  TimingMap* next = GetNextMap();
+  MapData* stage = game ? game->mapData.get() : nullptr;
+  if (!stage || !next || !next->map) return;
+  game->RemoveTick(stage);
+  if (TimingMap* current = GetCurrentMap(); current && current->map) {
+    // Hidden at once: the destroy itself lands at the end of the frame.
+    current->map->SetActive(false);
+    engine::Destroy(current->map.get());
+  }
+  ++currentMapIndex;
+  SetCurrentMap();
+  game->AddTick(stage);
+  StartCoroutine(LoadMapPool(false));
+}
+
 engine::Routine AllModLoader::ChangeToNextMap() {
   isChangingMap = true;
   StartOverlay();
   co_await engine::WaitForSeconds(kFadeSeconds);
 
-  GameController* game = RunningGame();
-  TimingMap* next = GetNextMap();
-  MapData* stage = game ? game->mapData.get() : nullptr;
-  if (stage && next && next->map) {
-    game->RemoveTick(stage);
-    if (TimingMap* current = GetCurrentMap(); current && current->map) {
-      // Hidden at once: the destroy itself lands at the end of the frame.
-      current->map->SetActive(false);
-      engine::Destroy(current->map.get());
-    }
-    ++currentMapIndex;
-    SetCurrentMap();
-    game->AddTick(stage);
-    StartCoroutine(LoadMapPool(false));
-  }
+  SwitchToNextMap();
   EndOverlay();
   isChangingMap = false;
 }

@@ -58,6 +58,11 @@ class AllModLoader : public engine::Component {
   // The MapData of the shown sub-stage, or nullptr while it has no object.
   MapData* CurrentMap();
   void SetCurrentMap();
+  // The switch's own frame, after its fade-in: the stage leaves the beat
+  // clock, the shown sub-stage is destroyed, the next one is shown and
+  // ticks, and the next pool load starts. Nothing when no game runs or the
+  // next sub-stage has no object.
+  void SwitchToNextMap();
 
   void Start() override;
   void Update() override;

@@ -23,6 +23,16 @@ std::vector<std::function<void()>>& UnusedAssetReleases() {
   return releases;
 }
 
+std::uint64_t& AsyncLoadCount() {
+  static std::uint64_t count = 0;
+  static const bool resetRegistered = [] {
+    World::RegisterStaticReset([] { count = 0; });
+    return true;
+  }();
+  (void)resetRegistered;
+  return count;
+}
+
 class UnloadOperation final : public AsyncOperation {
  public:
   void Finish() { Complete(); }
@@ -38,6 +48,9 @@ bool IsSafeRelative(const std::filesystem::path& p) {
 
 std::filesystem::path Resources::contentRoot() { return Root(); }
 void Resources::set_contentRoot(std::filesystem::path root) { Root() = std::move(root); }
+
+std::uint64_t Resources::asyncLoadsStarted() { return AsyncLoadCount(); }
+void Resources::CountAsyncLoad() { ++AsyncLoadCount(); }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
   auto operation = std::make_shared<UnloadOperation>();
