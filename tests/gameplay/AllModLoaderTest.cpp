@@ -207,4 +207,18 @@ TEST(AllModLoader, WithoutAGameControllerNeitherTheCheckNorSetCurrentMapActs) {
   EXPECT_EQ(stage.app.logs().Count(engine::LogLevel::Info, "All mod load map"), 0);
 }
 
+TEST(AllModLoader, TheOverlayClosesAfterItsOwnMaximumTimeWhileThePoolStillLoads) {
+  StageSwitchFixture stage(20, 0.5);  // a pool of 20 over long frames takes seconds
+  AddEntries(stage, 20);
+  stage.app.RunFrame();
+  ASSERT_TRUE(AlphaLoading::instance);
+  AlphaLoading::instance->maxTimeDestroy = 1;
+  stage.app.RunUntil([&] { return !AlphaLoading::instance; }, 40);
+  EXPECT_FALSE(AlphaLoading::instance);
+  EXPECT_FALSE(stage.loader->isLoadMapDone);
+  stage.LoadAndShow();
+  EXPECT_EQ(stage.ShownId(), "sub0");
+  EXPECT_EQ(stage.app.logs().Count(engine::LogLevel::Error), 0);
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ struct SubStageCast {
 
 class StageSwitchFixture {
  public:
-  explicit StageSwitchFixture(int poolSize = 5) {
+  explicit StageSwitchFixture(int poolSize = 5, double frameStep = 1.0 / 60.0) : app(frameStep) {
     UiTemplates::Register();
     engine::Resources::AddUnusedAssetRelease([unloads = unloads] { ++*unloads; });
     game.game->background = engine::Ref<engine::GameObject>(engine::GameObject::New("Background"));
