@@ -16,6 +16,7 @@
 #include "gameplay/StageContent.h"
 #include "gameplay/StageTriggerContent.h"
 #include "hud/TutorialDialogTemplates.h"
+#include "gameplay/SwitchStageContent.h"
 
 namespace CatalogueContent {
 namespace {
@@ -66,6 +67,9 @@ void RegisterTemplates() {
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
   RegisterStage("maps/song1-easy", "song1-easy", 1, {}, AddEasyStageShow);
+  // Hard and hell: song1's stage and settings, switching through sub-stages.
+  RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
+  SwitchStageContent::RegisterSubStages();
   NoteThemeContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).

@@ -8,8 +8,10 @@
 // template DefaultNoteTemplates::kAltNotePath through the note mapping asset
 // "maps/song1-mapping"; "maps/song1-easy" has a 1 s start animation that
 // may be skipped, and the chart events of StageContent::AddChartEvents;
-// song1 has no "-hard" map: hard and hell use "maps/song1"; "maps/tutorial"
-// plays the lessons chart kTutorialLessonsChart on every difficulty), and
+// "maps/tutorial" plays the lessons chart kTutorialLessonsChart on every
+// difficulty; "maps/song1-hard", which hard and hell use, is "maps/song1"
+// with the sub-stage loader of SwitchStageContent, whose sub-stages
+// "maps/switch-a" .. "maps/switch-c" are registered here too), and
 // the component types a bundle's "prefab" assets may name ("MapData",
 // "Character"; a "MapData" stage gets StageContent's content too).
 // RegisterForWorld() (after each World is made): the "prefab" asset kind,

@@ -128,13 +128,19 @@ void BindSampleEvent(Kovra::NoteEventItem& event) {
   });
 }
 
+}  // namespace
+
 Character* BuildCharacter(const std::string& name, bool hero, engine::Color body, engine::Transform* parent) {
   Character* character = StageCharacterContent::Build(name, hero, body, parent);
   character->transform()->set_localPosition(hero ? kHeroPlace : kRivalPlace);
   return character;
 }
 
-}  // namespace
+TextScoreBonusEffect* AddRatingAnchor(engine::Transform* parent) {
+  engine::GameObject* anchor = engine::GameObject::New("Rating", parent);
+  anchor->transform()->set_localPosition({0, -1, 0});
+  return RatingPopupTemplate::Dress(*anchor);
+}
 
 std::shared_ptr<engine::Sprite> Quad(engine::Color color) {
   auto texture = std::make_shared<engine::Texture2D>(kQuadPixels, kQuadPixels);
@@ -250,11 +256,7 @@ MapData* Fill(engine::GameObject& stage) {
   if (!map->myPlayer) map->myPlayer = engine::Ref<Character>(BuildCharacter("Hero", true, kHeroColor, stage.transform()));
   if (!map->opPlayer) map->opPlayer = engine::Ref<Character>(BuildCharacter("Rival", false, kRivalColor, stage.transform()));
   if (!map->tapArea) map->tapArea = engine::Ref<engine::GameObject>(BuildTapArea("TapArea", stage.transform()));
-  if (!map->textScoreBonusEffect) {
-    engine::GameObject* anchor = engine::GameObject::New("Rating", stage.transform());
-    anchor->transform()->set_localPosition({0, -1, 0});
-    map->textScoreBonusEffect = engine::Ref<TextScoreBonusEffect>(RatingPopupTemplate::Dress(*anchor));
-  }
+  if (!map->textScoreBonusEffect) map->textScoreBonusEffect = engine::Ref<TextScoreBonusEffect>(AddRatingAnchor(stage.transform()));
   map->mapDataConfigV2.difficultyConfigs.resize(kDifficulties);
   map->cameraWidth = kCameraWidth;
   return map;

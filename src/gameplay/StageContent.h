@@ -14,7 +14,9 @@
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
+class Character;
 class MapData;
+class TextScoreBonusEffect;
 
 namespace StageContent {
 
@@ -27,6 +29,10 @@ inline constexpr engine::Color kLaneColors[4] = {
 
 // A plain quad one world unit wide and high.
 std::shared_ptr<engine::Sprite> Quad(engine::Color color);
+// A placeholder character in the player's (hero) or the opponent's place.
+Character* BuildCharacter(const std::string& name, bool hero, engine::Color body, engine::Transform* parent);
+// The rating anchor "Rating" under `parent`, in the built-in popup layout.
+TextScoreBonusEffect* AddRatingAnchor(engine::Transform* parent);
 // The stage's content on `stage`, which carries (or gets) its MapData.
 MapData* Fill(engine::GameObject& stage);
 // A start animation of `seconds` that the player may skip (an animator

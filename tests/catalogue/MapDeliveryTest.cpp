@@ -79,10 +79,14 @@ TEST_F(MapDelivery, BuiltInMapsFollowTheDifficultyAndFallBack) {
     const char* map;
   };
   for (const Case& c : {Case{Difficulty::easy, "song1-easy"}, Case{Difficulty::normal, "song1"},
-                        Case{Difficulty::hard, "song1"}, Case{Difficulty::hell, "song1"}}) {
+                        Case{Difficulty::hard, "song1-hard"}, Case{Difficulty::hell, "song1-hard"}}) {
     level_->gameDifficultMode = c.difficulty;
     EXPECT_EQ(MapName(*song1), c.map) << static_cast<int>(c.difficulty);
   }
+  auto tutorial = MakeSong("tutorial", "Tutorial", true);
+  Check(tutorial);
+  level_->gameDifficultMode = Difficulty::hard;
+  EXPECT_EQ(MapName(*tutorial), "tutorial") << "a song without a hard map falls back to its own";
   EXPECT_TRUE(delivery_->IsLoaded(*song1));
   EXPECT_TRUE(fake_->requests().empty());
 }

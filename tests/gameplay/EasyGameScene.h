@@ -13,13 +13,15 @@ namespace gameplay_test {
 // The game's scenes registered and the play state on "song1" on easy in
 // free play; `botPlay` lets the game play the player's notes, as the command
 // line's option does.
-inline void StartEasySong1(bool botPlay = false) {
+inline void StartSong1(Difficulty difficulty, bool botPlay = false) {
   RegisterGameScenes();
   GameProcessObject::Create(true);
-  LevelController::ins->gameDifficultMode = Difficulty::easy;
+  LevelController::ins->gameDifficultMode = difficulty;
   LevelController::ins->isBotPlay = botPlay;
   LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
 }
+
+inline void StartEasySong1(bool botPlay = false) { StartSong1(Difficulty::easy, botPlay); }
 
 // "Game" loaded on `app` and its first frame run: the scene's controller, or
 // none when the scene did not load.

@@ -13,6 +13,31 @@ std::filesystem::path& Root() {
   return root;
 }
 
+std::vector<std::function<void()>>& UnusedAssetReleases() {
+  static std::vector<std::function<void()>> releases;
+  static const bool resetRegistered = [] {
+    World::RegisterStaticReset([] { releases.clear(); });
+    return true;
+  }();
+  (void)resetRegistered;
+  return releases;
+}
+
+std::uint64_t& AsyncLoadCount() {
+  static std::uint64_t count = 0;
+  static const bool resetRegistered = [] {
+    World::RegisterStaticReset([] { count = 0; });
+    return true;
+  }();
+  (void)resetRegistered;
+  return count;
+}
+
+class UnloadOperation final : public AsyncOperation {
+ public:
+  void Finish() { Complete(); }
+};
+
 bool IsSafeRelative(const std::filesystem::path& p) {
   if (p.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
   for (auto& part : p)
@@ -23,6 +48,24 @@ bool IsSafeRelative(const std::filesystem::path& p) {
 
 std::filesystem::path Resources::contentRoot() { return Root(); }
 void Resources::set_contentRoot(std::filesystem::path root) { Root() = std::move(root); }
+
+std::uint64_t Resources::asyncLoadsStarted() { return AsyncLoadCount(); }
+void Resources::CountAsyncLoad() { ++AsyncLoadCount(); }
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+  auto operation = std::make_shared<UnloadOperation>();
+  PostToMainThread([operation] {
+    // A release step may register another; walk a copy.
+    const auto releases = UnusedAssetReleases();
+    for (const auto& release : releases) release();
+    operation->Finish();
+  });
+  return operation;
+}
+
+void Resources::AddUnusedAssetRelease(std::function<void()> release) {
+  if (release) UnusedAssetReleases().push_back(std::move(release));
+}
 
 std::optional<std::filesystem::path> Resources::Locate(const std::string& path, const std::vector<std::string>& extensions) {
   std::filesystem::path rel(path);

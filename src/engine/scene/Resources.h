@@ -6,7 +6,9 @@
 // lives with the type (templates here; text and JSON assets, audio clips,
 // sprites and textures in their modules). A missing path, a path of another
 // kind, or a path that tries to leave the content folder gives nullptr.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,15 +49,30 @@ class Resources {
   template <class T>
   static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
     auto request = std::make_shared<ResourceRequest<T>>();
+    CountAsyncLoad();
     auto asset = Load<T>(path);
     PostToMainThread([request, asset] { request->Finish(asset); });
     return request;
   }
 
+  // How many LoadAsync calls this world has made: a frame meant to load
+  // nothing can be checked against it.
+  static std::uint64_t asyncLoadsStarted();
+
+  // Asks every asset cache that registered a release step to let go of the
+  // assets nothing else holds. The operation completes on a later frame, so
+  // a caller that waits for it never sees the release inside its own frame.
+  static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+  // A cache's release step; kept for the current world only.
+  static void AddUnusedAssetRelease(std::function<void()> release);
+
   // The file for a content path with one of the given extensions ("" = as
   // given), or nothing. Paths with ".." segments or absolute paths are refused.
   static std::optional<std::filesystem::path> Locate(const std::string& path, const std::vector<std::string>& extensions);
   static std::optional<std::string> ReadText(const std::filesystem::path& file);
+
+ private:
+  static void CountAsyncLoad();
 };
 
 template <>

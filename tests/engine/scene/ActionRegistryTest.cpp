@@ -134,3 +134,23 @@ TEST(Resources, LoadAsyncCompletesOnTheNextFrame) {
   ASSERT_TRUE(request->isDone());
   EXPECT_TRUE(request->asset());
 }
+
+TEST(Resources, UnloadUnusedAssetsRunsEveryReleaseStepOnALaterFrameAndForgetsThemWithTheWorld) {
+  int released = 0;
+  {
+    engine::testing::HeadlessEngine app;
+    Resources::AddUnusedAssetRelease([&released] { ++released; });
+    Resources::AddUnusedAssetRelease([&released] { released += 10; });
+    auto unload = Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(unload->isDone());
+    EXPECT_EQ(released, 0);
+    app.RunFrame();
+    EXPECT_TRUE(unload->isDone());
+    EXPECT_EQ(released, 11);
+  }
+  engine::testing::HeadlessEngine fresh;
+  auto unload = Resources::UnloadUnusedAssets();
+  fresh.RunFrame();
+  EXPECT_TRUE(unload->isDone());
+  EXPECT_EQ(released, 11);
+}
