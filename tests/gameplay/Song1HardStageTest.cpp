@@ -11,6 +11,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
+#include "gameplay/SkeletalCharacter.h"
 #include "hud/TextScoreBonusEffect.h"
 
 namespace {
@@ -32,6 +33,16 @@ TEST(Song1HardStage, SwitchesThroughItsSubStagesAndLendsTheirCastToTheBaseStage)
   ASSERT_TRUE(base && base->allModLoader);
   EXPECT_EQ(base->gameObject()->name().rfind("song1-hard", 0), 0u);
 
+  // The first sub-stage's bars dance to the playing music.
+  ASSERT_TRUE(app.RunUntil([&] { return running->musicController->GetCurrentTimePlay() >= 3.0f; }, 60 * 8));
+  MapData* shownA = base->allModLoader->CurrentMap();
+  ASSERT_TRUE(shownA);
+  engine::Transform* bars = shownA->transform()->Find("Bars");
+  ASSERT_TRUE(bars);
+  int raised = 0;
+  for (int i = 0; i < bars->childCount(); ++i) raised += bars->GetChild(i)->localScale().y > 0 ? 1 : 0;
+  EXPECT_GT(raised, 0) << "no bar moved while the music played";
+
   ASSERT_TRUE(app.RunUntil([&] { return base->allModLoader->currentMapIndex == 1 && !base->allModLoader->isChangingMap; },
                            60 * 8));
   EXPECT_GT(running->musicController->GetCurrentTimePlay(), 3.5f);
@@ -41,6 +52,12 @@ TEST(Song1HardStage, SwitchesThroughItsSubStagesAndLendsTheirCastToTheBaseStage)
   EXPECT_EQ(base->textScoreBonusEffect, shownB->textScoreBonusEffect);
   EXPECT_TRUE(Ticks(*running, shownB->myPlayer));
   EXPECT_TRUE(Ticks(*running, shownB->opPlayer));
+  // Its skeletal opponent sings the opponent's notes between 4 and 6 s.
+  EXPECT_TRUE(dynamic_cast<SkeletalCharacter*>(shownB->opPlayer.get()));
+  ASSERT_TRUE(app.RunUntil([&] { return running->musicController->GetCurrentTimePlay() >= 4.0f; }, 60 * 2));
+  const int singsBefore = app.logs().Count(engine::LogLevel::Debug, "Call Sing :: ");
+  ASSERT_TRUE(app.RunUntil([&] { return running->musicController->GetCurrentTimePlay() >= 6.0f; }, 60 * 3));
+  EXPECT_GT(app.logs().Count(engine::LogLevel::Debug, "Call Sing :: "), singsBefore);
 
   ASSERT_TRUE(app.RunUntil([&] { return base->allModLoader->currentMapIndex == 2 && !base->allModLoader->isChangingMap; },
                            60 * 8));
