@@ -113,22 +113,15 @@ std::shared_ptr<Kovra::NoteEventItem> ScriptEvent(int id, const char* tag, bool 
 
 // The stage cannot name the tool's methods, only its actions: the call goes
 // through the action registry, by name, on the tool's object.
-void BindToolAction(Kovra::NoteEventItem& event, engine::GameObject* tool, const std::string& action,
-                    engine::ActionArg argument) {
-  event.onTrigger.AddPersistentListener(action, tool, [action, argument](engine::Object* target) {
-    engine::ActionRegistry::Invoke(target, action, argument);
-  });
-}
-
-// A stage template cannot name the scene's bus object: the call has no
-// target and reaches the registered bus.
-void BindSampleEvent(Kovra::NoteEventItem& event) {
-  event.onTrigger.AddPersistentListener("EventHandler.SampleEvent", nullptr, [](engine::Object*) {
-    if (Kovra::EventHandler::ins) Kovra::EventHandler::ins->SampleEvent();
-  });
-}
-
 }  // namespace
+
+void BindAction(engine::EventAction<>& event, engine::Object* target, const std::string& action,
+                engine::ActionArg argument) {
+  event.AddPersistentListener(action, target, [action, argument](engine::Object* bound) {
+    engine::Object* receiver = bound ? bound : Kovra::EventHandler::ins.get();
+    if (receiver) engine::ActionRegistry::Invoke(receiver, action, argument);
+  });
+}
 
 Character* BuildCharacter(const std::string& name, bool hero, engine::Color body, engine::Transform* parent) {
   Character* character = StageCharacterContent::Build(name, hero, body, parent);
@@ -228,24 +221,24 @@ void AddStageScript(MapData& stage) {
   auto veto = ScriptEvent(1, "alt", true, "None", GameEventPoint::GENERATE_NOTE);
   veto->ignoreGenerateNote = true;
   veto->delayTime = 1;
-  BindSampleEvent(*veto);
+  BindAction(veto->onTrigger, nullptr, "EventHandler.SampleEvent");
 
   auto forgive = ScriptEvent(0, "", true, "None", GameEventPoint::MISS_NOTE);
   auto hurt = ScriptEvent(2, "", false, "None", GameEventPoint::TOUCHED_NOTE);
 
   auto zoom = ScriptEvent(0, "stage-zoom", true, "None", GameEventPoint::DATA_MUSIC_TRIGGER);
   zoom->AddCurStep(24);
-  BindToolAction(*zoom, tool, "AnimationTool.SetCameraZoom", engine::ActionArg::Text("0.2:0.5"));
+  BindAction(zoom->onTrigger, tool, "AnimationTool.SetCameraZoom", engine::ActionArg::Text("0.2:0.5"));
 
   auto reset = ScriptEvent(0, "stage-reset", true, "None", GameEventPoint::DATA_MUSIC_TRIGGER);
   reset->AddCurBeat(12);
-  BindToolAction(*reset, tool, "AnimationTool.SetCameraZoom", engine::ActionArg::Text("0:0.5"));
-  BindToolAction(*reset, tool, "AnimationTool.ScreenShakePosition", engine::ActionArg::Text(":0.3,0.02"));
-  BindSampleEvent(*reset);
+  BindAction(reset->onTrigger, tool, "AnimationTool.SetCameraZoom", engine::ActionArg::Text("0:0.5"));
+  BindAction(reset->onTrigger, tool, "AnimationTool.ScreenShakePosition", engine::ActionArg::Text(":0.3,0.02"));
+  BindAction(reset->onTrigger, nullptr, "EventHandler.SampleEvent");
 
   auto pulse = ScriptEvent(0, "stage-pulse", true, "Add Camera Zoom", GameEventPoint::DATA_MUSIC_TRIGGER);
   pulse->AddTime(9.5f);
-  BindToolAction(*pulse, tool, "AnimationTool.ChangeMainPlayerHealth", engine::ActionArg::Int(2));
+  BindAction(pulse->onTrigger, tool, "AnimationTool.ChangeMainPlayerHealth", engine::ActionArg::Int(2));
 
   for (auto& event : {veto, forgive, hurt, zoom, reset, pulse}) runner->listNoteEvents.push_back(event);
 }

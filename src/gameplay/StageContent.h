@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/ActionRegistry.h"
+#include "engine/ui/EventAction.h"
 
 class Character;
 class MapData;
@@ -29,6 +31,12 @@ inline constexpr engine::Color kLaneColors[4] = {
 
 // A plain quad one world unit wide and high.
 std::shared_ptr<engine::Sprite> Quad(engine::Color color);
+// Content's binding of `event` to the registered action `action`
+// ("Type.Method") on `target`, with a fixed argument. A null target stands
+// for the scene's chart-event bus, which a stage template cannot name: the
+// call reaches the registered bus when it runs.
+void BindAction(engine::EventAction<>& event, engine::Object* target, const std::string& action,
+                engine::ActionArg argument = {});
 // A placeholder character in the player's (hero) or the opponent's place.
 Character* BuildCharacter(const std::string& name, bool hero, engine::Color body, engine::Transform* parent);
 // The rating anchor "Rating" under `parent`, in the built-in popup layout.

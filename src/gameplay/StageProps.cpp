@@ -86,15 +86,6 @@ engine::GameObject* Quad(const std::string& name, engine::Transform* parent, eng
   return quad;
 }
 
-// Content's binding of `event` to the named action on `target`, with the
-// stage's fixed argument; a target gone by then is skipped by the event.
-void Bind(engine::EventAction<>& event, engine::Object* target, const std::string& action,
-          engine::ActionArg argument = {}) {
-  event.AddPersistentListener(action, target, [action, argument](engine::Object* bound) {
-    engine::ActionRegistry::Invoke(bound, action, argument);
-  });
-}
-
 LogicTrigger* NewLogicTrigger(const std::string& name, engine::Transform* parent) {
   return engine::GameObject::New(name, parent)->AddComponent<LogicTrigger>();
 }
@@ -148,7 +139,7 @@ GameCounter* SpinCounter(engine::Transform* stage) {
 
 void AddRange(GameCounter& counter, const float (&range)[2], engine::Object* target, const std::string& action) {
   LogicTrigger* fire = NewLogicTrigger("Fire " + action, counter.transform());
-  Bind(fire->OnTrigger, target, action);
+  StageContent::BindAction(fire->OnTrigger, target, action);
   counter.listEvents.push_back({range[0], range[1], engine::Ref<DoTrigger>(fire)});
 }
 
@@ -190,7 +181,8 @@ void AddLaneMarker(engine::Transform* stage) {
       Quad("LaneMarker", stage, kMarkerPlace, {kMarkerSize, kMarkerSize, 1}, kMarkerColor, kPropOrder);
   auto* mover = marker->AddComponent<MoveToLane>();
   mover->timeMove = kMarkerSeconds;
-  Bind(marker->AddComponent<LogicTrigger>()->OnStart, mover, "MoveToLane.MoveToLaneX", engine::ActionArg::Int(kMarkerLane));
+  StageContent::BindAction(marker->AddComponent<LogicTrigger>()->OnStart, mover, "MoveToLane.MoveToLaneX",
+                           engine::ActionArg::Int(kMarkerLane));
 }
 
 void AddSpinningProp(engine::Transform* stage) {
@@ -201,10 +193,10 @@ void AddSpinningProp(engine::Transform* stage) {
   engine::GameObject* spinner = Quad("Spinner", stage, kSpinnerPlace, kSpinnerSize, kSpinnerColor, kPropOrder);
   auto* spin = spinner->AddComponent<SceneObjectAnimation>();
   LogicTrigger* turnDone = NewLogicTrigger("TurnDone", spinner->transform());
-  Bind(turnDone->OnTrigger, counter, "GameCounter.Count", engine::ActionArg::Float(1));
+  StageContent::BindAction(turnDone->OnTrigger, counter, "GameCounter.Count", engine::ActionArg::Float(1));
   auto* begin = spinner->AddComponent<LogicTrigger>();
-  Bind(begin->OnStart, spin, "SceneObjectAnimation.SetLogicTrigger", engine::ActionArg::ObjectRef(turnDone));
-  Bind(begin->OnStart, spin, "SceneObjectAnimation.RotateObject", engine::ActionArg::Text(kSpinText));
+  StageContent::BindAction(begin->OnStart, spin, "SceneObjectAnimation.SetLogicTrigger", engine::ActionArg::ObjectRef(turnDone));
+  StageContent::BindAction(begin->OnStart, spin, "SceneObjectAnimation.RotateObject", engine::ActionArg::Text(kSpinText));
 }
 
 }  // namespace StageProps

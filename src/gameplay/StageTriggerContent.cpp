@@ -6,13 +6,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/AnimationTick.h"
 #include "gameplay/AnimationTrigger.h"
 #include "gameplay/ButtonTrigger.h"
-#include "gameplay/EventHandler.h"
 #include "gameplay/LogicTrigger.h"
 #include "gameplay/MapData.h"
 #include "gameplay/StageContent.h"
@@ -56,21 +54,11 @@ std::vector<engine::Ref<engine::Animator>> Props(MapData& stage) {
 }
 
 // A LogicTrigger on a new child of `parent` whose OnTrigger runs the named
-// action on `target`; a null target stands for the scene's bus, which a
-// stage cannot name, so the call looks it up when it runs. An action the
-// game has not registered (a build without that tool) is a warning, not a
-// broken frame.
+// action on `target` (null: the scene's bus).
 LogicTrigger* CallOnTrigger(engine::Transform* parent, const std::string& name, engine::Object* target,
                             const std::string& action, engine::ActionArg argument = {}) {
   auto* logic = engine::GameObject::New(name, parent)->AddComponent<LogicTrigger>();
-  logic->OnTrigger.AddPersistentListener(action, target, [action, argument](engine::Object* bound) {
-    if (!engine::ActionRegistry::Has(action)) {
-      engine::Log::Warning("Stage trigger skipped: action '" + action + "' is not registered");
-      return;
-    }
-    engine::Object* receiver = bound ? bound : Kovra::EventHandler::ins.get();
-    if (receiver) engine::ActionRegistry::Invoke(receiver, action, argument);
-  });
+  StageContent::BindAction(logic->OnTrigger, target, action, std::move(argument));
   return logic;
 }
 
