@@ -1,5 +1,7 @@
 #include "app/GameStatic.h"
 
+#include "select/ListSongController.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -36,7 +38,10 @@ const bool kResetRegistered = [] {
 
 void GameStatic::Awake() { ins = engine::Ref<GameStatic>(this); }
 
-void GameStatic::RemapReferences(const engine::CloneMap& map) { map.Remap(gameController); }
+void GameStatic::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(gameController);
+  map.Remap(listSongController);
+}
 
 std::string GameStatic::MakeKeyForSkipstoneMode(std::string_view id) {
   return std::string(PREFIX_TWO_JIVER) + std::string(id);

@@ -6,7 +6,8 @@
 //
 // `ins` is the GameStatic created last (newest wins). It is not cleared when
 // that component goes; as a Ref it then reads empty, so callers test it.
-// `gameController` and `currentScreen` are set by the scene's builder;
+// `gameController`, `listSongController` and `currentScreen` are set by the
+// scene's builder;
 // `gameController` is empty outside a game.
 //
 // Preference keys (every write is followed by a save of the store):
@@ -27,6 +28,7 @@
 #include "engine/core/Ref.h"
 
 class GameController;
+class ListSongController;
 class Song;
 
 class GameStatic : public engine::Component {
@@ -51,6 +53,8 @@ class GameStatic : public engine::Component {
   static inline int numberRevival = 0;
 
   engine::Ref<GameController> gameController;
+  // The song list of a song-list screen; set by that screen's builder.
+  engine::Ref<ListSongController> listSongController;
   ScreenKind currentScreen = ScreenKind::MAIN_MENU_SCREEN;
 
   void Awake() override;

@@ -1,0 +1,3 @@
+#include "select/ListSongController.h"
+
+void ListSongController::loadListSong(int, bool) {}
