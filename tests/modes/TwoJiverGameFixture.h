@@ -29,6 +29,7 @@
 #include "modes/two-player/TwoJiverGameScene.h"
 #include "modes/two-player/TwoJiverHealthBar.h"
 #include "modes/two-player/TwoPlayerMatch.h"
+#include "ui/GameObjectPool.h"
 
 namespace two_player_test {
 
