@@ -66,6 +66,9 @@ TEST_F(TwoJiverTouchTest, TwoFingersInOneFrameEachHitTheirOwnHalf) {
   EXPECT_EQ(Hits(false), 1);
   EXPECT_EQ(Hits(true), 1);
   EXPECT_EQ(Misses(false) + Misses(true), 0);
+  battle_.app.RunFrames(2);
+  EXPECT_EQ(game_->score, 0) << "the match keeps the scores, not the base";
+  EXPECT_EQ(game_->perfectCount + game_->missCount + game_->combo, 0);
 }
 
 TEST_F(TwoJiverTouchTest, HitTestsGiveTheSameAnswersOnBothHalves) {

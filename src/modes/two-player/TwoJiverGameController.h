@@ -91,6 +91,9 @@ class TwoJiverGameController : public GameController {
   std::shared_ptr<GameResultRecord> CreateResultRecord(const std::string& songId, int week, const std::string& weekId,
                                                        Difficulty difficulty) override;
   void EndGame(ChallengeResult result) override;
+  // The match keeps the scores: a released note's points (the note box
+  // still hands them in) leave the base score at 0.
+  void updateScore(int newScore) override;
   void GoToResultScreen(ChallengeResult result) override;
   engine::Routine GoToHomeCor() override;
   // The scene's replay button: the scene again, with a new match.

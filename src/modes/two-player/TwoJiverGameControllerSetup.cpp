@@ -208,6 +208,8 @@ std::shared_ptr<GameResultRecord> TwoJiverGameController::CreateResultRecord(con
 // The result scene reads the match, not the base's counters.
 void TwoJiverGameController::EndGame(ChallengeResult /*result*/) {}
 
+void TwoJiverGameController::updateScore(int /*newScore*/) {}
+
 void TwoJiverGameController::GoToResultScreen(ChallengeResult result) {
   EndGame(result);
   LoadScene(std::string(SCENE_TWO_JIVER_GAME_RESULT));
