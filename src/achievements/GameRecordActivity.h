@@ -5,4 +5,5 @@
 class GameRecordActivity : public RecordActivity {
  public:
   explicit GameRecordActivity(GameResultRecord record) : RecordActivity(std::move(record)) {}
+  explicit GameRecordActivity(std::shared_ptr<const GameResultRecord> record) : RecordActivity(std::move(record)) {}
 };

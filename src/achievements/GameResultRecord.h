@@ -1,6 +1,12 @@
 #pragma once
 // GameResultRecord: the record of one finished game, written by the game
 // controllers and read by the achievements, challenges and leaderboards.
+//
+// A mode may keep a record kind of its own that answers another game mode
+// (GetGameMode); every reader that asks for the mode goes through it, and
+// the text form uses it too. Such a record is held through a shared
+// pointer (the controller's record, the activities), so it is never cut
+// down to this base on the way.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -10,6 +16,13 @@
 #include "app/GameMode.h"
 
 struct GameResultRecord {
+  GameResultRecord() = default;
+  GameResultRecord(const GameResultRecord&) = default;
+  GameResultRecord(GameResultRecord&&) = default;
+  GameResultRecord& operator=(const GameResultRecord&) = default;
+  GameResultRecord& operator=(GameResultRecord&&) = default;
+  virtual ~GameResultRecord() = default;
+
   float accuracy = 0;
   int32_t missCount = 0;
   int32_t rating = 0;
@@ -33,4 +46,12 @@ struct GameResultRecord {
   void OnPressedLane(int32_t lane) {
     if (std::ranges::find(lanesPressed, lane) == lanesPressed.end()) lanesPressed.push_back(lane);
   }
+
+  // The game mode the record counts for: the stored one here.
+  virtual GameMode GetGameMode() const { return gameMode; }
+
+  // One line: "mode <GetGameMode> song <id> difficulty <d> week <n> score
+  // <n> perfect <n> good <n> cool <n> miss <n> accuracy <a> rating <n> win
+  // <0|1>", the accuracy in its shortest form.
+  std::string ToString() const;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // RecordActivity: an activity that carries the record of one game; the
-// kinds that do (a lost game, a finished song) derive from it.
+// kinds that do (a lost game, a finished song) derive from it. The record is
+// shared with whoever made it (the game controller keeps one record for the
+// whole game), so a mode's own record kind reaches the handlers whole.
+#include <memory>
 #include <utility>
 
 #include "achievements/GameActivityBase.h"
@@ -8,11 +11,16 @@
 
 class RecordActivity : public GameActivityBase {
  public:
-  const GameResultRecord& GetResultRecord() const { return record_; }
+  const GameResultRecord& GetResultRecord() const { return *record_; }
+  const std::shared_ptr<const GameResultRecord>& GetSharedRecord() const { return record_; }
 
  protected:
-  explicit RecordActivity(GameResultRecord record) : record_(std::move(record)) {}
+  explicit RecordActivity(GameResultRecord record)
+      : record_(std::make_shared<const GameResultRecord>(std::move(record))) {}
+  // An empty pointer carries an empty record.
+  explicit RecordActivity(std::shared_ptr<const GameResultRecord> record)
+      : record_(record ? std::move(record) : std::make_shared<const GameResultRecord>()) {}
 
  private:
-  GameResultRecord record_;
+  std::shared_ptr<const GameResultRecord> record_;
 };

@@ -19,6 +19,7 @@ bool BootPlayState::Apply(LevelController& level, std::string_view scene, std::s
   const std::string song = SongFor(scene, std::move(songId));
   if (song.empty()) return true;
   if (!level.GetSong(song)) return false;
-  level.StartGame(GameMode::FreePlay, song, false);
+  const bool twoPlayer = scene == SceneController::SCENE_GAME_TWO_JIVER;
+  level.StartGame(twoPlayer ? GameMode::TwoJiver : GameMode::FreePlay, song, false);
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // BootPlayState: the play state of a boot straight into a scene other than
 // "Startup" (the executable's --scene, --song, --difficulty, --bot-play). It
-// is a free-play game of the named song. A boot into the game scene without
+// is a free-play game of the named song (a two-player game in the battle
+// scene "GameTwoJiver"). A boot into the game scene without
 // a song plays kGameSceneSong, as a fresh run would; other scenes without a
 // song start no game, so the home screen keeps its own first-launch path.
 #include <string>
@@ -21,8 +22,8 @@ class BootPlayState {
   // the game scene, else none (empty).
   static std::string SongFor(std::string_view scene, std::string songId);
 
-  // Sets the difficulty and bot play and starts the free-play game of
-  // SongFor(scene, songId). False, with nothing started, when that song is
+  // Sets the difficulty and bot play and starts the game of SongFor(scene,
+  // songId): free play, or TwoJiver in the battle scene. False, with nothing started, when that song is
   // not in the catalogue.
   static bool Apply(LevelController& level, std::string_view scene, std::string songId, Difficulty difficulty,
                     bool botPlay);

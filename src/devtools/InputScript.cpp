@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::string_view kBlank = " \t\r\v\f";
+constexpr std::string_view kTopWord = "top";
 
 std::string_view Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlank);
@@ -82,6 +83,14 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     step.lane = *value;
     return std::nullopt;
   };
+  // The optional last word of a tap or hold.
+  auto top = [&](std::string_view& words) -> std::optional<std::string> {
+    if (words == kTopWord) {
+      step.top = true;
+      words = {};
+    }
+    return std::nullopt;
+  };
   std::optional<std::string> refused;
   switch (step.command) {
     case Command::Music:
@@ -90,10 +99,12 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       break;
     case Command::Tap:
       refused = lane(NextWord(rest));
+      if (!refused) refused = top(rest);
       break;
     case Command::Hold:
       refused = lane(NextWord(rest));
       if (!refused) refused = seconds(NextWord(rest));
+      if (!refused) refused = top(rest);
       break;
     case Command::WaitFor:
     case Command::Press:

@@ -7,6 +7,9 @@
 //   wait-for PATH  wait until the object at PATH is active
 //   tap LANE       a finger down on lane 0..3 at the tap area, up next frame
 //   hold LANE S    the same, up S seconds later
+//   tap LANE top, hold LANE S top
+//                  the same on the top half's line of the two-player
+//                  layout (the second tap area)
 //   press PATH     wait until the button at PATH can be pressed, then tap it
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
@@ -29,6 +32,7 @@ class InputScript {
     int line = 0;         // 1-based line of the file
     double seconds = 0;   // music, wait, hold
     int lane = -1;        // tap, hold
+    bool top = false;     // tap, hold: on the top half's line
     std::string text;     // wait-for, press: object path; shot: file
   };
 

@@ -119,10 +119,11 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
 }
 
 bool InputScriptPlayer::Tap(const InputScript::Step& step, double holdSeconds) {
-  const GameController* game = GameController::THIS.get();
+  GameController* game = GameController::THIS.get();
   const engine::Camera* camera = game ? game->mainCamera.get() : nullptr;
-  const engine::Transform* lane = game ? game->defaulBoxPos[static_cast<size_t>(step.lane)].get() : nullptr;
-  const engine::Transform* tapArea = game ? game->tTapArea.get() : nullptr;
+  const engine::Transform* lane =
+      game ? game->GetDefaultBoxPos(step.top, false)[static_cast<size_t>(step.lane)].get() : nullptr;
+  const engine::Transform* tapArea = game ? (step.top ? game->tTapArea2 : game->tTapArea).get() : nullptr;
   if (!camera || !lane || !tapArea) {
     engine::Log::Error(LinePrefix(step.line) + "no game controller with a camera, lane points and a tap area to tap");
     return true;

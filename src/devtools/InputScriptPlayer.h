@@ -17,7 +17,8 @@
 //   finger is free again in the frame after its release, so a new touch is
 //   never merged with the end of the last one.
 // - `tap`/`hold` place the finger at the lane's x (the controller's lane
-//   point) and the world height of the tap area, through the main camera;
+//   point) and the world height of the tap area, through the main camera
+//   (with `top`: the top half's lane point and the second tap area);
 //   they do not wait, so two taps on two lines make a chord and a hold lets
 //   later lines run while it lasts. Without a live game controller (or its
 //   camera, lane point or tap area) the line logs an error and is skipped.

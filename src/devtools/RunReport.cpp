@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/Objects.h"
 #include "gameplay/GameController.h"
+#include "hud/DataTransaction.h"
 #include "hud/GameResultSceneController.h"
 #include "hud/HealthBar.h"
 #include "hud/KovraGameResult.h"
+#include "modes/two-player/TwoPlayerMatch.h"
 #include "util/TextUtil.h"
 
 namespace {
@@ -49,6 +52,25 @@ std::string RunReport::PlayLine(const GameController& game) {
          std::to_string(game.coolCount) + " bad " + std::to_string(game.badCount) + " miss " +
          std::to_string(game.missCount) + " health " + Truncated(bar ? bar->currentHealth : 0) + "/" +
          TextUtil::ShortestText(bar ? bar->MAX_HEALTH : 0);
+}
+
+std::optional<std::string> RunReport::MatchLine() {
+  // Found, not asked for: the run is quitting, and the singleton accessor
+  // makes nothing then.
+  const DataTransaction* handOver = engine::FindObjectOfType<DataTransaction>(true);
+  if (!handOver || !handOver->twoJiverGamePlay) return std::nullopt;
+  return MatchLine(*handOver->twoJiverGamePlay);
+}
+
+std::string RunReport::MatchLine(const ITwoPlayerMatch& match) {
+  auto side = [](const char* which, const IBattlePlayer& p) {
+    return std::string(" ") + which + " " + p.Name() + " score " + std::to_string(p.Score()) + " perfect " +
+           std::to_string(p.PerfectCount()) + " good " + std::to_string(p.GoodCount()) + " cool " +
+           std::to_string(p.CoolCount()) + " bad " + std::to_string(p.BadCount()) + " miss " +
+           std::to_string(p.MissCount());
+  };
+  return "match: " + std::string(ToString(match.Result())) + side("first", *match.FirstPlayer()) +
+         side("second", *match.SecondPlayer());
 }
 
 std::optional<std::string> RunReport::ResultLine() {

@@ -133,13 +133,19 @@ void GameController::countBoxPass(BoxBase* box) {
   if (box && !box->isOpponent) ++passedPlayerBoxCount;
 }
 
-GameResultRecord GameController::GetResultRecord() { return resultRecord; }
+GameResultRecord GameController::GetResultRecord() { return *resultRecord; }
 
-void GameController::SetResultRecord(GameResultRecord record) { resultRecord = std::move(record); }
+void GameController::SetResultRecord(GameResultRecord record) { *resultRecord = std::move(record); }
 
-GameResultRecord GameController::CreateResultRecord(const std::string& songId, int week, const std::string& weekId,
-                                                    Difficulty difficulty) {
-  GameResultRecord record;
+std::shared_ptr<GameResultRecord> GameController::CreateResultRecord(const std::string& songId, int week,
+                                                                    const std::string& weekId, Difficulty difficulty) {
+  auto record = std::make_shared<GameResultRecord>();
+  FillNewRecord(*record, songId, week, weekId, difficulty);
+  return record;
+}
+
+void GameController::FillNewRecord(GameResultRecord& record, const std::string& songId, int week,
+                                   const std::string& weekId, Difficulty difficulty) {
   record.songId = songId;
   record.week = week;
   record.weekId = weekId;
@@ -148,7 +154,6 @@ GameResultRecord GameController::CreateResultRecord(const std::string& songId, i
     record.gameMode = LevelController::ins->gameMode;
     record.isTryWeek = LevelController::ins->isTryWeek;
   }
-  return record;
 }
 
 void GameController::OnApplicationPause(bool paused) {

@@ -308,7 +308,19 @@ class GameController : public SceneController {
   std::vector<engine::Ref<BoxBase>> spawnGroup;
   std::vector<engine::Ref<Character>> focusSingers;
 
+  // How far a press moves a lane target of the first tap area (down) and
+  // of the second one (up).
+  static constexpr float kLaneTouchDepth = -0.18f;
+  static constexpr float kLaneTargetLift = 0.18f;
+
  protected:
+  // Plays a lane target's frames (looping or once) and presses it to
+  // `depth`, back to 0 after a one-shot press; the release stops the frames
+  // and moves it back. A lane without a target does nothing.
+  static void PressLaneTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane, bool loop, float depth,
+                              bool returnAfter);
+  static void ReleaseLaneTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane);
+
   // The two input paths of HandleTouch, and the steps they share: a press
   // touches the first box found (and its linked box), a hold feeds every
   // long box under the finger.
@@ -513,8 +525,9 @@ class GameController : public SceneController {
   virtual engine::Routine PlayEndAnimations();
   virtual void TryTouchBox(BoxBase* box, int touchIndex, engine::Vec3 point, engine::Vec2 touchPoint);
   virtual void OnTouchedBox(BoxBase* box);
-  virtual GameResultRecord CreateResultRecord(const std::string& songId, int week, const std::string& weekId,
-                                              Difficulty difficulty);
+  // A new record of this game, of the controller's own record kind.
+  virtual std::shared_ptr<GameResultRecord> CreateResultRecord(const std::string& songId, int week,
+                                                               const std::string& weekId, Difficulty difficulty);
   virtual std::array<engine::Ref<engine::Transform>, 4> GetDefaultBoxPos(bool downToUp, bool opponent);
   virtual bool IsOpNoteSameWithPlayer();
   virtual engine::GameObject* GetBoxsContainer(bool downToUp);
@@ -616,7 +629,14 @@ class GameController : public SceneController {
   float ApplicableSpeed(float speed) const;
   void SetSpawnHorizon();
 
-  GameResultRecord resultRecord;
+  // Song, week, difficulty, mode and try-week flag of a new record.
+  static void FillNewRecord(GameResultRecord& record, const std::string& songId, int week, const std::string& weekId,
+                            Difficulty difficulty);
+
+  // The record of the current game, one object for the whole game (the
+  // activities pushed during it share it); never empty. A shared pointer,
+  // so a mode's own record kind is kept whole.
+  std::shared_ptr<GameResultRecord> resultRecord = std::make_shared<GameResultRecord>();
   // The music time when play switched to PLAYING the first time, and
   // whether that start's music has begun (see SetSpawnHorizon).
   bool firstMusicStarted_ = false;

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr std::string_view kResultLinePrefix = "Game result: ";
+constexpr std::string_view kPushFinishedLinePrefix = "PushFinishedGameActivity: ";
 
 std::string_view ResultName(ChallengeResult result) {
   switch (result) {
@@ -97,7 +98,7 @@ void GameController::GoToResultScreen(ChallengeResult result) {
 
 void GameController::EndGame(ChallengeResult result) {
   UpdateResultRecord();
-  resultRecord.isWin = result == ChallengeResult::WIN;
+  resultRecord->isWin = result == ChallengeResult::WIN;
   const float accuracy = GetAccuracy();
   const int topPercent = GetTopPercent();
   if (DataTransaction* handOver = DataTransaction::Instance()) {
@@ -108,7 +109,7 @@ void GameController::EndGame(ChallengeResult result) {
     handOver->missCount = missCount;
     handOver->gameAccuracy = accuracy;
     handOver->topPercent = topPercent;
-    handOver->matchRecorder = resultRecord;
+    handOver->matchRecorder = *resultRecord;
     handOver->gameResult = result;
   }
   SetCoinBonus(result);
@@ -123,18 +124,18 @@ void GameController::EndGame(ChallengeResult result) {
 void GameController::UpdateResultRecord() {
   LevelController* level = LevelController::ins.get();
   if (level) {
-    resultRecord.gameMode = level->gameMode;
-    resultRecord.isClearWeek = level->IsClearWeek();
-    resultRecord.isTryWeek = level->IsTryWeek();
+    resultRecord->gameMode = level->gameMode;
+    resultRecord->isClearWeek = level->IsClearWeek();
+    resultRecord->isTryWeek = level->IsTryWeek();
   }
-  resultRecord.missCount = missCount;
-  resultRecord.accuracy = GetAccuracy();
-  resultRecord.score = score;
-  resultRecord.coolCount = coolCount;
-  resultRecord.goodCount = goodCount;
-  resultRecord.perfectCount = perfectCount;
-  resultRecord.rating = GetTopPercent();
-  resultRecord.date = engine::FormatInvariantMinute(engine::WallClock::LocalNow());
+  resultRecord->missCount = missCount;
+  resultRecord->accuracy = GetAccuracy();
+  resultRecord->score = score;
+  resultRecord->coolCount = coolCount;
+  resultRecord->goodCount = goodCount;
+  resultRecord->perfectCount = perfectCount;
+  resultRecord->rating = GetTopPercent();
+  resultRecord->date = engine::FormatInvariantMinute(engine::WallClock::LocalNow());
 }
 
 void GameController::SetCoinBonus(ChallengeResult result) {
@@ -159,12 +160,13 @@ int GameController::GetCoinBonus(ChallengeResult result) {
 
 void GameController::PostGameRecord() {
   UpdateResultRecord();
-  resultRecord.isWin = false;
+  resultRecord->isWin = false;
   if (GameActivityCenter* center = GameActivityCenter::Instance())
     center->PushActivity(std::make_shared<GameRecordActivity>(resultRecord));
 }
 
 void GameController::PushFinishedGameActivity() {
+  engine::Log::Info(std::string(kPushFinishedLinePrefix) + resultRecord->ToString());
   if (GameActivityCenter* center = GameActivityCenter::Instance())
     center->PushActivity(std::make_shared<SongFinishedActivity>(resultRecord));
 }

@@ -10,12 +10,12 @@
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
 #include "gameplay/BoxBase.h"
+#include "gameplay/BoxCandidates.h"
 #include "gameplay/GameController.h"
 #include "ui/GameObjectPool.h"
 
 namespace {
 
-constexpr std::string_view kLongPoolKeyPart = "long";
 constexpr std::string_view kPassedLongBoxLine = "have box miss press ";
 
 float WorldY(const engine::Transform* t) { return t ? t->position().y : 0.0f; }
@@ -24,28 +24,6 @@ float LocalY(const engine::Transform* t) { return t ? t->localPosition().y : 0.0
 // Top of a box's hit extent above its position.
 float ExtentAbove(const BoxBase& box) {
   return std::max(GameConstants::DBSIZE / 2, box.sizeY - GameConstants::DBSIZE / 2);
-}
-
-// Calls visit(box, isLongPool, isDefaultLongPool) for each in-use box of the
-// note pools in search order: the short pool, the tagged pools in the
-// table's order, the long pool. visit answers true to stop.
-template <class Visit>
-bool ForEachCandidate(const GameController& game, bool forHold, Visit&& visit) {
-  auto visitPool = [&visit](const GameObjectPool* pool, bool isLongPool, bool isDefaultLong) {
-    if (!pool) return false;
-    for (const auto& object : pool->inUseObjects) {
-      BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
-      if (box && visit(*box, isLongPool, isDefaultLong)) return true;
-    }
-    return false;
-  };
-  if (!forHold && visitPool(game.boxSquarePool.get(), false, false)) return true;
-  for (const auto& [key, pool] : game.specialBoxPoolHash) {
-    const bool isLongPool = key.find(kLongPoolKeyPart) != std::string::npos;
-    if (forHold && !isLongPool) continue;
-    if (visitPool(pool.get(), isLongPool, false)) return true;
-  }
-  return visitPool(game.boxSquareLongPool.get(), true, true);
 }
 
 bool Touchable(const BoxBase& box, bool isLongPool, bool includeTouched) {
@@ -64,12 +42,12 @@ const std::vector<engine::Ref<BoxBase>>& GameController::GetBoxesNearPerfectArea
   const engine::Transform* line = GetPerfectArea(isNoteDownToUp);
   if (!line) return boxesNearPerfectArea;
   const engine::Vec3 q{point.x, WorldY(line), point.z};
-  ForEachCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
+  ForEachBoxCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
     if (IsTouchOnBox(q, &box, isLongPool, includeTouched)) boxesNearPerfectArea.emplace_back(&box);
     return false;
   });
   if (!includeTouched && boxesNearPerfectArea.empty()) {
-    ForEachCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
+    ForEachBoxCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
       if (!box.isMustTouchExactly && IsTouchNearBox(q, &box, isLongPool, false))
         boxesNearPerfectArea.emplace_back(&box);
       return false;
@@ -109,14 +87,14 @@ bool GameController::HasPlayerNoteOnScreen() {
   float lower = WorldY(bottom1Transform.get());
   float upper = WorldY(topTransform.get());
   if (isNoteDownToUp) std::swap(lower, upper);
-  return ForEachCandidate(*this, false, [&](BoxBase& box, bool, bool) {
+  return ForEachBoxCandidate(*this, false, [&](BoxBase& box, bool, bool) {
     const float by = WorldY(box.transform());
     return !box.isOpponent && lower <= by && by <= upper;
   });
 }
 
 bool GameController::HasPassedUntouchedBox(engine::Vec3 /*point*/) {
-  return ForEachCandidate(*this, false, [&](BoxBase& box, bool, bool isDefaultLong) {
+  return ForEachBoxCandidate(*this, false, [&](BoxBase& box, bool, bool isDefaultLong) {
     if (box.isOpponent || box.isTouched || !IsBoxPassTouchArea(&box)) return false;
     if (isDefaultLong) engine::Log::Info(std::string(kPassedLongBoxLine) + box.gameObject()->name());
     return true;

@@ -61,7 +61,7 @@ void GameController::PressBoxes(engine::Vec3 searchPoint, engine::Vec2 touchPoin
   const std::vector<engine::Ref<BoxBase>>& near = GetBoxesNearPerfectArea(searchPoint, false, false);
   if (near.empty() || !near.front()) return;
   const engine::Ref<BoxBase> first = near.front();
-  resultRecord.OnPressedLane(first->lane);
+  resultRecord->OnPressedLane(first->lane);
   TryTouchBox(first.get(), 0, searchPoint, touchPoint);
   if (!first) return;
   touched.push_back(first);
@@ -192,7 +192,7 @@ void GameController::HandleTouches(engine::Vec2 point, const std::vector<engine:
     PlayTouchAnim(lane, isNoteDownToUp);
     return;
   }
-  resultRecord.OnPressedLane(lane);
+  resultRecord->OnPressedLane(lane);
   const int laneCount = static_cast<int>(defaulBoxPos.size());
   if (lane < 0 || lane >= laneCount || HasPassedUntouchedBox({point.x, point.y, 0})) return;
   MissPressButton(lane, isNoteDownToUp);

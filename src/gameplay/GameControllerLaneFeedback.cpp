@@ -3,8 +3,8 @@
 // return on a hit, and the wrong tap.
 //
 // The first tap area's targets (listTouchEffect) are pressed down by
-// kTouchDepth, the second one's (listNoteTargetEffect, the note-up and
-// two-player layouts) up by kTargetLift. Each target keeps one LanePush that
+// kLaneTouchDepth, the second one's (listNoteTargetEffect, the note-up and
+// two-player layouts) up by kLaneTargetLift. Each target keeps one LanePush that
 // every press restarts.
 #include "engine/services/Haptics.h"
 #include "gameplay/Character.h"
@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr float kTouchDepth = -0.18f;
-constexpr float kTargetLift = 0.18f;
-
 ImageAnimate* LaneTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane) {
   if (lane < 0 || lane >= static_cast<int>(targets.size())) return nullptr;
   return targets[static_cast<size_t>(lane)].get();
@@ -34,9 +31,10 @@ LanePush* PushOf(ImageAnimate& target) {
   return push ? push : object->AddComponent<LanePush>();
 }
 
-// Plays the lane target's frames (looping or once) and presses it to `depth`.
-void PressTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane, bool loop, float depth,
-                 bool returnAfter) {
+}  // namespace
+
+void GameController::PressLaneTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane, bool loop,
+                                     float depth, bool returnAfter) {
   ImageAnimate* target = LaneTarget(targets, lane);
   if (!target) return;
   target->isLoop = loop;
@@ -44,34 +42,32 @@ void PressTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane
   PushOf(*target)->Press(depth, returnAfter);
 }
 
-void ReleaseTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane) {
+void GameController::ReleaseLaneTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane) {
   ImageAnimate* target = LaneTarget(targets, lane);
   if (!target) return;
   target->Stop();
   PushOf(*target)->Release();
 }
 
-}  // namespace
-
 void GameController::PlayTouchAnim(int lane, bool downToUp) {
-  PressTarget(listTouchEffect, lane, false, kTouchDepth, true);
-  if (downToUp) PressTarget(listNoteTargetEffect, lane, false, kTargetLift, true);
+  PressLaneTarget(listTouchEffect, lane, false, kLaneTouchDepth, true);
+  if (downToUp) PressLaneTarget(listNoteTargetEffect, lane, false, kLaneTargetLift, true);
 }
 
 void GameController::StartLoopTouchAnim(int lane, bool downToUp) {
-  PressTarget(listTouchEffect, lane, true, kTouchDepth, false);
-  if (downToUp) PressTarget(listNoteTargetEffect, lane, true, kTargetLift, false);
+  PressLaneTarget(listTouchEffect, lane, true, kLaneTouchDepth, false);
+  if (downToUp) PressLaneTarget(listNoteTargetEffect, lane, true, kLaneTargetLift, false);
 }
 
 void GameController::StopLoopTouchAnime(int lane, bool downToUp) {
-  ReleaseTarget(listTouchEffect, lane);
-  if (downToUp) ReleaseTarget(listNoteTargetEffect, lane);
+  ReleaseLaneTarget(listTouchEffect, lane);
+  if (downToUp) ReleaseLaneTarget(listNoteTargetEffect, lane);
   engine::Haptics::Cancel();
 }
 
 // The landscape and two-player controllers use it; this class never does.
 void GameController::PlayTouchAnimMiss(int lane, bool /*downToUp*/) {
-  PressTarget(listTouchEffect, lane, false, kTouchDepth, true);
+  PressLaneTarget(listTouchEffect, lane, false, kLaneTouchDepth, true);
 }
 
 void GameController::TruePressButton(bool isOpponent) {

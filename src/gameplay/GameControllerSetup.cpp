@@ -176,7 +176,8 @@ void GameController::Start() {
 
 void GameController::initGame(std::shared_ptr<Song> song, std::string /*unused*/, bool /*unusedFlag*/) {
   if (!song) return;
-  resultRecord = CreateResultRecord(song->id, song->week, song->weekId, LevelController::CurrentDifficulty());
+  if (auto record = CreateResultRecord(song->id, song->week, song->weekId, LevelController::CurrentDifficulty()))
+    resultRecord = std::move(record);
   songID = song->id;
   isDataSwap = song->isDataSwap;
   boxSquarePool = GetPoolGameObject("", false);
@@ -414,8 +415,11 @@ engine::Routine GameController::LoadTapArea() {
   if (stage.longNote) boxSquareLongPrefab = stage.longNote;
   tTapArea = engine::Ref<engine::Transform>(PlaceTapArea(stage.tapArea.get(), transform(), tapAreaPositionY));
   if (IsReversedLayout()) {
-    // A theme's second tap area is a copy of the first.
+    // A theme's second tap area is a copy of the first; so is a stage's when
+    // the stage has no perfect area of its own (placing the first one again
+    // would move it to the second line and leave one area for two lines).
     engine::GameObject* second = theme && tTapArea ? tTapArea->gameObject() : stage.perfectArea.get();
+    if (second && tTapArea && second == tTapArea->gameObject()) second = engine::Instantiate(*second, transform());
     tTapArea2 = engine::Ref<engine::Transform>(PlaceTapArea(second, transform(), tapArea2OffsetY));
   }
   if (!defaultTheme) {

@@ -138,8 +138,11 @@ BoxBase* GameController::CreateBox(float startTime, float length, float scaledLe
   BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
   if (!box) return nullptr;
   const bool opponent = !isPlayer;
-  // The two-player layout picks each side's direction in its own controller.
-  const bool downToUp = isNoteDownToUp;
+  // In the two-player layout a note's half is its player's: the player's
+  // sections belong to the first player, who sits at the bottom (falling
+  // notes) while the play state's isSelectPlayer1 is set.
+  const bool selectPlayer1 = !LevelController::ins || LevelController::ins->isSelectPlayer1;
+  const bool downToUp = isTwoJiverMode && !isNoteDownToUp ? selectPlayer1 != isPlayer : isNoteDownToUp;
   box->isNoteDownToUp = downToUp;
   if (engine::GameObject* container = GetBoxsContainer(downToUp))
     box->transform()->SetParent(container->transform(), false);

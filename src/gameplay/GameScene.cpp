@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr float kSpawnRowY = 5.9f;
-constexpr float kBottomLineY = -6.5f;
-constexpr float kTopLineY = 6.0f;
 constexpr float kPortraitAspect = 540.0f / 960.0f;
 constexpr engine::Color kSceneColor{0.08f, 0.07f, 0.12f, 1};
 
@@ -43,12 +40,16 @@ engine::Transform* TemplateRoot() {
 void GameScene::Register() { engine::SceneRegistry::Register(kName, Build); }
 
 void GameScene::Build() {
+  BuildWith([](engine::GameObject& root) -> GameController* { return root.AddComponent<GameController>(); });
+}
+
+GameController* GameScene::BuildWith(AddController addController, GameUIBuilder::AddHealthBar addHealthBar) {
   auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
   camera->backgroundColor = kSceneColor;
   camera->orthographicSize = StageContent::kCameraWidth / kPortraitAspect;
 
   engine::GameObject* root = engine::GameObject::New("GameController");
-  auto* game = root->AddComponent<GameController>();
+  GameController* game = addController(*root);
   auto* statics = root->AddComponent<GameStatic>();
   // The event bus: the stage's chart events and note events go through it.
   root->AddComponent<Kovra::EventHandler>();
@@ -82,5 +83,6 @@ void GameScene::Build() {
   player->MakeSources();
   GameSpectrumAnalyser::AddTo(*player->audioSource);
 
-  GameUIBuilder::Build(*game, camera);
+  GameUIBuilder::Build(*game, camera, addHealthBar);
+  return game;
 }

@@ -9,11 +9,29 @@
 // controller with its song player, the spectrum analyser on its
 // instrumental source (GameSpectrumAnalyser), and a GameStatic on
 // GAME_SCREEN.
+#include "hud/GameUIBuilder.h"
+
+class GameController;
+namespace engine {
+class GameObject;
+}
+
 class GameScene {
  public:
   GameScene() = delete;
 
   static constexpr const char* kName = "Game";
+  static constexpr float kSpawnRowY = 5.9f;
+  static constexpr float kBottomLineY = -6.5f;
+  static constexpr float kTopLineY = 6.0f;
+
+  // Puts a mode's game controller on the scene's controller object.
+  using AddController = GameController* (*)(engine::GameObject& root);
+
   static void Register();
   static void Build();
+  // The same scene around the controller `addController` makes (a mode's
+  // game scene builds on it), with the health bar `addHealthBar` makes (the
+  // HUD's plain one without it); answers the controller.
+  static GameController* BuildWith(AddController addController, GameUIBuilder::AddHealthBar addHealthBar = nullptr);
 };

@@ -70,9 +70,9 @@ void BuildCountDown(GameUI& hud, Transform* canvas) {
   hud.gStartGameCountDown = root;
 }
 
-HealthBar* BuildHealthBar(Transform* canvas) {
+HealthBar* BuildHealthBar(Transform* canvas, GameUIBuilder::AddHealthBar addHealthBar) {
   engine::GameObject* object = engine::NewUIObject("HealthBar", canvas, {460, 28}, {0, -430});
-  auto* bar = object->AddComponent<HealthBar>();
+  HealthBar* bar = addHealthBar ? addHealthBar(*object) : object->AddComponent<HealthBar>();
   auto* opHalf = object->AddComponent<engine::Image>();
   opHalf->color = kOpponentColor;
   engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 28});
@@ -223,7 +223,7 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
 
 }  // namespace
 
-GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera) {
+GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar) {
   engine::Canvas* canvas = engine::NewCanvas(kCanvasName, engine::RenderMode::ScreenSpaceCamera);
   canvas->worldCamera = camera;
   Transform* root = canvas->transform();
@@ -232,7 +232,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera) {
 
   BuildCountDown(*hud, root);
   hud->textInfo = engine::NewLabel("InfoText", root, {520, 56}, {0, 440}, "", 18);
-  HealthBar* bar = BuildHealthBar(root);
+  HealthBar* bar = BuildHealthBar(root, addHealthBar);
   game.healthBar = bar;
   hud->listStartGame.emplace_back(bar->gameObject());
   hud->listStartGame.emplace_back(BuildTimeBar(root)->gameObject());

@@ -19,9 +19,11 @@
 // Panels and play objects start hidden; the HUD shows them as the song goes.
 class GameController;
 class GameUI;
+class HealthBar;
 
 namespace engine {
 class Camera;
+class GameObject;
 }
 
 class GameUIBuilder {
@@ -30,6 +32,10 @@ class GameUIBuilder {
 
   static constexpr const char* kCanvasName = "GameUI";
 
-  // Builds the tree and hands the controller its HUD and health bar.
-  static GameUI* Build(GameController& game, engine::Camera* camera);
+  // Puts a mode's own health bar on the bar's object.
+  using AddHealthBar = HealthBar* (*)(engine::GameObject& object);
+
+  // Builds the tree and hands the controller its HUD and health bar (the
+  // one `addHealthBar` makes, a plain HealthBar without it).
+  static GameUI* Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar = nullptr);
 };

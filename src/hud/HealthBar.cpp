@@ -26,13 +26,6 @@ float DefaultMaxHealth() {
   return static_cast<float>(kBuiltInMaxHealth);
 }
 
-// A missing face keeps the icon's sprite; the icon is fitted either way.
-void ShowFace(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& face) {
-  if (!image) return;
-  if (face) image->sprite = face;
-  UiHelper::FitHeightToSprite(*image);
-}
-
 // Re-aims the kept redraw tween, or makes it the first time, after
 // something killed the tweens of its part, or when the part was swapped.
 template <class Make>
@@ -46,6 +39,13 @@ void Redraw(engine::Tween& kept, const engine::Object& part, float to, Make make
 }  // namespace
 
 void HealthBar::Start() { ResetHealthIncreaseRatio(); }
+
+// A missing face keeps the icon's sprite; the icon is fitted either way.
+void HealthBar::ShowFace(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& face) {
+  if (!image) return;
+  if (face) image->sprite = face;
+  UiHelper::FitHeightToSprite(*image);
+}
 
 void HealthBar::Decrease(float amount) { ApplyDecrease(std::clamp(currentHealth - amount, 0.0f, MAX_HEALTH)); }
 
@@ -119,13 +119,17 @@ void HealthBar::UpdateBar() {
 }
 
 void HealthBar::DrawShare(float share) {
+  TweenShare(share);
+  if (txtHealth) txtHealth->text = std::to_string(static_cast<int>(std::trunc(currentHealth)));
+}
+
+void HealthBar::TweenShare(float share) {
   if (fillImage)
     Redraw(fillRedraw_, *fillImage, share, [&] { return engine::DoFillAmount(fillImage.get(), share, kRedrawSeconds); });
   if (iconSlider) {
     const float value = 1 - share;
     Redraw(sliderRedraw_, *iconSlider, value, [&] { return engine::DoValue(iconSlider.get(), value, kRedrawSeconds); });
   }
-  if (txtHealth) txtHealth->text = std::to_string(static_cast<int>(std::trunc(currentHealth)));
 }
 
 void HealthBar::ShowFaces(const MapData& stage) {

@@ -74,6 +74,13 @@ class HealthBar : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
   void OnDestroy() override;
 
+ protected:
+  // Tweens the fill to `share` (the opponent's) and the slider to the rest.
+  void TweenShare(float share);
+  // Shows `face` on `image` (a missing face keeps the image's sprite) and
+  // fits the image's height to its sprite.
+  static void ShowFace(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& face);
+
  private:
   // The new health, then onDie at 0 or below, else a redraw.
   void ApplyDecrease(float health);

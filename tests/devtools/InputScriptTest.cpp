@@ -97,6 +97,9 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"hold 2", "input script: line 1: hold needs a time in seconds"},
       {"hold x 1", "input script: line 1: 'x' is not a lane 0 to 3"},
       {"hold 2 1 3", "input script: line 1: unexpected '3' after hold"},
+      {"tap 1 bottom", "input script: line 1: unexpected 'bottom' after tap"},
+      {"tap 1 top top", "input script: line 1: unexpected 'top top' after tap"},
+      {"hold 2 top", "input script: line 1: 'top' is not a time in seconds (a plain decimal number of zero or more)"},
       {"wait-for", "input script: line 1: wait-for needs an object path"},
       {"press   # a comment is no path", "input script: line 1: press needs an object path"},
       {"shot", "input script: line 1: shot needs a file name"},
@@ -110,6 +113,18 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
     EXPECT_FALSE(InputScript::Parse(c.text, &error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(InputScript, TapAndHoldTakeTheTopHalfsLine) {
+  std::string error;
+  const std::optional<InputScript> script = InputScript::Parse("tap 1 top\nhold 2 0.5 top\ntap 3\n", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps().size(), 3u);
+  EXPECT_TRUE(script->steps()[0].top);
+  EXPECT_EQ(script->steps()[0].lane, 1);
+  EXPECT_TRUE(script->steps()[1].top);
+  EXPECT_DOUBLE_EQ(script->steps()[1].seconds, 0.5);
+  EXPECT_FALSE(script->steps()[2].top) << "without it, the bottom line";
 }
 
 TEST(InputScript, LoadReadsAFileAndRefusesWhatIsNoScript) {

@@ -11,9 +11,30 @@
 #include "engine/core/Objects.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/GameController.h"
+#include "hud/DataTransaction.h"
 #include "hud/HealthBar.h"
+#include "modes/two-player/BattlePlayer.h"
+#include "modes/two-player/TwoPlayerMatch.h"
 
 namespace {
+
+TEST(RunReport, AHandedOverMatchGivesItsLine) {
+  engine::testing::HeadlessEngine app;
+  EXPECT_FALSE(RunReport::MatchLine()) << "no hand-over object";
+  DataTransaction* handOver = DataTransaction::Instance();
+  EXPECT_FALSE(RunReport::MatchLine()) << "no match handed over";
+  auto first = std::make_shared<BattlePlayer>("Player 2", "P2", 4, 4, nullptr, 1);
+  auto second = std::make_shared<BattlePlayer>("Player 1", "P1", 4, 4, nullptr, 1);
+  first->Hit(1, HitRating::PERFECT);
+  first->Hit(1, HitRating::GOOD);
+  second->Hit(1, HitRating::BAD);
+  second->Miss();
+  handOver->twoJiverGamePlay = std::make_shared<TwoPlayerMatch>(first, second);
+  handOver->twoJiverGamePlay->CalculateResult();
+  EXPECT_EQ(RunReport::MatchLine(),
+            "match: FirstPlayerWin first Player 2 score 6 perfect 1 good 1 cool 0 bad 0 miss 0 second Player 1 score 1 "
+            "perfect 0 good 0 cool 0 bad 1 miss 1");
+}
 
 TEST(RunReport, NoControllerNoLine) {
   engine::testing::HeadlessEngine app;

@@ -15,6 +15,7 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/two-player/TwoJiverGameScene.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -26,6 +27,7 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
+  TwoJiverGameScene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();

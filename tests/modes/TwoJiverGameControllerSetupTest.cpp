@@ -1,0 +1,246 @@
+// The battle controller's set-up, layout and end of game on the real
+// "GameTwoJiver" scene: who plays which notes, the two halves and their
+// movement, and the match handed to the result scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TwoJiverGameFixture.h"
+#include "achievements/GameActivityCenter.h"
+#include "achievements/SongFinishedActivity.h"
+#include "ads/AdsManager.h"
+#include "ads/BannerArea.h"
+#include "app/GameConstants.h"
+#include "chart/ChartStats.h"
+#include "util/TextUtil.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "gameplay/Character.h"
+#include "gameplay/GameplayModifiers.h"
+#include "gameplay/TapAreaController.h"
+#include "hud/DataTransaction.h"
+#include "hud/GameUI.h"
+#include "media/AudioManager2.h"
+#include "modes/two-player/TwoPlayerGameRecord.h"
+
+namespace {
+
+using gameplay_test::N;
+using two_player_test::Options;
+using two_player_test::TwoJiverGame;
+
+// Two player-section notes (one long) and one opponent note, late enough
+// that nothing moves them before a test looks.
+const std::vector<N> kChart = {{20, 0, 0, true}, {21, 1, 1, true}, {22, 0, 2, false}};
+
+TEST(TwoJiverSetup, TheSidesFollowTheChosenSeat) {
+  for (bool selectPlayer1 : {true, false}) {
+    SCOPED_TRACE(selectPlayer1);
+    TwoJiverGame battle;
+    ASSERT_TRUE(battle.Start(kChart, {.selectPlayer1 = selectPlayer1}));
+    const IBattlePlayer& first = *battle.Match().FirstPlayer();
+    const IBattlePlayer& second = *battle.Match().SecondPlayer();
+    EXPECT_EQ(first.Name(), selectPlayer1 ? "Player 1" : "Player 2");
+    EXPECT_EQ(first.Tag(), selectPlayer1 ? "P1" : "P2");
+    EXPECT_EQ(second.Name(), selectPlayer1 ? "Player 2" : "Player 1");
+    EXPECT_EQ(second.Tag(), selectPlayer1 ? "P2" : "P1");
+  }
+}
+
+TEST(TwoJiverSetup, CountsMultipliersAndIconsComeFromTheChartAndStage) {
+  TwoJiverGame battle;
+  auto face = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
+  ASSERT_TRUE(battle.Start(kChart));
+  const ChartStats stats(battle.game->musicController->levelData);
+  const IBattlePlayer& first = *battle.Match().FirstPlayer();
+  const IBattlePlayer& second = *battle.Match().SecondPlayer();
+  EXPECT_EQ(first.TotalNotes(), stats.playerSegments);
+  EXPECT_GT(first.TotalNotes(), first.NoteCount()) << "the long note counts per segment";
+  EXPECT_EQ(first.NoteCount(), 2);
+  EXPECT_EQ(second.TotalNotes(), 1);
+  EXPECT_EQ(second.NoteCount(), 1);
+  EXPECT_FLOAT_EQ(first.ScoreMultiplier(), stats.playerScoreRatio);
+  EXPECT_FLOAT_EQ(second.ScoreMultiplier(), stats.opponentScoreRatio);
+  EXPECT_GT(second.ScoreMultiplier(), first.ScoreMultiplier()) << "the side with fewer units gets more";
+  EXPECT_EQ(first.Avatar(), battle.stage->myPlayer->icon);
+  EXPECT_EQ(second.Avatar(), battle.stage->opPlayer->icon);
+  EXPECT_EQ(battle.Bar().txtPlayerScoreRatio->text, "Score x" + TextUtil::ShortestText(stats.playerScoreRatio));
+
+  // The match-building step on its own: a stage without an opponent
+  // character still gives a second player, without an icon.
+  battle.game->mapData->opPlayer = engine::Ref<Character>();
+  battle.game->BuildMatch();
+  EXPECT_EQ(battle.Match().SecondPlayer()->Avatar(), nullptr);
+}
+
+TEST(TwoJiverSetup, AChartOfOneSideOrNoneGivesEmptySidesAndSafeMultipliers) {
+  {
+    TwoJiverGame battle;
+    ASSERT_TRUE(battle.Start({{20, 0, 0, true}, {21, 0, 1, true}}));
+    EXPECT_EQ(battle.Match().SecondPlayer()->TotalNotes(), 0);
+    EXPECT_EQ(battle.Match().SecondPlayer()->NoteScore(), 0.0f);
+  }
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start({}));
+  EXPECT_EQ(battle.Match().FirstPlayer()->ScoreMultiplier(), 1.0f);
+  EXPECT_EQ(battle.Match().SecondPlayer()->ScoreMultiplier(), 1.0f);
+  EXPECT_EQ(battle.Match().FirstPlayer()->NoteScore(), 0.0f);
+  EXPECT_EQ(battle.Bar().txtPlayerScoreRatio->text, "Score x1");
+  EXPECT_EQ(battle.Bar().txtOpponentScoreRatio->text, "Score x1");
+}
+
+TEST(TwoJiverSetup, BothTapAreasTakeTheLayerOrdersAndTheirOwnLines) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(kChart));
+  TwoJiverGameController& game = *battle.game;
+  ASSERT_NE(game.tTapArea.get(), game.tTapArea2.get()) << "one area for each half";
+  for (const auto& area : {game.tTapArea, game.tTapArea2}) {
+    const auto* taps = area->gameObject()->GetComponent<TapAreaController>();
+    ASSERT_TRUE(taps);
+    for (const auto& lane : taps->firstLayer)
+      if (lane) EXPECT_EQ(lane->sortingOrder, 99);
+    for (const auto& lane : taps->secondLayer)
+      if (lane) EXPECT_EQ(lane->sortingOrder, 98);
+  }
+  EXPECT_FLOAT_EQ(game.tTapArea->localPosition().y, -GameConstants::TFLINEPY * game.screenScale);
+  EXPECT_FLOAT_EQ(game.tTapArea2->localPosition().y, GameConstants::TFLINEPY * game.screenScale);
+  EXPECT_EQ(game.listNoteTargetEffect.size(), 4u);
+  EXPECT_FLOAT_EQ(game.GetHitAreaScale(), std::min(GameConstants::MAXMTTAREA, game.boxSpeed / 5.0f));
+  for (float y : {-5.0f, 0.0f, 5.0f}) EXPECT_TRUE(game.IsPressLine(0, y));
+}
+
+TEST(TwoJiverSetup, TheCustomBarsAreNotLoaded) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(kChart));
+  TwoJiverGameController& game = *battle.game;
+  HealthBar* before = game.healthBar.get();
+  game.mapData->healthBarCustom = engine::Ref<engine::GameObject>(game.healthBar->gameObject());
+  auto routine = game.StartCoroutine(game.LoadCustomHealthBar(game.mapData));
+  battle.app.RunFrames(2);
+  game.LoadCustomTimeBar();
+  EXPECT_EQ(game.healthBar.get(), before);
+}
+
+TEST(TwoJiverLayout, APlayerSectionNoteTakesTheFirstPlayersHalf) {
+  for (bool selectPlayer1 : {true, false}) {
+    SCOPED_TRACE(selectPlayer1);
+    TwoJiverGame battle;
+    ASSERT_TRUE(battle.Start({{3, 0, 1, true}}, {.selectPlayer1 = selectPlayer1}));
+    ASSERT_TRUE(battle.app.RunUntil([&] { return battle.game->boxSquarePool->inUseObjects.size() == 1; }, 600));
+    BoxBase* box = battle.game->boxSquarePool->inUseObjects.front()->GetComponent<BoxBase>();
+    EXPECT_EQ(box->isNoteDownToUp, !selectPlayer1);
+    EXPECT_EQ(box->transform()->parent(),
+              (selectPlayer1 ? battle.game->boxsContainer : battle.game->boxsContainer2)->transform());
+    const float y = box->transform()->position().y;
+    battle.app.RunFrames(10);
+    if (selectPlayer1)
+      EXPECT_LT(box->transform()->position().y, y) << "falls to the bottom line";
+    else
+      EXPECT_GT(box->transform()->position().y, y) << "rises to the top line";
+  }
+}
+
+TEST(TwoJiverLayout, TheContainersMoveApartAndResetTogether) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(kChart));
+  TwoJiverGameController& game = *battle.game;
+  const float bottom = game.boxsContainer->transform()->localPosition().y;
+  const float top = game.boxsContainer2->transform()->localPosition().y;
+  battle.app.RunFrames(30);
+  const float moved = game.boxsContainer2->transform()->localPosition().y - top;
+  EXPECT_NEAR(moved, game.boxSpeed * 0.5f, 1e-3f);
+  EXPECT_NEAR(game.boxsContainer->transform()->localPosition().y - bottom, -moved, 1e-4f);
+
+  game.ChangeSpeed(game.boxSpeed * 1.5f);
+  EXPECT_NEAR(game.boxsContainer2->transform()->localPosition().y, game.boxSpeed * game.timeMoved, 1e-3f);
+  EXPECT_NEAR(game.boxsContainer->transform()->localPosition().y, -game.boxSpeed * game.timeMoved, 1e-3f);
+  game.ResetSpawnState(false);
+  EXPECT_EQ(game.boxsContainer2->transform()->localPosition().y, 0.0f);
+}
+
+TEST(TwoJiverLayout, ASizeChangeScalesTheTopHalfsLineAndTheMask) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(kChart));
+  TwoJiverGameController& game = *battle.game;
+  game.spriteMask->set_localScale({1, 2, 1});
+  game.spriteMask->set_localPosition({0.5f, 1, 0});
+  const float exitY = game.bottom2Transform->localPosition().y;
+  game.OnSizeChange(5, 10);
+  EXPECT_FLOAT_EQ(game.bottom2Transform->localPosition().y, exitY * 2);
+  EXPECT_EQ(game.spriteMask->localScale(), (engine::Vec3{2, 4, 2}));
+  EXPECT_EQ(game.spriteMask->localPosition(), (engine::Vec3{1, 2, 0}));
+  EXPECT_FLOAT_EQ(game.tTapArea->localPosition().y, -GameConstants::TFLINEPY * 2);
+  EXPECT_FLOAT_EQ(game.tTapArea2->localPosition().y, GameConstants::TFLINEPY * 2);
+}
+
+TEST(TwoJiverEnd, TheSongsEndHandsTheMatchToTheResultScene) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start({{0.5f, 0, 0, true}, {0.6f, 0, 1, false}}, {.seconds = 3}));
+  TwoJiverGameController& game = *battle.game;
+  GameplayModifiers::isSpeedUp = true;
+  std::vector<std::shared_ptr<const GameResultRecord>> finished;
+  GameActivityCenter::Instance()->AddHandler([&](const std::shared_ptr<GameActivityBase>& activity) {
+    if (auto* song = dynamic_cast<SongFinishedActivity*>(activity.get())) finished.push_back(song->GetSharedRecord());
+  });
+  const std::shared_ptr<TwoPlayerMatch> match = game.match;
+  // Every note passes unhit: misses never end this game.
+  ASSERT_TRUE(battle.app.RunUntil(
+      [&] { return engine::SceneManager::activeSceneName() == SceneController::SCENE_TWO_JIVER_GAME_RESULT; }, 900));
+  battle.app.RunFrames(2);
+  EXPECT_EQ(match->FirstPlayer()->MissCount() + match->SecondPlayer()->MissCount(), 2);
+  EXPECT_EQ(DataTransaction::Instance()->twoJiverGamePlay, match);
+  EXPECT_FALSE(GameplayModifiers::isSpeedUp);
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_TRUE(dynamic_cast<const TwoPlayerGameRecord*>(finished.front().get()));
+  EXPECT_TRUE(battle.app.logs().Contains("PushFinishedGameActivity: mode TwoJiver "));
+  AudioManager2* audio = AudioManager2::Instance();
+  ASSERT_TRUE(audio && audio->bgmSource);
+  EXPECT_EQ(audio->bgmSource->clip(), battle.stage->musicInst);
+}
+
+TEST(TwoJiverEnd, TheBannerHidesAtPlayAndResume) {
+  TwoJiverGame battle;
+  auto* ads = engine::GameObject::New("Ads")->AddComponent<AdsManager>();
+  engine::DontDestroyOnLoad(ads->gameObject());
+  engine::GameObject* area = engine::GameObject::New("Banner");
+  area->AddComponent<BannerArea>();
+  engine::DontDestroyOnLoad(area);
+  ads->showBannerView(false);
+  ASSERT_TRUE(battle.Start(kChart));
+  EXPECT_FALSE(ads->isBannerShown);
+  EXPECT_FALSE(area->activeSelf());
+  ads->showBannerView(false);
+  battle.game->PauseGame();
+  battle.game->ResumeGame();
+  EXPECT_FALSE(ads->isBannerShown);
+}
+
+TEST(TwoJiverEnd, ReplayLoadsTheSceneWithANewMatch) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(kChart));
+  const std::shared_ptr<TwoPlayerMatch> first = battle.game->match;
+  engine::GameObject* replay = engine::Find("GameUI/ReplayButton");
+  ASSERT_TRUE(replay);
+  replay->GetComponent<engine::Button>()->onClick.Invoke();
+  // The old match is held here, so a new one is a new object.
+  EXPECT_TRUE(battle.app.RunUntil([&] {
+    auto* game = engine::FindObjectOfType<TwoJiverGameController>();
+    return game && game->match && game->match != first;
+  }, 900));
+}
+
+TEST(TwoJiverEnd, HomeReachesTheTwoPlayerListAfterASecond) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(kChart));
+  battle.game->GoToHome();
+  battle.app.RunFor(0.9);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), TwoJiverGameScene::kName);
+  ASSERT_TRUE(battle.app.RunUntil(
+      [&] { return engine::SceneManager::activeSceneName() == SceneController::SCENE_LEVEL_SELECT_TWO_JIVER; }, 120));
+}
+
+}  // namespace

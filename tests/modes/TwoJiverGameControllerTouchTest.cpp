@@ -1,0 +1,332 @@
+// The battle controller's touch and judging on the real "GameTwoJiver"
+// scene: fingers on both halves, the hit tests of each half, wrong presses,
+// holds and releases, ratings against each half's line, the feedback of a
+// half and the line tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "TwoJiverGameFixture.h"
+#include "app/GameConstants.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/fx/Collider.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "hud/DataTransaction.h"
+#include "hud/TextScoreBonusEffect.h"
+#include "media/MusicPlayer.h"
+#include "ui/ImageAnimate.h"
+
+namespace {
+
+using gameplay_test::N;
+using two_player_test::TwoJiverGame;
+
+constexpr int kLane = 2;  // x 0.8
+
+class TwoJiverTouchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Notes far in the song: the tests place their own.
+    ASSERT_TRUE(battle_.Start({{28, 0, 0, true}}, options_));
+    game_ = battle_.game;
+    // Lines at exact heights and a hit-area scale of 1.25 (speed 6.25
+    // over the mode's base 5), held still: nothing runs frames unless a
+    // test does.
+    game_->tTapArea->set_localPosition({0, -4, 0});
+    game_->tTapArea2->set_localPosition({0, 4, 0});
+    game_->boxSpeed = 6.25f;
+  }
+  void Press(int finger, int lane, bool top) { battle_.app.TouchBegin(finger, battle_.LaneScreen(lane, top)); }
+  void Lift(int finger, int lane, bool top) { battle_.app.TouchEnd(finger, battle_.LaneScreen(lane, top)); }
+  int Misses(bool top) const {
+    const TwoPlayerMatch& m = battle_.Match();
+    return (game_->IsSecondPlayersHalf(top) ? m.SecondPlayer() : m.FirstPlayer())->MissCount();
+  }
+  int Hits(bool top) const {
+    const TwoPlayerMatch& m = battle_.Match();
+    return (game_->IsSecondPlayersHalf(top) ? m.SecondPlayer() : m.FirstPlayer())->HitCount();
+  }
+
+  two_player_test::Options options_;
+  TwoJiverGame battle_;
+  TwoJiverGameController* game_ = nullptr;
+};
+
+TEST_F(TwoJiverTouchTest, TwoFingersInOneFrameEachHitTheirOwnHalf) {
+  BoxBase* bottom = battle_.PlaceBox(false, kLane);
+  BoxBase* top = battle_.PlaceBox(true, kLane);
+  Press(0, kLane, false);
+  Press(1, kLane, true);
+  battle_.app.RunFrame();
+  EXPECT_TRUE(bottom->isTouched);
+  EXPECT_TRUE(top->isTouched);
+  EXPECT_EQ(Hits(false), 1);
+  EXPECT_EQ(Hits(true), 1);
+  EXPECT_EQ(Misses(false) + Misses(true), 0);
+  battle_.app.RunFrames(2);
+  EXPECT_EQ(game_->score, 0) << "the match keeps the scores, not the base";
+  EXPECT_EQ(game_->perfectCount + game_->missCount + game_->combo, 0);
+}
+
+TEST_F(TwoJiverTouchTest, HitTestsGiveTheSameAnswersOnBothHalves) {
+  struct Case {
+    float dx, late;  // from the note: across, and past its line
+    bool strict, loose;
+  };
+  const Case cases[] = {
+      {0, 0, true, true},        {0.789f, 0, true, true},     {0.791f, 0, false, true},
+      {1.089f, 0, false, true},  {1.091f, 0, false, false},   {0, 0.799f, true, true},
+      {0, -0.799f, true, true},  {0, -0.801f, false, true},   {0, -1.874f, false, true},
+      {0, -1.876f, false, false},
+  };
+  for (bool top : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(top ? "top" : "bottom") + " dx " + std::to_string(c.dx) + " late " +
+                   std::to_string(c.late));
+      BoxBase* box = battle_.PlaceBox(top, kLane, 1.6f, c.late);
+      const engine::Vec3 r{StageContent::kLaneX[kLane] + c.dx, battle_.LineY(top), 0};
+      EXPECT_EQ(game_->IsTouchOnBox(r, box, false, false), c.strict);
+      EXPECT_EQ(game_->IsTouchNearBox(r, box, false, false), c.loose);
+      // The search: strict first, loose only when that finds nothing, and
+      // never for a release.
+      const engine::Vec3 p{r.x, top ? 1.0f : -1.0f, 0};
+      EXPECT_EQ(!game_->GetBoxesNearPerfectArea(p, false, false).empty(), c.loose);
+      EXPECT_EQ(!game_->GetBoxesNearPerfectArea(p, false, true).empty(), c.strict);
+      box->endMoving();
+    }
+  }
+}
+
+TEST_F(TwoJiverTouchTest, TheTopHalfsLooseTestKeepsItsExtentInTheLowerBound) {
+  // Late in the top half the loose reach is m - e (1.875 - 0.8), not m + e.
+  for (auto [late, near] : {std::pair{1.07f, true}, std::pair{1.08f, false}}) {
+    BoxBase* box = battle_.PlaceBox(true, kLane, 1.6f, late);
+    EXPECT_EQ(game_->IsTouchNearBox({StageContent::kLaneX[kLane], battle_.LineY(true), 0}, box, false, false), near)
+        << late;
+    box->endMoving();
+  }
+}
+
+TEST_F(TwoJiverTouchTest, CandidatesComeByPriorityThenNearestToTheirLine) {
+  for (bool top : {false, true}) {
+    BoxBase* early = battle_.PlaceBox(top, kLane, 1.6f, -0.3f);
+    BoxBase* late = battle_.PlaceBox(top, kLane, 1.6f, 0.2f);
+    BoxBase* first = battle_.PlaceBox(top, kLane, 1.6f, -0.5f);
+    first->priorityCheckTouch = 1;
+    const auto& found = game_->GetBoxesNearPerfectArea({0.8f, top ? 1.0f : -1.0f, 0}, false, false);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].get(), first);
+    EXPECT_EQ(found[1].get(), late) << (top ? "top" : "bottom") << ": the note furthest along its way";
+    EXPECT_EQ(found[2].get(), early);
+    for (BoxBase* box : {early, late, first}) box->endMoving();
+  }
+}
+
+TEST_F(TwoJiverTouchTest, APressOnAnEmptyLaneIsItsSidesMissUnlessANoteIsPending) {
+  const float health = game_->healthBar->currentHealth;
+  Press(0, kLane, false);
+  battle_.app.RunFrame();
+  Lift(0, kLane, false);
+  battle_.app.RunFrames(2);
+  EXPECT_EQ(Misses(false), 1);
+  EXPECT_EQ(Misses(true), 0);
+  EXPECT_EQ(game_->healthBar->currentHealth, health) << "the base health is never touched";
+
+  // An untouched top note already past its area: that note's miss follows.
+  BoxBase* passed = battle_.PlaceBox(true, 0, 1.6f, 3.0f);
+  ASSERT_TRUE(game_->IsBoxPassTouchArea(passed));
+  Press(0, kLane, true);
+  battle_.app.RunFrame();
+  EXPECT_EQ(Misses(true), 1) << "only the passed note's own miss";
+}
+
+TEST_F(TwoJiverTouchTest, ASlideOffAHeldLongNoteReleasesIt) {
+  BoxBase* hold = battle_.PlaceBox(false, kLane, 8.0f, 0.1f);
+  Press(0, kLane, false);
+  battle_.app.RunFrame();
+  ASSERT_TRUE(hold->isTouched);
+  battle_.app.TouchMove(0, battle_.LaneScreen(kLane, false));
+  battle_.app.RunFrame();
+  EXPECT_FALSE(hold->IsTouchEnd()) << "still under the finger";
+  battle_.app.TouchMove(0, battle_.Screen(-2.4f, -5.5f));
+  battle_.app.RunFrame();
+  EXPECT_TRUE(hold->IsTouchEnd());
+}
+
+TEST_F(TwoJiverTouchTest, APressOverABlockingObjectReachesNothing) {
+  BoxBase* box = battle_.PlaceBox(false, kLane);
+  engine::GameObject* blocker = engine::GameObject::New("Blocker");
+  blocker->transform()->set_position({0.8f, -4, 0});
+  blocker->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+  game_->PushObjectPreventTouchDown(blocker);
+  Press(0, kLane, false);
+  battle_.app.RunFrame();
+  EXPECT_FALSE(box->isTouched);
+  EXPECT_EQ(Misses(false), 0);
+}
+
+TEST_F(TwoJiverTouchTest, RatingsAreMeasuredAgainstTheNotesOwnLine) {
+  struct Case {
+    float d;
+    HitRating rating;
+  };
+  // s = 1.25: 0.5 s, 0.75 s and 0.9 s, all inclusive.
+  const Case cases[] = {{0.625f, HitRating::PERFECT},
+                        {-0.625f, HitRating::PERFECT},
+                        {0.9375f, HitRating::GOOD},
+                        {1.125f, HitRating::COOL},
+                        {1.25f, HitRating::BAD}};
+  ASSERT_FLOAT_EQ(game_->GetHitAreaScale(), 1.25f);
+  for (bool top : {false, true})
+    for (const Case& c : cases) {
+      BoxBase* box = battle_.PlaceBox(top, kLane, 1.6f, c.d);
+      EXPECT_EQ(game_->JudgeHit(box), c.rating) << (top ? "top " : "bottom ") << c.d;
+      box->endMoving();
+    }
+}
+
+TEST_F(TwoJiverTouchTest, AHitShowsItsHalfsPopupAndBringsTheVoiceBack) {
+  MusicPlayer& music = *game_->musicController->musicPlayer;
+  for (bool top : {true, false}) {
+    music.SetVolume(true, 0);
+    const int order = game_->ratingSortOrder;
+    BoxBase* box = battle_.PlaceBox(top, kLane);
+    Press(0, kLane, top);
+    battle_.app.RunFrame();
+    ASSERT_TRUE(box->isTouched);
+    EXPECT_EQ(music.voiceSource->volume(), 1.0f);
+    EXPECT_EQ(game_->ratingSortOrder, order + 1);
+    TextScoreBonusEffect* popup = nullptr;
+    for (auto* shown : engine::FindObjectsOfType<TextScoreBonusEffect>())
+      if (shown != game_->defaultTextScoreBonusEffect.get() && shown->gameObject()->activeInHierarchy()) popup = shown;
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->transform()->position(), (engine::Vec3{0, top ? 4.0f : -4.0f, 0}));
+    EXPECT_EQ(popup->transform()->localScale(), (top ? engine::Vec3{-1, -1, 1} : engine::Vec3{1, 1, 1}));
+    Lift(0, kLane, top);
+    battle_.app.RunFor(1.5);
+  }
+  // A note that passes unhit mutes the voice.
+  music.SetVolume(true, 1);
+  BoxBase* missed = battle_.PlaceBox(false, kLane, 1.6f, 3.0f);
+  battle_.app.RunFrame();
+  EXPECT_TRUE(missed->isTriggerMissed);
+  EXPECT_EQ(music.voiceSource->volume(), 0.0f);
+}
+
+TEST_F(TwoJiverTouchTest, ExactlyTheHalfsOwnLaneTargetMoves) {
+  for (bool top : {false, true}) {
+    game_->PlayTouchAnim(kLane, top);
+    battle_.app.RunFor(0.1);
+    const float bottomY = game_->listTouchEffect[kLane]->transform()->localPosition().y;
+    const float topY = game_->listNoteTargetEffect[kLane]->transform()->localPosition().y;
+    EXPECT_NEAR(top ? topY : bottomY, top ? 0.18f : -0.18f, 0.02f);
+    EXPECT_EQ(top ? bottomY : topY, 0.0f);
+    battle_.app.RunFor(0.2);
+  }
+}
+
+TEST_F(TwoJiverTouchTest, LineTestsMirrorOnBothHalves) {
+  struct Case {
+    const char* test;
+    float late;  // past the note's line
+    bool expected;
+  };
+  // Lines at -4 and +4, exit lines at -6.5 and +6.5 (screen scale 1); a
+  // short note is 1 unit long, its hit extent 0.8.
+  const Case cases[] = {
+      {"perfect", 0.01f, true},     {"perfect", -0.01f, false}, {"pass", 2.8f, true},  {"pass", 2.6f, false},
+      {"exit", 3.6f, true},         {"exit", 3.4f, false},      {"enter", 2.6f, true}, {"enter", 2.4f, false},
+      {"over", 0.3f, true},         {"over", 0.1f, false},
+  };
+  ASSERT_FLOAT_EQ(std::fabs(game_->bottom2Transform->localPosition().y), 6.5f);
+  for (bool top : {false, true})
+    for (const Case& c : cases) {
+      BoxBase* box = battle_.PlaceBox(top, kLane, 1.6f, c.late);
+      box->isTriggerPerfect = true;  // the focus step once, before
+      const std::string test = c.test;
+      bool answer = false;
+      if (test == "perfect") answer = game_->isTriggerPerfect(box);
+      if (test == "pass") answer = game_->IsBoxPassTouchArea(box);  // e 0.8 + m 1.875
+      if (test == "exit") answer = game_->isTriggerExitBottom1(box);
+      if (test == "enter") answer = game_->isTriggerEnterBottom1(box);
+      if (test == "over") answer = game_->IsBoxOverLine(box, 0.2f);
+      EXPECT_EQ(answer, c.expected) << (top ? "top " : "bottom ") << c.test << " " << c.late;
+      box->endMoving();
+    }
+}
+
+TEST(TwoJiverMouse, TheButtonPressesHoldsAndReleases) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start({{28, 0, 0, true}}, {.mobile = false}));
+  TwoJiverGameController& game = *battle.game;
+  BoxBase* hold = battle.PlaceBox(true, kLane, 8.0f, 0.1f);
+  auto& input = battle.app.world().Service<engine::InputSystem>();
+  auto mouse = [&](bool down) {
+    input.PushMouseButton(0, down, battle.LaneScreen(kLane, true), battle.app.world().time().unscaledTime);
+  };
+  mouse(true);
+  battle.app.RunFrame();
+  ASSERT_TRUE(hold->isTouched);
+  EXPECT_EQ(game.touchList.size(), 1u);
+  battle.app.RunFrame();
+  EXPECT_FALSE(hold->IsTouchEnd());
+  mouse(false);
+  battle.app.RunFrame();
+  EXPECT_TRUE(hold->IsTouchEnd());
+  EXPECT_TRUE(game.touchList.empty());
+}
+
+// song1's normal chart: the opponent's sections, then the player's.
+std::vector<N> Song1Normal() {
+  return {{0, 0, 0, false},   {0.5, 0, 1, false}, {1, 0, 2, false},   {1.5, 0, 3, false}, {2, 0, 0, true},
+          {2.5, 0, 1, true},  {3, 0, 2, true},    {3.5, 0, 3, true},  {4, 0.5, 0, false}, {4.5, 0, 1, false},
+          {5, 0.3, 2, false}, {6, 0.3, 0, true},  {6.5, 0.5, 1, true}, {7, 0, 2, true},   {7, 0, 3, true},
+          {7.5, 0, 1, true},  {8, 0, 0, true},    {8.4, 1, 2, true},  {9.2, 0, 3, true}};
+}
+
+TEST(TwoJiverPlay, AFingerPerNoteOnItsLineMissesNothingOnEitherSide) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(Song1Normal(), {.seconds = 12}));
+  TwoJiverGameController& game = *battle.game;
+  std::map<int, BoxBase*> fingers;  // finger id -> the note it plays
+  int next = 0;
+  for (int frame = 0; frame < 60 * 14 && game.match; ++frame) {
+    // Let go of notes that are done.
+    for (auto it = fingers.begin(); it != fingers.end();) {
+      BoxBase* box = it->second;
+      if (box->IsTouchEnd() || !box->gameObject()->activeSelf()) {
+        battle.app.TouchEnd(it->first, battle.LaneScreen(box->lane, box->isNoteDownToUp));
+        it = fingers.erase(it);
+      } else {
+        battle.app.TouchMove(it->first, battle.LaneScreen(box->lane, box->isNoteDownToUp));
+        ++it;
+      }
+    }
+    for (const auto* pool : {game.boxSquarePool.get(), game.boxSquareLongPool.get()})
+      for (const auto& object : pool->inUseObjects) {
+        BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
+        if (!box || box->isTouched) continue;
+        bool taken = false;
+        for (const auto& [id, held] : fingers) taken = taken || held == box;
+        const float d = std::fabs(box->transform()->position().y - battle.LineY(box->isNoteDownToUp));
+        if (taken || d > 0.1f) continue;
+        fingers[next] = box;
+        battle.app.TouchBegin(next++, battle.LaneScreen(box->lane, box->isNoteDownToUp));
+      }
+    battle.app.RunFrame();
+    if (engine::SceneManager::activeSceneName() != TwoJiverGameScene::kName) break;
+  }
+  const std::shared_ptr<TwoPlayerMatch> match = DataTransaction::Instance()->twoJiverGamePlay;
+  ASSERT_TRUE(match) << "the song reached its end";
+  EXPECT_EQ(match->FirstPlayer()->MissCount(), 0);
+  EXPECT_EQ(match->SecondPlayer()->MissCount(), 0);
+  // The chord at 7.0 keeps one note: the stage's least gap between two
+  // player notes drops the second.
+  EXPECT_EQ(match->FirstPlayer()->PerfectCount(), 11);
+  EXPECT_EQ(match->SecondPlayer()->PerfectCount(), 7);
+}
+
+}  // namespace
