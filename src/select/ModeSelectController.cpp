@@ -164,6 +164,8 @@ void ModeSelectController::OnClickFoodMode() {
   // Directly, without a rebuild: the random song comes from the list of the
   // mode chosen before.
   if (level) level->gameMode = GameMode::Food;
+  // Another scene change is under way and owns the guards and the overlay.
+  if (isChangingScene) return;
   StopMusic();
   PlayConfirm();
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
@@ -216,6 +218,9 @@ void ModeSelectController::CheckNetworkAndStartStoryMode(bool isTryWeek, bool is
 
 void ModeSelectController::StartStoryMode(bool isTryWeek, bool isAllowActiveScene,
                                           std::function<void()> onLoadedSceneCb) {
+  // Another start (a try waiting for its ad, a scene change) is under way and
+  // owns the guards and the overlay.
+  if (isChangingScene) return;
   StopMusic();
   PlayConfirm();
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();

@@ -325,6 +325,24 @@ TEST_F(ModeSelect, ATryOfAWeekWithoutSongsGivesTheScreenBack) {
   ExpectButtonsWork();
 }
 
+TEST_F(ModeSelect, ASecondTryWhileTheFirstRunsLeavesTheFirstAlone) {
+  ConfigureAds({});
+  Open();
+  screen->OnClickStoryMode();
+  level->currentWeek = 1;
+  screen->OnClickTryWeekWithAds();
+  app.RunFrames(2);
+  // The first try is still in its wait; the second would find no song.
+  level->currentWeek = 9;
+  screen->OnClickTryWeekWithAds();
+  EXPECT_EQ(app.logs().Count(LogLevel::Error, "has no songs"), 0);
+  EXPECT_TRUE(screen->isSelecting);
+  EXPECT_TRUE(screen->isChangingScene);
+  ASSERT_TRUE(RunUntilActive("Game", 600)) << "the first try goes ahead";
+  EXPECT_EQ(CurrentSongId(), "s1-0");
+  EXPECT_TRUE(level->isTryWeek);
+}
+
 // --- food start -------------------------------------------------------------------------
 
 TEST_F(ModeSelect, TheFoodStartPlaysASongOfThePreviousModesList) {
