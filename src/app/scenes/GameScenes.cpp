@@ -16,6 +16,7 @@
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
 #include "save/SettingsPanel.h"
+#include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
 
 void RegisterGameScenes() {
@@ -36,5 +37,6 @@ void RegisterGameScenes() {
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
   TutorialHintTemplates::Register();
+  SongListScene::Register();
   RegisterAppScenes();
 }
