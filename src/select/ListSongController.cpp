@@ -43,6 +43,18 @@ bool Contains(const std::string& haystack, const std::string& needle) {
   return haystack.find(needle) != std::string::npos;
 }
 
+// TextUtil::ToLower into a reused buffer; folded names are mostly ASCII,
+// which lowers byte by byte alike (the casing table maps A-Z alone below
+// U+00C0), so a keystroke over the whole catalogue allocates next to nothing.
+const std::string& Lowered(std::string_view text, std::string& buffer) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) return buffer = TextUtil::ToLower(text);
+  buffer.assign(text);
+  for (char& c : buffer)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+  return buffer;
+}
+
 }  // namespace
 
 // --- lifecycle ------------------------------------------------------------------------
@@ -246,15 +258,16 @@ ListSongController::SongList ListSongController::SearchSongs(std::string_view te
   const std::string needle = TextUtil::ToLower(folded);
 
   SongList result;
-  std::unordered_set<const Song*> byName;
-  for (const auto& song : source)
-    if (song && Contains(TextUtil::ToLower(song->songNameUnicode), needle)) {
-      result.push_back(song);
-      byName.insert(song.get());
+  std::vector<bool> byName(source.size(), false);
+  std::string buffer;
+  for (size_t i = 0; i < source.size(); ++i)
+    if (source[i] && Contains(Lowered(source[i]->songNameUnicode, buffer), needle)) {
+      result.push_back(source[i]);
+      byName[i] = true;
     }
-  for (const auto& song : source)
-    if (song && !byName.count(song.get()) && Contains(TextUtil::ToLower(song->singerUnicode), needle))
-      result.push_back(song);
+  for (size_t i = 0; i < source.size(); ++i)
+    if (source[i] && !byName[i] && Contains(Lowered(source[i]->singerUnicode, buffer), needle))
+      result.push_back(source[i]);
 
   listSongsSearched = result;
   lastSearchText = folded;
