@@ -17,6 +17,7 @@
 #include "hud/TutorialHintTemplates.h"
 #include "save/SettingsPanel.h"
 #include "select/ModeSelectScene.h"
+#include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
 
 void RegisterGameScenes() {
@@ -38,5 +39,6 @@ void RegisterGameScenes() {
   GameResultScene::Register();
   TutorialHintTemplates::Register();
   ModeSelectScene::Register();
+  SongListScene::Register();
   RegisterAppScenes();
 }
