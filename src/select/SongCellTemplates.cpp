@@ -175,7 +175,7 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
   engine::Button* favourite = engine::NewButton("Favorite", t, {50, 50}, kFavoritePosition, kButtonColour, "\u2665", 28);
   cell->favoriteStar = AddTab(favourite, {50, 50});
   favourite->onClick.AddPersistentListener("SongUI.toggleLikeSong", cell, &SongUI::toggleLikeSong);
-  cell->guildText = engine::NewLabel("Guild", t, {120, 28}, {-175, -35}, std::string(SongUI::kDifficultText), 18);
+  cell->guildText = engine::NewLabel("Guild", t, {120, 24}, {-175, -22}, std::string(SongUI::kDifficultText), 18);
 
   BuildUnlockGroup(cell, t);
   BuildLockedButtons(cell, t);

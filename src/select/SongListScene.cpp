@@ -21,6 +21,8 @@
 #include "modes/freeplay/FreePlayController.h"
 #include "modes/freeplay/SongOptionPopup.h"
 #include "select/ListSongController.h"
+#include "select/SongCellTemplates.h"
+#include "select/SongDiscAvatar.h"
 #include "select/SongUI.h"
 #include "ui/ToastHolder.h"
 
@@ -68,19 +70,6 @@ engine::RecyclingListView* BuildList(Transform* root) {
   auto* list = view->AddComponent<engine::RecyclingListView>();
   list->scrollRect = scroll;
   return list;
-}
-
-// The free-play rows until the song cell brings its own templates: a bare
-// SongUI the width of the list.
-SongUI* BareCell(Transform* parent, const std::string& name) {
-  GameObject* cell = engine::NewUIObject(name, parent, {SongListScene::kListSize.x, ListSongController::kRowHeight});
-  cell->AddComponent<engine::Image>()->color = Color{0.2f, 0.18f, 0.3f, 1};
-  return cell->AddComponent<SongUI>();
-}
-
-SongListScene::CellTemplates FreePlayCells() {
-  return {[](Transform* parent, bool withOption) { return BareCell(parent, withOption ? "SongCellOption" : "SongCell"); },
-          [](Transform* parent) { return BareCell(parent, "NoticeCell"); }};
 }
 
 }  // namespace
@@ -144,12 +133,18 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   container->SetActive(false);
   options->container = container;
 
+  GameObject::New("SongDiscAvatar")->AddComponent<SongDiscAvatar>();
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
 }
 
+SongListScene::CellTemplates SongListScene::CellTemplates::Of(GameMode mode) {
+  return {[mode](Transform* parent, bool withOption) { return SongCellTemplates::BuildSongCell(parent, mode, withOption); },
+          [](Transform* parent) { return SongCellTemplates::BuildNoticeCell(parent); }};
+}
+
 void SongListScene::Register() {
   engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT), [] {
-    SongListScene::Build(GameMode::FreePlay, "Free Play", FreePlayCells());
+    SongListScene::Build(GameMode::FreePlay, "Free Play", CellTemplates::Of(GameMode::FreePlay));
   });
 }

@@ -22,10 +22,15 @@
 //     "ListSongController": ListSongController (gameMode = the mode,
 //                    currentTab ALL_SONGS)
 //     "SongOptionPopup": SongOptionPopup over an inactive "Container"
+//   "SongDiscAvatar": SongDiscAvatar with no pictures yet (cells keep their own)
 //     "Toasts"       ToastHolder
 //     "CommonPopup"  (CommonPopupView)
 // Rows are ListSongController::kRowHeight (300) long, the notice row
-// kNoticeRowHeight (120); the rows are as wide as the list.
+// kNoticeRowHeight (120); the rows are as wide as the list. On the
+// 540 x 960 screen the list's top edge is at screen y kListTop, so an
+// unscrolled row r has its centre at y = kListTop - 150 - 300 r (x 270);
+// a control of the cell sits at that centre plus its SongCellTemplates
+// position.
 #include <functional>
 #include <string>
 
@@ -43,12 +48,15 @@ class SongListScene {
 
   static constexpr engine::Vec2 kListSize{540, 700};
   static constexpr engine::Vec2 kListPosition{0, -110};
+  static constexpr float kListTop = 480 + kListPosition.y + kListSize.y / 2;
 
   // The cell templates of a mode's list. Each builds its template under
   // `parent` and returns its cell; the builder keeps it inactive.
   struct CellTemplates {
     std::function<SongUI*(engine::Transform* parent, bool withSongOption)> cell;
     std::function<SongUI*(engine::Transform* parent)> notice;
+    // The song cells of SongCellTemplates for `mode`.
+    static CellTemplates Of(GameMode mode);
   };
 
   static void Build(GameMode mode, const std::string& title, const CellTemplates& templates);
