@@ -11,10 +11,14 @@
 //                  the same on the top half's line of the two-player
 //                  layout (the second tap area)
 //   press PATH     wait until the button at PATH can be pressed, then tap it
+//   tap-at X Y     a finger down at the screen point (X, Y) in pixels, origin
+//                  bottom left, up next frame (a row of a scrolled list)
+//   scene NAME     wait until NAME is the active scene
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
-// Times are plain decimal numbers of zero or more ("2", "0.5", ".5"); a
-// PATH or FILE is the rest of the line (object names may hold spaces).
+// Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
+// ".5"); a PATH, FILE or NAME is the rest of the line (object names may hold
+// spaces).
 // The whole text is checked before anything runs: the first bad line gives
 // "input script: line N: <reason>" and no script.
 #include <cstddef>
@@ -25,7 +29,7 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene };
 
   struct Step {
     Command command = Command::Quit;
@@ -34,6 +38,8 @@ class InputScript {
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
     std::string text;     // wait-for, press: object path; shot: file
+    double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left
+    std::string text;     // wait-for, press: object path; shot: file; scene: name
   };
 
   static constexpr int kLanes = 4;

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
 #include "engine/core/Objects.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
 #include "hud/DataTransaction.h"
 #include "hud/GameResultSceneController.h"
 #include "hud/HealthBar.h"
@@ -71,6 +74,22 @@ std::string RunReport::MatchLine(const ITwoPlayerMatch& match) {
   };
   return "match: " + std::string(ToString(match.Result())) + side("first", *match.FirstPlayer()) +
          side("second", *match.SecondPlayer());
+std::optional<std::string> RunReport::SelectionLine() {
+  const LevelController* level = LevelController::ins.get();
+  if (!level) return std::nullopt;
+  return SelectionLine(*level, GameController::THIS.get());
+}
+
+std::string RunReport::SelectionLine(const LevelController& level, const GameController* game) {
+  auto idOf = [](const std::shared_ptr<Song>& song) { return song && !song->id.empty() ? song->id : "none"; };
+  std::string line = "selection: mode " + ToString(level.gameMode) + " song " + idOf(level.GetCurrentSong()) +
+                     " difficulty " + std::string(ToString(level.gameDifficultMode)) + " swap " +
+                     (level.isSwapCharacter ? "1" : "0") + " player1 " + (level.isSelectPlayer1 ? "1" : "0");
+  if (!game) return line;
+  const MusicController* music = game->musicController.get();
+  line += " map " + (game->customMapId.empty() ? std::string("-") : game->customMapId) + " custom-map " +
+          (game->isUseCustomMap ? "1" : "0") + " music " + idOf(music ? music->currentSong : nullptr);
+  return line;
 }
 
 std::optional<std::string> RunReport::ResultLine() {

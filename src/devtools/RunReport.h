@@ -13,6 +13,15 @@
 //   match: <BattleResult> first <Name> score <n> perfect <n> good <n> cool
 //          <n> bad <n> miss <n> second <Name> score <n> ... miss <n>
 // (one line), whichever scene it ends on.
+// Whenever a play state exists, the run also prints the player's choice:
+//   selection: mode <GameMode> song <current song id> difficulty
+//              <easy|normal|hard|hell> swap <0|1> player1 <0|1>
+// and, while a game controller is live, on the same line:
+//              map <customMapId> custom-map <0|1> music <id of the song the
+//              music controller plays>
+// An absent song (or music controller) reads "none", an empty map id "-".
+// It comes after the play and result lines, so those keep their place right
+// after `scene:`.
 //
 // A run that ends on the result scene prints, after `scene:`,
 //   result: <caption> | <result text>
@@ -24,6 +33,7 @@
 class GameController;
 class KovraGameResult;
 class ITwoPlayerMatch;
+class LevelController;
 
 class RunReport {
  public:
@@ -34,6 +44,10 @@ class RunReport {
   // The line for DataTransaction's two-player match, or none.
   static std::optional<std::string> MatchLine();
   static std::string MatchLine(const ITwoPlayerMatch& match);
+  // The selection line for the play state (LevelController::ins), or none;
+  // `game` adds the game controller's part.
+  static std::optional<std::string> SelectionLine();
+  static std::string SelectionLine(const LevelController& level, const GameController* game);
 
   // The line for the result scene's panel, or none outside it.
   static std::optional<std::string> ResultLine();

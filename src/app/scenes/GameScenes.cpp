@@ -17,6 +17,8 @@
 #include "hud/TutorialHintTemplates.h"
 #include "modes/two-player/TwoJiverGameScene.h"
 #include "save/SettingsPanel.h"
+#include "select/ModeSelectScene.h"
+#include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
 
 void RegisterGameScenes() {
@@ -38,5 +40,7 @@ void RegisterGameScenes() {
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
   TutorialHintTemplates::Register();
+  ModeSelectScene::Register();
+  SongListScene::Register();
   RegisterAppScenes();
 }
