@@ -3,6 +3,8 @@
 // favourite mark.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SongCellFixture.h"
 #include "app/SceneLoading.h"
 #include "engine/scene/SceneManager.h"
@@ -240,14 +242,16 @@ TEST_F(CoinUnlock, AFailedDownloadShowsThePopupOnceAndChangesNothing) {
   Open();
   struct Case {
     const char* name;
-    void (SongUI::*action)();
+    std::function<void(SongUI&)> action;
   };
-  const Case cases[] = {{"play", &SongUI::Play}, {"ads", &SongUI::viewAdsToUnlock}, {"coins", &SongUI::OnClickUnlockByCoin}};
+  const Case cases[] = {{"play", [](SongUI& c) { c.Play(); }},
+                        {"ads", [](SongUI& c) { c.viewAdsToUnlock(); }},
+                        {"coins", [](SongUI& c) { c.OnClickUnlockByCoin(); }}};
   int failures = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Show(remote, false, 3, 3);
-    (cell->*c.action)();
+    c.action(*cell);
     EXPECT_TRUE(Overlay().isLoading()) << "the download runs behind the overlay";
     ASSERT_TRUE(app.RunUntil([&] { return PopupOpen(); }, 2000));
     ++failures;
