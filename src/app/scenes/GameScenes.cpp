@@ -15,6 +15,7 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/two-player/TwoJiverGameResultScene.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -35,6 +36,7 @@ void RegisterGameScenes() {
   StageEffectActions::Register();
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
+  TwoJiverGameResultScene::Register();
   TutorialHintTemplates::Register();
   RegisterAppScenes();
 }
