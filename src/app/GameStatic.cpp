@@ -76,7 +76,7 @@ void GameStatic::countTotalNumberSongUnlock() {
   Store().Save();
 }
 
-int32_t GameStatic::getTotalNumberSongUnlock() const { return Store().GetInt(kTotalSongsUnlockKey, 0); }
+int32_t GameStatic::getTotalNumberSongUnlock() { return Store().GetInt(kTotalSongsUnlockKey, 0); }
 
 int32_t GameStatic::getHighScoreStar(std::string_view songId) {
   return Store().GetInt(Key(kHighScoreStarPrefix, songId), 0);

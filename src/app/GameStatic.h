@@ -69,11 +69,12 @@ class GameStatic : public engine::Component {
 
   // Appends `songId` to "last_songs_unlock", leaving out the oldest entry
   // once the list has reached the limit. An id already listed is appended
-  // again.
-  void setLastSongsUnlock(std::string_view songId);
+  // again. The unlock records are kept in the store only, so they need no
+  // instance: an unlock made where the scene has no GameStatic still counts.
+  static void setLastSongsUnlock(std::string_view songId);
   // Adds 1 to "total_number_song_unlock".
-  void countTotalNumberSongUnlock();
-  int32_t getTotalNumberSongUnlock() const;
+  static void countTotalNumberSongUnlock();
+  static int32_t getTotalNumberSongUnlock();
   static int32_t getHighScoreStar(std::string_view songId);
 
   // The first song of the play state's song list with exactly this id; none
