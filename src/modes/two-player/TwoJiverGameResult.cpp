@@ -159,10 +159,8 @@ void TwoJiverGameResult::OnClickBtnUnlockAndReplay() {
         const int cost = song->IsOnline ? song->costAds : GameConstants::NATUSONG;
         if (cost - watched <= 0) {
           PlayerDataPrefs::SetSongUnlocked(kMode, song->id, 1);
-          if (GameStatic* statics = GameStatic::ins.get()) {
-            statics->setLastSongsUnlock(song->id);
-            statics->countTotalNumberSongUnlock();
-          }
+          GameStatic::setLastSongsUnlock(song->id);
+          GameStatic::countTotalNumberSongUnlock();
           Toast(kUnlockSuccessToast);
         }
         AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kWatchAdsEventPrefix) + song->id);
