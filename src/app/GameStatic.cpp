@@ -89,11 +89,11 @@ std::shared_ptr<Song> GameStatic::getSongByID(std::string_view songId) const {
   return nullptr;
 }
 
-int GameStatic::getFirstSongLock(GameMode mode) const {
+int GameStatic::getFirstSongLock(GameMode mode) {
   if (!LevelController::ins) return 0;
   const auto& songs = LevelController::ins->listSong;
   for (size_t i = 0; i < songs.size(); ++i)
-    if (songs[i] && !PlayerDataPrefs::IsSongUnlocked(mode, songs[i]->id)) return i == 0 ? 0 : static_cast<int>(i) - 1;
+    if (songs[i] && !PlayerDataPrefs::IsSongUnlocked(mode, *songs[i])) return i == 0 ? 0 : static_cast<int>(i) - 1;
   return 0;
 }
 

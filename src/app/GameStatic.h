@@ -82,8 +82,9 @@ class GameStatic : public engine::Component {
   std::shared_ptr<Song> getSongByID(std::string_view songId) const;
   // The row a song list scrolls to: the index before the first song of the
   // play state's list that is locked in `mode` (0 when that is the first
-  // song), or 0 when every song is unlocked.
-  int getFirstSongLock(GameMode mode) const;
+  // song), or 0 when every song is unlocked. A song is locked as its cell
+  // shows it (PlayerDataPrefs::IsSongUnlocked with the song).
+  static int getFirstSongLock(GameMode mode);
 
   static void setSongInfo(std::string_view songId, std::string_view text);
 };

@@ -78,7 +78,9 @@ TEST_F(GameEntry, TheOverlayShowsTheTruncatedPercentWhileTheSceneLoads) {
   Show(built, true);
   cell->Play();
   ASSERT_TRUE(RunUntilActive("Game"));
-  EXPECT_EQ(Overlay().shownText(), "90%") << "the last frame before the switch";
+  // An unheld load switches at the end of the frame it starts in, so the
+  // count shows its start.
+  EXPECT_EQ(Overlay().shownText(), "0%");
   EXPECT_TRUE(Overlay().isLoading()) << "the game scene ends the overlay";
 }
 

@@ -17,6 +17,7 @@
 #include "hud/TutorialHintTemplates.h"
 #include "modes/two-player/TwoJiverGameResultScene.h"
 #include "save/SettingsPanel.h"
+#include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
 
 void RegisterGameScenes() {
@@ -38,5 +39,6 @@ void RegisterGameScenes() {
   GameResultScene::Register();
   TwoJiverGameResultScene::Register();
   TutorialHintTemplates::Register();
+  SongListScene::Register();
   RegisterAppScenes();
 }
