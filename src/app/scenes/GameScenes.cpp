@@ -15,6 +15,7 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/two-player/LevelSelectTwoJiverScene.h"
 #include "modes/two-player/TwoJiverGameResultScene.h"
 #include "save/SettingsPanel.h"
 #include "select/SongListScene.h"
@@ -40,5 +41,6 @@ void RegisterGameScenes() {
   TwoJiverGameResultScene::Register();
   TutorialHintTemplates::Register();
   SongListScene::Register();
+  LevelSelectTwoJiverScene::Register();
   RegisterAppScenes();
 }

@@ -13,6 +13,7 @@
 #include "modes/two-player/TwoJiverSongUI.h"
 #include "modes/two-player/TwoJiverSongUIDetail.h"
 #include "select/SongCellTemplates.h"
+#include "select/SongListScene.h"
 
 namespace {
 
@@ -72,4 +73,18 @@ TwoJiverSongUIDetail* LevelSelectTwoJiverScene::BuildSidePopup(Transform* canvas
   container->SetActive(false);
   popup->container = container;
   return popup;
+}
+void LevelSelectTwoJiverScene::Register() {
+  engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT_TWO_JIVER), Build);
+}
+
+void LevelSelectTwoJiverScene::Build() {
+  SongListScene::Build(GameMode::TwoJiver, kTitle,
+                       {&LevelSelectTwoJiverScene::BuildCell, &SongCellTemplates::BuildNoticeCell});
+  // The list's own toast holder names its canvas; the popup goes below the
+  // toasts, so a toast still shows over it.
+  GameObject* toasts = engine::Find("Canvas/Toasts");
+  if (!toasts) return;
+  Transform* canvas = toasts->transform()->parent();
+  BuildSidePopup(canvas)->transform()->SetSiblingIndex(toasts->transform()->GetSiblingIndex());
 }
