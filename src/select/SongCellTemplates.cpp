@@ -151,10 +151,10 @@ void BuildLockedButtons(SongUI* cell, Transform* root) {
 
 }  // namespace
 
-SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool withSongOption) {
+SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool withSongOption, CellFactory addCell) {
   GameObject* root = engine::NewUIObject(std::string(withSongOption ? kSongOptionCellName : kSongCellName), parent,
                                          {kWidth, kRowHeight});
-  auto* cell = root->AddComponent<SongUI>();
+  SongUI* cell = addCell ? addCell(*root) : root->AddComponent<SongUI>();
   cell->gameMode = mode;
   cell->backgroundColor = {kLockedColour, kUnlockedColour};
   Transform* t = root->transform();

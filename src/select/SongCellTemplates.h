@@ -3,7 +3,8 @@
 // objects that a list screen keeps inactive under its list and hands to
 // RecyclingListView::GetCellView, which copies them per row.
 //
-// BuildSongCell(parent, mode, withSongOption): a SongUI of `mode`,
+// BuildSongCell(parent, mode, withSongOption[, addCell]): a SongUI (or the
+// subclass that addCell adds) of `mode`,
 // kWidth x kRowHeight, positions in canvas units from the cell's centre:
 //   "Background"         mainBackground (kLockedColour / kUnlockedColour)
 //   "Header"             tabHeader, a strip along the top edge
@@ -46,6 +47,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 class SongUI;
@@ -77,6 +79,11 @@ class SongCellTemplates {
   static constexpr engine::Color kLockedColour{0.22f, 0.17f, 0.27f, 1};
   static constexpr engine::Color kUnlockedColour{0.16f, 0.24f, 0.40f, 1};
 
-  static SongUI* BuildSongCell(engine::Transform* parent, GameMode mode, bool withSongOption);
+  // Adds the cell component to the cell's root: a mode's own SongUI
+  // subclass; without one the cell is a plain SongUI.
+  using CellFactory = SongUI* (*)(engine::GameObject& root);
+
+  static SongUI* BuildSongCell(engine::Transform* parent, GameMode mode, bool withSongOption,
+                               CellFactory addCell = nullptr);
   static SongUI* BuildNoticeCell(engine::Transform* parent);
 };

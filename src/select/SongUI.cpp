@@ -215,6 +215,13 @@ void SongUI::CheckNetworkAndPlay() {
 }
 
 void SongUI::StartSong() {
+  // A song without a note-up chart is played falling, whatever the chooser still holds.
+  const SelectGameNoteDirection* direction = selectGameNoteDirection.get();
+  const bool noteUp = song && direction && song->hasNoteUpMode && direction->noteDirection != NoteDirection::UP_TO_DOWN;
+  EnterGameAs(noteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay, kPlayEventPrefix);
+}
+
+void SongUI::EnterGameAs(GameMode mode, std::string_view playEvent) {
   LevelController* level = LevelController::ins.get();
   if (!level || !song) {
     engine::Log::Error("SongUI: no play state to start " + songID + " in");
@@ -223,18 +230,15 @@ void SongUI::StartSong() {
   if (SelectMode* difficulty = selectMode.get()) level->gameDifficultMode = difficulty->currentDifficultMode;
   const SwapCharacterSelect* swap = swapCharacterSelect.get();
   level->isSwapCharacter = swap && swap->isSwapCharacter;
-  // A song without a note-up chart is played falling, whatever the chooser still holds.
-  const SelectGameNoteDirection* direction = selectGameNoteDirection.get();
-  const bool noteUp = direction && song->hasNoteUpMode && direction->noteDirection != NoteDirection::UP_TO_DOWN;
   level->ResetCustomSong();
-  level->StartGame(noteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay, songID, false);
+  level->StartGame(mode, songID, false);
   if (AudioManager2* audio = AudioManager2::Instance()) {
     audio->StopBGM();
     audio->PlaySFX(std::string(SceneController::kConfirmSound), "", -1);
   }
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
   StartCoroutine(EnterGameCor());
-  DesignEvent(kPlayEventPrefix, songID);
+  DesignEvent(playEvent, songID);
 }
 
 engine::Routine SongUI::EnterGameCor() {
@@ -286,7 +290,7 @@ void SongUI::StoreUnlock() {
   SetUnlockState(true, 0);
 }
 
-void SongUI::OnUnlockAdRewarded() {
+void SongUI::OnUnlockAdRewarded(std::string_view watchAdsEvent) {
   const int remain = CountWatchedAd();
   if (remain > 0) {
     SetUnlockState(false, remain);
@@ -295,7 +299,7 @@ void SongUI::OnUnlockAdRewarded() {
     ShowToast(kUnlockSuccessToast);
   }
   PlaySong();
-  DesignEvent(kWatchAdsEventPrefix, songID);
+  DesignEvent(watchAdsEvent, songID);
 }
 
 void SongUI::OnUnlockWithoutAd() {

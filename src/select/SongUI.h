@@ -163,7 +163,13 @@ class SongUI : public engine::ListCellView {
  protected:
   // Runs `followUp` once the song's stage is present (see above).
   engine::Routine CheckAndDownloadMapData(std::function<void()> followUp);
-  void OnUnlockAdRewarded();
+  // The steps after a rewarded ad; `watchAdsEvent` + id is sent, the
+  // mode cells pass their own event.
+  void OnUnlockAdRewarded(std::string_view watchAdsEvent = kWatchAdsEventPrefix);
+  // The start of StartSong in `mode`: the choices into the play state, the
+  // entry into the mode's game scene, and `playEvent` + id; the mode cells
+  // start their own games through it.
+  void EnterGameAs(GameMode mode, std::string_view playEvent);
   void OnUnlockWithoutAd();
   void ShowStars(int count);
   // One ad more watched; the ads still left (0 or less: unlocked now).

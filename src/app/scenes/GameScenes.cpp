@@ -15,6 +15,8 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/two-player/LevelSelectTwoJiverScene.h"
+#include "modes/two-player/TwoJiverGameResultScene.h"
 #include "modes/two-player/TwoJiverGameScene.h"
 #include "save/SettingsPanel.h"
 #include "select/ModeSelectScene.h"
@@ -39,8 +41,10 @@ void RegisterGameScenes() {
   StageEffectActions::Register();
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
+  TwoJiverGameResultScene::Register();
   TutorialHintTemplates::Register();
   ModeSelectScene::Register();
   SongListScene::Register();
+  LevelSelectTwoJiverScene::Register();
   RegisterAppScenes();
 }

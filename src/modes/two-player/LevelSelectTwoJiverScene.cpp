@@ -1,0 +1,90 @@
+#include "modes/two-player/LevelSelectTwoJiverScene.h"
+
+#include <string>
+
+#include "app/SceneController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "modes/two-player/TwoJiverSongUI.h"
+#include "modes/two-player/TwoJiverSongUIDetail.h"
+#include "select/SongCellTemplates.h"
+#include "select/SongListScene.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+constexpr Color kPanelColour{0.06f, 0.05f, 0.12f, 0.92f};
+constexpr Color kButtonColour{0.25f, 0.25f, 0.35f, 0.95f};
+constexpr Color kMarkColour{0.98f, 0.94f, 0.45f, 1};
+constexpr Vec2 kSideSize{200, 200};
+
+SongUI* AddTwoJiverCell(GameObject& root) { return root.AddComponent<TwoJiverSongUI>(); }
+
+// A side button: its icon, and the mark that shows while the side is chosen.
+engine::Button* SideButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
+                           engine::Ref<engine::Image>& icon, engine::Ref<GameObject>& mark) {
+  engine::Button* button = engine::NewButton(name, parent, kSideSize, at, kButtonColour, "", 24);
+  Transform* t = button->transform();
+  GameObject* selected = engine::NewUIObject("Selected", t, {kSideSize.x + 16, kSideSize.y + 16});
+  selected->AddComponent<engine::Image>()->color = kMarkColour;
+  selected->transform()->SetAsFirstSibling();
+  mark = selected;
+  icon = engine::NewUIObject("Icon", t, {160, 160})->AddComponent<engine::Image>();
+  engine::NewLabel("Caption", t, {200, 36}, {0, -125}, caption, 24);
+  return button;
+}
+
+}  // namespace
+
+SongUI* LevelSelectTwoJiverScene::BuildCell(Transform* parent, bool withSongOption) {
+  return SongCellTemplates::BuildSongCell(parent, GameMode::TwoJiver, withSongOption, &AddTwoJiverCell);
+}
+
+TwoJiverSongUIDetail* LevelSelectTwoJiverScene::BuildSidePopup(Transform* canvas) {
+  GameObject* root = engine::NewUIObject(kPopupName, canvas, {540, 960});
+  auto* popup = root->AddComponent<TwoJiverSongUIDetail>();
+  GameObject* container = engine::NewUIObject("Container", root->transform(), {540, 960});
+  container->AddComponent<engine::Image>()->color = kPanelColour;
+  Transform* t = container->transform();
+  engine::NewLabel("Title", t, {480, 50}, {0, 260}, "Who plays the song's character?", 26);
+
+  SideButton("Side1", t, kSide1Position, "Side 1", popup->character1, popup->selectCharacter1)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectCharacter1", popup,
+                                      &TwoJiverSongUIDetail::SelectCharacter1);
+  SideButton("Side2", t, kSide2Position, "Side 2", popup->character2, popup->selectCharacter2)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectCharacter2", popup,
+                                      &TwoJiverSongUIDetail::SelectCharacter2);
+  engine::NewButton("Random", t, {200, 70}, kRandomPosition, kButtonColour, "Random", 26)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectRandomCharacter", popup,
+                                      &TwoJiverSongUIDetail::SelectRandomCharacter);
+  engine::NewButton("Play", t, {200, 70}, kPlayPosition, kButtonColour, "Play", 26)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.PlaySong", popup, &TwoJiverSongUIDetail::PlaySong);
+  engine::NewButton("Close", t, {70, 70}, kClosePosition, kButtonColour, "X", 26)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.Hide", popup, &TwoJiverSongUIDetail::Hide);
+  container->SetActive(false);
+  popup->container = container;
+  return popup;
+}
+void LevelSelectTwoJiverScene::Register() {
+  engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT_TWO_JIVER), Build);
+}
+
+void LevelSelectTwoJiverScene::Build() {
+  SongListScene::Build(GameMode::TwoJiver, kTitle,
+                       {&LevelSelectTwoJiverScene::BuildCell, &SongCellTemplates::BuildNoticeCell});
+  // The list's own toast holder names its canvas; the popup goes below the
+  // toasts, so a toast still shows over it.
+  GameObject* toasts = engine::Find("Canvas/Toasts");
+  if (!toasts) return;
+  Transform* canvas = toasts->transform()->parent();
+  BuildSidePopup(canvas)->transform()->SetSiblingIndex(toasts->transform()->GetSiblingIndex());
+}
