@@ -40,7 +40,10 @@ engine::Transform* TemplateRoot() {
 
 }  // namespace
 
-void GameScene::Register() { engine::SceneRegistry::Register(kName, Build); }
+void GameScene::Register() {
+  engine::SceneRegistry::Register(kName, Build);
+  engine::SceneRegistry::Register(kEventModeName, Build);
+}
 
 void GameScene::Build() {
   auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();

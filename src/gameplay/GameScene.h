@@ -8,12 +8,14 @@
 // screen (3.2 / 0.5625), the HUD (GameUIBuilder), the music
 // controller with its song player, the spectrum analyser on its
 // instrumental source (GameSpectrumAnalyser), and a GameStatic on
-// GAME_SCREEN.
+// GAME_SCREEN. The same builder serves "GameEventMode", the game scene
+// LevelController::GetSceneGameName names for a week event's songs.
 class GameScene {
  public:
   GameScene() = delete;
 
   static constexpr const char* kName = "Game";
+  static constexpr const char* kEventModeName = "GameEventMode";
   static void Register();
   static void Build();
 };
