@@ -17,6 +17,7 @@
 #include "hud/TutorialHintTemplates.h"
 #include "modes/story/EventScene.h"
 #include "save/SettingsPanel.h"
+#include "select/ModeSelectScene.h"
 #include "ui/UiTemplates.h"
 
 void RegisterGameScenes() {
@@ -37,6 +38,7 @@ void RegisterGameScenes() {
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
   TutorialHintTemplates::Register();
+  ModeSelectScene::Register();
   EventScene::Register();
   RegisterAppScenes();
 }
