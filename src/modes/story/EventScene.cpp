@@ -37,7 +37,7 @@ constexpr std::array kBuiltInEventCatalogues{CatalogueContent::kEventCatalogue};
 
 constexpr Vec2 kRowSize{500, 150};
 constexpr Vec2 kRewardRowSize{500, 130};
-constexpr Vec2 kRewardItemSize{96, 96};
+constexpr Vec2 kRewardItemSize{76, 76};
 const Color kRowColour{0.18f, 0.14f, 0.32f, 1};
 const Color kRewardRowColour{0.24f, 0.16f, 0.3f, 1};
 const Color kGlowColour{1.0f, 0.82f, 0.2f, 1};
@@ -104,9 +104,9 @@ WeekEventItem* MakeRewardRow(GameObject* root, Transform* body) {
   const float top = kRewardRowSize.y / 2;
   NewLabel("Title", body, {200, 26}, {-140, top - 16}, 18, engine::TextAnchor::MiddleLeft)->text =
       "REWARDS";
-  GameObject* holder = engine::NewUIObject("Holder", body, {440, kRewardItemSize.y}, {10, -8});
+  GameObject* holder = engine::NewUIObject("Holder", body, {440, kRewardItemSize.y}, {10, 2});
   auto* row = holder->AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = 12;
+  row->spacing = 40;
   row->childAlignment = engine::TextAnchor::MiddleCenter;
   row->childControlWidth = row->childControlHeight = false;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
@@ -114,9 +114,8 @@ WeekEventItem* MakeRewardRow(GameObject* root, Transform* body) {
 
   engine::Image* icon = NewImage("ItemTemplate", body, kRewardItemSize, {}, Color::White());
   icon->raycastTarget = false;
-  engine::Text* label = NewLabel("Label", icon->transform(), {kRewardItemSize.x + 20, 22},
-                                 {0, -kRewardItemSize.y / 2 + 11}, 15);
-  label->color = Color{0.1f, 0.05f, 0.2f, 1};
+  // The kind label sits under its icon.
+  NewLabel("Label", icon->transform(), {kRewardItemSize.x + 44, 28}, {0, -kRewardItemSize.y / 2 - 15}, 15);
   icon->gameObject()->SetActive(false);
   item->gTemplateRewardItem = icon->gameObject();
   AddMarks(item, body, kRewardRowSize);
