@@ -267,6 +267,13 @@ void LevelController::QuitEventMode() {
   currentWeek = 0;
 }
 
+void LevelController::UnlockNextEventWeek() {
+  if (gameMode != GameMode::EventMode) return;
+  const SongPtr next = GetNextSong();
+  if (next && next->week <= currentWeek) return;
+  if (currentWeek + 1 > GetCurrentWeekUnlock()) SetCurrentWeekUnlock(currentWeek + 1);
+}
+
 bool LevelController::IsDefaultEventID() const { return eventId.empty() || eventId == GameStatic::PREFIX_NOTE_UP; }
 
 // --- scene mapping ------------------------------------------------------------------------

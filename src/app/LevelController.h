@@ -160,6 +160,12 @@ class LevelController : public engine::Component {
   // without one) at its stored week; QuitEventMode goes back to the story.
   void EnterEventMode();
   void QuitEventMode();
+  // The win hand-over of a game: in EventMode, when the current song is the
+  // last of currentWeek (no next song, or the next one in a later week),
+  // stores currentWeek + 1 as the event's week unlock when that is above the
+  // stored one. The event's next-song step stores nothing, so without this
+  // an event would never leave its first week. Nothing in other modes.
+  void UnlockNextEventWeek();
   // True outside events and in the note-up event ("note-up").
   bool IsDefaultEventID() const;
 

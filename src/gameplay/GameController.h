@@ -437,6 +437,8 @@ class GameController : public SceneController {
   virtual void OnBoxTriggerPrefectLine(BoxBase* box);
   virtual void PlayTouchAnim(int lane, bool downToUp);
   virtual void HandleLongTouch(BoxBase* box, int lane, engine::Vec3 point);
+  // On a win the play state first advances a week event past a finished
+  // week (LevelController::UnlockNextEventWeek).
   virtual void GoToResultScreen(ChallengeResult result);
   virtual void ApplyCharacterSwap(std::shared_ptr<Song> song);
   virtual void StopLoopTouchAnime(int lane, bool downToUp);

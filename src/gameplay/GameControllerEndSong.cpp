@@ -90,6 +90,8 @@ void GameController::GoToResultScreen(ChallengeResult result) {
     LoadScene(std::string(SCENE_HOME));
     return;
   }
+  if (result == ChallengeResult::WIN)
+    if (LevelController* level = LevelController::ins.get()) level->UnlockNextEventWeek();
   EndGame(result);
   LoadScene(std::string(SCENE_GAME_RESULT));
 }

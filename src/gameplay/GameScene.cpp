@@ -37,7 +37,10 @@ engine::Transform* TemplateRoot() {
 
 }  // namespace
 
-void GameScene::Register() { engine::SceneRegistry::Register(kName, Build); }
+void GameScene::Register() {
+  engine::SceneRegistry::Register(kName, Build);
+  engine::SceneRegistry::Register(kEventModeName, Build);
+}
 
 void GameScene::Build() {
   BuildWith([](engine::GameObject& root) -> GameController* { return root.AddComponent<GameController>(); });

@@ -16,6 +16,8 @@ namespace engine {
 class GameObject;
 }
 
+// GAME_SCREEN. The same builder serves "GameEventMode", the game scene
+// LevelController::GetSceneGameName names for a week event's songs.
 class GameScene {
  public:
   GameScene() = delete;
@@ -28,6 +30,7 @@ class GameScene {
   // Puts a mode's game controller on the scene's controller object.
   using AddController = GameController* (*)(engine::GameObject& root);
 
+  static constexpr const char* kEventModeName = "GameEventMode";
   static void Register();
   static void Build();
   // The same scene around the controller `addController` makes (a mode's

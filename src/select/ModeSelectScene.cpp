@@ -30,6 +30,7 @@ namespace {
 const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
 const Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
 constexpr Vec2 kModeButtonSize{240, 64};
+constexpr std::string_view kEventScene = "EventWeek";
 
 using Handler = void (ModeSelectController::*)();
 
@@ -89,6 +90,11 @@ void BuildModes(Transform* root, ModeSelectController* controller) {
       NewHandlerButton("Character", modes->transform(), kModeButtonSize, place(buttons.size()), "Characters",
                        controller, "ModeSelectController.OnClickCharacterTestMode", &C::OnClickCharacterTestMode);
   controller->gCharacterButton = character->gameObject();
+  // The built-in week event, opened by its scene's name.
+  engine::Button* event = engine::NewButton("Event", modes->transform(), kModeButtonSize, place(buttons.size() + 1),
+                                            kButtonColour, "Event week", 26);
+  event->onClick.AddPersistentListener("ModeSelectController.OnClickEvent", controller,
+                                       &ModeSelectController::OnClickEvent, std::string(kEventScene));
 }
 
 AchievementCenterController* BuildAchievements(Transform* root) {

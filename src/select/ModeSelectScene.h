@@ -10,8 +10,8 @@
 //         difficulty ("Easy", "Normal", "Hard", "Hell")
 //     "Modes": one button per game mode ("StoryMode", "NoteUp", "FreePlay",
 //         "Skipstone", "Shotting", "TwoJiver", "Landscape", "Food",
-//         "Challenge", "CharacterTestV2", and "Character", the character
-//         button)
+//         "Challenge", "CharacterTestV2", "Character", the character
+//         button, and "Event", the built-in week event "EventWeek")
 //     "Achievements": AchievementCenterController
 //     "WeekSelect": WeekSelect (inactive until a story sub-screen opens)
 //         with "Start" and "TryWeek"

@@ -121,9 +121,9 @@ TEST_F(CatalogueData, TheBuiltInCataloguesLoadFromTheirResourcePaths) {
 
   auto events = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
   ASSERT_NE(events, nullptr);
-  EXPECT_EQ(events->listSong.size(), 1u);
-  EXPECT_EQ(events->eventData.listEventReward.size(), 1u);
-  EXPECT_EQ(events->eventData.listWeekSetting.size(), 1u);
+  EXPECT_EQ(events->listSong.size(), 2u);
+  EXPECT_EQ(events->eventData.listEventReward.size(), 3u);
+  EXPECT_EQ(events->eventData.listWeekSetting.size(), 2u);
   auto characterTest = engine::Resources::Load<SongData>("SongDataCharacterTest");
   ASSERT_NE(characterTest, nullptr);
   EXPECT_EQ(characterTest->listSong.size(), 1u);

@@ -21,27 +21,15 @@
 #include <map>
 #include <string>
 
-#include "engine/render/Texture2D.h"
-#include "engine/store/AtomicFile.h"
+#include "art_common/Painting.h"
 
 namespace fs = std::filesystem;
 using engine::Color;
 
 namespace {
 
-Color Mix(Color a, Color b, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Paints every pixel with `shade(x, y)`, x and y in 0..1 from the top left.
-engine::Texture2D Paint(int width, int height, const std::function<Color(float, float)>& shade) {
-  engine::Texture2D texture(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      texture.SetPixel(x, y, shade((x + 0.5f) / width, (y + 0.5f) / height));
-  return texture;
-}
+using art::Mix;
+using art::Paint;
 
 const Color kLaneColors[4] = {{0.76f, 0.29f, 0.6f}, {0.0f, 1.0f, 1.0f}, {0.07f, 0.98f, 0.02f}, {0.98f, 0.22f, 0.25f}};
 
@@ -101,16 +89,7 @@ Color Logo(float x, float y) {
 
 Color Splash(float, float y) { return Mix({0.09f, 0.04f, 0.24f}, {0.3f, 0.08f, 0.3f}, y); }
 
-bool Write(const fs::path& path, const engine::Texture2D& texture) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  std::string error;
-  if (!engine::WriteFileAtomic(path, texture.EncodeToPNG(), &error)) {
-    std::fprintf(stderr, "startup_art: %s: %s\n", path.string().c_str(), error.c_str());
-    return false;
-  }
-  return true;
-}
+bool Write(const fs::path& path, const engine::Texture2D& texture) { return art::WritePng("startup_art", path, texture); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
 #include "modes/two-player/TwoJiverGameResultScene.h"
 #include "modes/two-player/TwoJiverGameScene.h"
+#include "modes/story/EventScene.h"
 #include "save/SettingsPanel.h"
 #include "select/ModeSelectScene.h"
 #include "select/SongListScene.h"
@@ -46,5 +47,6 @@ void RegisterGameScenes() {
   ModeSelectScene::Register();
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
+  EventScene::Register();
   RegisterAppScenes();
 }

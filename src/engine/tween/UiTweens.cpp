@@ -33,6 +33,12 @@ Tween DoValue(Slider* slider, float to, float duration) {
       slider, to, duration, [](Slider& s) { return s.value(); }, [](Slider& s, float v) { s.set_value(v); });
 }
 
+Tween DoVerticalNormalizedPos(ScrollRect* view, float to, float duration) {
+  return tweening::PropertyTween<float>(
+      view, to, duration, [](ScrollRect& s) { return s.verticalNormalizedPosition(); },
+      [](ScrollRect& s, float v) { s.set_verticalNormalizedPosition(v); });
+}
+
 Tween DoText(Text* label, std::string_view text, float duration) {
   if (!label) return Tween();
   Ref<Text> ref(label);

@@ -1,7 +1,7 @@
 #pragma once
 // Tween shortcuts for UI components: graphic colour and alpha (Image, Text
 // and every other Graphic), canvas group alpha, image fill, slider value,
-// and typing into a text.
+// a scroll view's vertical position, and typing into a text.
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -21,6 +22,10 @@ Tween DoFade(CanvasGroup* group, float toAlpha, float duration);
 Tween DoFillAmount(Image* image, float to, float duration);
 // Through set_value, so the slider clamps and notifies as for any change.
 Tween DoValue(Slider* slider, float to, float duration);
+// The vertical normalised position (0 bottom, 1 top), written as it is at
+// every step (no snapping to whole pixels) and not clamped: a target past
+// 0..1 moves the content past its edge, as for any direct write.
+Tween DoVerticalNormalizedPos(ScrollRect* view, float to, float duration);
 // Types `text` into the label over `duration` seconds, keeping rich-text tags
 // whole (see RichTextTyping); the label's old text is replaced from the first step.
 Tween DoText(Text* label, std::string_view text, float duration);

@@ -76,6 +76,31 @@ TEST_F(ComponentTweens, ColourFadeFillAndValueShortcuts) {
   EXPECT_FLOAT_EQ(changes.back(), 0.8f);
 }
 
+TEST_F(ComponentTweens, ScrollPositionMovesWithoutSnappingAndPastTheEdges) {
+  GameObject* view = GameObject::NewUI("view");
+  view->rectTransform()->set_sizeDelta({100, 100});
+  GameObject* content = GameObject::NewUI("content");
+  content->transform()->SetParent(view->transform(), false);
+  content->rectTransform()->set_sizeDelta({100, 300});
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->content = content->rectTransform();
+  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+  scroll->inertia = false;
+  scroll->set_verticalNormalizedPosition(0);
+
+  engine::DoVerticalNormalizedPos(scroll, 1.5f, 1).SetEase(Ease::Linear);
+  Wait(0.5);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.75f, 2e-2f);
+  Wait(0.6);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.5f, 1e-4f) << "a target past the top is kept";
+
+  // 0.333 of 200 hidden pixels is no whole pixel: no snapping moves it.
+  engine::DoVerticalNormalizedPos(scroll, 0.333f, 0.5f);
+  Wait(0.6);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.333f, 1e-4f);
+  EXPECT_FALSE(engine::DoVerticalNormalizedPos(nullptr, 1, 1).IsActive()) << "no view, no tween";
+}
+
 TEST_F(ComponentTweens, DestroyedLabelIsLeftAlone) {
   auto* label = GameObject::NewUI("label")->AddComponent<engine::Text>();
   bool completed = false;

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The built-in week event end to end, headless, from the start-up loader:
+# home, mode select's event button, the event screen, week 0's song won in
+# "GameEventMode", the result's Next back to the event screen, and week 0's
+# rewards received there. Checked from outside: exit 0, no error line, the
+# scene lines in order, the stored week unlock, receipt and item unlock,
+# the analytics events in order and the pictures.
+#   game_script_week_event.sh <game> <scripts folder>
+set -u
+game="$(readlink -f "$1")"
+scripts="$(readlink -f "$2")"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $1"; echo "--- stdout"; cat "$out/stdout"; echo "--- errors and warnings"; grep -v "^\[info\]" "$out/stderr"; exit 1; }
+
+mkdir -p "$out/data"
+# No tutorial game after the first home visit: play leads to mode select.
+echo '{"IGTSGIFT": 0, "CSONGOE": 1}' >"$out/data/remote_config.json"
+(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 90 --data-dir "$out/data" \
+  --input-script "$scripts/week-event.txt" >"$out/stdout" 2>"$out/stderr")
+status=$?
+[ $status -eq 0 ] || fail "game exited with $status"
+grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+
+scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
+[ "$scenes" = "Startup Home ModeSelect2 EventWeek GameEventMode GameResult EventWeek " ] || fail "scenes: $scenes"
+grep -q "Game result: WIN " "$out/stderr" || fail "week 0's song was not won"
+
+# The preference store (SQLite, its table "prefs") holds the event's progress.
+command -v sqlite3 >/dev/null || fail "the sqlite3 tool is needed to read the preference store"
+store="$out/data/prefs.sqlite"
+[ -f "$store" ] || fail "no preference store in the data folder"
+value() { sqlite3 "$store" "SELECT value FROM prefs WHERE key = '$1';" 2>/dev/null; }
+for pair in "EventWeekcurrent-week-unlock=1" "EventWeek_reward_0=1" "UnlockCharacterevent-hero=1"; do
+  key="${pair%=*}"
+  [ "$(value "$key")" = "${pair#*=}" ] || fail "store: $key is '$(value "$key")', expected ${pair#*=}"
+done
+
+play="$(grep -n '"Event:EventWeek:play_week_0"' "$out/data/analytics.jsonl" | head -n 1 | cut -d: -f1)"
+receive="$(grep -n '"Event:EventWeek:receive_reward_week_0"' "$out/data/analytics.jsonl" | head -n 1 | cut -d: -f1)"
+[ -n "$play" ] || fail "no analytics event Event:EventWeek:play_week_0"
+[ -n "$receive" ] || fail "no analytics event Event:EventWeek:receive_reward_week_0"
+[ "$play" -lt "$receive" ] || fail "the receipt was reported before the play"
+
+for picture in event.png event-week-done.png event-reward.png event-after.png; do
+  [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+    fail "$picture is missing or not a PNG"
+done
+cat "$out/stdout"
+echo "script week event ok"
