@@ -8,16 +8,14 @@
 // screen (3.2 / 0.5625), the HUD (GameUIBuilder), the music
 // controller with its song player, the spectrum analyser on its
 // instrumental source (GameSpectrumAnalyser), and a GameStatic on
-// GAME_SCREEN.
+// GAME_SCREEN. The same builder serves "GameEventMode", the game scene
+// LevelController::GetSceneGameName names for a week event's songs.
 #include "hud/GameUIBuilder.h"
 
 class GameController;
 namespace engine {
 class GameObject;
 }
-
-// GAME_SCREEN. The same builder serves "GameEventMode", the game scene
-// LevelController::GetSceneGameName names for a week event's songs.
 class GameScene {
  public:
   GameScene() = delete;
