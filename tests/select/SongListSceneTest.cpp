@@ -37,6 +37,7 @@ class SongListSceneWorld : public scene_flow_test::SceneFlowWorld {
     auto catalogue = MakeWeeks(2, 3);
     for (const auto& song : catalogue->listSong) song->songName = "Song " + song->id;
     catalogue->listSong[4]->songName = "Bonus";
+    catalogue->listSong[5]->isFreePlayOnly = true;  // in the free-play list only
     level = MakePlayState(catalogue);
   }
   ListSongController* Open() {
@@ -54,6 +55,7 @@ class SongListSceneWorld : public scene_flow_test::SceneFlowWorld {
 
 TEST_F(SongListSceneWorld, TheFreePlayListOpensInFreePlayOverThePlayStatesSongs) {
   level->SetGameMode(GameMode::StoryMode);
+  ASSERT_EQ(level->listSong.size(), 5u);
   level->eventId = "evt";
   Overlay().StartLoading();
   ListSongController* list = Open();
@@ -71,6 +73,7 @@ TEST_F(SongListSceneWorld, TheFreePlayListOpensInFreePlayOverThePlayStatesSongs)
   EXPECT_EQ(list->gameMode, GameMode::FreePlay);
   EXPECT_EQ(list->currentTab, ListSongController::ALL_SONGS);
   EXPECT_EQ(play_state_test::Ids(list->listSongs), play_state_test::Ids(level->listSong));
+  EXPECT_EQ(list->listSongs.size(), 6u) << "the list reads the songs of free play, set before it starts";
   EXPECT_FLOAT_EQ(list->scroller->containerLocalZ(), 220);
   const auto cells = ShownCells(list);
   ASSERT_FALSE(cells.empty());
