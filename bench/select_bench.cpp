@@ -6,8 +6,9 @@
 // BM_AllSongsLoad: one ALL_SONGS load with the notice scan on ("CUSWPSM" 1)
 // and the first locked song near the end (so both scans walk almost the
 // whole list), the list view's reload and the jump; under 2 ms.
-// BM_GetCellView: the list's fill of one row into a recycled cell; under
-// 20 us. The cell goes back to the list view between calls, untimed.
+// BM_GetCellView: the list's fill of one row into a recycled free-play song
+// cell (SongCellTemplates); under 20 us. The cell goes back to the list
+// view between calls, untimed.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/GameConstants.h"
 #include "engine/render/Renderer.h"
 #include "save/PlayerDataPrefs.h"
+#include "select/SongCellTemplates.h"
 
 namespace {
 
@@ -41,7 +43,12 @@ struct BigList : list_song_test::ListSongScene {
     GameConstants::CUSWPSM = 1;
     for (int i = 0; i < kUnlocked; ++i) PlayerDataPrefs::SetSongUnlocked(GameMode::FreePlay, "g" + std::to_string(i), 1);
     catalogue = GeneratedCatalogue();
-    Build();
+    // The free-play song cell itself, so a fill costs what it does on screen.
+    Build([this](ListSongController& l) {
+      SongUI* cell = SongCellTemplates::BuildSongCell(view->transform(), GameMode::FreePlay, false);
+      cell->gameObject()->SetActive(false);
+      l.songPrefab = cell;
+    });
   }
 };
 
