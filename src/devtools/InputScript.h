@@ -37,7 +37,6 @@ class InputScript {
     double seconds = 0;   // music, wait, hold
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
-    std::string text;     // wait-for, press: object path; shot: file
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left
     std::string text;     // wait-for, press: object path; shot: file; scene: name
   };

@@ -74,6 +74,8 @@ std::string RunReport::MatchLine(const ITwoPlayerMatch& match) {
   };
   return "match: " + std::string(ToString(match.Result())) + side("first", *match.FirstPlayer()) +
          side("second", *match.SecondPlayer());
+}
+
 std::optional<std::string> RunReport::SelectionLine() {
   const LevelController* level = LevelController::ins.get();
   if (!level) return std::nullopt;
