@@ -15,6 +15,7 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/story/WeekItemTemplates.h"
 #include "save/SettingsPanel.h"
 #include "ui/UiTemplates.h"
 
@@ -36,5 +37,6 @@ void RegisterGameScenes() {
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
   TutorialHintTemplates::Register();
+  WeekItemTemplates::Register();
   RegisterAppScenes();
 }
