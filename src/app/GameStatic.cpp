@@ -76,7 +76,7 @@ void GameStatic::countTotalNumberSongUnlock() {
   Store().Save();
 }
 
-int32_t GameStatic::getTotalNumberSongUnlock() const { return Store().GetInt(kTotalSongsUnlockKey, 0); }
+int32_t GameStatic::getTotalNumberSongUnlock() { return Store().GetInt(kTotalSongsUnlockKey, 0); }
 
 int32_t GameStatic::getHighScoreStar(std::string_view songId) {
   return Store().GetInt(Key(kHighScoreStarPrefix, songId), 0);
@@ -89,11 +89,11 @@ std::shared_ptr<Song> GameStatic::getSongByID(std::string_view songId) const {
   return nullptr;
 }
 
-int GameStatic::getFirstSongLock(GameMode mode) const {
+int GameStatic::getFirstSongLock(GameMode mode) {
   if (!LevelController::ins) return 0;
   const auto& songs = LevelController::ins->listSong;
   for (size_t i = 0; i < songs.size(); ++i)
-    if (songs[i] && !PlayerDataPrefs::IsSongUnlocked(mode, songs[i]->id)) return i == 0 ? 0 : static_cast<int>(i) - 1;
+    if (songs[i] && !PlayerDataPrefs::IsSongUnlocked(mode, *songs[i])) return i == 0 ? 0 : static_cast<int>(i) - 1;
   return 0;
 }
 

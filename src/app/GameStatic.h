@@ -69,11 +69,12 @@ class GameStatic : public engine::Component {
 
   // Appends `songId` to "last_songs_unlock", leaving out the oldest entry
   // once the list has reached the limit. An id already listed is appended
-  // again.
-  void setLastSongsUnlock(std::string_view songId);
+  // again. The unlock records are kept in the store only, so they need no
+  // instance: an unlock made where the scene has no GameStatic still counts.
+  static void setLastSongsUnlock(std::string_view songId);
   // Adds 1 to "total_number_song_unlock".
-  void countTotalNumberSongUnlock();
-  int32_t getTotalNumberSongUnlock() const;
+  static void countTotalNumberSongUnlock();
+  static int32_t getTotalNumberSongUnlock();
   static int32_t getHighScoreStar(std::string_view songId);
 
   // The first song of the play state's song list with exactly this id; none
@@ -81,8 +82,9 @@ class GameStatic : public engine::Component {
   std::shared_ptr<Song> getSongByID(std::string_view songId) const;
   // The row a song list scrolls to: the index before the first song of the
   // play state's list that is locked in `mode` (0 when that is the first
-  // song), or 0 when every song is unlocked.
-  int getFirstSongLock(GameMode mode) const;
+  // song), or 0 when every song is unlocked. A song is locked as its cell
+  // shows it (PlayerDataPrefs::IsSongUnlocked with the song).
+  static int getFirstSongLock(GameMode mode);
 
   static void setSongInfo(std::string_view songId, std::string_view text);
 };

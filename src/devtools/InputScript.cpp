@@ -25,8 +25,8 @@ std::string_view NextWord(std::string_view& text) {
 }
 
 // Plain decimal only: digits with at most one point. from_chars alone would
-// also take signs, exponents, "inf" and "nan", which have no place in a time.
-std::optional<double> ReadSeconds(std::string_view word) {
+// also take signs, exponents, "inf" and "nan", which have no place in a time or a pixel.
+std::optional<double> ReadDecimal(std::string_view word) {
   size_t digits = 0, points = 0;
   for (char c : word) {
     if (c >= '0' && c <= '9') {
@@ -61,6 +61,7 @@ constexpr CommandName kCommands[] = {
     {"wait-for", InputScript::Command::WaitFor}, {"tap", InputScript::Command::Tap},
     {"hold", InputScript::Command::Hold},   {"press", InputScript::Command::Press},
     {"shot", InputScript::Command::Shot},   {"quit", InputScript::Command::Quit},
+    {"tap-at", InputScript::Command::TapAt}, {"scene", InputScript::Command::Scene},
 };
 
 // Fills `step` from the words after the command; answers why not.
@@ -70,9 +71,16 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
   const std::string lanes = "a lane 0 to " + std::to_string(InputScript::kLanes - 1);
   auto seconds = [&](std::string_view word) -> std::optional<std::string> {
     if (word.empty()) return command + " needs a time in seconds";
-    const std::optional<double> value = ReadSeconds(word);
+    const std::optional<double> value = ReadDecimal(word);
     if (!value) return "'" + std::string(word) + "' is not a time in seconds (a plain decimal number of zero or more)";
     step.seconds = *value;
+    return std::nullopt;
+  };
+  auto pixel = [&](std::string_view word, char axis, double& out) -> std::optional<std::string> {
+    if (word.empty()) return command + " needs " + axis + " in pixels";
+    const std::optional<double> value = ReadDecimal(word);
+    if (!value) return "'" + std::string(word) + "' is not " + axis + " in pixels (a plain decimal number of zero or more)";
+    out = *value;
     return std::nullopt;
   };
   auto lane = [&](std::string_view word) -> std::optional<std::string> {
@@ -95,10 +103,18 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       refused = lane(NextWord(rest));
       if (!refused) refused = seconds(NextWord(rest));
       break;
+    case Command::TapAt:
+      refused = pixel(NextWord(rest), 'x', step.x);
+      if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
+      break;
     case Command::WaitFor:
     case Command::Press:
     case Command::Shot:
-      if (rest.empty()) return command + (step.command == Command::Shot ? " needs a file name" : " needs an object path");
+    case Command::Scene:
+      if (rest.empty())
+        return command + (step.command == Command::Shot    ? " needs a file name"
+                          : step.command == Command::Scene ? " needs a scene name"
+                                                           : " needs an object path");
       step.text = std::string(rest);
       return std::nullopt;
     case Command::Quit:

@@ -8,10 +8,14 @@
 //   tap LANE       a finger down on lane 0..3 at the tap area, up next frame
 //   hold LANE S    the same, up S seconds later
 //   press PATH     wait until the button at PATH can be pressed, then tap it
+//   tap-at X Y     a finger down at the screen point (X, Y) in pixels, origin
+//                  bottom left, up next frame (a row of a scrolled list)
+//   scene NAME     wait until NAME is the active scene
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
-// Times are plain decimal numbers of zero or more ("2", "0.5", ".5"); a
-// PATH or FILE is the rest of the line (object names may hold spaces).
+// Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
+// ".5"); a PATH, FILE or NAME is the rest of the line (object names may hold
+// spaces).
 // The whole text is checked before anything runs: the first bad line gives
 // "input script: line N: <reason>" and no script.
 #include <cstddef>
@@ -22,14 +26,15 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene };
 
   struct Step {
     Command command = Command::Quit;
     int line = 0;         // 1-based line of the file
     double seconds = 0;   // music, wait, hold
     int lane = -1;        // tap, hold
-    std::string text;     // wait-for, press: object path; shot: file
+    double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left
+    std::string text;     // wait-for, press: object path; shot: file; scene: name
   };
 
   static constexpr int kLanes = 4;

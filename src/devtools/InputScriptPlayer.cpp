@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/GameController.h"
@@ -28,7 +29,7 @@ std::string LinePrefix(int line) { return "input script: line " + std::to_string
 bool IsWait(InputScript::Command command) {
   using Command = InputScript::Command;
   return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
-         command == Command::Press;
+         command == Command::Press || command == Command::Scene;
 }
 
 }  // namespace
@@ -63,6 +64,7 @@ double InputScriptPlayer::Timestamp() const {
 
 void InputScriptPlayer::BeforeInput() {
   ++frame_;
+  LogSceneChange();
   ReleaseDueFingers();
   while (!quit_ && !done()) {
     const InputScript::Step& step = script_.steps()[next_];
@@ -107,6 +109,11 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return Tap(step, step.seconds);
     case Command::Press:
       return Press(step);
+    case Command::TapAt:
+      TouchDown({static_cast<float>(step.x), static_cast<float>(step.y)}, 0);
+      return true;
+    case Command::Scene:
+      return engine::SceneManager::activeSceneName() == step.text;
     case Command::Shot:
       shots_.push_back({step.line, step.text});
       return true;
@@ -147,6 +154,13 @@ void InputScriptPlayer::TouchDown(engine::Vec2 screen, double holdSeconds) {
   while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) ++id;
   fingers_.push_back({id, screen, frame_, Now() + holdSeconds, -1});
   world_.Service<engine::InputSystem>().PushTouch(id, engine::TouchPhase::Began, screen, Timestamp());
+}
+
+void InputScriptPlayer::LogSceneChange() {
+  std::string scene = engine::SceneManager::activeSceneName();
+  if (scene.empty() || scene == lastScene_) return;
+  engine::Log::Info("input script: scene " + scene);
+  lastScene_ = std::move(scene);
 }
 
 void InputScriptPlayer::ReleaseDueFingers() {

@@ -24,6 +24,13 @@
 // - `press` waits until the object is active, carries a Button that is
 //   interactable and covers more than zero pixels on the screen, then taps
 //   the centre of that rectangle.
+// - `tap-at` puts a finger down at its screen point at once, up next frame,
+//   wherever it lands: whatever takes touches there (a loading overlay
+//   included) gets it.
+// - `scene` waits until the engine's active scene has that name.
+// - Every change of the active scene, the first one seen included, logs
+//   "input script: scene " + its name (info), at the start of the first
+//   frame it is active, before that frame's lines run.
 // - `shot` writes the picture after this frame is drawn (its end of frame);
 //   a file that cannot be written logs an error and counts as a failed shot.
 // - `quit` asks the run to end after this frame; later lines never run.
@@ -77,6 +84,7 @@ class InputScriptPlayer {
   bool Press(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds);
   void ReleaseDueFingers();
+  void LogSceneChange();
   double Now() const;
   double Timestamp() const;
 
@@ -90,6 +98,7 @@ class InputScriptPlayer {
   int64_t frame_ = 0;
   std::vector<Finger> fingers_;
   std::vector<Shot> shots_;
+  std::string lastScene_;
   int beforeInputHook_ = 0;
   int afterDrawHook_ = 0;
 };

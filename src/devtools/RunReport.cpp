@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
 #include "hud/GameResultSceneController.h"
 #include "hud/HealthBar.h"
 #include "hud/KovraGameResult.h"
@@ -49,6 +52,24 @@ std::string RunReport::PlayLine(const GameController& game) {
          std::to_string(game.coolCount) + " bad " + std::to_string(game.badCount) + " miss " +
          std::to_string(game.missCount) + " health " + Truncated(bar ? bar->currentHealth : 0) + "/" +
          TextUtil::ShortestText(bar ? bar->MAX_HEALTH : 0);
+}
+
+std::optional<std::string> RunReport::SelectionLine() {
+  const LevelController* level = LevelController::ins.get();
+  if (!level) return std::nullopt;
+  return SelectionLine(*level, GameController::THIS.get());
+}
+
+std::string RunReport::SelectionLine(const LevelController& level, const GameController* game) {
+  auto idOf = [](const std::shared_ptr<Song>& song) { return song && !song->id.empty() ? song->id : "none"; };
+  std::string line = "selection: mode " + ToString(level.gameMode) + " song " + idOf(level.GetCurrentSong()) +
+                     " difficulty " + std::string(ToString(level.gameDifficultMode)) + " swap " +
+                     (level.isSwapCharacter ? "1" : "0") + " player1 " + (level.isSelectPlayer1 ? "1" : "0");
+  if (!game) return line;
+  const MusicController* music = game->musicController.get();
+  line += " map " + (game->customMapId.empty() ? std::string("-") : game->customMapId) + " custom-map " +
+          (game->isUseCustomMap ? "1" : "0") + " music " + idOf(music ? music->currentSong : nullptr);
+  return line;
 }
 
 std::optional<std::string> RunReport::ResultLine() {

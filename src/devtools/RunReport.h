@@ -8,6 +8,16 @@
 // written in its shortest exact form ("30", "37.5"). Without a health bar
 // both read 0.
 //
+// Whenever a play state exists, the run also prints the player's choice:
+//   selection: mode <GameMode> song <current song id> difficulty
+//              <easy|normal|hard|hell> swap <0|1> player1 <0|1>
+// and, while a game controller is live, on the same line:
+//              map <customMapId> custom-map <0|1> music <id of the song the
+//              music controller plays>
+// An absent song (or music controller) reads "none", an empty map id "-".
+// It comes after the play and result lines, so those keep their place right
+// after `scene:`.
+//
 // A run that ends on the result scene prints, after `scene:`,
 //   result: <caption> | <result text>
 // with tags removed and each line break written " | ", plus " | +<bonus>"
@@ -17,12 +27,18 @@
 
 class GameController;
 class KovraGameResult;
+class LevelController;
 
 class RunReport {
  public:
   // The line for the running controller (GameController::THIS), or none.
   static std::optional<std::string> PlayLine();
   static std::string PlayLine(const GameController& game);
+
+  // The selection line for the play state (LevelController::ins), or none;
+  // `game` adds the game controller's part.
+  static std::optional<std::string> SelectionLine();
+  static std::string SelectionLine(const LevelController& level, const GameController* game);
 
   // The line for the result scene's panel, or none outside it.
   static std::optional<std::string> ResultLine();

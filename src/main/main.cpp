@@ -9,7 +9,8 @@
 // difficulty) puts them back. --input-script plays a script of taps and waits
 // (InputScript) in a headless run; the whole script is checked before the
 // run starts. A run that ends with a game controller live prints the run
-// report's play line after the closing scene line.
+// report's play line after the closing scene line, and one with a play state
+// its selection line (RunReport).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   if (code == 0) {
     if (std::optional<std::string> play = RunReport::PlayLine()) std::printf("%s\n", play->c_str());
     if (std::optional<std::string> result = RunReport::ResultLine()) std::printf("%s\n", result->c_str());
+    if (std::optional<std::string> selection = RunReport::SelectionLine()) std::printf("%s\n", selection->c_str());
   }
   if (unknownSong) return 2;
   if (scriptPlayer && scriptPlayer->shotFailed()) screenshotFailed = true;

@@ -5,15 +5,18 @@
 // no state and reach the current world's analytics service per call, so one
 // hub serves every world.
 #include "online/GameProgressTracker.h"
+#include "online/NavigationMenuTracker.h"
 
 class AnalyticsHub {
  public:
   static AnalyticsHub& Instance();
 
   IGameProgressTracker& GameProgress() { return gameProgress_; }
+  NavigationMenuTracker& NavigationMenu() { return navigationMenu_; }
 
  private:
   AnalyticsHub() = default;
 
   GameProgressTracker gameProgress_;
+  NavigationMenuTracker navigationMenu_;
 };

@@ -1,3 +1,372 @@
 #include "select/SongUI.h"
 
-void SongUI::SetInfo(const std::string&, const std::shared_ptr<Song>&, int, int, bool, bool, int) {}
+#include <string>
+#include <utility>
+
+#include "ads/AdsManager.h"
+#include "app/GameConstants.h"
+#include "app/GameStatic.h"
+#include "app/LevelController.h"
+#include "app/SceneController.h"
+#include "app/SceneLoading.h"
+#include "catalogue/AssetDeliveryDownload.h"
+#include "catalogue/Song.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "media/AudioManager2.h"
+#include "modes/freeplay/SongOptionPopup.h"
+#include "online/AnalyticsHub.h"
+#include "online/NetworkConnectionStatus.h"
+#include "rewards/PlayerInfoController.h"
+#include "save/PlayerDataPrefs.h"
+#include "select/HighScore.h"
+#include "select/ListSongController.h"
+#include "select/SelectGameNoteDirection.h"
+#include "select/SelectMode.h"
+#include "select/SongDiscAvatar.h"
+#include "select/SongGameEntry.h"
+#include "select/SwapCharacterSelect.h"
+#include "ui/CommonPopup.h"
+#include "ui/TabHeader.h"
+#include "ui/ToastManager.h"
+
+namespace {
+
+void ShowToast(std::string_view message) {
+  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* go = object.get()) go->SetActive(shown);
+}
+
+void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+  if (engine::Text* t = label.get()) t->text = std::move(text);
+}
+
+void DesignEvent(std::string_view prefix, const std::string& id) {
+  AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(prefix) + id);
+}
+
+void EndOverlayIfUp() {
+  SceneLoading* overlay = SceneLoading::Instance();
+  if (overlay && overlay->isLoading()) overlay->EndLoading();
+}
+
+}  // namespace
+
+// --- filling -----------------------------------------------------------------------
+
+void SongUI::FillTexts(const std::string& indexText, const std::string& songName, const std::string& singer) {
+  SetText(indexTxt, indexText);
+  SetText(songNameTxt, songName);
+  SetText(singerTxt, singer);
+}
+
+void SongUI::ShowStars(int count) {
+  for (size_t i = 0; i < Stars.size(); ++i) SetShown(Stars[i], static_cast<int>(i) < count);
+}
+
+void SongUI::SetInfo(const std::string& indexText, const std::shared_ptr<Song>& shownSong, int stars,
+                     int numAdsRemain, bool isFavorite, bool isUnlocked, int totalAds) {
+  song = shownSong;
+  songID = song ? song->id : std::string();
+  FillTexts(indexText, song ? song->songName : std::string(), song ? song->singer : std::string());
+  ShowStars(stars);
+  if (TabHeader* favourite = favoriteStar.get()) favourite->setActive(isFavorite);
+  SetUnlockState(isUnlocked, numAdsRemain);
+  totalNumAdsToUnlock = totalAds;
+  if (engine::Transform* label = transform()->Find(kHighScorePath))
+    if (HighScore* highScore = label->gameObject()->GetComponent<HighScore>()) highScore->RefreshInfo(gameMode, songID);
+  if (SwapCharacterSelect* swap = swapCharacterSelect.get()) swap->Init(song);
+  if (SelectGameNoteDirection* direction = selectGameNoteDirection.get()) direction->Init(song, this);
+}
+
+void SongUI::SetInfo(const std::string& indexText, const std::string& songName, const std::string& singer, int stars,
+                     const std::string& songId, int numAdsRemain, bool isFavorite, bool isUnlocked, int totalAds) {
+  songID = songId;
+  FillTexts(indexText, songName, singer);
+  ShowStars(stars);
+  if (TabHeader* favourite = favoriteStar.get()) favourite->setActive(isFavorite);
+  SetUnlockState(isUnlocked, numAdsRemain);
+  totalNumAdsToUnlock = totalAds;
+}
+
+void SongUI::updateInfo(std::shared_ptr<Song> newSong) {
+  song = std::move(newSong);
+  songID = song ? song->id : std::string();
+  SetText(songNameTxt, song ? song->songName : std::string());
+  if (singerTxt) SetText(singerTxt, song ? song->singer : std::string());
+  engine::Image* image = avatar.get();
+  SongDiscAvatar* discs = SongDiscAvatar::ins.get();
+  if (!image || !discs) return;
+  if (std::shared_ptr<engine::Sprite> picture = discs->getAvatar(songID)) image->sprite = std::move(picture);
+}
+
+void SongUI::SetVoteNumber(int count) {
+  SetText(numVoteTxt, std::to_string(count) + std::string(kVoteSuffix));
+  if (engine::Text* rank = rankText.get()) rank->gameObject()->SetActive(false);
+}
+
+void SongUI::SetUnlockState(bool isUnlocked, int numAdsRemain) {
+  SetShown(unlockGroup, isUnlocked);
+  SetShown(iconLock, !isUnlocked);
+  if (TabHeader* favourite = favoriteStar.get()) favourite->gameObject()->SetActive(isUnlocked);
+  const size_t colour = isUnlocked ? 1 : 0;
+  if (engine::Image* background = mainBackground.get(); background && colour < backgroundColor.size())
+    background->color = backgroundColor[colour];
+  if (engine::Image* header = tabHeader.get()) header->gameObject()->SetActive(isUnlocked);
+  SetText(guildText, std::string(kDifficultText));
+
+  bool showAds = false;
+  bool showCoins = false;
+  if (!isUnlocked && song) {
+    const SongUnlockType type = song->unlockType;
+    showAds = type == SongUnlockType::ALL || type == SongUnlockType::BY_ADS;
+    showCoins = type == SongUnlockType::ALL || type == SongUnlockType::BY_COIN;
+  }
+  SetShown(unlockButton, showAds);
+  if (showAds) SetText(numAdsRemainText, "x" + std::to_string(numAdsRemain));
+  SetShown(unlockByCoinObject, showCoins);
+  if (showCoins) SetText(numCoinNeedText, std::to_string(song->GetUnlockCoinCost()));
+  SetShown(songOption, isUnlocked);
+}
+
+void SongUI::OnEnable() { ShowStars(GameStatic::getHighScoreStar(songID)); }
+
+// --- download before an action ---------------------------------------------------
+
+engine::Routine SongUI::CheckAndDownloadMapData(std::function<void()> followUp) {
+  std::shared_ptr<Song> target = song;
+  if (!target) co_return;
+  if (target->isIncludeInBuild) {
+    if (followUp) followUp();
+    co_return;
+  }
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
+  if (AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance())
+    co_await delivery->CheckAndDownloadMap(target, true);
+  AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
+  if (delivery && delivery->IsLoaded(*target)) {
+    if (followUp) followUp();
+    if (EndLoadingAfterDownload()) EndOverlayIfUp();
+    co_return;
+  }
+  ShowDownloadFail();
+  DesignEvent(SceneController::kDownloadFailEventPrefix, target->id);
+  EndOverlayIfUp();
+}
+
+void SongUI::ShowDownloadFail() {
+  CommonPopup* popup = CommonPopup::ins.get();
+  if (!popup) {
+    ShowToast(SceneController::kLoadAssetFailToast);
+    return;
+  }
+  engine::Ref<CommonPopup> popupRef(popup);
+  popup->ShowWithIcon(
+      "", std::string(SceneController::kDownloadFailMessage), popup->iconNoWifi,
+      std::string(SceneController::kDownloadFailOk),
+      [popupRef] {
+        if (CommonPopup* shown = popupRef.get()) shown->Hide();
+      },
+      std::string(SceneController::kDownloadFailContact), [] { engine::LinkOpener::Open(GameConstants::CSDISU); },
+      false);
+}
+
+// --- play ----------------------------------------------------------------------------
+
+void SongUI::Play() {
+  engine::Ref<SongUI> self(this);
+  StartCoroutine(CheckAndDownloadMapData([self] {
+    if (SongUI* cell = self.get()) cell->PlaySong();
+  }));
+}
+
+void SongUI::PlaySong() {
+  if (!song) {
+    engine::Log::Error("Song :: " + songID + " undefined!!!");
+    return;
+  }
+  CheckNetworkAndPlay();
+}
+
+void SongUI::CheckNetworkAndPlay() {
+  if (GameConstants::networkCheckBeforePlay != 1) {
+    StartSong();
+    return;
+  }
+  engine::Ref<SongUI> self(this);
+  NetworkConnectionStatus::checkNetwork([self](bool reachable) {
+    SongUI* cell = self.get();
+    if (!cell) return;
+    if (reachable) {
+      cell->StartSong();
+      return;
+    }
+    // A download may have left the overlay up for the game that now does not come.
+    EndOverlayIfUp();
+    ShowToast(kNetworkToast);
+  });
+}
+
+void SongUI::StartSong() {
+  LevelController* level = LevelController::ins.get();
+  if (!level || !song) {
+    engine::Log::Error("SongUI: no play state to start " + songID + " in");
+    return;
+  }
+  if (SelectMode* difficulty = selectMode.get()) level->gameDifficultMode = difficulty->currentDifficultMode;
+  const SwapCharacterSelect* swap = swapCharacterSelect.get();
+  level->isSwapCharacter = swap && swap->isSwapCharacter;
+  // A song without a note-up chart is played falling, whatever the chooser still holds.
+  const SelectGameNoteDirection* direction = selectGameNoteDirection.get();
+  const bool noteUp = direction && song->hasNoteUpMode && direction->noteDirection != NoteDirection::UP_TO_DOWN;
+  level->ResetCustomSong();
+  level->StartGame(noteUp ? GameMode::FreePlayNoteUp : GameMode::FreePlay, songID, false);
+  if (AudioManager2* audio = AudioManager2::Instance()) {
+    audio->StopBGM();
+    audio->PlaySFX(std::string(SceneController::kConfirmSound), "", -1);
+  }
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
+  StartCoroutine(EnterGameCor());
+  DesignEvent(kPlayEventPrefix, songID);
+}
+
+engine::Routine SongUI::EnterGameCor() {
+  engine::Ref<SongUI> self(this);
+  return SongGameEntry::EnterGameCor([self] {
+    if (SongUI* cell = self.get()) cell->LoadGameScene();
+  });
+}
+
+void SongUI::LoadGameScene() { StartCoroutine(SongGameEntry::LoadSceneWithProgress(LevelController::GetSceneGameName())); }
+
+// --- unlocks ---------------------------------------------------------------------------
+
+void SongUI::viewAdsToUnlock() {
+  engine::Ref<SongUI> self(this);
+  StartCoroutine(CheckAndDownloadMapData([self] {
+    if (SongUI* cell = self.get()) cell->_viewAdsToUnlock();
+  }));
+}
+
+void SongUI::_viewAdsToUnlock() {
+  if (GameConstants::unlockWithoutAds) {
+    OnUnlockWithoutAd();
+    return;
+  }
+  AdsManager* ads = AdsManager::ins.get();
+  if (!ads) {
+    SongGameEntry::NoAdsAvailable();
+    return;
+  }
+  engine::Ref<SongUI> self(this);
+  ads->ShowRewardedAd(
+      [self] {
+        if (SongUI* cell = self.get()) cell->OnUnlockAdRewarded();
+      },
+      [] { SongGameEntry::NoAdsAvailable(); }, {}, true);
+}
+
+int SongUI::CountWatchedAd() {
+  const int watched = PlayerDataPrefs::GetSongAdsWatched(gameMode, songID) + 1;
+  PlayerDataPrefs::SetSongAdsWatched(gameMode, songID, watched);
+  return totalNumAdsToUnlock - watched;
+}
+
+void SongUI::StoreUnlock() {
+  PlayerDataPrefs::SetSongUnlocked(gameMode, songID, 1);
+  GameStatic::setLastSongsUnlock(songID);
+  GameStatic::countTotalNumberSongUnlock();
+  SetUnlockState(true, 0);
+}
+
+void SongUI::OnUnlockAdRewarded() {
+  const int remain = CountWatchedAd();
+  if (remain > 0) {
+    SetUnlockState(false, remain);
+  } else {
+    StoreUnlock();
+    ShowToast(kUnlockSuccessToast);
+  }
+  PlaySong();
+  DesignEvent(kWatchAdsEventPrefix, songID);
+}
+
+void SongUI::OnUnlockWithoutAd() {
+  const int remain = CountWatchedAd();
+  if (remain > 0) {
+    SetUnlockState(false, remain);
+    PlaySong();
+    return;
+  }
+  StoreUnlock();
+  GameStatic* statics = GameStatic::ins.get();
+  if (ListSongController* list = statics ? statics->listSongController.get() : nullptr)
+    list->loadListSong(list->currentTab, true);
+}
+
+void SongUI::OnClickUnlockByCoin() {
+  if (!song) return;
+  const int price = song->GetUnlockCoinCost();
+  if (PlayerDataPrefs::GetCoin() < price) {
+    ShowToast(kNotEnoughCoinToast);
+    return;
+  }
+  engine::Ref<SongUI> self(this);
+  StartCoroutine(CheckAndDownloadMapData([self, price] {
+    SongUI* cell = self.get();
+    if (!cell) return;
+    PlayerDataPrefs::SetSongUnlocked(cell->gameMode, cell->songID, 1);
+    PlayerDataPrefs::SpendCoin(price);
+    PlayerInfoController::UpdatePlayerCoin();
+    GameStatic::setLastSongsUnlock(cell->songID);
+    GameStatic::countTotalNumberSongUnlock();
+    cell->SetUnlockState(true, 0);
+    ShowToast(kUnlockSuccessToast);
+    EndOverlayIfUp();
+  }));
+}
+
+// --- favourite and options ---------------------------------------------------------------
+
+void SongUI::ToggleFavorite(GameMode mode) {
+  const bool favourite = !PlayerDataPrefs::IsFavoriteSong(mode, songID);
+  if (TabHeader* mark = favoriteStar.get()) mark->setActive(favourite);
+  PlayerDataPrefs::SetFavoriteSong(mode, songID, favourite ? 1 : 0);
+}
+
+void SongUI::toggleLikeSong() { ToggleFavorite(gameMode); }
+
+void SongUI::OnClickCustomSongOptionPopup() {
+  if (SongOptionPopup* popup = SongOptionPopup::ins.get()) popup->Show(song, gameMode);
+}
+
+void SongUI::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(indexTxt);
+  map.Remap(songNameTxt);
+  map.Remap(singerTxt);
+  map.Remap(numVoteTxt);
+  map.Remap(rankText);
+  for (auto& star : Stars) map.Remap(star);
+  map.Remap(favoriteStar);
+  map.Remap(guildText);
+  map.Remap(unlockGroup);
+  map.Remap(unlockButton);
+  map.Remap(iconLock);
+  map.Remap(numAdsRemainText);
+  map.Remap(mainBackground);
+  map.Remap(tabHeader);
+  map.Remap(unlockByCoinObject);
+  map.Remap(numCoinNeedText);
+  map.Remap(songOption);
+  map.Remap(avatar);
+  map.Remap(selectMode);
+  map.Remap(swapCharacterSelect);
+  map.Remap(selectGameNoteDirection);
+}

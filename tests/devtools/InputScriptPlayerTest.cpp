@@ -18,6 +18,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "app/SceneLoading.h"
+#include "app/scenes/SceneLoadingCanvas.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -281,6 +286,7 @@ TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
       {"# comment\n\nwait-for Nowhere\nquit\n", "input script: line 3 never completed"},
       {"press Nowhere\n", "input script: line 1 never completed"},
       {"music 1\n", "input script: line 1 never completed"},
+      {"scene Nowhere\n", "input script: line 1 never completed"},
       {"wait 0\nquit\nwait 10\n", ""},
       {"wait 0\n", ""},
   };
@@ -306,6 +312,66 @@ TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
       EXPECT_EQ(errors.front().text, c.error);
     }
   }
+}
+
+TEST_F(InputScriptPlayerTest, SceneWaitsUntilItsSceneIsActive) {
+  for (const char* name : {"First", "Second"}) engine::SceneRegistry::Register(name, [] {});
+  ASSERT_TRUE(app_.LoadScene("First"));
+  // Met at once: the quit runs in the same frame.
+  Play("scene First\nscene Second\nquit\n");
+  app_.RunFrames(3);
+  EXPECT_FALSE(QuitAsked()) << "Second is not active yet";
+  // Met later: the switch happens at the end of this frame, the line holds
+  // at the start of the next one.
+  engine::SceneManager::LoadScene("Second");
+  app_.RunFrame();
+  EXPECT_FALSE(QuitAsked());
+  app_.RunFrame();
+  EXPECT_TRUE(QuitAsked());
+}
+
+TEST_F(InputScriptPlayerTest, EveryChangeOfTheActiveSceneIsLoggedOnce) {
+  for (const char* name : {"First", "Second", "Third"}) engine::SceneRegistry::Register(name, [] {});
+  ASSERT_TRUE(app_.LoadScene("First"));
+  Play("scene Third\n");
+  app_.RunFrames(3);
+  engine::SceneManager::LoadScene("Second");
+  app_.RunFrames(3);
+  engine::SceneManager::LoadScene("Third");
+  app_.RunFrames(3);
+  std::vector<std::string> scenes;
+  for (const engine::LogLine& line : app_.logs().lines())
+    if (line.text.rfind("input script: scene ", 0) == 0) scenes.push_back(line.text);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"input script: scene First", "input script: scene Second",
+                                              "input script: scene Third"}));
+  EXPECT_TRUE(player_->done());
+}
+
+TEST_F(InputScriptPlayerTest, TapAtTouchesItsPointAndTheLoadingOverlayTakesIt) {
+  SceneLoadingCanvas::Register();
+  engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  engine::Button* button =
+      engine::NewButton("Row", canvas->transform(), {200, 80}, {100, -200}, {1, 1, 1, 1}, "Row", 20);
+  int clicks = 0;
+  button->onClick.AddListener([&clicks] { ++clicks; });
+  app_.RunFrame();
+  const engine::Vec2 centre = engine::RectTransformUtility::ScreenRect(button->gameObject()->rectTransform()).center();
+  const std::string tap = "tap-at " + std::to_string(centre.x) + " " + std::to_string(centre.y) + "\n";
+
+  SceneLoading* overlay = SceneLoading::Instance();
+  ASSERT_NE(overlay, nullptr);
+  overlay->StartLoading();
+  app_.RunFrame();
+  Play(tap + "wait 2\n" + tap);
+  app_.RunFrames(3);
+  EXPECT_EQ(clicks, 0) << "the overlay covers the row";
+
+  overlay->EndLoading();
+  ASSERT_TRUE(app_.RunUntil([&] { return !overlay->bg->activeInHierarchy(); }, 300));
+  ASSERT_TRUE(app_.RunUntil([&] { return player_->done(); }, 300));
+  app_.RunFrames(2);
+  EXPECT_EQ(clicks, 1) << "the second tap reaches the row";
 }
 
 TEST_F(InputScriptPlayerTest, ADestroyedPlayerRunsNoMoreLines) {

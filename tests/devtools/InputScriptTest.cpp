@@ -30,7 +30,9 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       "press Canvas/Main Menu/Play Button\n"
       "shot shots/after hit.png\n"
       "   \n"
-      "quit";
+      "quit\n"
+      "tap-at 270 480.5\n"
+      "scene Level Select 2";
   std::string error;
   const std::optional<InputScript> script = InputScript::Parse(text, &error);
   ASSERT_TRUE(script) << error;
@@ -50,6 +52,8 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       {Command::Press, 8, 0, -1, "Canvas/Main Menu/Play Button"},
       {Command::Shot, 9, 0, -1, "shots/after hit.png"},
       {Command::Quit, 11, 0, -1, ""},
+      {Command::TapAt, 12, 0, -1, ""},
+      {Command::Scene, 13, 0, -1, "Level Select 2"},
   };
   ASSERT_EQ(script->steps().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -61,6 +65,8 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
     EXPECT_EQ(step.lane, expected[i].lane);
     EXPECT_EQ(step.text, expected[i].text);
   }
+  EXPECT_DOUBLE_EQ(script->steps()[8].x, 270);
+  EXPECT_DOUBLE_EQ(script->steps()[8].y, 480.5);
 }
 
 TEST(InputScript, AnEmptyOrCommentOnlyScriptHasNoSteps) {
@@ -101,6 +107,12 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"press   # a comment is no path", "input script: line 1: press needs an object path"},
       {"shot", "input script: line 1: shot needs a file name"},
       {"quit now", "input script: line 1: unexpected 'now' after quit"},
+      {"tap-at", "input script: line 1: tap-at needs x in pixels"},
+      {"tap-at 10", "input script: line 1: tap-at needs y in pixels"},
+      {"tap-at -5 10", "input script: line 1: '-5' is not x in pixels (a plain decimal number of zero or more)"},
+      {"tap-at 5 1e2", "input script: line 1: '1e2' is not y in pixels (a plain decimal number of zero or more)"},
+      {"tap-at 5 6 7", "input script: line 1: unexpected '7' after tap-at"},
+      {"scene", "input script: line 1: scene needs a scene name"},
       // A later bad line fails the whole script, however good the lines before.
       {"tap 0\nwait 1\n\nwait x", "input script: line 4: 'x' is not a time in seconds (a plain decimal number of zero or more)"},
   };

@@ -3,14 +3,19 @@
 // maximum in its shortest form; no line without a controller.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
+#include "catalogue/SongData.h"
 #include "devtools/RunReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
 #include "hud/HealthBar.h"
 
 namespace {
@@ -64,6 +69,54 @@ TEST(RunReport, TheLineCarriesTheCountsAndTheBarsHealth) {
   game->healthBar = engine::Ref<HealthBar>();
   EXPECT_EQ(RunReport::PlayLine(*game),
             "play: state GAME_OVER score 67 combo 3 perfect 10 good 2 cool 1 bad 4 miss 5 health 0/0");
+}
+
+}  // namespace
+
+namespace {
+
+// The selection line: the play state's choice, and the live game's map and
+// music on the same line; none without a play state.
+TEST(RunReport, TheSelectionLineCarriesThePlayStatesChoiceAndTheLiveGamesStage) {
+  engine::testing::HeadlessEngine app;
+  EXPECT_FALSE(RunReport::SelectionLine());
+  auto catalogue = std::make_shared<SongData>();
+  for (const char* id : {"tutorial", "song1"}) {
+    auto song = std::make_shared<Song>();
+    song->id = id;
+    catalogue->listSong.push_back(song);
+  }
+  LevelController* level = app.world().BuildWithHooksHeld([&] {
+    auto* made = engine::GameObject::New("Play state")->AddComponent<LevelController>();
+    made->songData = catalogue;
+    return made;
+  });
+  level->gameMode = GameMode::FreePlay;
+  level->currentSongId = level->GetCurrentSongIndex("song1");
+  level->gameDifficultMode = Difficulty::hard;
+  level->isSwapCharacter = true;
+  level->isSelectPlayer1 = true;
+  ASSERT_TRUE(RunReport::SelectionLine());
+  EXPECT_EQ(*RunReport::SelectionLine(), "selection: mode FreePlay song song1 difficulty hard swap 1 player1 1");
+
+  level->gameMode = GameMode::TwoJiver;
+  level->gameDifficultMode = Difficulty::hell;
+  level->isSwapCharacter = false;
+  level->isSelectPlayer1 = false;
+  level->listSong.clear();
+  EXPECT_EQ(RunReport::SelectionLine(*level, nullptr),
+            "selection: mode TwoJiver song none difficulty hell swap 0 player1 0");
+
+  auto* game = engine::GameObject::New("Game")->AddComponent<GameController>();
+  EXPECT_EQ(RunReport::SelectionLine(*level, game),
+            "selection: mode TwoJiver song none difficulty hell swap 0 player1 0 map - custom-map 0 music none");
+  auto* music = engine::GameObject::New("Music")->AddComponent<MusicController>();
+  music->currentSong = catalogue->listSong[0];
+  game->musicController = music;
+  game->customMapId = "song1";
+  game->isUseCustomMap = true;
+  EXPECT_EQ(*RunReport::SelectionLine(),
+            "selection: mode TwoJiver song none difficulty hell swap 0 player1 0 map song1 custom-map 1 music tutorial");
 }
 
 }  // namespace

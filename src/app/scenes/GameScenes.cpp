@@ -17,6 +17,8 @@
 #include "hud/TutorialHintTemplates.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "save/SettingsPanel.h"
+#include "select/ModeSelectScene.h"
+#include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
 
 void RegisterGameScenes() {
@@ -38,5 +40,7 @@ void RegisterGameScenes() {
   GameResultScene::Register();
   TutorialHintTemplates::Register();
   WeekItemTemplates::Register();
+  ModeSelectScene::Register();
+  SongListScene::Register();
   RegisterAppScenes();
 }

@@ -40,5 +40,10 @@ bool Input::GetMouseButtonDown(int b) { auto* s = System(); return s && s->mouse
 bool Input::GetMouseButtonUp(int b) { auto* s = System(); return s && s->mouseUp(b); }
 Vec2 Input::mousePosition() { auto* s = System(); return s ? s->mousePosition() : Vec2{}; }
 bool Input::anyKeyDown() { auto* s = System(); return s && s->anyKeyDown(); }
+const std::string& Input::inputString() {
+  static const std::string none;
+  auto* s = System();
+  return s ? s->inputString() : none;
+}
 
 }  // namespace engine

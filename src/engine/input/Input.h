@@ -4,6 +4,7 @@
 // left. Where the device has no touch screen, the left mouse button acts as
 // touch 0. Escape and the platform back key are one key (KeyCode::Escape).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -50,6 +51,8 @@ class Input {
   static bool GetMouseButtonUp(int button);
   static Vec2 mousePosition();
   static bool anyKeyDown();
+  // The text typed since the last frame (UTF-8; empty on most frames).
+  static const std::string& inputString();
 };
 
 }  // namespace engine

@@ -65,7 +65,20 @@ void InputSystem::ApplyTouch(int fingerId, TouchPhase phase, Vec2 position, doub
   }
 }
 
+void InputSystem::PushText(std::string_view utf8) {
+  size_t room = kMaxTextPerFrame - std::min(kMaxTextPerFrame, pendingText_.size());
+  if (utf8.size() > room) {
+    // Cut at a code point's first byte, so the frame's text stays valid UTF-8.
+    size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(utf8[cut]) & 0xC0) == 0x80) --cut;
+    utf8 = utf8.substr(0, cut);
+  }
+  pendingText_.append(utf8);
+}
+
 void InputSystem::BeginFrame() {
+  inputString_.swap(pendingText_);
+  pendingText_.clear();
   // Touches that ended last frame are gone; the rest start as stationary.
   std::erase_if(active_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (Touch& t : active_) {

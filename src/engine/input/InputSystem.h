@@ -3,6 +3,8 @@
 // scripts) push raw events; at the start of each frame the system turns them
 // into that frame's touches and key transitions.
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -20,6 +22,11 @@ class InputSystem final : public WorldService {
   void PushKey(KeyCode key, bool down, double timestamp);
   void PushMouseButton(int button, bool down, Vec2 position, double timestamp);
   void PushMouseMove(Vec2 position, double timestamp);
+  // Typed text (UTF-8), as the platform's text input reports it. What is
+  // pushed between two frames is that frame's inputString, up to
+  // kMaxTextPerFrame bytes (the rest of a longer burst is dropped).
+  void PushText(std::string_view utf8);
+  static constexpr size_t kMaxTextPerFrame = 256;
 
   // A device with a touch screen reports touches itself; otherwise the left
   // mouse button is touch 0.
@@ -36,6 +43,7 @@ class InputSystem final : public WorldService {
   bool mouseDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
   bool mouseUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
   Vec2 mousePosition() const { return mousePosition_; }
+  const std::string& inputString() const { return inputString_; }
   bool anyKeyDown() const;
 
   // Builds this frame's view from the events pushed since the last frame.
@@ -70,6 +78,7 @@ class InputSystem final : public WorldService {
   std::array<bool, 3> settledButtons_{};
   std::array<bool, 3> mouse_{}, mouseDown_{}, mouseUp_{};
   Vec2 mousePosition_;
+  std::string pendingText_, inputString_;
 };
 
 }  // namespace engine

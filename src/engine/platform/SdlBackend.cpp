@@ -113,6 +113,9 @@ void SdlBackend::PollEvents(World& world) {
         if (k != KeyCode::None) input.PushKey(k, e.type == SDL_KEYDOWN, EventTime(e.key.timestamp));
         break;
       }
+      case SDL_TEXTINPUT:
+        input.PushText(e.text.text);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;

@@ -1,0 +1,9 @@
+#include "online/NavigationMenuTracker.h"
+
+#include <string>
+
+#include "engine/services/Analytics.h"
+
+void NavigationMenuTracker::Click(std::string_view item) {
+  engine::Analytics::Get().AddDesignEvent(std::string(kClickPrefix) + std::string(item));
+}

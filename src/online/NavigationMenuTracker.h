@@ -1,0 +1,12 @@
+#pragma once
+// NavigationMenuTracker: reports which navigation item the player pressed,
+// as the design event "INavigationMenu:click:" + the item, through the
+// current world's analytics service. No state; reached through AnalyticsHub.
+#include <string_view>
+
+class NavigationMenuTracker {
+ public:
+  static constexpr std::string_view kClickPrefix = "INavigationMenu:click:";
+
+  void Click(std::string_view item);
+};

@@ -1,0 +1,142 @@
+#include "select/ModeSelectScene.h"
+
+#include <array>
+#include <string>
+
+#include "achievements/AchievementCenterController.h"
+#include "app/GameStatic.h"
+#include "app/scenes/CommonPopupView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "modes/story/WeekSelect.h"
+#include "select/ModeSelectController.h"
+#include "select/SelectMode.h"
+#include "ui/ToastHolder.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+const Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
+constexpr Vec2 kModeButtonSize{240, 64};
+
+using Handler = void (ModeSelectController::*)();
+
+engine::Button* NewHandlerButton(const std::string& name, Transform* parent, Vec2 size, Vec2 position,
+                                 const std::string& caption, ModeSelectController* controller, const char* action,
+                                 Handler handler) {
+  engine::Button* button = engine::NewButton(name, parent, size, position, kButtonColour, caption, 26);
+  button->onClick.AddPersistentListener(action, controller, handler);
+  return button;
+}
+
+SelectMode* BuildDifficulty(Transform* root) {
+  GameObject* row = engine::NewUIObject("Difficulty", root, {500, 80}, {0, 300});
+  auto* selector = row->AddComponent<SelectMode>();
+  static constexpr std::array<const char*, SelectMode::kDifficultyCount> kNames{"Easy", "Normal", "Hard", "Hell"};
+  static constexpr std::array<const char*, SelectMode::kDifficultyCount> kCaptions{"EASY", "NORMAL", "HARD", "HELL"};
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    engine::Text* label = engine::NewLabel(kNames[i], row->transform(), {240, 70}, {}, kCaptions[i], 34);
+    selector->listDifficultMode.emplace_back(label->gameObject());
+  }
+  engine::Button* previous = engine::NewButton("Previous", row->transform(), {80, 70}, {-190, 0}, kButtonColour, "<", 34);
+  previous->onClick.AddPersistentListener("SelectMode.PreviousMode", selector, &SelectMode::PreviousMode);
+  engine::Button* next = engine::NewButton("Next", row->transform(), {80, 70}, {190, 0}, kButtonColour, ">", 34);
+  next->onClick.AddPersistentListener("SelectMode.NextMode", selector, &SelectMode::NextMode);
+  return selector;
+}
+
+struct ModeButton {
+  const char* name;
+  const char* caption;
+  const char* action;
+  Handler handler;
+};
+
+void BuildModes(Transform* root, ModeSelectController* controller) {
+  GameObject* modes = engine::NewUIObject("Modes", root, {520, 420}, {0, 50});
+  using C = ModeSelectController;
+  const std::array<ModeButton, 10> buttons{{
+      {"StoryMode", "Story", "ModeSelectController.OnClickStoryMode", &C::OnClickStoryMode},
+      {"NoteUp", "Story note up", "ModeSelectController.OnClickStoryModeNoteUp", &C::OnClickStoryModeNoteUp},
+      {"FreePlay", "Free play", "ModeSelectController.OnClickFreePlay", &C::OnClickFreePlay},
+      {"Skipstone", "Skipstone", "ModeSelectController.OnClickFreePlaySkipstone", &C::OnClickFreePlaySkipstone},
+      {"Shotting", "Shooting", "ModeSelectController.OnClickFreePlayShottingGame", &C::OnClickFreePlayShottingGame},
+      {"TwoJiver", "Two players", "ModeSelectController.OnClickFreePlayTwoJiver", &C::OnClickFreePlayTwoJiver},
+      {"Landscape", "Landscape", "ModeSelectController.OnClickFreePlayLandscape", &C::OnClickFreePlayLandscape},
+      {"Food", "Food", "ModeSelectController.OnClickFoodMode", &C::OnClickFoodMode},
+      {"Challenge", "Challenge", "ModeSelectController.OnChallengeMenuClicked", &C::OnChallengeMenuClicked},
+      {"CharacterTestV2", "Character test", "ModeSelectController.OnClickCharacterTestV2Mode",
+       &C::OnClickCharacterTestV2Mode},
+  }};
+  // Two columns, top to bottom; the character button closes the grid.
+  auto place = [](size_t i) { return Vec2{i % 2 == 0 ? -130.0f : 130.0f, 175.0f - 72.0f * static_cast<float>(i / 2)}; };
+  for (size_t i = 0; i < buttons.size(); ++i)
+    NewHandlerButton(buttons[i].name, modes->transform(), kModeButtonSize, place(i), buttons[i].caption, controller,
+                     buttons[i].action, buttons[i].handler);
+  engine::Button* character =
+      NewHandlerButton("Character", modes->transform(), kModeButtonSize, place(buttons.size()), "Characters",
+                       controller, "ModeSelectController.OnClickCharacterTestMode", &C::OnClickCharacterTestMode);
+  controller->gCharacterButton = character->gameObject();
+}
+
+AchievementCenterController* BuildAchievements(Transform* root) {
+  GameObject* panel = engine::NewUIObject("Achievements", root, {500, 200}, {0, -320});
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  engine::NewLabel("Label", panel->transform(), {480, 60}, {0, 50}, "Achievements", 30);
+  return panel->AddComponent<AchievementCenterController>();
+}
+
+WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
+  GameObject* panel = engine::NewUIObject("WeekSelect", root, {500, 200}, {0, -320});
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  engine::NewLabel("Label", panel->transform(), {480, 60}, {0, 55}, "Story weeks", 30);
+  NewHandlerButton("Start", panel->transform(), {200, 70}, {-115, -35}, "Start", controller,
+                   "ModeSelectController.OnClickStartStoryMode", &ModeSelectController::OnClickStartStoryMode);
+  NewHandlerButton("TryWeek", panel->transform(), {200, 70}, {115, -35}, "Try week", controller,
+                   "ModeSelectController.OnClickTryWeekWithAds", &ModeSelectController::OnClickTryWeekWithAds);
+  auto* weeks = panel->AddComponent<WeekSelect>();
+  panel->SetActive(false);
+  return weeks;
+}
+
+}  // namespace
+
+void ModeSelectScene::Build() {
+  GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.08f, 0.06f, 0.16f, 1};
+  GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
+  auto* controller = GameObject::New("ModeSelectController")->AddComponent<ModeSelectController>();
+
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {540, 960};
+  scaler->matchWidthOrHeight = 0.5f;
+  Transform* root = canvas->transform();
+
+  engine::NewLabel("Title", root, {360, 80}, {40, 410}, "Select a mode", 38);
+  NewHandlerButton("Home", root, {110, 64}, {-200, 410}, "Home", controller, "ModeSelectController.OnClickHome",
+                   &ModeSelectController::OnClickHome);
+
+  controller->selectMode = BuildDifficulty(root);
+  BuildModes(root, controller);
+  controller->achievement = BuildAchievements(root);
+  controller->weekSelect = BuildWeekSelect(root, controller);
+
+  GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
+  toasts->AddComponent<ToastHolder>();
+  CommonPopupView::Build(root);
+}
+
+void ModeSelectScene::Register() { engine::SceneRegistry::Register(std::string(kName), &ModeSelectScene::Build); }

@@ -1,0 +1,200 @@
+#include "select/SongCellTemplates.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "select/HighScore.h"
+#include "select/SelectGameNoteDirection.h"
+#include "select/SongUI.h"
+#include "select/SwapCharacterSelect.h"
+#include "ui/TabController.h"
+#include "ui/TabHeader.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+const Color kPlayColour{0.2f, 0.55f, 0.3f, 1};
+const Color kAdsColour{0.7f, 0.45f, 0.1f, 1};
+const Color kCoinColour{0.75f, 0.62f, 0.1f, 1};
+const Color kStarColour{1, 0.85f, 0.2f, 1};
+const Color kMarkColour{1, 1, 1, 0.85f};
+const Color kLockColour{0.05f, 0.05f, 0.08f, 0.8f};
+
+// A drawn rectangle that never takes a touch.
+engine::Image* NewPicture(const std::string& name, Transform* parent, Vec2 size, Vec2 position, Color colour) {
+  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
+  image->color = colour;
+  image->raycastTarget = false;
+  return image;
+}
+
+// A dark cover with a caption, drawn over a control to mark it locked.
+GameObject* NewLockMark(Transform* parent, Vec2 size, const std::string& caption) {
+  engine::Image* cover = NewPicture("Lock", parent, size, {}, kLockColour);
+  engine::NewLabel("Label", cover->transform(), size, {}, caption, 18);
+  return cover->gameObject();
+}
+
+// A tab header on a button: "On" shows while it is active, "Off" while not.
+TabHeader* AddTab(engine::Button* button, Vec2 size) {
+  auto* tab = button->gameObject()->AddComponent<TabHeader>();
+  GameObject* off = NewPicture("Off", button->transform(), size, {}, Color{0, 0, 0, 0.45f})->gameObject();
+  GameObject* on = NewPicture("On", button->transform(), size + Vec2{8, 8}, {}, Color{1, 1, 1, 0.25f})->gameObject();
+  tab->listObjActive = {engine::Ref<GameObject>(on)};
+  tab->objInActive = off;
+  if (Transform* label = button->transform()->Find("Label")) {
+    label->SetAsLastSibling();  // drawn over the marks
+    tab->text = label->gameObject()->GetComponent<engine::Text>();
+  }
+  return tab;
+}
+
+void BuildSwapSelector(SongUI* cell, Transform* group) {
+  GameObject* root = engine::NewUIObject("SwapCharacter", group, {200, 100}, SongCellTemplates::kSwapPosition);
+  auto* swap = root->AddComponent<SwapCharacterSelect>();
+  struct Side {
+    bool second;
+    const char* name;
+    const char* caption;
+    Vec2 offset;
+    void (SwapCharacterSelect::*select)();
+    const char* action;
+  };
+  const Side sides[] = {
+      {false, "Char1", "P1", SongCellTemplates::kChar1Offset, &SwapCharacterSelect::SelectChar1,
+       "SwapCharacterSelect.SelectChar1"},
+      {true, "Char2", "P2", SongCellTemplates::kChar2Offset, &SwapCharacterSelect::SelectChar2,
+       "SwapCharacterSelect.SelectChar2"},
+  };
+  for (const Side& side : sides) {
+    GameObject* mark = NewPicture("Selected", root->transform(), {96, 96}, side.offset, kMarkColour)->gameObject();
+    engine::Button* button = engine::NewButton(side.name, root->transform(), {84, 84}, side.offset, kButtonColour, side.caption, 24);
+    button->onClick.AddPersistentListener(side.action, swap, side.select);
+    // The character's picture fills the button; the caption stays readable over a plain one.
+    engine::Image* image = NewPicture("Icon", button->transform(), {76, 76}, {}, Color::White());
+    if (Transform* label = button->transform()->Find("Label")) {
+      label->SetAsLastSibling();
+      label->gameObject()->GetComponent<engine::Text>()->color = Color{0.1f, 0.1f, 0.15f, 1};
+    }
+    if (!side.second) {
+      swap->gSelect1 = mark;
+      swap->char1Image = image;
+    } else {
+      swap->gSelect2 = mark;
+      swap->char2Image = image;
+      swap->gLockChar2 = NewLockMark(button->transform(), {84, 84}, "AD");
+    }
+  }
+  cell->swapCharacterSelect = swap;
+}
+
+void BuildDirectionChooser(SongUI* cell, Transform* group) {
+  GameObject* root = engine::NewUIObject("NoteDirection", group, {170, 70}, SongCellTemplates::kDirectionPosition);
+  auto* chooser = root->AddComponent<SelectGameNoteDirection>();
+  root->AddComponent<TabController>();
+  engine::Button* down = engine::NewButton("Down", root->transform(), {76, 60}, {-40, 0}, kButtonColour, "Down", 20);
+  down->onClick.AddPersistentListener("SelectGameNoteDirection.SelectGameNoteDown", chooser,
+                                      &SelectGameNoteDirection::SelectGameNoteDown);
+  engine::Button* up = engine::NewButton("Up", root->transform(), {76, 60}, {40, 0}, kButtonColour, "Up", 20);
+  up->onClick.AddPersistentListener("SelectGameNoteDirection.SelectGameNoteUp", chooser,
+                                    &SelectGameNoteDirection::SelectGameNoteUp);
+  chooser->tabNoteDown = AddTab(down, {76, 60});
+  chooser->tabNoteUp = AddTab(up, {76, 60});
+  chooser->tabNoteDown->active = true;
+  chooser->iconNoteUpLock = NewLockMark(up->transform(), {76, 60}, "AD");
+  chooser->songUI = cell;
+  cell->selectGameNoteDirection = chooser;
+}
+
+void BuildUnlockGroup(SongUI* cell, Transform* root) {
+  GameObject* group = engine::NewUIObject("UnlockGroup", root, {SongCellTemplates::kWidth, SongCellTemplates::kRowHeight});
+  cell->unlockGroup = group;
+
+  GameObject* highScore = engine::NewUIObject("Highscore", group->transform(), {330, 30}, {10, 22});
+  highScore->AddComponent<HighScore>()->gameMode = cell->gameMode;
+  engine::NewLabel("Label", highScore->transform(), {330, 30}, {}, "", 22);
+
+  BuildSwapSelector(cell, group->transform());
+  BuildDirectionChooser(cell, group->transform());
+
+  engine::Button* play =
+      engine::NewButton("Play", group->transform(), {120, 90}, SongCellTemplates::kPlayPosition, kPlayColour, "PLAY", 30);
+  play->onClick.AddPersistentListener("SongUI.Play", cell, &SongUI::Play);
+}
+
+void BuildLockedButtons(SongUI* cell, Transform* root) {
+  engine::Button* ads = engine::NewButton("UnlockByAds", root, {170, 80}, SongCellTemplates::kUnlockByAdsPosition, kAdsColour,
+                                  "", 22);
+  ads->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>()->text = "Watch ad";
+  ads->transform()->Find("Label")->gameObject()->rectTransform()->set_anchoredPosition({0, 15});
+  cell->numAdsRemainText = engine::NewLabel("Count", ads->transform(), {170, 30}, {0, -18}, "", 22);
+  ads->onClick.AddPersistentListener("SongUI.viewAdsToUnlock", cell, &SongUI::viewAdsToUnlock);
+  cell->unlockButton = ads->gameObject();
+
+  engine::Button* coins = engine::NewButton("UnlockByCoin", root, {140, 80}, SongCellTemplates::kUnlockByCoinPosition,
+                                    kCoinColour, "Coins", 22);
+  coins->transform()->Find("Label")->gameObject()->rectTransform()->set_anchoredPosition({0, 15});
+  cell->numCoinNeedText = engine::NewLabel("Price", coins->transform(), {140, 30}, {0, -18}, "", 22);
+  coins->onClick.AddPersistentListener("SongUI.OnClickUnlockByCoin", cell, &SongUI::OnClickUnlockByCoin);
+  cell->unlockByCoinObject = coins->gameObject();
+}
+
+}  // namespace
+
+SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool withSongOption) {
+  GameObject* root = engine::NewUIObject(std::string(withSongOption ? kSongOptionCellName : kSongCellName), parent,
+                                         {kWidth, kRowHeight});
+  auto* cell = root->AddComponent<SongUI>();
+  cell->gameMode = mode;
+  cell->backgroundColor = {kLockedColour, kUnlockedColour};
+  Transform* t = root->transform();
+
+  engine::Image* background = NewPicture("Background", t, {kWidth - 8, kRowHeight - 8}, {}, kUnlockedColour);
+  cell->mainBackground = background;
+  cell->tabHeader = NewPicture("Header", t, {kWidth - 8, 8}, {0, kRowHeight / 2 - 8}, Color{0.6f, 0.85f, 1, 1});
+  cell->indexTxt = engine::NewLabel("Index", t, {50, 50}, kIndexPosition, "", 30);
+
+  cell->avatar = NewPicture("Disc", t, {90, 90}, kDiscPosition, Color{0.85f, 0.85f, 0.9f, 1});
+  cell->iconLock = NewLockMark(cell->avatar->transform(), {90, 90}, "LOCKED");
+  cell->songNameTxt = engine::NewLabel("Name", t, {330, 44}, {10, 105}, "", 30);
+  cell->singerTxt = engine::NewLabel("Singer", t, {330, 32}, {10, 66}, "", 22);
+  for (int i = 0; i < 3; ++i)
+    cell->Stars.push_back(
+        NewPicture("Star" + std::to_string(i + 1), t, {26, 26}, {185.0f + 30 * i, 105}, kStarColour)->gameObject());
+
+  engine::Button* favourite = engine::NewButton("Favorite", t, {50, 50}, kFavoritePosition, kButtonColour, "\u2665", 28);
+  cell->favoriteStar = AddTab(favourite, {50, 50});
+  favourite->onClick.AddPersistentListener("SongUI.toggleLikeSong", cell, &SongUI::toggleLikeSong);
+  cell->guildText = engine::NewLabel("Guild", t, {120, 28}, {-175, -35}, std::string(SongUI::kDifficultText), 18);
+
+  BuildUnlockGroup(cell, t);
+  BuildLockedButtons(cell, t);
+  if (withSongOption) {
+    engine::Button* options = engine::NewButton("Options", t, {100, 40}, kOptionsPosition, kButtonColour, "Options", 20);
+    options->onClick.AddPersistentListener("SongUI.OnClickCustomSongOptionPopup", cell,
+                                           &SongUI::OnClickCustomSongOptionPopup);
+    cell->songOption = options->gameObject();
+  }
+  return cell;
+}
+
+SongUI* SongCellTemplates::BuildNoticeCell(Transform* parent) {
+  GameObject* root = engine::NewUIObject(std::string(kNoticeCellName), parent, {kWidth, kNoticeHeight});
+  auto* cell = root->AddComponent<SongUI>();
+  cell->mainBackground = NewPicture("Background", root->transform(), {kWidth - 8, kNoticeHeight - 8}, {},
+                                    Color{0.12f, 0.1f, 0.2f, 1});
+  engine::Text* text =
+      engine::NewLabel("Notice", root->transform(), {kWidth - 40, kNoticeHeight - 20}, {}, std::string(kNoticeText), 24);
+  text->color = kStarColour;
+  return cell;
+}

@@ -1,0 +1,155 @@
+#include "select/SongListScene.h"
+
+#include <string>
+
+#include "app/GameStatic.h"
+#include "app/SceneController.h"
+#include "app/scenes/CommonPopupView.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "modes/freeplay/FreePlayController.h"
+#include "modes/freeplay/SongOptionPopup.h"
+#include "select/ListSongController.h"
+#include "select/SongUI.h"
+#include "ui/ToastHolder.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+
+// A template kept inactive under the list, as wide as the list.
+SongUI* KeepTemplate(SongUI* cell) {
+  if (!cell) return nullptr;
+  cell->gameObject()->SetActive(false);
+  return cell;
+}
+
+engine::InputField* BuildSearchBox(Transform* root) {
+  GameObject* box = engine::NewUIObject("Search", root, {440, 60}, {40, 330});
+  box->AddComponent<engine::Image>()->color = Color{1, 1, 1, 0.9f};
+  auto* field = box->AddComponent<engine::InputField>();
+  engine::Text* text = engine::NewLabel("Text", box->transform(), {420, 60}, {}, "", 26);
+  text->color = Color{0.1f, 0.1f, 0.1f, 1};
+  text->alignment = engine::TextAnchor::MiddleLeft;
+  text->raycastTarget = false;
+  engine::Text* hint = engine::NewLabel("Placeholder", box->transform(), {420, 60}, {}, "Search a song or singer", 24);
+  hint->color = Color{0.45f, 0.45f, 0.45f, 1};
+  hint->alignment = engine::TextAnchor::MiddleLeft;
+  hint->raycastTarget = false;
+  field->textComponent = text;
+  field->placeholder = hint;
+  return field;
+}
+
+engine::RecyclingListView* BuildList(Transform* root) {
+  GameObject* view = engine::NewUIObject("List", root, SongListScene::kListSize, SongListScene::kListPosition);
+  view->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.25f};
+  view->AddComponent<engine::RectMask2D>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  scroll->horizontal = false;
+  scroll->content = engine::NewUIObject("Content", view->transform(), {0, 0})->rectTransform();
+  auto* list = view->AddComponent<engine::RecyclingListView>();
+  list->scrollRect = scroll;
+  return list;
+}
+
+// The free-play rows until the song cell brings its own templates: a bare
+// SongUI the width of the list.
+SongUI* BareCell(Transform* parent, const std::string& name) {
+  GameObject* cell = engine::NewUIObject(name, parent, {SongListScene::kListSize.x, ListSongController::kRowHeight});
+  cell->AddComponent<engine::Image>()->color = Color{0.2f, 0.18f, 0.3f, 1};
+  return cell->AddComponent<SongUI>();
+}
+
+SongListScene::CellTemplates FreePlayCells() {
+  return {[](Transform* parent, bool withOption) { return BareCell(parent, withOption ? "SongCellOption" : "SongCell"); },
+          [](Transform* parent) { return BareCell(parent, "NoticeCell"); }};
+}
+
+}  // namespace
+
+void SongListScene::Build(GameMode mode, const std::string& title, const CellTemplates& templates) {
+  GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.08f, 0.06f, 0.16f, 1};
+
+  auto* controller = GameObject::New("FreePlayController")->AddComponent<FreePlayController>();
+  controller->gameMode = mode;
+  auto* statics = GameObject::New("GameStatic")->AddComponent<GameStatic>();
+  statics->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
+
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {540, 960};
+  scaler->matchWidthOrHeight = 0.5f;
+  Transform* root = canvas->transform();
+
+  GameObject* background = engine::NewUIObject("Background", root, {0, 0});
+  background->rectTransform()->StretchToParent();
+  auto* backdrop = background->AddComponent<engine::Image>();
+  backdrop->color = Color{0.12f, 0.1f, 0.22f, 1};
+  backdrop->raycastTarget = false;
+  engine::NewLabel("Title", root, {360, 70}, {40, 420}, title, 36);
+
+  engine::Button* back = engine::NewButton("Back", root, {100, 70}, {-210, 420}, kButtonColour, "Back", 26);
+  back->onClick.AddPersistentListener("FreePlayController.OnBackButtonClick", controller,
+                                      &FreePlayController::OnBackButtonClick);
+
+  engine::InputField* search = BuildSearchBox(root);
+  engine::RecyclingListView* list = BuildList(root);
+  Transform* listTransform = list->transform();
+
+  engine::Text* inform = engine::NewLabel("InformText", root, {400, 60}, {0, 200}, "No song found", 28);
+  inform->gameObject()->SetActive(false);
+
+  auto* songs = GameObject::NewUI("ListSongController", root)->AddComponent<ListSongController>();
+  songs->gameMode = mode;
+  songs->currentTab = ListSongController::ALL_SONGS;
+  songs->scroller = list;
+  songs->searchInputField = search;
+  songs->informText = engine::Ref<GameObject>(inform->gameObject());
+  if (templates.cell) {
+    songs->songPrefab = KeepTemplate(templates.cell(listTransform, false));
+    songs->songPrefabNew = KeepTemplate(templates.cell(listTransform, true));
+  }
+  if (templates.notice) songs->textNoticeSongPrefab = KeepTemplate(templates.notice(listTransform));
+  search->onValueChanged.AddPersistentListener(
+      "ListSongController.searchSongValueChange", songs,
+      [](engine::Object* target, std::string) { static_cast<ListSongController*>(target)->searchSongValueChange(); });
+  controller->listSongController = songs;
+  statics->listSongController = songs;
+
+  GameObject* popup = engine::NewUIObject("SongOptionPopup", root, {0, 0});
+  popup->rectTransform()->StretchToParent();
+  auto* options = popup->AddComponent<SongOptionPopup>();
+  GameObject* container = engine::NewUIObject("Container", popup->transform(), {0, 0});
+  container->rectTransform()->StretchToParent();
+  container->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
+  container->SetActive(false);
+  options->container = container;
+
+  engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
+  CommonPopupView::Build(root);
+}
+
+void SongListScene::Register() {
+  engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT), [] {
+    SongListScene::Build(GameMode::FreePlay, "Free Play", FreePlayCells());
+  });
+}

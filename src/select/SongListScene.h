@@ -1,0 +1,57 @@
+#pragma once
+// SongListScene: the builder of a mode's song-list scene, "LevelSelect2"
+// (free play) and the later mode lists, which pass their mode and their
+// cell templates.
+//
+//   "Main Camera"
+//   "FreePlayController": FreePlayController (gameMode = the mode); made
+//                    before the list, so the play state is in the mode when
+//                    the list reads its songs
+//   "GameStatic": GameStatic, listSongController = the list
+//   "Canvas" (540 x 960 reference, portrait)
+//     "Background"
+//     "Title"        the screen's title
+//     "Back"         -> FreePlayController.OnBackButtonClick, top left
+//     "Search"       InputField (standard text), -> ListSongController.searchSongValueChange
+//     "List"         RectMask2D, ScrollRect (vertical, clamped), RecyclingListView
+//                    over kListSize at kListPosition
+//       "Content"    the cell container
+//       the three cell templates, inactive: the row, the row with the
+//       song-option button, and the notice row
+//     "InformText"   "No song found", inactive until a search finds nothing
+//     "ListSongController": ListSongController (gameMode = the mode,
+//                    currentTab ALL_SONGS)
+//     "SongOptionPopup": SongOptionPopup over an inactive "Container"
+//     "Toasts"       ToastHolder
+//     "CommonPopup"  (CommonPopupView)
+// Rows are ListSongController::kRowHeight (300) long, the notice row
+// kNoticeRowHeight (120); the rows are as wide as the list.
+#include <functional>
+#include <string>
+
+#include "app/GameMode.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+class SongUI;
+
+class SongListScene {
+ public:
+  SongListScene() = delete;
+
+  static constexpr engine::Vec2 kListSize{540, 700};
+  static constexpr engine::Vec2 kListPosition{0, -110};
+
+  // The cell templates of a mode's list. Each builds its template under
+  // `parent` and returns its cell; the builder keeps it inactive.
+  struct CellTemplates {
+    std::function<SongUI*(engine::Transform* parent, bool withSongOption)> cell;
+    std::function<SongUI*(engine::Transform* parent)> notice;
+  };
+
+  static void Build(GameMode mode, const std::string& title, const CellTemplates& templates);
+  // Registers "LevelSelect2": free play with the free-play song cells.
+  static void Register();
+};
