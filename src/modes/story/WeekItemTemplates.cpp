@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr engine::Vec2 kItemSize{440, 240};
+constexpr engine::Vec2 kItemSize{440, 200};
 constexpr engine::Vec2 kTrackSize{300, 44};
 constexpr int kTrackFontSize = 26;
-constexpr float kTrackGap = 48;
+constexpr float kTrackGap = 44;
 constexpr engine::Color kWeek1CharacterColor{0.95f, 0.55f, 0.3f, 1};
 // The placeholder character is a stage sprite of one world unit; this makes
 // it a figure of the item's size beside the track labels.

@@ -191,6 +191,7 @@ void WeekSelect::RemapReferences(const engine::CloneMap& map) {
   map.Remap(bannerAds);
   map.Remap(tWeekItemHolder);
   map.Remap(bPMTick);
+  map.Remap(selectMode);
   map.Remap(currentItem);
   map.Remap(defaultItem);
 }

@@ -47,6 +47,7 @@
 #include "gameplay/BPMTick.h"
 #include "modes/story/WeekSelectItem.h"
 #include "select/HighScore.h"
+#include "select/SelectMode.h"
 
 class WeekSelect : public engine::Component {
   ENGINE_COMPONENT(WeekSelect)
@@ -70,6 +71,7 @@ class WeekSelect : public engine::Component {
   engine::Ref<BannerAds> bannerAds;
   engine::Ref<engine::Transform> tWeekItemHolder;
   engine::Ref<BPMTick> bPMTick;
+  engine::Ref<SelectMode> selectMode;  // the screen's difficulty selector; the panel never reads it
   engine::Ref<WeekSelectItem> currentItem;
   engine::Ref<WeekSelectItem> defaultItem;
 

@@ -23,9 +23,11 @@ using engine::Vec2;
 constexpr Color kButtonColor{0.25f, 0.25f, 0.4f, 0.95f};
 constexpr Color kLockColor{0.1f, 0.08f, 0.16f, 0.9f};
 constexpr Color kBannerColor{0.2f, 0.15f, 0.35f, 0.95f};
-constexpr Vec2 kItemsAt{0, 110};
-constexpr Vec2 kItemsSize{440, 240};
-constexpr Vec2 kControlAt{0, -90};
+constexpr Vec2 kItemsAt{0, 150};
+constexpr Vec2 kItemsSize{440, 200};
+constexpr Vec2 kControlAt{0, -30};
+constexpr Vec2 kMapAt{0, -230};
+constexpr Vec2 kMapSize{520, 250};
 constexpr Vec2 kControlSize{240, 70};
 
 // `button` (or a new one) as `name` under `parent`, at `at`.
@@ -43,12 +45,13 @@ engine::Button* Place(engine::Button* button, const std::string& name, engine::T
 }  // namespace
 
 WeekSelect* WeekSelectPanel::Build(engine::GameObject& panel, engine::Button* start, engine::Button* tryWeek) {
+  if (auto* rect = panel.rectTransform()) rect->set_sizeDelta(kSize);
   engine::Transform* at = panel.transform();
   auto* week = panel.AddComponent<WeekSelect>();
   week->bPMTick = panel.AddComponent<BPMTick>();
 
-  week->currentWeek = engine::NewLabel("WeekLabel", at, {480, 60}, {0, 310}, "", 36);
-  engine::Text* best = engine::NewLabel("HighScore", at, {480, 40}, {0, 262}, "", 22);
+  week->currentWeek = engine::NewLabel("WeekLabel", at, {480, 56}, {0, 322}, "", 36);
+  engine::Text* best = engine::NewLabel("HighScore", at, {480, 36}, {0, 280}, "", 22);
   week->highScore = best->gameObject()->AddComponent<HighScore>();
 
   engine::Ref<WeekSelect> self(week);
@@ -82,6 +85,6 @@ WeekSelect* WeekSelectPanel::Build(engine::GameObject& panel, engine::Button* st
   lock->SetActive(false);
   week->gLockWeek = lock;
 
-  WeekMapContent::BuildMap(at, {520, 250}, {0, -300});
+  WeekMapContent::BuildMap(at, kMapSize, kMapAt);
   return week;
 }

@@ -8,7 +8,10 @@
 //   nodes "Week" + number).
 // `start` and `tryWeek` are the screen's own start and try controls: they
 // are moved into place as "Start" and "Lock/Try" and keep their listeners.
-// Without them the panel gets plain buttons that do nothing.
+// Without them the panel gets plain buttons that do nothing. The panel's
+// object is sized kSize, the room its layout takes.
+#include "engine/core/Math.h"
+
 namespace engine {
 class Button;
 class GameObject;
@@ -18,6 +21,8 @@ class WeekSelect;
 class WeekSelectPanel {
  public:
   WeekSelectPanel() = delete;
+
+  static constexpr engine::Vec2 kSize{540, 730};
 
   static WeekSelect* Build(engine::GameObject& panel, engine::Button* start = nullptr,
                            engine::Button* tryWeek = nullptr);
