@@ -15,8 +15,9 @@
 //   at 3.5 s, the unlock animation at 4.5 s and the end at 5.0 s; otherwise,
 //   with a map, ScrollToWeek at 3.5 s (0.5 s long in a try week, which ends
 //   there, else 1.0 s) and the clear pulse at 4.5 s. Without a map the
-//   reveal ends at 2.5 s, or 3.0 s after a notice. Each of the four steps
-//   from 1.5 s with text plays "confirmMenu". The end sets isInfoShown.
+//   reveal ends at 2.5 s, or 3.0 s after a notice. The title, the score
+//   line and a notice each come with "confirmMenu". The end sets
+//   isInfoShown.
 // - The best week score is the larger of the week score and the stored
 //   best "week-" + the current song's week id (prefixed with the event id);
 //   without a current song it is the week score.
