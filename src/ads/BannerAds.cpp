@@ -36,4 +36,11 @@ void BannerAds::OnEnable() {
   if (display) display->SetActive(banner != nullptr);
 }
 
-void BannerAds::RemapReferences(const engine::CloneMap& map) { map.Remap(display); }
+void BannerAds::SetData(const BannerData& banner) {
+  if (engine::Text* caption = label.get()) caption->text = banner.text;
+}
+
+void BannerAds::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(display);
+  map.Remap(label);
+}

@@ -9,6 +9,7 @@
 //   loaded entry whose id matches, else the entry kDefaultId; with neither it
 //   hides `display` (the object that draws the banner). `shown` is the entry
 //   on show, empty while hidden.
+// - SetData(banner): shows a week banner: its text on `label`.
 // Both lists start empty in every World (a registered static reset).
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 class BannerAds : public engine::Component {
   ENGINE_COMPONENT(BannerAds)
@@ -33,7 +35,9 @@ class BannerAds : public engine::Component {
   std::string id;
   engine::Ref<engine::GameObject> display;
   std::optional<RawCloudAdsBanner> shown;
+  engine::Ref<engine::Text> label;
 
+  void SetData(const BannerData& banner);
   void OnEnable() override;
   void RemapReferences(const engine::CloneMap& map) override;
 };

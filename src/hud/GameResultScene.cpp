@@ -17,7 +17,7 @@
 #include "hud/GameResultSceneController.h"
 #include "hud/HudBuildParts.h"
 #include "hud/KovraGameResult.h"
-#include "modes/story/KovraWeekClear.h"
+#include "modes/story/WeekClearPanel.h"
 #include "rewards/BoostItemUseAutoPopup.h"
 #include "ui/ToastHolder.h"
 
@@ -105,9 +105,7 @@ void GameResultScene::Build() {
   BuildResultPanel(*controller, root);
 
   GameObject* weekClear = Panel("WeekClear", root);
-  auto* week = weekClear->AddComponent<KovraWeekClear>();
-  engine::NewLabel("Title", weekClear->transform(), {480, 70}, {0, 120}, "WEEK CLEAR", 44);
-  ActionButton("Continue", weekClear->transform(), {0, -60}, "Continue", On(week, &KovraWeekClear::OnClickContinue));
+  WeekClearPanel::Build(*weekClear, On(controller, &GameResultSceneController::OnBtnClearWeekClick));
   controller->gWeekClear = weekClear;
 
   controller->itemBoostUseAutoPopup = BoostPopup("HealthBoostPopup", BoostType::Health, root);

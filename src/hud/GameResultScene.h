@@ -9,7 +9,8 @@
 //       "AdsRemain"), "Replay", "UnlockAndReplay" (its "AdsRemain"),
 //       "UnlockByCoinAndNext" (its "CoinNeed"), "Coin" with "CoinText",
 //       "Banner";
-//     "WeekClear" (KovraWeekClear, inactive) with "Continue";
+//     "WeekClear" (the week clear panel of WeekClearPanel, inactive; its
+//       "Continue" clears the week);
 //     "HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"
 //       (inactive), each with "Accept" and "Decline";
 //     "Toasts" (the toast holder) and "CommonPopup".

@@ -23,6 +23,7 @@
 #include "hud/PauseGameUI.h"
 #include "hud/PreGameOverController.h"
 #include "hud/ReplayGame.h"
+#include "modes/story/WeekClearPanel.h"
 #include "ui/TimeCountDown.h"
 
 namespace {
@@ -253,9 +254,11 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   hud->gGameResult = ResultPanel("GameResult", "CLEAR", root, [controller] {
     if (controller) controller->OnBtnNextClick();
   });
-  hud->gWeekClear = ResultPanel("WeekClear", "WEEK CLEAR", root, [controller] {
+  engine::GameObject* weekClear = Panel("WeekClear", root);
+  WeekClearPanel::Build(*weekClear, [controller] {
     if (controller) controller->OnBtnClearWeekClick();
   });
+  hud->gWeekClear = weekClear;
   BuildGameOver(*hud, root);
   BuildPausePanel(*hud, root);
   BuildPreGameOver(root);

@@ -9,8 +9,8 @@
 //   "3"), "InfoText" (the score line), "SkipButton" (the core's animation
 //   skip), "SkipTutorialButton" (leaves the first story song for the next),
 //   "PauseButton" (opens "PausePanel"), "HealthBar", "MusicTimeBar",
-//   "GameResult" (its "Next" is the result's next), "WeekClear" (its "Next"
-//   clears the week), "GameOver" with "CharSprite", "Next", "Replay" and
+//   "GameResult" (its "Next" is the result's next), "WeekClear" (the week
+//   clear panel of WeekClearPanel; its "Continue" clears the week), "GameOver" with "CharSprite", "Next", "Replay" and
 //   "Home", "PausePanel" (a PauseGameUI) with "Resume", "Replay" and
 //   "Exit", "PreGameOver" (the scene's PreGameOverController, with its
 //   hidden "DamageText"), and the revive panels "ReplayScreen"

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "modes/story/WeekSelect.h"
+#include "modes/story/WeekSelectPanel.h"
 #include "select/ModeSelectController.h"
 #include "select/SelectMode.h"
 #include "ui/ToastHolder.h"
@@ -105,14 +106,18 @@ AchievementCenterController* BuildAchievements(Transform* root) {
 }
 
 WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
-  GameObject* panel = engine::NewUIObject("WeekSelect", root, {500, 200}, {0, -320});
+  // Below the difficulty row, over the mode buttons: the story sub-screen
+  // needs the height for its week item and its map.
+  GameObject* panel = engine::NewUIObject("WeekSelect", root, WeekSelectPanel::kSize, {0, -115});
   panel->AddComponent<engine::Image>()->color = kPanelColour;
-  engine::NewLabel("Label", panel->transform(), {480, 60}, {0, 55}, "Story weeks", 30);
-  NewHandlerButton("Start", panel->transform(), {200, 70}, {-115, -35}, "Start", controller,
-                   "ModeSelectController.OnClickStartStoryMode", &ModeSelectController::OnClickStartStoryMode);
-  NewHandlerButton("TryWeek", panel->transform(), {200, 70}, {115, -35}, "Try week", controller,
-                   "ModeSelectController.OnClickTryWeekWithAds", &ModeSelectController::OnClickTryWeekWithAds);
-  auto* weeks = panel->AddComponent<WeekSelect>();
+  engine::Button* start =
+      NewHandlerButton("Start", panel->transform(), {200, 70}, {}, "Start", controller,
+                       "ModeSelectController.OnClickStartStoryMode", &ModeSelectController::OnClickStartStoryMode);
+  engine::Button* tryWeek =
+      NewHandlerButton("TryWeek", panel->transform(), {200, 60}, {}, "Try week", controller,
+                       "ModeSelectController.OnClickTryWeekWithAds", &ModeSelectController::OnClickTryWeekWithAds);
+  WeekSelect* weeks = WeekSelectPanel::Build(*panel, start, tryWeek);
+  weeks->selectMode = controller->selectMode;
   panel->SetActive(false);
   return weeks;
 }

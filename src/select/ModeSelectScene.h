@@ -13,11 +13,12 @@
 //         "Challenge", "CharacterTestV2", "Character", the character
 //         button, and "Event", the built-in week event "EventWeek")
 //     "Achievements": AchievementCenterController
-//     "WeekSelect": WeekSelect (inactive until a story sub-screen opens)
-//         with "Start" and "TryWeek"
+//     "WeekSelect": the week selection panel of WeekSelectPanel (inactive
+//         until a story sub-screen opens); its "Start" and "Lock/Try" are
+//         this screen's story start and try-week buttons
 //     "Toasts" (ToastHolder), the common popup
-// The week selector lies over the achievement panel's place, below the mode
-// buttons, so every mode stays in reach while a story sub-screen is open.
+// The week panel lies below the difficulty row, over the mode buttons: it
+// needs the height for the week's item and the week map.
 #include <string_view>
 
 class ModeSelectScene {

@@ -15,10 +15,11 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/story/EventScene.h"
+#include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
 #include "modes/two-player/TwoJiverGameResultScene.h"
 #include "modes/two-player/TwoJiverGameScene.h"
-#include "modes/story/EventScene.h"
 #include "save/SettingsPanel.h"
 #include "select/ModeSelectScene.h"
 #include "select/SongListScene.h"
@@ -44,6 +45,7 @@ void RegisterGameScenes() {
   GameResultScene::Register();
   TwoJiverGameResultScene::Register();
   TutorialHintTemplates::Register();
+  WeekItemTemplates::Register();
   ModeSelectScene::Register();
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
