@@ -4,10 +4,11 @@
 # switches to the second after 3.5 s and to the third after 7.5 s of music,
 # each once; the run ends on the result scene after 1800 frames with no
 # error in the log. A second run cut at 10 s, while the second sub-stage is
-# shown, writes its picture.
-#   game_hard_stage_run.sh <game>
+# shown, writes its picture, which must show that sub-stage's cast.
+#   game_hard_stage_run.sh <game> <png_probe>
 set -u
 game="$1"
+probe="$2"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 fail() { echo "$1"; cat "$out/stderr"; exit 1; }
@@ -33,4 +34,22 @@ SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 --difficulty 
 grep -q "All mod load map switch-b" "$out/stderr" || fail "the cut run never showed switch-b"
 grep -q "All mod load map switch-c" "$out/stderr" && fail "the cut run already showed switch-c"
 [ -s "$out/shot.png" ] || fail "no screenshot"
+
+# What the picture shows at that time: "switch-b"'s backdrop behind the
+# lanes, its skeletal opponent left of the centre, the spinning prop at rest
+# after its six turns (a note covers its left part then, its right end shows)
+# and the counter's "Spins: 6" above it, thin text on the backdrop rather
+# than a solid block. Rectangles are pixels of the 540x960 headless frame,
+# each some 20 pixels larger than what it samples so that a small shift of
+# the camera or the cast keeps it; colours are the stage content's own.
+shows() {
+  local what="$1"
+  shift
+  "$probe" "$out/shot.png" "$@" >"$out/probe" 2>&1 || fail "the picture does not show $what: $(cat "$out/probe")"
+}
+shows "the switch-b backdrop" 0 60 539 899 0.32 0.16 0.3 0.5
+shows "the skeletal opponent" 60 220 180 400 0.7 0.45 1.0 0.1
+shows "the spinning prop" 180 260 300 310 0.95 0.5 0.7 0.01
+shows "the counter's text" 160 182 310 214 1 1 1 0.03 0.4
+shows "the counter's text over the backdrop" 160 182 310 214 0.32 0.16 0.3 0.4
 echo "hard stage run ok"

@@ -79,17 +79,24 @@ inline float ShareDrawn(const engine::Texture2D& picture, const engine::DrawList
   return opaque == 0 ? 0 : static_cast<float>(drawn) / static_cast<float>(opaque);
 }
 
+// The pixels of the picture rectangle from column x0, row y0 to x1, y1
+// (inclusive, rows from the top, clipped to the picture) that show `colour`.
+inline int CountInRect(const engine::Texture2D& picture, int x0, int y0, int x1, int y1, engine::Color colour,
+                       float tolerance = kColourTolerance) {
+  int count = 0;
+  for (int y = std::max(0, y0); y <= std::min(picture.height() - 1, y1); ++y)
+    for (int x = std::max(0, x0); x <= std::min(picture.width() - 1, x1); ++x)
+      if (SameColour(picture.GetPixel(x, y), colour, tolerance)) ++count;
+  return count;
+}
+
 // The pixels within `radius` pixels of a world point that show `colour`.
 inline int CountNear(const engine::Texture2D& picture, const engine::Camera& camera, engine::Vec3 world,
                      engine::Color colour, int radius, float tolerance = kColourTolerance) {
   const engine::Vec3 screen = camera.WorldToScreenPoint(world);
   const int cx = static_cast<int>(screen.x);
   const int cy = picture.height() - 1 - static_cast<int>(screen.y);
-  int count = 0;
-  for (int y = std::max(0, cy - radius); y <= std::min(picture.height() - 1, cy + radius); ++y)
-    for (int x = std::max(0, cx - radius); x <= std::min(picture.width() - 1, cx + radius); ++x)
-      if (SameColour(picture.GetPixel(x, y), colour, tolerance)) ++count;
-  return count;
+  return CountInRect(picture, cx - radius, cy - radius, cx + radius, cy + radius, colour, tolerance);
 }
 
 // The run of pixels of `colour` along the picture row through a world

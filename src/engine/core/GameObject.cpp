@@ -35,6 +35,7 @@ GameObject* GameObject::New(std::string name, Transform* parent, bool rect) {
   if (parent && parent->gameObject()) {
     GameObject* p = parent->gameObject();
     go->parent_ = p;
+    go->transform_->parent_ = p->transform_;
     p->children_.push_back(std::move(owned));
     go->activeInHierarchy_ = p->activeInHierarchy_;
   } else {

@@ -31,11 +31,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
 }
 
-Vec3 Transform::position() const {
-  Transform* up = parent();
-  return up ? up->TransformPoint(localPosition()) : localPosition();
-}
-
 void Transform::set_position(Vec3 p) {
   Transform* up = parent();
   set_localPosition(up ? up->InverseTransformPoint(p) : p);
@@ -56,10 +51,11 @@ Vec3 Transform::lossyScale() const {
   return up ? Vec3::Scale(up->lossyScale(), localScale_) : localScale_;
 }
 
-Transform* Transform::parent() const {
-  GameObject* go = gameObject();
-  return go && go->parent_ ? go->parent_->transform() : nullptr;
-}
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localEuler_(other.localEuler_),
+      localScale_(other.localScale_) {}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* go = gameObject();
@@ -84,10 +80,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (!owned) return;
   if (target) {
     go->parent_ = target;
+    parent_ = target->transform();
     go->scene_ = nullptr;
     target->children_.push_back(std::move(owned));
   } else {
     go->parent_ = nullptr;
+    parent_ = nullptr;
     go->scene_ = scene;
     scene->roots_.push_back(std::move(owned));
   }

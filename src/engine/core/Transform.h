@@ -14,6 +14,11 @@ class Transform : public Component {
   ENGINE_COMPONENT(Transform)
 
  public:
+  Transform() = default;
+  // A copy takes the local values only: its place in a hierarchy is the one
+  // its own object is given.
+  Transform(const Transform& other);
+
   // Virtual because a RectTransform derives its local position from its layout.
   virtual Vec3 localPosition() const { return localPosition_; }
   virtual void set_localPosition(Vec3 p) { localPosition_ = p; }
@@ -22,7 +27,9 @@ class Transform : public Component {
   Vec3 localScale() const { return localScale_; }
   void set_localScale(Vec3 s) { localScale_ = s; }
 
-  Vec3 position() const;
+  // Inline: many objects read their world position every frame, often for
+  // one coordinate, which a caller then loads alone without a call.
+  Vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition()) : localPosition(); }
   void set_position(Vec3 p);
   Vec3 eulerAngles() const;
   void set_eulerAngles(Vec3 e);
@@ -33,7 +40,7 @@ class Transform : public Component {
   Vec3 InverseTransformPoint(Vec3 world) const;
 
   // Hierarchy.
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   // Moves this object under a new parent (nullptr: a root of its scene).
   // With worldPositionStays the world position, rotation and scale are kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -55,6 +62,15 @@ class Transform : public Component {
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+
+ private:
+  friend class GameObject;
+  // The parent object's transform, kept beside the local values: every world
+  // read walks up through it, and most objects read their world position
+  // each frame, so the walk should not go through the GameObject first. It
+  // changes only where the object's parent does (GameObject::New and
+  // SetParent), and a parent outlives its children, so it never dangles.
+  Transform* parent_ = nullptr;
 };
 
 }  // namespace engine

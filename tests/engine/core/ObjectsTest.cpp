@@ -120,6 +120,56 @@ TEST(Objects, SetParentKeepsWorldPositionAndRefusesCycles) {
   EXPECT_EQ(app.logs().Count(LogLevel::Error, "SetParent"), 1);
 }
 
+
+// The world walk goes through each transform's own link to its parent, so
+// that link must follow every way an object changes its parent.
+TEST(Objects, WorldValuesFollowTheParentThroughNewSetParentAndInstantiate) {
+  engine::testing::HeadlessEngine app;
+  auto* a = GameObject::New("A");
+  a->transform()->set_localPosition({10, 0, 0});
+  auto* b = GameObject::New("B");
+  b->transform()->set_localPosition({0, 5, 0});
+  b->transform()->set_localScale({2, 2, 1});
+  auto* child = GameObject::New("Child", a->transform());
+  child->transform()->set_localPosition({1, 1, 0});
+  auto* grandchild = GameObject::New("Grandchild", child->transform());
+  grandchild->transform()->set_localPosition({0, 1, 0});
+
+  EXPECT_EQ(child->transform()->parent(), a->transform());
+  EXPECT_EQ(grandchild->transform()->position(), (Vec3{11, 2, 0}));
+
+  child->transform()->SetParent(b->transform(), false);
+  EXPECT_EQ(child->transform()->parent(), b->transform());
+  EXPECT_EQ(child->transform()->position(), (Vec3{2, 7, 0})) << "B's scale and place, not A's";
+  EXPECT_EQ(grandchild->transform()->position(), (Vec3{2, 9, 0}));
+  EXPECT_EQ(child->transform()->root(), b->transform());
+
+  child->transform()->SetParent(nullptr, true);
+  EXPECT_EQ(child->transform()->parent(), nullptr);
+  EXPECT_EQ(child->transform()->position(), (Vec3{2, 7, 0}));
+  EXPECT_EQ(child->transform()->localPosition(), (Vec3{2, 7, 0}));
+
+  EXPECT_EQ(child->transform()->localScale(), (Vec3{2, 2, 1})) << "B's scale is kept as its own";
+  EXPECT_EQ(grandchild->transform()->position(), (Vec3{2, 9, 0}));
+
+  child->transform()->SetParent(a->transform(), false);
+  EXPECT_EQ(grandchild->transform()->position(), (Vec3{12, 9, 0}));
+  GameObject* copy = Instantiate(*child, b->transform(), false);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->transform()->parent(), b->transform());
+  EXPECT_EQ(copy->transform()->position(), (Vec3{4, 19, 0}));
+  ASSERT_EQ(copy->transform()->childCount(), 1);
+  Transform* copiedGrandchild = copy->transform()->GetChild(0);
+  EXPECT_EQ(copiedGrandchild->parent(), copy->transform()) << "the copy's child hangs from the copy, not the original";
+  EXPECT_EQ(copiedGrandchild->position(), (Vec3{4, 23, 0}));
+  EXPECT_EQ(grandchild->transform()->position(), (Vec3{12, 9, 0})) << "the original stays where it was";
+
+  // A transform copied on its own has no place in a hierarchy yet.
+  std::unique_ptr<Component> loose = child->transform()->Clone();
+  const auto* looseTransform = static_cast<const Transform*>(loose.get());
+  EXPECT_EQ(looseTransform->parent(), nullptr);
+  EXPECT_EQ(looseTransform->position(), (Vec3{2, 7, 0}));
+}
 TEST(Objects, RefsFromAnEarlierWorldReadEmpty) {
   Ref<GameObject> stale;
   {
