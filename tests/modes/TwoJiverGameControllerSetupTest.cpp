@@ -101,10 +101,12 @@ TEST(TwoJiverSetup, BothTapAreasTakeTheLayerOrdersAndTheirOwnLines) {
   for (const auto& area : {game.tTapArea, game.tTapArea2}) {
     const auto* taps = area->gameObject()->GetComponent<TapAreaController>();
     ASSERT_TRUE(taps);
-    for (const auto& lane : taps->firstLayer)
+    for (const auto& lane : taps->firstLayer) {
       if (lane) EXPECT_EQ(lane->sortingOrder, 99);
-    for (const auto& lane : taps->secondLayer)
+    }
+    for (const auto& lane : taps->secondLayer) {
       if (lane) EXPECT_EQ(lane->sortingOrder, 98);
+    }
   }
   EXPECT_FLOAT_EQ(game.tTapArea->localPosition().y, -GameConstants::TFLINEPY * game.screenScale);
   EXPECT_FLOAT_EQ(game.tTapArea2->localPosition().y, GameConstants::TFLINEPY * game.screenScale);
@@ -119,7 +121,7 @@ TEST(TwoJiverSetup, TheCustomBarsAreNotLoaded) {
   TwoJiverGameController& game = *battle.game;
   HealthBar* before = game.healthBar.get();
   game.mapData->healthBarCustom = engine::Ref<engine::GameObject>(game.healthBar->gameObject());
-  auto routine = game.StartCoroutine(game.LoadCustomHealthBar(game.mapData));
+  game.StartCoroutine(game.LoadCustomHealthBar(game.mapData));
   battle.app.RunFrames(2);
   game.LoadCustomTimeBar();
   EXPECT_EQ(game.healthBar.get(), before);
