@@ -102,10 +102,12 @@ TEST(TwoJiverSetup, BothTapAreasTakeTheLayerOrdersAndTheirOwnLines) {
     const auto* taps = area->gameObject()->GetComponent<TapAreaController>();
     ASSERT_TRUE(taps);
     for (const auto& lane : taps->firstLayer) {
-      if (lane) EXPECT_EQ(lane->sortingOrder, 99);
+      if (!lane) continue;
+      EXPECT_EQ(lane->sortingOrder, 99);
     }
     for (const auto& lane : taps->secondLayer) {
-      if (lane) EXPECT_EQ(lane->sortingOrder, 98);
+      if (!lane) continue;
+      EXPECT_EQ(lane->sortingOrder, 98);
     }
   }
   EXPECT_FLOAT_EQ(game.tTapArea->localPosition().y, -GameConstants::TFLINEPY * game.screenScale);

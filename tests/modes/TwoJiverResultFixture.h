@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "../gameplay/GameplayTestSupport.h"
+#include "../gameplay/MusicFixture.h"
 #include "app/LevelController.h"
 #include "app/scenes/GameScenes.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
-#include "engine/core/GameObject.h"
+#include "devtools/TestMap.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -22,6 +25,8 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gameplay/MapData.h"
+#include "gameplay/StageContent.h"
 #include "hud/DataTransaction.h"
 #include "modes/two-player/BattlePlayer.h"
 #include "modes/two-player/TwoJiverGameResult.h"
@@ -75,6 +80,21 @@ struct TwoJiverResultFixture {
     level->gameMode = GameMode::TwoJiver;
     level->currentSongId = 0;
     handOver = DataTransaction::Instance();
+    KeepStageForReplay();
+  }
+
+  // A replay loads the real battle scene, which turns back to the list when
+  // the song has no stage; this one stays for the run.
+  void KeepStageForReplay() {
+    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
+    engine::GameObject* stageObject = engine::GameObject::New("BattleStage");
+    MapData* stage = StageContent::Fill(*stageObject);
+    stage->noteDatas = {gameplay_test::Text("battle", gameplay_test::Chart(120, {}))};
+    stage->musicInst = gameplay_test::SilentClip(30);
+    stageObject->SetActive(false);
+    holder->mapData = engine::Ref<MapData>(stage);
+    engine::DontDestroyOnLoad(holder);
+    engine::DontDestroyOnLoad(stageObject);
   }
 
   // A finished match between "Player 1" and "Player 2", decided by score.
