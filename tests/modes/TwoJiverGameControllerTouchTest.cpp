@@ -312,26 +312,45 @@ TEST(TwoJiverWrongPress, TheHalfsCharacterMissesOnThePressedLane) {
 // Every point of the screen is a press line in this mode, and the pause and
 // replay buttons sit over the lanes on the split between the halves: a
 // press the button takes is no wrong press of either half, by finger or by
-// mouse, while it is down.
-TEST(TwoJiverWrongPress, APressOnThePauseOrReplayButtonIsNoWrongPress) {
+// mouse, and that finger, slid off the button onto the lanes and lifted,
+// does not let go of another finger's long note there.
+TEST(TwoJiverWrongPress, APressOnThePauseOrReplayButtonReachesNoLane) {
   for (const bool mobile : {true, false})
     for (const std::string button : {"pause", "replay"}) {
+      const std::string what = button + (mobile ? " by finger" : " by mouse");
       TwoJiverGame battle;
       ASSERT_TRUE(battle.Start({{28, 0, 0, true}}, {.mobile = mobile}));
       TwoJiverGameController& game = *battle.game;
       engine::GameObject* object = button == "pause" ? game.gameUI->buttonPause.get() : engine::Find("ReplayButton");
-      ASSERT_NE(object, nullptr) << button;
+      ASSERT_NE(object, nullptr) << what;
       const engine::Vec2 at = engine::RectTransformUtility::ScreenRect(object->rectTransform()).center();
+      const engine::Vec3 world = game.mainCamera->ScreenToWorldPoint({at.x, at.y, 0});
+      const bool top = world.y >= 0;
+      const int lane = game.GetLanePress(world.x, false);
+      BoxBase* hold = nullptr;
+      auto frame = [&] {
+        if (hold) battle.app.TouchMove(1, battle.LaneScreen(lane, top));
+        battle.app.RunFrame();
+      };
       if (mobile) {
+        hold = battle.PlaceBox(top, lane, 8.0f, 0.1f);
+        battle.app.TouchBegin(1, battle.LaneScreen(lane, top));
+        frame();
+        ASSERT_TRUE(hold->isTouched) << what;
         battle.app.TouchBegin(0, at);
       } else {
         battle.app.world().Service<engine::InputSystem>().PushMouseButton(0, true, at,
                                                                           battle.app.world().time().unscaledTime);
       }
-      battle.app.RunFrames(3);
-      const std::string what = button + (mobile ? " by finger" : " by mouse");
+      for (int i = 0; i < 3; ++i) frame();
       EXPECT_EQ(game.match->FirstPlayer()->MissCount(), 0) << what;
       EXPECT_EQ(game.match->SecondPlayer()->MissCount(), 0) << what;
+      if (!mobile) continue;
+      battle.app.TouchMove(0, battle.LaneScreen(lane, top));
+      frame();
+      battle.app.TouchEnd(0, battle.LaneScreen(lane, top));
+      frame();
+      EXPECT_FALSE(hold->IsTouchEnd()) << what << ": the other finger still holds its note";
     }
 }
 

@@ -49,13 +49,16 @@ bool Reachable(const BoxBase& box, bool isLong, bool release) { return (isLong &
 // Whether a control of the UI (the pause or the replay button) took this
 // pointer's press. Every point of the screen is a press line in this mode
 // and both buttons sit on the split between the halves, over the lanes, so
-// without this a press on a button would also be a wrong press of a half.
-// The UI routes the frame's touches before the controller reads them.
+// without this a press on a button would also be a wrong press of a half,
+// and its release would let go of the other finger's long note in that
+// lane. The UI routes the frame's touches before the controller reads
+// them; the press's object stays known until the pointer's next press,
+// through the frame of its release.
 bool IsPressTakenByUI(int pointerId) {
   engine::World* world = engine::World::Current();
   const engine::EventSystem* events = world ? world->FindService<engine::EventSystem>() : nullptr;
   const engine::PointerEventData* data = events ? events->GetPointerData(pointerId) : nullptr;
-  return data && data->pointerPress;
+  return data && data->lastPress;
 }
 
 
@@ -124,7 +127,7 @@ void TwoJiverGameController::HandleTwoPlayerFingers() {
         break;
       case engine::TouchPhase::Ended:
       case engine::TouchPhase::Canceled:
-        if (IsPointOverObjects(preventTouchUpObjects, p)) break;
+        if (IsPointOverObjects(preventTouchUpObjects, p) || IsPressTakenByUI(touch.fingerId)) break;
         ReleaseAt(p);
         preventTouchDownObjects.clear();
         preventTouchUpObjects.clear();
