@@ -7,6 +7,7 @@
 # shown, writes its picture, which must show that sub-stage's cast.
 #   game_hard_stage_run.sh <game> <png_probe>
 set -u
+source "$(dirname "$0")/script_checks.sh"
 game="$1"
 probe="$2"
 out="$(mktemp -d)"
@@ -42,14 +43,9 @@ grep -q "All mod load map switch-c" "$out/stderr" && fail "the cut run already s
 # than a solid block. Rectangles are pixels of the 540x960 headless frame,
 # each some 20 pixels larger than what it samples so that a small shift of
 # the camera or the cast keeps it; colours are the stage content's own.
-shows() {
-  local what="$1"
-  shift
-  "$probe" "$out/shot.png" "$@" >"$out/probe" 2>&1 || fail "the picture does not show $what: $(cat "$out/probe")"
-}
-shows "the switch-b backdrop" 0 60 539 899 0.32 0.16 0.3 0.5
-shows "the skeletal opponent" 60 220 180 400 0.7 0.45 1.0 0.1
-shows "the spinning prop" 180 260 300 310 0.95 0.5 0.7 0.01
-shows "the counter's text" 160 182 310 214 1 1 1 0.03 0.4
-shows "the counter's text over the backdrop" 160 182 310 214 0.32 0.16 0.3 0.4
+expect_shows shot.png "the switch-b backdrop" 0 60 539 899 0.32 0.16 0.3 0.5
+expect_shows shot.png "the skeletal opponent" 60 220 180 400 0.7 0.45 1.0 0.1
+expect_shows shot.png "the spinning prop" 180 260 300 310 0.95 0.5 0.7 0.01
+expect_shows shot.png "the counter's text" 160 182 310 214 1 1 1 0.03 0.4
+expect_shows shot.png "the counter's text over the backdrop" 160 182 310 214 0.32 0.16 0.3 0.4
 echo "hard stage run ok"

@@ -7,24 +7,12 @@
 # the analytics events in order and the pictures.
 #   game_script_week_event.sh <game> <scripts folder>
 set -u
-game="$(readlink -f "$1")"
-scripts="$(readlink -f "$2")"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $1"; echo "--- stdout"; cat "$out/stdout"; echo "--- errors and warnings"; grep -v "^\[info\]" "$out/stderr"; exit 1; }
-
-mkdir -p "$out/data"
-# No tutorial game after the first home visit: play leads to mode select.
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
 echo '{"IGTSGIFT": 0, "CSONGOE": 1}' >"$out/data/remote_config.json"
-(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 90 --data-dir "$out/data" \
-  --input-script "$scripts/week-event.txt" >"$out/stdout" 2>"$out/stderr")
-status=$?
-[ $status -eq 0 ] || fail "game exited with $status"
-grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
-grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
 
-scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
-[ "$scenes" = "Startup Home ModeSelect2 EventWeek GameEventMode GameResult EventWeek " ] || fail "scenes: $scenes"
+script_run 90 week-event.txt
+expect_scenes "Startup Home ModeSelect2 EventWeek GameEventMode GameResult EventWeek"
 grep -q "Game result: WIN " "$out/stderr" || fail "week 0's song was not won"
 
 # The preference store (SQLite, its table "prefs") holds the event's progress.
@@ -43,9 +31,6 @@ receive="$(grep -n '"Event:EventWeek:receive_reward_week_0"' "$out/data/analytic
 [ -n "$receive" ] || fail "no analytics event Event:EventWeek:receive_reward_week_0"
 [ "$play" -lt "$receive" ] || fail "the receipt was reported before the play"
 
-for picture in event.png event-week-done.png event-reward.png event-after.png; do
-  [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fail "$picture is missing or not a PNG"
-done
+expect_pictures event.png event-week-done.png event-reward.png event-after.png
 cat "$out/stdout"
 echo "script week event ok"

@@ -20,6 +20,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "gameplay/Character.h"
+#include "gameplay/EventHandler.h"
+#include "gameplay/EventItem.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/TapAreaController.h"
 #include "hud/DataTransaction.h"
@@ -127,6 +129,34 @@ TEST(TwoJiverSetup, TheCustomBarsAreNotLoaded) {
   battle.app.RunFrames(2);
   game.LoadCustomTimeBar();
   EXPECT_EQ(game.healthBar.get(), before);
+}
+
+// No chart event reacts to a touched or missed note in this mode: once the
+// game is ready those events are turned off, the others are kept.
+TEST(TwoJiverSetup, TheGameReadyStepTurnsOffTheTouchAndMissEvents) {
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start(kChart));
+  ASSERT_TRUE(Kovra::EventHandler::ins);
+  struct Case {
+    GameEventPoint point;
+    GameEventPoint after;
+    bool ignored;
+  };
+  const Case cases[] = {{GameEventPoint::GENERATE_NOTE, GameEventPoint::GENERATE_NOTE, false},
+                        {GameEventPoint::TOUCHED_NOTE, GameEventPoint::NONE, true},
+                        {GameEventPoint::DATA_MUSIC_TRIGGER, GameEventPoint::DATA_MUSIC_TRIGGER, false},
+                        {GameEventPoint::MISS_NOTE, GameEventPoint::NONE, true},
+                        {GameEventPoint::NONE, GameEventPoint::NONE, false}};
+  std::vector<std::shared_ptr<Kovra::NoteEventItem>> events;
+  for (const Case& c : cases) {
+    events.push_back(std::make_shared<Kovra::NoteEventItem>(1, "", "None", "", "", "", true, c.point, -1));
+    Kovra::EventHandler::ins->noteEvents.push_back(events.back());
+  }
+  battle.game->OnGameReady();
+  for (size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i]->eventType, cases[i].after) << "event type " << static_cast<int>(cases[i].point);
+    EXPECT_EQ(events[i]->ignoreGenerateNote, cases[i].ignored) << "event type " << static_cast<int>(cases[i].point);
+  }
 }
 
 TEST(TwoJiverLayout, APlayerSectionNoteTakesTheFirstPlayersHalf) {

@@ -6,15 +6,21 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "TwoJiverGameFixture.h"
 #include "app/GameConstants.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fx/Collider.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "gameplay/Character.h"
 #include "hud/DataTransaction.h"
+#include "hud/GameUI.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "media/MusicPlayer.h"
 #include "ui/ImageAnimate.h"
@@ -25,6 +31,15 @@ using gameplay_test::N;
 using two_player_test::TwoJiverGame;
 
 constexpr int kLane = 2;  // x 0.8
+
+std::string AnimationState(const Character& c) {
+  return c.animator ? c.animator->GetCurrentAnimatorStateInfo(0).name : std::string();
+}
+bool Tinted(const Character& c) {
+  const engine::Color now = c.spriteRenderer()->color;
+  const engine::Color tint = c.colorChangeWhenMiss;
+  return now.r == tint.r && now.g == tint.g && now.b == tint.b;
+}
 
 class TwoJiverTouchTest : public ::testing::Test {
  protected:
@@ -208,12 +223,17 @@ TEST_F(TwoJiverTouchTest, AHitShowsItsHalfsPopupAndBringsTheVoiceBack) {
     Lift(0, kLane, top);
     battle_.app.RunFor(1.5);
   }
-  // A note that passes unhit mutes the voice.
+  // A note that passes unhit mutes the voice, and is its side's miss once.
   music.SetVolume(true, 1);
+  const int misses = Misses(false);
   BoxBase* missed = battle_.PlaceBox(false, kLane, 1.6f, 3.0f);
   battle_.app.RunFrame();
   EXPECT_TRUE(missed->isTriggerMissed);
   EXPECT_EQ(music.voiceSource->volume(), 0.0f);
+  music.SetVolume(true, 1);
+  battle_.app.RunFrames(5);
+  EXPECT_EQ(music.voiceSource->volume(), 1.0f) << "muted once, by the frame the note passed";
+  EXPECT_EQ(Misses(false), misses + 1);
 }
 
 TEST_F(TwoJiverTouchTest, ExactlyTheHalfsOwnLaneTargetMoves) {
@@ -256,6 +276,137 @@ TEST_F(TwoJiverTouchTest, LineTestsMirrorOnBothHalves) {
       EXPECT_EQ(answer, c.expected) << (top ? "top " : "bottom ") << c.test << " " << c.late;
       box->endMoving();
     }
+}
+
+// A wrong press plays the miss of the half's own character on the pressed
+// lane: with the first player at the bottom, the stage's hero below and
+// its opponent above, and the other way round on the other seat.
+TEST(TwoJiverWrongPress, TheHalfsCharacterMissesOnThePressedLane) {
+  struct Case {
+    bool selectPlayer1;
+    bool top;
+    int lane;
+    bool heroMisses;
+  };
+  for (const Case c : {Case{true, false, 2, true}, Case{true, true, 1, false}, Case{false, false, 3, false},
+                       Case{false, true, 0, true}}) {
+    TwoJiverGame battle;
+    ASSERT_TRUE(battle.Start({{28, 0, 0, true}}, {.selectPlayer1 = c.selectPlayer1}));
+    Character& hero = *battle.game->mapData->myPlayer;
+    Character& rival = *battle.game->mapData->opPlayer;
+    ASSERT_FALSE(Tinted(hero) || Tinted(rival));
+    battle.app.TouchBegin(0, battle.LaneScreen(c.lane, c.top));
+    battle.app.RunFrame();
+    battle.app.TouchEnd(0, battle.LaneScreen(c.lane, c.top));
+    battle.app.RunFrames(3);
+    const Character& missing = c.heroMisses ? hero : rival;
+    const Character& other = c.heroMisses ? rival : hero;
+    const std::string where = std::string(c.top ? "top" : "bottom") + (c.selectPlayer1 ? ", first at the bottom" : ", first at the top");
+    EXPECT_EQ(AnimationState(missing), "MissNote" + std::to_string(c.lane)) << where;
+    EXPECT_TRUE(Tinted(missing)) << where;
+    EXPECT_EQ(AnimationState(other).rfind("MissNote", 0), std::string::npos) << where;
+    EXPECT_FALSE(Tinted(other)) << where;
+  }
+}
+
+// Every point of the screen is a press line in this mode, and the pause and
+// replay buttons sit over the lanes on the split between the halves: a
+// press the button takes is no wrong press of either half, by finger or by
+// mouse, and that finger, slid off the button onto the lanes and lifted,
+// does not let go of another finger's long note there.
+TEST(TwoJiverWrongPress, APressOnThePauseOrReplayButtonReachesNoLane) {
+  for (const bool mobile : {true, false})
+    for (const std::string button : {"pause", "replay"}) {
+      const std::string what = button + (mobile ? " by finger" : " by mouse");
+      TwoJiverGame battle;
+      ASSERT_TRUE(battle.Start({{28, 0, 0, true}}, {.mobile = mobile}));
+      TwoJiverGameController& game = *battle.game;
+      engine::GameObject* object = button == "pause" ? game.gameUI->buttonPause.get() : engine::Find("ReplayButton");
+      ASSERT_NE(object, nullptr) << what;
+      const engine::Vec2 at = engine::RectTransformUtility::ScreenRect(object->rectTransform()).center();
+      const engine::Vec3 world = game.mainCamera->ScreenToWorldPoint({at.x, at.y, 0});
+      const bool top = world.y >= 0;
+      const int lane = game.GetLanePress(world.x, false);
+      BoxBase* hold = nullptr;
+      auto frame = [&] {
+        if (hold) battle.app.TouchMove(1, battle.LaneScreen(lane, top));
+        battle.app.RunFrame();
+      };
+      if (mobile) {
+        hold = battle.PlaceBox(top, lane, 8.0f, 0.1f);
+        battle.app.TouchBegin(1, battle.LaneScreen(lane, top));
+        frame();
+        ASSERT_TRUE(hold->isTouched) << what;
+        battle.app.TouchBegin(0, at);
+      } else {
+        battle.app.world().Service<engine::InputSystem>().PushMouseButton(0, true, at,
+                                                                          battle.app.world().time().unscaledTime);
+      }
+      for (int i = 0; i < 3; ++i) frame();
+      EXPECT_EQ(game.match->FirstPlayer()->MissCount(), 0) << what;
+      EXPECT_EQ(game.match->SecondPlayer()->MissCount(), 0) << what;
+      if (!mobile) continue;
+      battle.app.TouchMove(0, battle.LaneScreen(lane, top));
+      frame();
+      battle.app.TouchEnd(0, battle.LaneScreen(lane, top));
+      frame();
+      EXPECT_FALSE(hold->IsTouchEnd()) << what << ": the other finger still holds its note";
+    }
+}
+
+// The camera's focus follows the part of the note on the line: to the next
+// note's part when it changes more than "TFMINTCF" (0.5) s after the last
+// change and more than "TFMINDCF" (0.5) further on, or to this note's own
+// part when the focus shows the other one and 0.5 s have passed. The first
+// note always focuses.
+TEST_F(TwoJiverTouchTest, TheFocusChangesOnlyAfterTheLeastTimeAndGap) {
+  struct Case {
+    const char* what;
+    bool first;           // the note has no previous note
+    bool nextIsOpponent;  // the next note's part (none when equal to this note's and gap is 0)
+    float sinceChange;
+    float gap;
+    bool focusOnOpponent;  // the focus before
+    bool focused;          // a focus change happens
+    bool onOpponent;       // the focus after
+  };
+  const Case cases[] = {
+      {"next part, late and far", false, true, 0.6f, 0.6f, false, true, true},
+      {"next part, too soon", false, true, 0.4f, 0.6f, false, false, false},
+      {"next part, too close", false, true, 0.6f, 0.4f, false, false, false},
+      {"own part shown, too soon for the next", false, true, 0.4f, 0.6f, true, false, true},
+      {"own part hidden, late", false, false, 0.6f, 0, true, true, false},
+      {"own part hidden, too soon", false, false, 0.4f, 0, true, false, true},
+      {"the first note, at once", true, true, 0.0f, 0.1f, false, true, true},
+  };
+  for (const Case& c : cases) {
+    BoxBase* box = battle_.PlaceBox(false, kLane, 1.6f, 0);
+    BoxBase* next = battle_.PlaceBox(false, kLane, 1.6f, -3);
+    BoxBase* before = battle_.PlaceBox(false, kLane, 1.6f, 2);
+    box->isOpponent = false;
+    next->isOpponent = c.nextIsOpponent;
+    const engine::Vec3 at = box->transform()->localPosition();
+    next->transform()->set_localPosition({at.x, at.y + (c.gap > 0 ? c.gap : 3), at.z});
+    box->nextBox = engine::Ref<BoxBase>(next);
+    box->previousBox = c.first ? engine::Ref<BoxBase>() : engine::Ref<BoxBase>(before);
+    game_->isFocusOnOpponent = c.focusOnOpponent;
+    game_->focusedCharacter = engine::Ref<Character>();
+    game_->isFocusingObject = false;
+    const float now = engine::Time::timeSinceLevelLoad();
+    game_->lastFocusChangeTime = now - c.sinceChange;
+    game_->OnBoxTriggerPrefectLine(box);
+    EXPECT_TRUE(box->isTriggerPerfect) << c.what;
+    EXPECT_EQ(game_->isFocusOnOpponent, c.onOpponent) << c.what;
+    if (c.focused) {
+      EXPECT_EQ(game_->focusedCharacter.get(), c.onOpponent ? game_->mapData->opPlayer.get() : game_->mapData->myPlayer.get())
+          << c.what;
+      EXPECT_FLOAT_EQ(game_->lastFocusChangeTime, now) << c.what;
+    } else {
+      EXPECT_EQ(game_->focusedCharacter.get(), nullptr) << c.what;
+      EXPECT_FLOAT_EQ(game_->lastFocusChangeTime, now - c.sinceChange) << c.what;
+    }
+    for (BoxBase* b : {box, next, before}) b->endMoving();
+  }
 }
 
 TEST(TwoJiverMouse, TheButtonPressesHoldsAndReleases) {

@@ -145,8 +145,9 @@ TEST(TwoJiverGameResult, ReplayHoldsTheGameSceneWaitsOneSecondThenReplays) {
   f.Press("Buttons/Replay");  // a second press is no second replay
   f.app.RunFor(1 - 2 * kFrame);
   EXPECT_EQ(f.Scene(), SceneController::SCENE_TWO_JIVER_GAME_RESULT);
-  f.app.RunFor(2);
-  EXPECT_EQ(f.Scene(), SceneController::SCENE_GAME_TWO_JIVER);
+  // The fixture's song has no stage: the game scene that opens goes home
+  // soon after, so the replay is seen as the scene opening.
+  EXPECT_TRUE(f.app.RunUntil([&] { return f.Scene() == SceneController::SCENE_GAME_TWO_JIVER; }, 120));
 }
 
 struct AdCase {
@@ -179,8 +180,7 @@ TEST(TwoJiverGameResult, EachRewardedAdCountsUnlocksAtThePriceAndReplays) {
     EXPECT_EQ(Count(f.Toasts(), TwoJiverGameResult::kUnlockSuccessToast), c.unlocks ? 1 : 0) << c.name;
     EXPECT_EQ(Count(scene_flow_test::DesignEvents(), "FreePlay:WatchAds:s1"), 1) << c.name;
     EXPECT_TRUE(f.controller->pendingLoad) << c.name << ": the replay goes on";
-    f.app.RunFor(3);
-    EXPECT_EQ(f.Scene(), SceneController::SCENE_GAME_TWO_JIVER) << c.name;
+    EXPECT_TRUE(f.app.RunUntil([&] { return f.Scene() == SceneController::SCENE_GAME_TWO_JIVER; }, 180)) << c.name;
   }
 }
 

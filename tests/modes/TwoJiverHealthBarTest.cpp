@@ -82,6 +82,29 @@ TEST_F(TwoJiverHealthBarTest, TheShareAndTheFacesFollowTheScores) {
   }
 }
 
+// A miss (here a wrong press on each half) scores nothing: the bar is
+// drawn again from the match, at the same share and faces.
+TEST_F(TwoJiverHealthBarTest, AMissRedrawsTheBarWithoutMovingIt) {
+  StartGame();
+  Show(30, 10);
+  for (const bool top : {false, true}) {
+    SCOPED_TRACE(top ? "top" : "bottom");
+    bar().txtPlayerHealth->text = "stale";
+    bar().txtOpponentHealth->text = "stale";
+    battle_.app.TouchBegin(0, battle_.LaneScreen(1, top));
+    battle_.app.RunFrame();
+    battle_.app.TouchEnd(0, battle_.LaneScreen(1, top));
+    battle_.app.RunFor(0.6);
+    EXPECT_EQ(battle_.game->match->FirstPlayer()->MissCount() + battle_.game->match->SecondPlayer()->MissCount(),
+              top ? 2 : 1);
+    EXPECT_EQ(bar().txtPlayerHealth->text, "30");
+    EXPECT_EQ(bar().txtOpponentHealth->text, "10");
+    EXPECT_FLOAT_EQ(bar().fillImage->fillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(bar().iconSlider->value(), 0.75f);
+    EXPECT_EQ(bar().opIcon->sprite, rivalDie_);
+  }
+}
+
 TEST_F(TwoJiverHealthBarTest, TheBaseHealthOperationsLeaveTheDisplayAloneAndNeverDie) {
   StartGame();
   Show(30, 10);

@@ -146,6 +146,9 @@ class TwoJiverGameController : public GameController {
   void ReleaseAt(engine::Vec3 p);
   void HandleTwoPlayerFingers();
   void HandleTwoPlayerMouse();
+  // A press or hold of this pointer at p reaches no note: it is over one of
+  // preventTouchDownObjects, or a control of the UI took it.
+  bool IsPressBlocked(engine::Vec3 p, int pointerId);
 
   // The container's travelled distance since the last reset, kept in
   // double precision as the base keeps its own.

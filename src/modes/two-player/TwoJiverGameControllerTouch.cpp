@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/services/Haptics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/BoxCandidates.h"
 #include "gameplay/Character.h"
@@ -44,6 +45,22 @@ bool HoldsBoxId(const std::vector<engine::Ref<BoxBase>>& boxes, int boxID) {
 }
 
 bool Reachable(const BoxBase& box, bool isLong, bool release) { return (isLong && release) || !box.isTouched; }
+
+// Whether a control of the UI (the pause or the replay button) took this
+// pointer's press. Every point of the screen is a press line in this mode
+// and both buttons sit on the split between the halves, over the lanes, so
+// without this a press on a button would also be a wrong press of a half,
+// and its release would let go of the other finger's long note in that
+// lane. The UI routes the frame's touches before the controller reads
+// them; the press's object stays known until the pointer's next press,
+// through the frame of its release.
+bool IsPressTakenByUI(int pointerId) {
+  engine::World* world = engine::World::Current();
+  const engine::EventSystem* events = world ? world->FindService<engine::EventSystem>() : nullptr;
+  const engine::PointerEventData* data = events ? events->GetPointerData(pointerId) : nullptr;
+  return data && data->lastPress;
+}
+
 
 }  // namespace
 
@@ -85,6 +102,10 @@ void TwoJiverGameController::ReleaseAt(engine::Vec3 p) {
   }
 }
 
+bool TwoJiverGameController::IsPressBlocked(engine::Vec3 p, int pointerId) {
+  return IsPointOverObjects(preventTouchDownObjects, p) || IsPressTakenByUI(pointerId);
+}
+
 void TwoJiverGameController::HandleTwoPlayerFingers() {
   const std::vector<engine::Touch>& touches = engine::Input::touches();
   if (touches.empty()) {
@@ -96,17 +117,17 @@ void TwoJiverGameController::HandleTwoPlayerFingers() {
     const engine::Vec3 p = TouchWorldPoint(touch.position);
     switch (touch.phase) {
       case engine::TouchPhase::Began:
-        if (IsPointOverObjects(preventTouchDownObjects, p)) break;
+        if (IsPressBlocked(p, touch.fingerId)) break;
         PressAt(p, touchedNow);
         HandleTouches({p.x, p.y}, touchedNow);
         break;
       case engine::TouchPhase::Moved:
       case engine::TouchPhase::Stationary:
-        if (!IsPointOverObjects(preventTouchDownObjects, p)) HoldAt(p, &touchedNow);
+        if (!IsPressBlocked(p, touch.fingerId)) HoldAt(p, &touchedNow);
         break;
       case engine::TouchPhase::Ended:
       case engine::TouchPhase::Canceled:
-        if (IsPointOverObjects(preventTouchUpObjects, p)) break;
+        if (IsPointOverObjects(preventTouchUpObjects, p) || IsPressTakenByUI(touch.fingerId)) break;
         ReleaseAt(p);
         preventTouchDownObjects.clear();
         preventTouchUpObjects.clear();
@@ -131,7 +152,8 @@ void TwoJiverGameController::HandleTwoPlayerMouse() {
   const bool up = Input::GetMouseButtonUp(0);
   if (!down && !held && !up) return;
   const engine::Vec3 p = TouchWorldPoint(Input::mousePosition());
-  if ((down || held) && IsPointOverObjects(preventTouchDownObjects, p)) return;
+  // The mouse is the UI's pointer 0.
+  if ((down || held) && IsPressBlocked(p, 0)) return;
   if (down) {
     PressAt(p, touchList);
     HandleTouches({p.x, p.y}, touchList);

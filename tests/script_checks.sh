@@ -1,0 +1,100 @@
+# The shared steps of the headless script runs, sourced by their shell
+# tests: a fresh data folder, one run of `game` from the start-up loader
+# with an input script, and the checks every such run makes from outside.
+#   source script_checks.sh; script_setup <game> <scripts folder>
+#   script_run <seconds> <script file>   (exit 0, no error, no failed line)
+#   expect_scenes "Startup Home ..."     (the scene lines, in order)
+#   expect_analytics <event>...          (each event in analytics.jsonl)
+#   expect_pictures <file>...            (each a PNG in the run's folder)
+#   expect_first_player_win <name>       (the match line, see below)
+#   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
+#                                        (a colour's share of a rectangle of
+#                                        a picture, through $probe: png_probe)
+
+script_setup() {
+  game="$(readlink -f "$1")"
+  scripts="$(readlink -f "$2")"
+  out="$(mktemp -d)"
+  trap 'rm -rf "$out"' EXIT
+  mkdir -p "$out/data"
+  # No tutorial game after the first home visit: play leads to mode select.
+  echo '{"IGTSGIFT": 0}' >"$out/data/remote_config.json"
+}
+
+fail() {
+  echo "FAIL: $1"
+  echo "--- stdout"
+  cat "$out/stdout"
+  echo "--- errors and warnings"
+  grep -v "^\[info\]" "$out/stderr"
+  exit 1
+}
+
+script_run() {
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds "$1" --data-dir "$out/data" \
+    --input-script "$scripts/$2" >"$out/stdout" 2>"$out/stderr")
+  local status=$?
+  [ $status -eq 0 ] || fail "game exited with $status"
+  grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  return 0
+}
+
+expect_scenes() {
+  local scenes
+  scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
+  [ "$scenes" = "$1 " ] || fail "scenes: $scenes"
+}
+
+expect_analytics() {
+  local event
+  for event in "$@"; do
+    grep -q "\"$event\"" "$out/data/analytics.jsonl" || fail "no analytics event $event"
+  done
+}
+
+expect_pictures() {
+  local picture
+  for picture in "$@"; do
+    [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+      fail "$picture is missing or not a PNG"
+  done
+}
+
+# The run's match line ("match: <result> first <name> score <n> ... second
+# <name> score <n> ...") into $match, checked to follow the last scene line.
+read_match() {
+  grep -A1 "^scene: " "$out/stdout" | tail -n 1 | grep -q "^match: " || fail "no match line after the scene line"
+  match="$(grep "^match: " "$out/stdout")"
+}
+
+# A number of one side of the match line: match_value first|second <word>.
+match_value() {
+  local part
+  if [ "$1" = first ]; then
+    part="$(sed -n 's/.* first \(.*\) second .*/\1/p' <<<"$match")"
+  else
+    part="$(sed -n 's/.* second \(.*\)/\1/p' <<<"$match")"
+  fi
+  sed -n "s/.* $2 \(-\{0,1\}[0-9][0-9]*\).*/\1/p" <<<" $part"
+}
+
+# A match won by the first side, named $1: both sides scored, the first
+# more, and the second side missed.
+expect_first_player_win() {
+  read_match
+  [[ "$match" == "match: FirstPlayerWin first $1 "* ]] || fail "expected the first player, $1, to win"
+  [ "$(match_value first score)" -gt 0 ] || fail "first score $(match_value first score), expected above 0"
+  [ "$(match_value second score)" -gt 0 ] || fail "second score $(match_value second score), expected above 0"
+  [ "$(match_value first score)" -gt "$(match_value second score)" ] || fail "the first side should lead"
+  [ "$(match_value second miss)" -gt 0 ] || fail "second misses $(match_value second miss), expected above 0"
+}
+
+# What a picture of the run shows: the share of a colour in a rectangle of
+# it (pixels from the top-left of the 540x960 headless frame, channels 0..1
+# as the content writes them), through png_probe at $probe.
+expect_shows() {
+  local picture="$1" what="$2"
+  shift 2
+  "$probe" "$out/$picture" "$@" >"$out/probe" 2>&1 || fail "$picture does not show $what: $(cat "$out/probe")"
+}
