@@ -625,6 +625,11 @@ class GameController : public SceneController {
 
  protected:
   void PushFinishedRecord();
+  // The end of a touch frame: every box of touchList that no finger touched
+  // or held this frame (touchedNow) is let go, whether its finger lifted,
+  // slid off or its rest no longer reaches the line; this frame's boxes
+  // become the held ones, and the frame's near-area list is emptied.
+  void EndTouchFrame();
   // The note pools: short, each tagged one, long.
   std::vector<std::shared_ptr<GameObjectPool>> NotePools() const;
   // Heights: the spawn-row y of a lane set, and the speed that never stalls.

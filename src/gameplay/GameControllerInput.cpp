@@ -125,15 +125,7 @@ void GameController::HandleFingers() {
         break;
     }
   }
-  // A box no finger touches or holds any more is let go, whether its finger
-  // lifted, slid off or its rest no longer reaches the line.
-  for (size_t i = 0; i < touchList.size(); ++i) {
-    const engine::Ref<BoxBase> box = touchList[i];
-    if (box && !HoldsBoxId(touchedNow, box->boxID)) box->touchEnd();
-  }
-  std::swap(touchList, touchedNow);
-  touchedNow.clear();
-  boxesNearPerfectArea.clear();
+  EndTouchFrame();
   if (anyDown) return;
   preventTouchDownObjects.clear();
   preventTouchUpObjects.clear();
@@ -244,4 +236,14 @@ void GameController::IgnoreEventTouchNote() {
     event->eventType = GameEventPoint::NONE;
     event->ignoreGenerateNote = true;
   }
+}
+
+void GameController::EndTouchFrame() {
+  for (size_t i = 0; i < touchList.size(); ++i) {
+    const engine::Ref<BoxBase> box = touchList[i];
+    if (box && !HoldsBoxId(touchedNow, box->boxID)) box->touchEnd();
+  }
+  std::swap(touchList, touchedNow);
+  touchedNow.clear();
+  boxesNearPerfectArea.clear();
 }

@@ -11,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
@@ -19,6 +18,7 @@
 #include "modes/story/WeekSelectPanel.h"
 #include "select/ModeSelectController.h"
 #include "select/SelectMode.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
 using engine::Color;
@@ -28,7 +28,7 @@ using engine::Vec2;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
 constexpr Vec2 kModeButtonSize{240, 64};
 constexpr std::string_view kEventScene = "EventWeek";
@@ -129,11 +129,7 @@ void ModeSelectScene::Build() {
   GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
   auto* controller = GameObject::New("ModeSelectController")->AddComponent<ModeSelectController>();
 
-  engine::Canvas* canvas = engine::NewCanvas("Canvas");
-  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {540, 960};
-  scaler->matchWidthOrHeight = 0.5f;
+  engine::Canvas* canvas = ScreenCanvas::New();
   Transform* root = canvas->transform();
 
   engine::NewLabel("Title", root, {360, 80}, {40, 410}, "Select a mode", 38);

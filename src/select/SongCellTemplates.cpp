@@ -12,6 +12,7 @@
 #include "select/SelectGameNoteDirection.h"
 #include "select/SongUI.h"
 #include "select/SwapCharacterSelect.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/TabController.h"
 #include "ui/TabHeader.h"
 
@@ -22,7 +23,7 @@ using engine::Vec2;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kPlayColour{0.2f, 0.55f, 0.3f, 1};
 const Color kAdsColour{0.7f, 0.45f, 0.1f, 1};
 const Color kCoinColour{0.75f, 0.62f, 0.1f, 1};

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
@@ -24,6 +23,7 @@
 #include "select/SongCellTemplates.h"
 #include "select/SongDiscAvatar.h"
 #include "select/SongUI.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
 using engine::Color;
@@ -33,7 +33,7 @@ using engine::Vec2;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 // A template kept inactive under the list, as wide as the list.
 SongUI* KeepTemplate(SongUI* cell) {
@@ -82,11 +82,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   auto* statics = GameObject::New("GameStatic")->AddComponent<GameStatic>();
   statics->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
 
-  engine::Canvas* canvas = engine::NewCanvas("Canvas");
-  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {540, 960};
-  scaler->matchWidthOrHeight = 0.5f;
+  engine::Canvas* canvas = ScreenCanvas::New();
   Transform* root = canvas->transform();
 
   GameObject* background = engine::NewUIObject("Background", root, {0, 0});

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/CommonPopup.h"
+#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -17,7 +18,7 @@ using engine::Transform;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 }  // namespace
 

@@ -18,7 +18,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -29,6 +28,7 @@
 #include "media/GameIntroDataConfig.h"
 #include "media/YoutubeVideoPlayer.h"
 #include "ui/CommonPopup.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
 using engine::Color;
@@ -38,7 +38,7 @@ using engine::Vec2;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 engine::Button* NewButton(const std::string& name, Transform* parent, Vec2 size, Vec2 position,
                           const std::string& caption, int fontSize) {
@@ -103,11 +103,7 @@ void HomeScene::Build() {
   GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
   auto* links = GameObject::New("UiUtil")->AddComponent<UiUtil>();
 
-  engine::Canvas* canvas = engine::NewCanvas("Canvas");
-  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {540, 960};
-  scaler->matchWidthOrHeight = 0.5f;
+  engine::Canvas* canvas = ScreenCanvas::New();
   Transform* root = canvas->transform();
 
   engine::Image* background =

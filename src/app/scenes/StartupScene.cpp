@@ -11,7 +11,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -19,6 +18,7 @@
 #include "media/SoundManager.h"
 #include "online/RemoteConfig.h"
 #include "ui/ProgressBar.h"
+#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -76,11 +76,7 @@ void StartupScene::Build() {
 
   GameObject::New("SoundManager")->AddComponent<SoundManager>();
 
-  engine::Canvas* canvas = engine::NewCanvas("LoadingCanvas");
-  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {540, 960};
-  scaler->matchWidthOrHeight = 0.5f;
+  engine::Canvas* canvas = ScreenCanvas::New("LoadingCanvas");
   engine::Transform* root = canvas->transform();
 
   GameObject* backdrop = engine::NewUIObject("Background", root, {0, 0});

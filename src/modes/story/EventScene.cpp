@@ -14,7 +14,6 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/UIFactory.h"
 #include "modes/story/EventController.h"
 #include "modes/story/WeekEventItem.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
 using engine::Color;
@@ -42,7 +42,7 @@ const Color kRowColour{0.18f, 0.14f, 0.32f, 1};
 const Color kRewardRowColour{0.24f, 0.16f, 0.3f, 1};
 const Color kGlowColour{1.0f, 0.82f, 0.2f, 1};
 const Color kFinishedColour{0.2f, 0.8f, 0.4f, 1};
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 engine::Image* NewImage(const std::string& name, Transform* parent, Vec2 size, Vec2 position, Color colour) {
   auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
@@ -164,11 +164,7 @@ void EventScene::Build(const std::shared_ptr<SongData>& catalogue) {
   GameObject::New("LevelController")->AddComponent<LevelController>()->eventSongData = catalogue;
   auto* screen = GameObject::New("EventController")->AddComponent<EventController>();
 
-  engine::Canvas* canvas = engine::NewCanvas("Canvas");
-  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {540, 960};
-  scaler->matchWidthOrHeight = 0.5f;
+  engine::Canvas* canvas = ScreenCanvas::New();
   Transform* root = canvas->transform();
 
   engine::Image* background = NewImage("Background", root, {0, 0}, {}, Color{0.12f, 0.1f, 0.22f, 1});

@@ -40,10 +40,6 @@ float HalfSize() { return GameConstants::DBSIZE / 2; }
 // a falling one).
 float Extent(const BoxBase& box) { return std::max(HalfSize(), box.sizeY - HalfSize()); }
 
-bool HoldsBoxId(const std::vector<engine::Ref<BoxBase>>& boxes, int boxID) {
-  return std::any_of(boxes.begin(), boxes.end(), [boxID](const engine::Ref<BoxBase>& b) { return b && b->boxID == boxID; });
-}
-
 bool Reachable(const BoxBase& box, bool isLong, bool release) { return (isLong && release) || !box.isTouched; }
 
 // Whether a control of the UI (the pause or the replay button) took this
@@ -134,15 +130,7 @@ void TwoJiverGameController::HandleTwoPlayerFingers() {
         break;
     }
   }
-  // A note no finger touched or held this frame is let go: its finger
-  // lifted or slid off it.
-  for (size_t i = 0; i < touchList.size(); ++i) {
-    const engine::Ref<BoxBase> box = touchList[i];
-    if (box && !HoldsBoxId(touchedNow, box->boxID)) box->touchEnd();
-  }
-  std::swap(touchList, touchedNow);
-  touchedNow.clear();
-  boxesNearPerfectArea.clear();
+  EndTouchFrame();
 }
 
 void TwoJiverGameController::HandleTwoPlayerMouse() {
