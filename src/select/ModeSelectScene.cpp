@@ -30,7 +30,7 @@ namespace {
 
 const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
 const Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
-constexpr Vec2 kModeButtonSize{240, 64};
+constexpr Vec2 kModeButtonSize{240, 60};
 constexpr std::string_view kEventScene = "EventWeek";
 
 using Handler = void (ModeSelectController::*)();
@@ -69,7 +69,7 @@ struct ModeButton {
 void BuildModes(Transform* root, ModeSelectController* controller) {
   GameObject* modes = engine::NewUIObject("Modes", root, {520, 420}, {0, 50});
   using C = ModeSelectController;
-  const std::array<ModeButton, 10> buttons{{
+  const std::array<ModeButton, 11> buttons{{
       {"StoryMode", "Story", "ModeSelectController.OnClickStoryMode", &C::OnClickStoryMode},
       {"NoteUp", "Story note up", "ModeSelectController.OnClickStoryModeNoteUp", &C::OnClickStoryModeNoteUp},
       {"FreePlay", "Free play", "ModeSelectController.OnClickFreePlay", &C::OnClickFreePlay},
@@ -81,9 +81,12 @@ void BuildModes(Transform* root, ModeSelectController* controller) {
       {"Challenge", "Challenge", "ModeSelectController.OnChallengeMenuClicked", &C::OnChallengeMenuClicked},
       {"CharacterTestV2", "Character test", "ModeSelectController.OnClickCharacterTestV2Mode",
        &C::OnClickCharacterTestV2Mode},
+      {"CharacterTest", "Character select", "ModeSelectController.OnClickCharacterTestMode",
+       &C::OnClickCharacterTestMode},
   }};
   // Two columns, top to bottom; the character button closes the grid.
-  auto place = [](size_t i) { return Vec2{i % 2 == 0 ? -130.0f : 130.0f, 175.0f - 72.0f * static_cast<float>(i / 2)}; };
+  // Seven rows of 60 fit between the difficulty row and the achievements.
+  auto place = [](size_t i) { return Vec2{i % 2 == 0 ? -130.0f : 130.0f, 180.0f - 68.0f * static_cast<float>(i / 2)}; };
   for (size_t i = 0; i < buttons.size(); ++i)
     NewHandlerButton(buttons[i].name, modes->transform(), kModeButtonSize, place(i), buttons[i].caption, controller,
                      buttons[i].action, buttons[i].handler);
