@@ -244,18 +244,25 @@ engine::Routine CharacterSelect::ShowPreview(engine::Ref<CharacterSelectCell> ce
   engine::GameObject* preview = made.get();
   if (!preview) co_return;
 
+  DressPreview(preview);
+  if (auto* character = preview->GetComponent<Character>(); character && character->HasVoiceData()) {
+    SetShown(gButtonVoice, true);
+    if (engine::GameObject* voice = gButtonVoice.get())
+      if (auto* button = voice->GetComponent<CharacterVoiceButton>())
+        if (cell) button->Enable(cell->CharacterResource());
+  }
+  if (auto* bar = preview->GetComponent<HealthBar>()) bar->Init();
+  OnPreviewCreated(preview);
+}
+
+void CharacterSelect::DressPreview(engine::GameObject* preview) {
+  if (!preview) return;
   if (auto* character = preview->GetComponent<Character>()) {
     AddPreviewBeat(preview);
     const float scale = character->characterSelectionScale;
     preview->transform()->set_localScale({scale, scale, scale});
     if (auto* renderer = preview->GetComponentInChildren<engine::SpriteRenderer>(true))
       renderer->sortingOrder = kCharacterSortingOrder;
-    if (character->HasVoiceData()) {
-      SetShown(gButtonVoice, true);
-      if (engine::GameObject* voice = gButtonVoice.get())
-        if (auto* button = voice->GetComponent<CharacterVoiceButton>())
-          if (cell) button->Enable(cell->CharacterResource());
-    }
   }
   if (auto* stage = preview->GetComponent<MapData>()) {
     HideCharacter(stage->myPlayer);
@@ -264,14 +271,11 @@ engine::Routine CharacterSelect::ShowPreview(engine::Ref<CharacterSelectCell> ce
     RaiseSprites(*preview, kPreviewSortingRaise);
   }
   if (preview->GetComponent<NoteThemeData>()) RaiseSprites(*preview, kPreviewSortingRaise);
-  if (auto* bar = preview->GetComponent<HealthBar>()) bar->Init();
-
   engine::Transform* place = preview->transform();
   if (isResetPosition) place->set_localPosition({0, 0, 0});
   place->set_localEulerAngles({0, 0, 0});
   const engine::Vec3 s = place->localScale();
   place->set_localScale({s.x * customScale, s.y * customScale, s.z * customScale});
-  OnPreviewCreated(preview);
 }
 
 void CharacterSelect::AddPreviewBeat(engine::GameObject* preview) {

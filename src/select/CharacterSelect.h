@@ -151,6 +151,12 @@ class CharacterSelect : public engine::Component {
  protected:
   engine::Routine ShowPreview(engine::Ref<CharacterSelectCell> cell);
   void AddPreviewBeat(engine::GameObject* preview);
+  // The dressing every preview gets, the map list's included: a stage
+  // Character beats at kPreviewBpm, takes its characterSelectionScale and
+  // draws its first sprite at kCharacterSortingOrder; a stage (MapData)
+  // hides its three characters, and it and a note theme are raised by
+  // kPreviewSortingRaise; then the position, rotation and customScale.
+  void DressPreview(engine::GameObject* preview);
   void OnClickNext();
   bool IsHeroList() const;
   bool IsCompanionList() const;

@@ -17,6 +17,7 @@
 #include "engine/ui/UIFactory.h"
 #include "modes/story/WeekSelect.h"
 #include "modes/story/WeekSelectPanel.h"
+#include "select/CustomisationView.h"
 #include "select/ModeSelectController.h"
 #include "select/SelectMode.h"
 #include "ui/ToastHolder.h"
@@ -66,7 +67,7 @@ struct ModeButton {
   Handler handler;
 };
 
-void BuildModes(Transform* root, ModeSelectController* controller) {
+void BuildModes(Transform* root, ModeSelectController* controller, GameObject* view) {
   GameObject* modes = engine::NewUIObject("Modes", root, {520, 420}, {0, 50});
   using C = ModeSelectController;
   const std::array<ModeButton, 11> buttons{{
@@ -90,9 +91,10 @@ void BuildModes(Transform* root, ModeSelectController* controller) {
   for (size_t i = 0; i < buttons.size(); ++i)
     NewHandlerButton(buttons[i].name, modes->transform(), kModeButtonSize, place(i), buttons[i].caption, controller,
                      buttons[i].action, buttons[i].handler);
-  engine::Button* character =
-      NewHandlerButton("Character", modes->transform(), kModeButtonSize, place(buttons.size()), "Characters",
-                       controller, "ModeSelectController.OnClickCharacterTestMode", &C::OnClickCharacterTestMode);
+  // The character button shows the customisation view.
+  engine::Button* character = engine::NewButton("Character", modes->transform(), kModeButtonSize,
+                                                place(buttons.size()), kButtonColour, "Customise", 26);
+  character->onClick.AddPersistentListener("GameObject.SetActive", view, &GameObject::SetActive, true);
   controller->gCharacterButton = character->gameObject();
   // The built-in week event, opened by its scene's name.
   engine::Button* event = engine::NewButton("Event", modes->transform(), kModeButtonSize, place(buttons.size() + 1),
@@ -144,10 +146,13 @@ void ModeSelectScene::Build() {
                    &ModeSelectController::OnClickHome);
 
   controller->selectMode = BuildDifficulty(root);
-  BuildModes(root, controller);
+  GameObject* view = CustomisationView::Build(root)->gameObject();
+  BuildModes(root, controller, view);
   controller->achievement = BuildAchievements(root);
   controller->weekSelect = BuildWeekSelect(root, controller);
 
+  // Over the screen's panels while it is shown, under the toasts and the popup.
+  view->transform()->SetAsLastSibling();
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

@@ -1,0 +1,193 @@
+#include "select/CustomisationView.h"
+
+#include <string>
+
+#include "cosmetics/CharacterResourceCollectionController.h"
+#include "cosmetics/CustomObjectListController.h"
+#include "cosmetics/ListNoteSelect.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "select/MapSelect.h"
+#include "select/MapSelectCell.h"
+#include "select/MapSelectListLoad.h"
+#include "select/SelectCharacterViewUI.h"
+#include "ui/ObjectDisplayController.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+const Color kPanelColour{0.1f, 0.08f, 0.2f, 0.95f};
+const Color kCellColour{0.22f, 0.2f, 0.35f, 1};
+const Color kLockColour{0.05f, 0.05f, 0.08f, 0.7f};
+const Color kSelectColour{0.98f, 0.94f, 0.45f, 1};
+const Color kInUseColour{0.35f, 0.9f, 0.45f, 1};
+// The panels take the lower half of the screen; the upper half shows the
+// world preview behind the canvas.
+constexpr Vec2 kPanelSize{540, 480};
+constexpr Vec2 kPanelPosition{0, -240};
+constexpr Vec2 kCellSize{150, 170};
+
+using ViewAction = void (SelectCharacterViewUI::*)();
+
+// A list panel: "Title", the cell strip "Cells" and "Close"; the list hides
+// `buttons` while it is open.
+template <class List>
+List* BuildListPanel(const std::string& name, const std::string& title, Transform* lists, GameObject* buttons) {
+  GameObject* panel = engine::NewUIObject(name, lists, kPanelSize, kPanelPosition);
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  auto* list = panel->AddComponent<List>();
+  engine::NewLabel("Title", panel->transform(), {400, 50}, {0, 210}, title, 30);
+  GameObject* cells = engine::NewUIObject("Cells", panel->transform(), {520, kCellSize.y}, {0, 100});
+  auto* strip = cells->AddComponent<engine::HorizontalLayoutGroup>();
+  strip->spacing = 10;
+  strip->childForceExpandWidth = false;
+  strip->childControlWidth = false;
+  strip->childControlHeight = false;
+  list->tParentIcon = cells->transform();
+  list->listDisable.emplace_back(buttons);
+  engine::NewButton("Close", panel->transform(), {140, 56}, {190, -200}, kButtonColour, "Close", 24)
+      ->onClick.AddPersistentListener("CharacterSelect.Close", static_cast<CharacterSelect*>(list),
+                                      &CharacterSelect::Close);
+  panel->SetActive(false);
+  return list;
+}
+
+engine::Button* ListButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
+                           const char* action, CharacterSelect* list, void (CharacterSelect::*handler)()) {
+  engine::Button* button = engine::NewButton(name, parent, {150, 56}, at, kButtonColour, caption, 22);
+  button->onClick.AddPersistentListener(action, list, handler);
+  return button;
+}
+
+GameObject* Mark(const std::string& name, Transform* cell, Vec2 size, Color colour) {
+  GameObject* mark = engine::NewUIObject(name, cell, size);
+  mark->AddComponent<engine::Image>()->color = colour;
+  return mark;
+}
+
+// The map cell template: kept inactive beside the strip, never under it, so
+// the strip's first child is always the default map's cell.
+GameObject* BuildMapCell(Transform* parent) {
+  GameObject* root = engine::NewUIObject("MapCellTemplate", parent, kCellSize);
+  auto* cell = root->AddComponent<MapSelectCell>();
+  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
+  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->image = engine::NewUIObject("Icon", root->transform(), {100, 100}, {0, 25})->AddComponent<engine::Image>();
+  engine::NewLabel("Label", root->transform(), {140, 70}, {0, -45}, "", 16);
+  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
+  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
+  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  auto* button = root->AddComponent<engine::Button>();
+  button->onClick.AddPersistentListener("CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell),
+                                        &CharacterSelectCell::OnClick);
+  cell->coin = CustomisationView::kMapPrice;
+  cell->canUnlockByAds = true;
+  cell->characterName = "Stage";
+  cell->characterDescription = "Play your next songs on this stage!";
+  root->SetActive(false);
+  return root;
+}
+
+MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previewHolder) {
+  auto* maps = BuildListPanel<MapSelect>("MapList", "Maps", lists, buttons);
+  Transform* panel = maps->transform();
+  maps->selectId = std::string(MapSelect::kSelectId);
+  maps->prefabFolder = "maps";
+  maps->listSpriteDefault = {std::string(MapSelect::kDefaultMapId)};
+  maps->customScale = 0.4f;
+  maps->tCharacterShow = previewHolder;
+
+  auto* load = maps->tParentIcon->gameObject()->AddComponent<MapSelectListLoad>();
+  load->BGSelect = engine::Ref<CharacterSelect>(maps);
+  load->prefab = BuildMapCell(panel);
+
+  maps->tName = engine::NewLabel("Name", panel, {500, 36}, {0, -10}, "", 24);
+  maps->tDescription = engine::NewLabel("Description", panel, {500, 36}, {0, -45}, "", 18);
+  maps->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -75}, "", 18);
+
+  maps->gButtonUse =
+      ListButton("Use", panel, {-190, -130}, "Use", "CharacterSelect.OnPreviewUse", maps, &CharacterSelect::OnPreviewUse)
+          ->gameObject();
+  engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
+                                   maps, &CharacterSelect::OnPreviewUnlockWithAds);
+  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  maps->gButtonUnlockAds = ads->gameObject();
+  engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
+                                     maps, &CharacterSelect::OnUnlockWithCoin);
+  maps->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
+  maps->gButtonUnlockCoin = coins->gameObject();
+  engine::Button* preview = engine::NewButton("Preview", panel, {150, 56}, {190, -130}, kButtonColour, "Preview", 22);
+  preview->onClick.AddPersistentListener("MapSelect.PreviewMap", maps, &MapSelect::PreviewMap);
+  maps->buttonPreview = preview->gameObject();
+  preview->gameObject()->SetActive(false);
+
+  // Over the upper half, where the stage appears once it is loaded.
+  GameObject* container = engine::NewUIObject("PreviewPanel", panel, {300, 220}, {0, 480});
+  container->AddComponent<engine::Image>()->color = kPanelColour;
+  maps->iconChar = engine::NewUIObject("Icon", container->transform(), {120, 120}, {0, 40})->AddComponent<engine::Image>();
+  maps->textInfo = engine::NewLabel("Info", container->transform(), {280, 80}, {0, -60}, "", 18);
+  container->SetActive(false);
+  maps->previewContainer = container;
+  for (const auto& button : {maps->gButtonUse, maps->gButtonUnlockAds, maps->gButtonUnlockCoin})
+    button->SetActive(false);
+  return maps;
+}
+
+}  // namespace
+
+SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
+  GameObject* root = engine::NewUIObject("CustomisationView", canvas, {540, 960});
+  auto* view = root->AddComponent<SelectCharacterViewUI>();
+
+  GameObject* previewHolder = GameObject::New("MapPreview");
+  previewHolder->transform()->set_localPosition({0, 2.2f, 0});
+
+  GameObject* buttons = engine::NewUIObject("Buttons", root->transform(), {540, 480}, {0, -240});
+  buttons->AddComponent<engine::Image>()->color = kPanelColour;
+  struct Entry {
+    const char* name;
+    const char* caption;
+    const char* action;
+    ViewAction open;
+  };
+  using V = SelectCharacterViewUI;
+  const Entry entries[] = {
+      {"Songs", "Songs", "SelectCharacterViewUI.OpenListSongs", &V::OpenListSongs},
+      {"Maps", "Maps", "SelectCharacterViewUI.OpenListMaps", &V::OpenListMaps},
+      {"Notes", "Notes", "SelectCharacterViewUI.OpenListNotes", &V::OpenListNotes},
+      {"Heroes", "Heroes", "SelectCharacterViewUI.OpenListHeroes", &V::OpenListHeroes},
+      {"HealthBars", "Health bars", "SelectCharacterViewUI.OpenListHealthBars", &V::OpenListHealthBars},
+  };
+  float y = 170;
+  for (const Entry& entry : entries) {
+    engine::NewButton(entry.name, buttons->transform(), {260, 60}, {0, y}, kButtonColour, entry.caption, 26)
+        ->onClick.AddPersistentListener(entry.action, view, entry.open);
+    y -= 72;
+  }
+  engine::NewButton("Close", buttons->transform(), {160, 56}, {0, y - 10}, kButtonColour, "Close", 24)
+      ->onClick.AddPersistentListener("GameObject.SetActive", root, &GameObject::SetActive, false);
+
+  GameObject* lists = engine::NewUIObject("Lists", root->transform(), {540, 960});
+  view->objectDisplayController = lists->AddComponent<ObjectDisplayController>();
+  view->listMaps = BuildMapList(lists->transform(), buttons, previewHolder->transform());
+  auto* notes = BuildListPanel<ListNoteSelect>("NoteList", "Notes", lists->transform(), buttons);
+  notes->selectId = "NOTE-";
+  view->listNotes = notes;
+  view->listHeroes = BuildListPanel<CharacterResourceCollectionController>("HeroList", "Heroes", lists->transform(),
+                                                                          buttons);
+  auto* bars = BuildListPanel<CustomObjectListController>("HealthBarList", "Health bars", lists->transform(), buttons);
+  bars->selectId = "healthbar-";
+  view->listHealthBars = bars;
+
+  root->SetActive(false);
+  return view;
+}
