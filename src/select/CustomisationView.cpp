@@ -9,12 +9,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "select/MapSelect.h"
 #include "select/MapSelectCell.h"
 #include "select/MapSelectListLoad.h"
+#include "select/ListSongSelectController.h"
 #include "select/SelectCharacterViewUI.h"
+#include "select/SongSelectCell.h"
+#include "select/SongSelectCellView.h"
 #include "ui/ObjectDisplayController.h"
 
 using engine::Color;
@@ -142,6 +148,72 @@ MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previe
   return maps;
 }
 
+// A song row: the cell's caption and icon, its three marks, its button.
+SongSelectCellView* BuildSongRow(Transform* parent) {
+  GameObject* row = engine::NewUIObject("SongRow", parent, {540, ListSongSelectController::kRowHeight});
+  auto* rowView = row->AddComponent<SongSelectCellView>();
+  GameObject* go = engine::NewUIObject("Cell", row->transform(), {520, ListSongSelectController::kRowHeight - 20});
+  auto* cell = go->AddComponent<SongSelectCell>();
+  cell->gSelect = Mark("Select", go->transform(), {528, ListSongSelectController::kRowHeight - 12}, kSelectColour);
+  go->AddComponent<engine::Image>()->color = kCellColour;
+  cell->image = engine::NewUIObject("Icon", go->transform(), {120, 120}, {-180, 0})->AddComponent<engine::Image>();
+  cell->text = engine::NewLabel("Caption", go->transform(), {320, 160}, {60, 0}, "", 24);
+  cell->gLock = Mark("Lock", go->transform(), {520, ListSongSelectController::kRowHeight - 20}, kLockColour);
+  cell->gInUse = Mark("InUse", go->transform(), {36, 36}, kInUseColour);
+  cell->gInUse->transform()->set_localPosition({230, 100, 0});
+  go->AddComponent<engine::Button>()->onClick.AddPersistentListener(
+      "CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell), &CharacterSelectCell::OnClick);
+  cell->coin = 0;
+  cell->canUnlockByAds = true;
+  cell->characterName = "Music";
+  rowView->songSelectCell = cell;
+  row->SetActive(false);
+  return rowView;
+}
+
+// The song picker over the whole screen: its rows in the upper part, its
+// texts and buttons below them.
+ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
+  GameObject* panel = engine::NewUIObject("SongList", lists, {540, 960});
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  Transform* t = panel->transform();
+  GameObject* box = engine::NewUIObject("ListSong", t, CustomisationView::kSongListSize, CustomisationView::kSongListPosition);
+  box->AddComponent<engine::RectMask2D>();
+  auto* scroll = box->AddComponent<engine::ScrollRect>();
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  scroll->horizontal = false;
+  scroll->content = engine::NewUIObject("Content", box->transform(), {0, 0})->rectTransform();
+  auto* view = box->AddComponent<engine::RecyclingListView>();
+  view->scrollRect = scroll;
+
+  auto* songs = panel->AddComponent<ListSongSelectController>();
+  songs->selectId = "SONG-";
+  songs->listSpriteDefault = {std::string(ListSongSelectController::kDefaultSongId)};
+  songs->scroller = view;
+  songs->cellView = BuildSongRow(t);
+  songs->listDisable.emplace_back(buttons);
+  songs->tName = engine::NewLabel("Name", t, {500, 36}, {0, -340}, "", 24);
+  songs->tDescription = engine::NewLabel("Description", t, {500, 60}, {0, -380}, "", 18);
+  songs->gButtonUse = ListButton("Use", t, {-190, -440}, "Use", "CharacterSelect.OnPreviewUse", songs,
+                                 &CharacterSelect::OnPreviewUse)
+                          ->gameObject();
+  engine::Button* ads = ListButton("UnlockAds", t, {0, -440}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds", songs,
+                                   &CharacterSelect::OnPreviewUnlockWithAds);
+  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  songs->gButtonUnlockAds = ads->gameObject();
+  engine::Button* coins = ListButton("UnlockCoin", t, {0, -440}, "Unlock", "CharacterSelect.OnUnlockWithCoin", songs,
+                                     &CharacterSelect::OnUnlockWithCoin);
+  songs->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
+  songs->gButtonUnlockCoin = coins->gameObject();
+  engine::NewButton("Close", t, {140, 56}, {190, -440}, kButtonColour, "Close", 24)
+      ->onClick.AddPersistentListener("CharacterSelect.Close", static_cast<CharacterSelect*>(songs),
+                                      &CharacterSelect::Close);
+  for (const auto& button : {songs->gButtonUse, songs->gButtonUnlockAds, songs->gButtonUnlockCoin})
+    button->SetActive(false);
+  panel->SetActive(false);
+  return songs;
+}
+
 }  // namespace
 
 SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
@@ -178,6 +250,7 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
 
   GameObject* lists = engine::NewUIObject("Lists", root->transform(), {540, 960});
   view->objectDisplayController = lists->AddComponent<ObjectDisplayController>();
+  view->listSongs = BuildSongList(lists->transform(), buttons);
   view->listMaps = BuildMapList(lists->transform(), buttons, previewHolder->transform());
   auto* notes = BuildListPanel<ListNoteSelect>("NoteList", "Notes", lists->transform(), buttons);
   notes->selectId = "NOTE-";

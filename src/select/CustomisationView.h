@@ -15,12 +15,17 @@
 //           "EVENT" with its "InUse" child), "UnlockCoin" (its price),
 //           "Preview", "Name", "Description", "Guide" and the preview
 //           panel "PreviewPanel" ("Icon", "Info")
-//       "SongList": the song picker ("SONG-")
+//       "SongList": the song picker ("SONG-", default "default-song"), the
+//           whole screen: its recycling list "ListSong" (rows kRowHeight
+//           high from the top edge at kSongListTop, screen pixels from the
+//           bottom), "Name", "Description", "Use", "UnlockAds",
+//           "UnlockCoin"; rows share the template's price 0 and ad flag
 //       "NoteList", "HeroList", "HealthBarList": the cosmetic lists, empty
 //           until their collections fill them
 //   "MapPreview": the world holder of the map preview, above the panels
 // Map cells share the template's price kMapPrice, ad flag, name and
 // description.
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 class SelectCharacterViewUI;
@@ -30,6 +35,9 @@ class CustomisationView {
   CustomisationView() = delete;
 
   static constexpr int kMapPrice = 50;
+  static constexpr engine::Vec2 kSongListSize{540, 760};
+  static constexpr engine::Vec2 kSongListPosition{0, 100};
+  static constexpr float kSongListTop = 480 + kSongListPosition.y + kSongListSize.y / 2;
 
   // Builds the view under `canvas`; it starts hidden.
   static SelectCharacterViewUI* Build(engine::Transform* canvas);

@@ -18,6 +18,7 @@
 #include "modes/story/WeekSelect.h"
 #include "modes/story/WeekSelectPanel.h"
 #include "select/CustomisationView.h"
+#include "select/SelectCharacterViewUI.h"
 #include "select/ModeSelectController.h"
 #include "select/SelectMode.h"
 #include "ui/ToastHolder.h"

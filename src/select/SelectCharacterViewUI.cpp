@@ -4,7 +4,7 @@
 #include "cosmetics/CustomObjectListController.h"
 #include "cosmetics/ListNoteSelect.h"
 #include "engine/core/CloneMap.h"
-// SONGLIST #include "select/ListSongSelectController.h"
+#include "select/ListSongSelectController.h"
 #include "select/MapSelect.h"
 #include "ui/ObjectDisplayController.h"
 
@@ -13,7 +13,7 @@ void SelectCharacterViewUI::OpenList(CharacterSelect* list) {
   if (list) list->Open();
 }
 
-void SelectCharacterViewUI::OpenListSongs() { OpenList(nullptr); }  // SONGLIST
+void SelectCharacterViewUI::OpenListSongs() { OpenList(listSongs.get()); }
 void SelectCharacterViewUI::OpenListMaps() { OpenList(listMaps.get()); }
 void SelectCharacterViewUI::OpenListNotes() { OpenList(listNotes.get()); }
 void SelectCharacterViewUI::OpenListHeroes() { OpenList(listHeroes.get()); }

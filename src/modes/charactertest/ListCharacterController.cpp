@@ -7,6 +7,7 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
+#include "modes/charactertest/CharacterDetailUI.h"
 #include "save/PlayerDataPrefs.h"
 #include "select/CharacterItemUI.h"
 
