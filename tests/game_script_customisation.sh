@@ -3,7 +3,7 @@
 # from the start-up loader: mode select, the character-test scene and back,
 # the map list (song1's stage previewed and unlocked with coins), the song
 # list (song1's row unlocked by the local rewarded ad), then free play and
-# the tutorial's game on the chosen stage with the chosen music. Checked
+# song1's game on the chosen stage with the chosen music. Checked
 # from outside: exit 0, no error line, the scene lines in order, the
 # selection line, the unlock events and the pictures.
 #   game_script_customisation.sh <game> <scripts folder>
@@ -27,8 +27,8 @@ grep -q "input script: line" "$out/stderr" && fail "a script line failed or neve
 scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
 [ "$scenes" = "Startup Home ModeSelect2 CharacterSelect ModeSelect2 LevelSelect2 Game " ] || fail "scenes: $scenes"
 
-grep -Eq "^selection: mode FreePlay song tutorial difficulty normal swap 0 player1 1 map song1 custom-map 1 music song1( |$)" \
-  "$out/stdout" || fail "no selection line for the tutorial on song1's stage with song1's music"
+grep -Eq "^selection: mode FreePlay song song1 difficulty normal swap 0 player1 1 map song1 custom-map 1 music song1( |$)" \
+  "$out/stdout" || fail "no selection line for song1 on the chosen stage with the chosen music"
 
 for event in "Game:MAP-CharacterUnlock:song1" "Game:SONG-CharacterUnlock:song1"; do
   grep -q "\"$event\"" "$out/data/analytics.jsonl" || fail "no analytics event $event"

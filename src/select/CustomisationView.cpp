@@ -245,11 +245,13 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
         ->onClick.AddPersistentListener(entry.action, view, entry.open);
     y -= 72;
   }
-  engine::NewButton("Close", buttons->transform(), {160, 56}, {0, y - 10}, kButtonColour, "Close", 24)
-      ->onClick.AddPersistentListener("GameObject.SetActive", root, &GameObject::SetActive, false);
-
   GameObject* lists = engine::NewUIObject("Lists", root->transform(), {540, 960});
-  view->objectDisplayController = lists->AddComponent<ObjectDisplayController>();
+  auto* display = lists->AddComponent<ObjectDisplayController>();
+  view->objectDisplayController = display;
+  engine::Button* close =
+      engine::NewButton("Close", buttons->transform(), {160, 56}, {0, y - 10}, kButtonColour, "Close", 24);
+  close->onClick.AddPersistentListener("ObjectDisplayController.Hide", display, &ObjectDisplayController::Hide);
+  close->onClick.AddPersistentListener("GameObject.SetActive", root, &GameObject::SetActive, false);
   view->listSongs = BuildSongList(lists->transform(), buttons);
   view->listMaps = BuildMapList(lists->transform(), buttons, previewHolder->transform());
   auto* notes = BuildListPanel<ListNoteSelect>("NoteList", "Notes", lists->transform(), buttons);

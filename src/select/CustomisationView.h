@@ -5,8 +5,10 @@
 //
 //   "CustomisationView" (inactive): SelectCharacterViewUI
 //     "Buttons": "Songs", "Maps", "Notes", "Heroes", "HealthBars" (the five
-//         Open* operations) and "Close" (hides the view)
-//     "Lists": the ObjectDisplayController that every Open* shows first;
+//         Open* operations) and "Close" (the display controller's Hide,
+//         then the view hidden)
+//     "Lists": the ObjectDisplayController that every Open* shows first
+//         (the screen that holds the view fills its lists);
 //         one panel per list, each inactive, each hiding "Buttons" while it
 //         is open and closed by its own "Close":
 //       "MapList": MapSelect ("MAP-", default "default-map", stages from

@@ -113,6 +113,9 @@ engine::Routine MapSelect::LoadMapPreview(engine::Ref<CharacterSelectCell> cell)
     co_return;
   }
   engine::GameObject* instance = found ? engine::Instantiate(*found, holder) : engine::Instantiate(*builtIn, holder);
+  // The delivery hands out its inactive template object; the copy is shown
+  // before the dressing, which counts only the sprites that are shown.
+  instance->SetActive(true);
   if (isResetPosition) instance->transform()->set_localPosition({0, 0, 0});
   instance->transform()->set_localEulerAngles({0, 0, 0});
   SetShown(previewContainer, false);

@@ -21,6 +21,7 @@
 #include "select/SelectCharacterViewUI.h"
 #include "select/ModeSelectController.h"
 #include "select/SelectMode.h"
+#include "ui/ObjectDisplayController.h"
 #include "ui/ToastHolder.h"
 
 using engine::Color;
@@ -147,9 +148,15 @@ void ModeSelectScene::Build() {
                    &ModeSelectController::OnClickHome);
 
   controller->selectMode = BuildDifficulty(root);
-  GameObject* view = CustomisationView::Build(root)->gameObject();
+  SelectCharacterViewUI* customisation = CustomisationView::Build(root);
+  GameObject* view = customisation->gameObject();
   BuildModes(root, controller, view);
   controller->achievement = BuildAchievements(root);
+  // A list of the view hides the screen's panels, so its preview shows
+  // through; closing the view brings them back.
+  if (ObjectDisplayController* display = customisation->objectDisplayController.get())
+    display->listObjectsDisable = {controller->selectMode->gameObject(), root->Find("Modes")->gameObject(),
+                                   controller->achievement->gameObject()};
   controller->weekSelect = BuildWeekSelect(root, controller);
 
   // Over the screen's panels while it is shown, under the toasts and the popup.

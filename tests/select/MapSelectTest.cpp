@@ -66,7 +66,7 @@ class MapList : public scene_flow_test::SceneFlowWorld {
   void OpenFilled() {
     ASSERT_TRUE(app.LoadScene("Maps"));
     Maps().Open();
-    ASSERT_TRUE(app.RunUntil([&] { return Maps().lastCellSelected; }, 200));
+    ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(Maps().lastCellSelected); }, 200));
     app.RunFrames(4);
   }
   MapSelect& Maps() { return *view->listMaps; }
@@ -121,7 +121,7 @@ TEST_F(MapList, TheFillOffersTheDefaultMapAndTheSelectableStagesOneEntryPerFixed
     ASSERT_TRUE(app.LoadScene("Maps"));
     Maps().Open();
     const int start = probe->steps;
-    ASSERT_TRUE(app.RunUntil([&] { return Maps().lastCellSelected; }, 200));
+    ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(Maps().lastCellSelected); }, 200));
     EXPECT_GE(probe->steps - start, 8);
     EXPECT_LE(probe->steps - start, 10);
     EXPECT_EQ(Cells().size(), selectable ? 9u : 2u);
@@ -168,6 +168,7 @@ TEST_F(MapList, AnotherCellShowsThePanelAndItsStageLoadsOnceDressed) {
   // +150 over the template's own values, for every sprite still shown.
   auto tmpl = engine::Resources::Load<engine::Template>("maps/song1");
   engine::GameObject* plain = engine::Instantiate(*tmpl, nullptr);
+  plain->SetActive(true);
   std::vector<int> before, after;
   auto* plainMap = plain->GetComponent<MapData>();
   for (const engine::Ref<Character>* singer : {&plainMap->myPlayer, &plainMap->opPlayer})

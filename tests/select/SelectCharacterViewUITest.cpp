@@ -4,13 +4,16 @@
 // the secondary interstitial.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "SongCellFixture.h"
 #include "cosmetics/CharacterResourceCollectionController.h"
 #include "cosmetics/CustomObjectListController.h"
 #include "cosmetics/ListNoteSelect.h"
 #include "engine/core/Objects.h"
+#include "select/ListSongSelectController.h"
 #include "select/MapSelect.h"
 #include "select/ModeSelectController.h"
 #include "select/ModeSelectScene.h"
@@ -50,33 +53,37 @@ TEST_F(CustomisationViewTest, TheCharacterButtonShowsTheHiddenView) {
 
 struct ViewButton {
   const char* name;
-  void (SelectCharacterViewUI::*open)();
   CharacterSelect* (*list)(SelectCharacterViewUI&);
 };
 
 TEST_F(CustomisationViewTest, EachButtonShowsTheDisplaySetThenOpensItsListAndListsStayOpen) {
   const ViewButton buttons[] = {
-      {"Songs", &SelectCharacterViewUI::OpenListSongs, [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listSongs.get(); }},
-      {"Maps", &SelectCharacterViewUI::OpenListMaps, [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listMaps.get(); }},
-      {"Notes", &SelectCharacterViewUI::OpenListNotes, [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listNotes.get(); }},
-      {"Heroes", &SelectCharacterViewUI::OpenListHeroes, [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listHeroes.get(); }},
-      {"HealthBars", &SelectCharacterViewUI::OpenListHealthBars,
-       [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listHealthBars.get(); }},
+      {"Songs", [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listSongs.get(); }},
+      {"Maps", [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listMaps.get(); }},
+      {"Notes", [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listNotes.get(); }},
+      {"Heroes", [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listHeroes.get(); }},
+      {"HealthBars", [](SelectCharacterViewUI& v) -> CharacterSelect* { return v.listHealthBars.get(); }},
   };
   EnterModeSelect();
   view->gameObject()->SetActive(true);
   ObjectDisplayController* display = view->objectDisplayController.get();
   ASSERT_NE(display, nullptr);
-  std::vector<CharacterSelect*> opened;
+  // An open list hides the view's buttons: take them while they are shown.
+  std::vector<engine::Button*> pressed;
   for (const ViewButton& button : buttons) {
+    engine::GameObject* object = engine::Find(std::string("Canvas/CustomisationView/Buttons/") + button.name);
+    ASSERT_NE(object, nullptr) << button.name;
+    pressed.push_back(object->GetComponent<engine::Button>());
+  }
+  std::vector<CharacterSelect*> opened;
+  for (size_t i = 0; i < std::size(buttons); ++i) {
+    const ViewButton& button = buttons[i];
     SCOPED_TRACE(button.name);
     CharacterSelect* list = button.list(*view);
     ASSERT_NE(list, nullptr);
     display->gameObject()->SetActive(false);
     EXPECT_FALSE(list->isInitialized);
-    engine::Find(std::string("Canvas/CustomisationView/Buttons/") + button.name)
-        ->GetComponent<engine::Button>()
-        ->onClick.Invoke();
+    pressed[i]->onClick.Invoke();
     EXPECT_TRUE(display->gameObject()->activeSelf()) << "the display set is shown";
     EXPECT_TRUE(Shown(list));
     EXPECT_TRUE(list->isInitialized);
