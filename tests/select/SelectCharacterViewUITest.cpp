@@ -97,8 +97,9 @@ TEST_F(CustomisationViewTest, CloseAsksForTheSecondaryInterstitial) {
   StartAds();
   EnterModeSelect();
   view->gameObject()->SetActive(true);
-  view->OpenListNotes();
   engine::GameObject* buttons = engine::Find("Canvas/CustomisationView/Buttons");
+  ASSERT_NE(buttons, nullptr);
+  view->OpenListNotes();
   EXPECT_FALSE(buttons->activeSelf()) << "an open list hides the view's buttons";
   view->listNotes->Close();
   EXPECT_FALSE(view->listNotes->gameObject()->activeSelf());
