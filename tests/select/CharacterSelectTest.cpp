@@ -9,6 +9,8 @@
 #include "gameplay/MapData.h"
 #include "hud/HealthBar.h"
 #include "cosmetics/NoteThemeData.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 
 using namespace select_test;
 using play_state_test::Store;
@@ -305,6 +307,33 @@ INSTANTIATE_TEST_SUITE_P(Components, PreviewDressing, ::testing::Range(0, 4), []
     if (ch == ' ') ch = '_';
   return name;
 });
+
+TEST_F(CharacterSelectTest, TheVoiceButtonShowsForACharacterWithVoiceData) {
+  RegisterPreview("b", [](engine::GameObject& root) {
+    auto* character = root.AddComponent<Character>();
+    character->SoundFontClip = engine::AudioClip::Create("voice", 64, 1, 8000);
+    character->SoundFontTextAsset = std::make_shared<engine::TextAsset>("voice", std::vector<uint8_t>{'{', '}'});
+  });
+  OpenList();
+  Select(1);
+  ASSERT_NE(PreviewAfterLoad(), nullptr);
+  EXPECT_TRUE(Active(list->gButtonVoice));
+  EXPECT_EQ(list->gButtonVoice->GetComponent<CharacterVoiceButton>()->resource, resources[1]);
+  Select(0);
+  EXPECT_FALSE(Active(list->gButtonVoice)) << "hidden again by the next selection";
+}
+
+// SelectCell shows the ad button for the free in-use cell; UseCell, which
+// Init runs after it, hides it again.
+TEST_F(CharacterSelectTest, AfterInitALockedFreeInUseCellHidesTheAdButton) {
+  Load();
+  list->listSpriteDefault.clear();
+  list->Open();
+  app.RunFrames(2);
+  EXPECT_EQ(list->currentCell.get(), cells[0]);
+  EXPECT_EQ(Marks(*cells[0]), "LSU");
+  EXPECT_FALSE(Active(list->gButtonUnlockAds));
+}
 
 TEST_F(CharacterSelectTest, WithoutResetPositionThePreviewKeepsItsOwnPlaceAndScales) {
   RegisterPreview("b", [](engine::GameObject& root) {

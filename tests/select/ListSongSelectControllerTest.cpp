@@ -35,6 +35,8 @@ class SongPicker : public scene_flow_test::SceneFlowWorld {
   void Build() {
     level = play_state_test::MakePlayState(play_state_test::MakeCatalogue(songs));
     level->listSong = songs;
+    one->week = 1;  // after the play state's renumbering
+    two->week = 2;
     engine::Canvas* canvas = engine::NewCanvas("Canvas");
     engine::Transform* root = canvas->transform();
     app.world().BuildWithHooksHeld([&] {
@@ -160,12 +162,12 @@ TEST_F(SongPicker, ALockedRowShowsFreeOrEventOnTheAdButton) {
   EXPECT_FALSE(Active(picker->gButtonUnlockCoin));
   EXPECT_FALSE(Active(picker->gButtonUse));
   EXPECT_EQ(Marks(*row), "LS-");
-  EXPECT_EQ(Marks(*Row(0)), "--U") << "the last selected row is refreshed";
 
   SongSelectCell* other = Row(2);
   other->eventId = "EventScene";
   other->coin = 30;
   other->OnClick();
+  EXPECT_EQ(Marks(*row), "L--") << "the last selected row is refreshed";
   EXPECT_FALSE(Active(picker->gButtonUnlockCoin)) << "an event hides the coin button";
   other->coin = 0;
   row->OnClick();
