@@ -9,6 +9,11 @@
 // BM_GetCellView: the list's fill of one row into a recycled free-play song
 // cell (SongCellTemplates); under 20 us. The cell goes back to the list
 // view between calls, untimed.
+// BM_SongPickerFirstFrame: the song picker's step before its first frame
+// over the same catalogue (the copy of the songs plus the default row);
+// under 0.5 ms.
+// BM_SongPickerRow: one picker row (GetCellView with SongSelectCell::SetInfo
+// and UpdateStateCell); under 20 us.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,7 +22,10 @@
 #include "app/GameConstants.h"
 #include "engine/render/Renderer.h"
 #include "save/PlayerDataPrefs.h"
+#include "select/ListSongSelectController.h"
 #include "select/SongCellTemplates.h"
+#include "select/SongSelectCell.h"
+#include "select/SongSelectCellView.h"
 
 namespace {
 
@@ -84,6 +92,63 @@ void BM_GetCellView(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetCellView)->Unit(benchmark::kMicrosecond);
+
+void BM_SongPickerFirstFrame(benchmark::State& state) {
+  auto catalogue = GeneratedCatalogue();
+  size_t rows = 0;
+  for (auto _ : state) {
+    auto made = ListSongSelectController::MakeRows(catalogue->listSong);
+    rows = made.size();
+    benchmark::DoNotOptimize(made.data());
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_SongPickerFirstFrame)->Unit(benchmark::kMicrosecond);
+
+// The picker over the generated catalogue, on the list view of BigList's
+// scene, with a row template of an icon, a caption and the three marks.
+struct BigPicker {
+  list_song_test::ListSongScene scene;
+  ListSongSelectController* picker = nullptr;
+  BigPicker() {
+    scene.catalogue = GeneratedCatalogue();
+    scene.Build();
+    scene.level->listSong = scene.catalogue->listSong;
+    picker = scene.app.world().BuildWithHooksHeld([&] {
+      engine::GameObject* row = engine::NewUIObject("Row", scene.view->transform(), {540, 280});
+      auto* rowView = row->AddComponent<SongSelectCellView>();
+      auto* cell = engine::NewUIObject("Cell", row->transform(), {540, 280})->AddComponent<SongSelectCell>();
+      cell->image = engine::NewUIObject("Icon", cell->transform(), {100, 100})->AddComponent<engine::Image>();
+      cell->text = engine::NewLabel("Caption", cell->transform(), {300, 100}, {}, "", 20);
+      cell->gLock = engine::NewUIObject("Lock", cell->transform(), {10, 10});
+      cell->gSelect = engine::NewUIObject("Select", cell->transform(), {10, 10});
+      cell->gInUse = engine::NewUIObject("InUse", cell->transform(), {10, 10});
+      rowView->songSelectCell = cell;
+      row->SetActive(false);
+      auto* list = engine::GameObject::NewUI("Picker", scene.view->transform())->AddComponent<ListSongSelectController>();
+      list->selectId = "SONG-";
+      list->listSpriteDefault = {"default-song"};
+      list->cellView = rowView;
+      return list;
+    });
+    scene.app.RunFrame();
+    picker->songList = ListSongSelectController::MakeRows(scene.catalogue->listSong);
+  }
+};
+
+void BM_SongPickerRow(benchmark::State& state) {
+  BigPicker big;
+  engine::RecyclingListView* view = big.scene.view;
+  int row = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(big.picker->GetCellView(view, row, 0));
+    state.PauseTiming();
+    view->ScrollToIndex(0);  // the list view takes its cells back
+    row = (row + 37) % kSongs;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SongPickerRow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/store/AppPaths.h"
 #include "gameplay/Character.h"
 #include "chart/NoteMappingDataResource.h"
@@ -60,9 +61,27 @@ void AddTutorialStageShow(MapData& stage) {
   TutorialDialogTemplates::AddStartDialog(stage);
 }
 
+// The default map, the stage the customisation view's map list offers
+// first: the common stage over a backdrop and floor of its own colours.
+void AddDefaultMapLook(MapData& stage) {
+  engine::Transform* root = stage.transform();
+  engine::GameObject* backdrop = engine::GameObject::New("Backdrop", root);
+  backdrop->transform()->set_localScale({8, 12, 1});
+  auto* sky = backdrop->AddComponent<engine::SpriteRenderer>();
+  sky->sprite = StageContent::Quad(engine::Color{0.12f, 0.22f, 0.3f, 1});
+  sky->sortingOrder = -20;
+  engine::GameObject* floor = engine::GameObject::New("Floor", root);
+  floor->transform()->set_localPosition({0, -3.5f, 0});
+  floor->transform()->set_localScale({8, 2, 1});
+  auto* ground = floor->AddComponent<engine::SpriteRenderer>();
+  ground->sprite = StageContent::Quad(engine::Color{0.2f, 0.4f, 0.3f, 1});
+  ground->sortingOrder = -10;
+}
+
 }  // namespace
 
 void RegisterTemplates() {
+  RegisterStage(kDefaultMapPath, "default-map", 0, {}, AddDefaultMapLook);
   RegisterStage("maps/tutorial", "tutorial", 0, {}, AddTutorialStageShow);
   DefaultNoteTemplates::RegisterAltNote();
   RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");

@@ -27,6 +27,9 @@ namespace CatalogueContent {
 constexpr const char* kMainCatalogue = "data/SongData";
 constexpr const char* kEventCatalogue = "EventSongData";
 constexpr const char* kTutorialLessonsChart = "maps/tutorial-lessons";
+// The built-in stage that the map list offers first (and previews for a map
+// the song list lacks).
+constexpr const char* kDefaultMapPath = "maps/default-map";
 
 void RegisterTemplates();
 void RegisterForWorld();

@@ -16,8 +16,11 @@
 #include "engine/ui/UIFactory.h"
 #include "modes/story/WeekSelect.h"
 #include "modes/story/WeekSelectPanel.h"
+#include "select/CustomisationView.h"
+#include "select/SelectCharacterViewUI.h"
 #include "select/ModeSelectController.h"
 #include "select/SelectMode.h"
+#include "ui/ObjectDisplayController.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
@@ -30,7 +33,7 @@ namespace {
 
 constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
-constexpr Vec2 kModeButtonSize{240, 64};
+constexpr Vec2 kModeButtonSize{240, 60};
 constexpr std::string_view kEventScene = "EventWeek";
 
 using Handler = void (ModeSelectController::*)();
@@ -66,10 +69,10 @@ struct ModeButton {
   Handler handler;
 };
 
-void BuildModes(Transform* root, ModeSelectController* controller) {
+void BuildModes(Transform* root, ModeSelectController* controller, GameObject* view) {
   GameObject* modes = engine::NewUIObject("Modes", root, {520, 420}, {0, 50});
   using C = ModeSelectController;
-  const std::array<ModeButton, 10> buttons{{
+  const std::array<ModeButton, 11> buttons{{
       {"StoryMode", "Story", "ModeSelectController.OnClickStoryMode", &C::OnClickStoryMode},
       {"NoteUp", "Story note up", "ModeSelectController.OnClickStoryModeNoteUp", &C::OnClickStoryModeNoteUp},
       {"FreePlay", "Free play", "ModeSelectController.OnClickFreePlay", &C::OnClickFreePlay},
@@ -81,15 +84,19 @@ void BuildModes(Transform* root, ModeSelectController* controller) {
       {"Challenge", "Challenge", "ModeSelectController.OnChallengeMenuClicked", &C::OnChallengeMenuClicked},
       {"CharacterTestV2", "Character test", "ModeSelectController.OnClickCharacterTestV2Mode",
        &C::OnClickCharacterTestV2Mode},
+      {"CharacterTest", "Character select", "ModeSelectController.OnClickCharacterTestMode",
+       &C::OnClickCharacterTestMode},
   }};
   // Two columns, top to bottom; the character button closes the grid.
-  auto place = [](size_t i) { return Vec2{i % 2 == 0 ? -130.0f : 130.0f, 175.0f - 72.0f * static_cast<float>(i / 2)}; };
+  // Seven rows of 60 fit between the difficulty row and the achievements.
+  auto place = [](size_t i) { return Vec2{i % 2 == 0 ? -130.0f : 130.0f, 180.0f - 68.0f * static_cast<float>(i / 2)}; };
   for (size_t i = 0; i < buttons.size(); ++i)
     NewHandlerButton(buttons[i].name, modes->transform(), kModeButtonSize, place(i), buttons[i].caption, controller,
                      buttons[i].action, buttons[i].handler);
-  engine::Button* character =
-      NewHandlerButton("Character", modes->transform(), kModeButtonSize, place(buttons.size()), "Characters",
-                       controller, "ModeSelectController.OnClickCharacterTestMode", &C::OnClickCharacterTestMode);
+  // The character button shows the customisation view.
+  engine::Button* character = engine::NewButton("Character", modes->transform(), kModeButtonSize,
+                                                place(buttons.size()), kButtonColour, "Customise", 26);
+  character->onClick.AddPersistentListener("GameObject.SetActive", view, &GameObject::SetActive, true);
   controller->gCharacterButton = character->gameObject();
   // The built-in week event, opened by its scene's name.
   engine::Button* event = engine::NewButton("Event", modes->transform(), kModeButtonSize, place(buttons.size() + 1),
@@ -137,10 +144,19 @@ void ModeSelectScene::Build() {
                    &ModeSelectController::OnClickHome);
 
   controller->selectMode = BuildDifficulty(root);
-  BuildModes(root, controller);
+  SelectCharacterViewUI* customisation = CustomisationView::Build(root);
+  GameObject* view = customisation->gameObject();
+  BuildModes(root, controller, view);
   controller->achievement = BuildAchievements(root);
+  // A list of the view hides the screen's panels, so its preview shows
+  // through; closing the view brings them back.
+  if (ObjectDisplayController* display = customisation->objectDisplayController.get())
+    display->listObjectsDisable = {controller->selectMode->gameObject(), root->Find("Modes")->gameObject(),
+                                   controller->achievement->gameObject()};
   controller->weekSelect = BuildWeekSelect(root, controller);
 
+  // Over the screen's panels while it is shown, under the toasts and the popup.
+  view->transform()->SetAsLastSibling();
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

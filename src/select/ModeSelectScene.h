@@ -10,12 +10,15 @@
 //         difficulty ("Easy", "Normal", "Hard", "Hell")
 //     "Modes": one button per game mode ("StoryMode", "NoteUp", "FreePlay",
 //         "Skipstone", "Shotting", "TwoJiver", "Landscape", "Food",
-//         "Challenge", "CharacterTestV2", "Character", the character
-//         button, and "Event", the built-in week event "EventWeek")
+//         "Challenge", "CharacterTestV2", "CharacterTest" (the
+//         character-test scene "CharacterSelect"), "Character", the
+//         character button that shows the customisation view, and "Event",
+//         the built-in week event "EventWeek")
 //     "Achievements": AchievementCenterController
 //     "WeekSelect": the week selection panel of WeekSelectPanel (inactive
 //         until a story sub-screen opens); its "Start" and "Lock/Try" are
 //         this screen's story start and try-week buttons
+//     "CustomisationView" (inactive): see CustomisationView
 //     "Toasts" (ToastHolder), the common popup
 // The week panel lies below the difficulty row, over the mode buttons: it
 // needs the height for the week's item and the week map.

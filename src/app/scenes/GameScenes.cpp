@@ -21,6 +21,7 @@
 #include "modes/two-player/TwoJiverGameResultScene.h"
 #include "modes/two-player/TwoJiverGameScene.h"
 #include "save/SettingsPanel.h"
+#include "select/CharacterSelectScene.h"
 #include "select/ModeSelectScene.h"
 #include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
@@ -47,6 +48,7 @@ void RegisterGameScenes() {
   TutorialHintTemplates::Register();
   WeekItemTemplates::Register();
   ModeSelectScene::Register();
+  CharacterSelectScene::Register();
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
   EventScene::Register();

@@ -46,4 +46,12 @@ const char* ToString(ErrorSeverity severity) {
   return "unknown";
 }
 
+const char* ToString(ResourceFlowType flow) {
+  switch (flow) {
+    case ResourceFlowType::Source: return "source";
+    case ResourceFlowType::Sink: return "sink";
+  }
+  return "unknown";
+}
+
 }  // namespace engine

@@ -15,11 +15,14 @@ enum class AdAction { Request, Loaded, FailedLoad, Show, FailedShow, Clicked, Re
 enum class AdEventType { Interstitial, RewardedVideo, RewardedInterstitial, AppOpen, Banner };
 enum class ErrorSeverity { Debug, Info, Warning, Error, Critical };
 enum class RemoteConfigEvent { Ready, Updated };
+// Whether an in-game currency flows to the player (Source) or away (Sink).
+enum class ResourceFlowType { Source, Sink };
 
 const char* ToString(ProgressionStatus status);
 const char* ToString(AdAction action);
 const char* ToString(AdEventType type);
 const char* ToString(ErrorSeverity severity);
+const char* ToString(ResourceFlowType flow);
 
 class AnalyticsService {
  public:
@@ -45,6 +48,16 @@ class AnalyticsService {
   virtual void AddBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
                                 std::string_view itemId, std::string_view cartType) = 0;
   virtual void AddErrorEvent(ErrorSeverity severity, std::string_view message) = 0;
+  // An in-game currency earned or spent: how much, on or for what kind of
+  // item, and which item. A service that keeps no resource flows ignores it.
+  virtual void AddResourceEvent(ResourceFlowType flow, std::string_view currency, float amount,
+                                std::string_view itemType, std::string_view itemId) {
+    (void)flow;
+    (void)currency;
+    (void)amount;
+    (void)itemType;
+    (void)itemId;
+  }
 
   virtual bool IsRemoteConfigsReady() const = 0;
   // The value for `key` as text (numbers and booleans as JSON writes them),

@@ -1,5 +1,6 @@
 #include "engine/services/LocalAnalytics.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -128,6 +129,20 @@ void LocalAnalytics::AddBusinessEvent(std::string_view currency, int amount, std
 
 void LocalAnalytics::AddErrorEvent(ErrorSeverity severity, std::string_view message) {
   Append("error", {{"severity", ToString(severity)}, {"message", message.substr(0, kMaxErrorMessage)}});
+}
+
+void LocalAnalytics::AddResourceEvent(ResourceFlowType flow, std::string_view currency, float amount,
+                                      std::string_view itemType, std::string_view itemId) {
+  if (currency.empty() || currency.size() > 64 || !std::isfinite(amount) || amount <= 0 || itemType.empty() ||
+      itemId.empty()) {
+    Log::Warning("LocalAnalytics: resource event dropped: needs a currency, an amount > 0 and an item");
+    return;
+  }
+  Append("resource", {{"flowType", ToString(flow)},
+                      {"currency", currency},
+                      {"amount", amount},
+                      {"itemType", itemType},
+                      {"itemId", itemId}});
 }
 
 std::map<std::string, std::string> LocalAnalytics::ReadRemoteConfigs() const {

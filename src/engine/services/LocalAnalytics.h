@@ -4,11 +4,13 @@
 // Events: each valid event is appended at once as one JSON object on its own
 // line to AppPaths::persistentDataPath()/"analytics.jsonl", with "time" (UTC,
 // "2026-03-07T09:05:00Z" from the WallClock), "category" (progression,
-// design, ad, business, error) and the event's fields. Appending, not an
-// atomic replace: the file only grows, and a crash loses at most the line
-// being written. An invalid event (no progression name, a malformed design
-// id, a currency that is not three capital letters, a negative amount) is
-// dropped with a warning, as a real backend would reject it.
+// design, ad, business, error, resource) and the event's fields. Appending,
+// not an atomic replace: the file only grows, and a crash loses at most the
+// line being written. An invalid event (no progression name, a malformed
+// design id, a business currency that is not three capital letters, a
+// negative amount, a resource flow without a currency or item or with an
+// amount that is not a positive number) is dropped with a warning, as a real
+// backend would reject it.
 //
 // Start-up: Initialize(gameKey, secretKey) logs one info line saying
 // whether keys were given (never the keys) and changes nothing else.
@@ -58,6 +60,8 @@ class LocalAnalytics : public AnalyticsService {
   void AddBusinessEvent(std::string_view currency, int amount, std::string_view itemType, std::string_view itemId,
                         std::string_view cartType) override;
   void AddErrorEvent(ErrorSeverity severity, std::string_view message) override;
+  void AddResourceEvent(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType,
+                        std::string_view itemId) override;
 
   bool IsRemoteConfigsReady() const override { return state_->ready; }
   std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue = {}) const override;

@@ -39,6 +39,12 @@ Tween DoVerticalNormalizedPos(ScrollRect* view, float to, float duration) {
       [](ScrollRect& s, float v) { s.set_verticalNormalizedPosition(v); });
 }
 
+Tween DoHorizontalNormalizedPos(ScrollRect* view, float to, float duration) {
+  return tweening::PropertyTween<float>(
+      view, to, duration, [](ScrollRect& s) { return s.horizontalNormalizedPosition(); },
+      [](ScrollRect& s, float v) { s.set_horizontalNormalizedPosition(v); });
+}
+
 Tween DoText(Text* label, std::string_view text, float duration) {
   if (!label) return Tween();
   Ref<Text> ref(label);

@@ -1,7 +1,7 @@
 #pragma once
 // Tween shortcuts for UI components: graphic colour and alpha (Image, Text
 // and every other Graphic), canvas group alpha, image fill, slider value,
-// a scroll view's vertical position, and typing into a text.
+// a scroll view's vertical and horizontal positions, and typing into a text.
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -26,6 +26,8 @@ Tween DoValue(Slider* slider, float to, float duration);
 // every step (no snapping to whole pixels) and not clamped: a target past
 // 0..1 moves the content past its edge, as for any direct write.
 Tween DoVerticalNormalizedPos(ScrollRect* view, float to, float duration);
+// The horizontal normalised position (0 left, 1 right), written the same way.
+Tween DoHorizontalNormalizedPos(ScrollRect* view, float to, float duration);
 // Types `text` into the label over `duration` seconds, keeping rich-text tags
 // whole (see RichTextTyping); the label's old text is replaced from the first step.
 Tween DoText(Text* label, std::string_view text, float duration);

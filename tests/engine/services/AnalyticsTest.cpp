@@ -83,11 +83,30 @@ TEST_F(AnalyticsTest, InvalidEventsAreDroppedWithAWarning) {
   a.AddDesignEvent("a:b:c:d:e:f");
   a.AddBusinessEvent("usd", 1, "t", "i", "c");
   a.AddBusinessEvent("USD", -1, "t", "i", "c");
+  a.AddResourceEvent(engine::ResourceFlowType::Sink, "", 5, "t", "i");
+  a.AddResourceEvent(engine::ResourceFlowType::Sink, "Coin", 0, "t", "i");
+  a.AddResourceEvent(engine::ResourceFlowType::Source, "Coin", 5, "t", "");
   a.AddDesignEvent("kept");
   auto lines = ReadLines(eventsFile());
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0]["eventId"], "kept");
-  EXPECT_EQ(engine_.logs().Count(engine::LogLevel::Warning, "dropped"), 7);
+  EXPECT_EQ(engine_.logs().Count(engine::LogLevel::Warning, "dropped"), 10);
+}
+
+TEST_F(AnalyticsTest, AResourceFlowIsOneMoreLine) {
+  auto& a = analytics();
+  a.AddResourceEvent(engine::ResourceFlowType::Sink, "Coin", 50, "BonusCoin", "UnlockCharacterbf");
+  a.AddResourceEvent(engine::ResourceFlowType::Source, "Gem", 2.5f, "Reward", "daily");
+  auto lines = ReadLines(eventsFile());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["category"], "resource");
+  EXPECT_EQ(lines[0]["flowType"], "sink");
+  EXPECT_EQ(lines[0]["currency"], "Coin");
+  EXPECT_EQ(lines[0]["amount"], 50);
+  EXPECT_EQ(lines[0]["itemType"], "BonusCoin");
+  EXPECT_EQ(lines[0]["itemId"], "UnlockCharacterbf");
+  EXPECT_EQ(lines[1]["flowType"], "source");
+  EXPECT_DOUBLE_EQ(lines[1]["amount"].get<double>(), 2.5);
 }
 
 TEST_F(AnalyticsTest, RemoteConfigPrefersTheDataFolderAndIsReadyAFrameLater) {

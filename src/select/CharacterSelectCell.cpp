@@ -1,0 +1,56 @@
+#include "select/CharacterSelectCell.h"
+
+#include <utility>
+
+#include "cosmetics/EmptyCharacterResource.h"
+#include "engine/core/CloneMap.h"
+#include "engine/ui/Image.h"
+#include "select/CharacterSelect.h"
+
+namespace {
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+  if (engine::GameObject* go = object.get()) go->SetActive(shown);
+}
+
+}  // namespace
+
+std::shared_ptr<CharacterResource> CharacterSelectCell::CharacterResource() const {
+  return characterResource ? characterResource : EmptyCharacterResource::Default();
+}
+
+void CharacterSelectCell::Show(std::shared_ptr<::CharacterResource> resource) {
+  sprite = resource ? resource->Icon : nullptr;
+  characterModel = resource ? resource->id : std::string();
+  characterResource = std::move(resource);
+}
+
+void CharacterSelectCell::OnClick() {
+  if (CharacterSelect* list = BGSelect.get()) list->OnCellClick(this);
+}
+
+void CharacterSelectCell::UpdateStatus(bool locked, bool selected, bool inUse) {
+  SetShown(gLock, locked);
+  SetShown(gSelect, selected);
+  SetShown(gInUse, inUse);
+  isLock = locked;
+  isSelect = selected;
+  isInUse = inUse;
+}
+
+void CharacterSelectCell::Start() {
+  if (sprite)
+    if (engine::Image* icon = image.get()) {
+      icon->sprite = sprite;
+      icon->preserveAspect = true;
+    }
+  if (!BGSelect) BGSelect = engine::Ref<CharacterSelect>(GetComponentInParent<CharacterSelect>());
+}
+
+void CharacterSelectCell::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(BGSelect);
+  map.Remap(image);
+  map.Remap(gLock);
+  map.Remap(gSelect);
+  map.Remap(gInUse);
+}

@@ -1,0 +1,97 @@
+#include "select/CharacterSelectScene.h"
+
+#include <string>
+
+#include "app/GameStatic.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "modes/charactertest/CharacterDetailUI.h"
+#include "modes/charactertest/ListCharacterController.h"
+#include "select/CharacterItemUI.h"
+#include "select/SelectCharacterController.h"
+#include "ui/ToastHolder.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+
+namespace {
+
+const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+const Color kItemColour{0.2f, 0.17f, 0.33f, 1};
+const Color kLockColour{0.05f, 0.05f, 0.08f, 0.8f};
+
+GameObject* BuildItemTemplate(Transform* parent) {
+  GameObject* root = engine::NewUIObject("ItemTemplate", parent, {220, 260});
+  root->AddComponent<engine::Image>()->color = kItemColour;
+  auto* item = root->AddComponent<CharacterItemUI>();
+  item->imgIcon = engine::NewUIObject("Icon", root->transform(), {160, 160}, {0, 30})->AddComponent<engine::Image>();
+  GameObject* lock = engine::NewUIObject("Lock", root->transform(), {220, 260});
+  lock->AddComponent<engine::Image>()->color = kLockColour;
+  engine::NewButton("Unlock", lock->transform(), {180, 56}, {0, -90}, kButtonColour, "Watch ad", 22)
+      ->onClick.AddPersistentListener("CharacterItemUI.UnlockCharacter", item, &CharacterItemUI::UnlockCharacter);
+  item->gLock = lock;
+  engine::Button* detail = engine::NewButton("Detail", root->transform(), {180, 56}, {0, -90}, kButtonColour,
+                                             "Detail", 22);
+  detail->onClick.AddPersistentListener("CharacterItemUI.ShowCharacterDetail", item,
+                                        &CharacterItemUI::ShowCharacterDetail);
+  item->gDetailButton = detail->gameObject();
+  root->SetActive(false);
+  return root;
+}
+
+CharacterDetailUI* BuildDetail(Transform* root) {
+  GameObject* holder = engine::NewUIObject("CharacterDetail", root, {540, 960});
+  auto* detail = holder->AddComponent<CharacterDetailUI>();
+  GameObject* panel = engine::NewUIObject("Panel", holder->transform(), {460, 300}, {0, -300});
+  panel->AddComponent<engine::Image>()->color = kItemColour;
+  detail->tName = engine::NewLabel("Name", panel->transform(), {420, 60}, {0, 80}, "", 30);
+  engine::NewButton("Close", panel->transform(), {160, 60}, {0, -90}, kButtonColour, "Close", 24)
+      ->onClick.AddPersistentListener("GameObject.SetActive", panel, &GameObject::SetActive, false);
+  panel->SetActive(false);
+  detail->panel = panel;
+  return detail;
+}
+
+}  // namespace
+
+void CharacterSelectScene::Build() {
+  GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.07f, 0.08f, 0.16f, 1};
+  GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
+  auto* list = GameObject::New("ListCharacter")->AddComponent<ListCharacterController>();
+  auto* controller = GameObject::New("SelectCharacterController")->AddComponent<SelectCharacterController>();
+
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {540, 960};
+  scaler->matchWidthOrHeight = 0.5f;
+  Transform* root = canvas->transform();
+
+  engine::NewLabel("Title", root, {360, 80}, {40, 410}, "Character test", 38);
+  engine::NewButton("Back", root, {110, 64}, {-200, 410}, kButtonColour, "Back", 26)
+      ->onClick.AddPersistentListener("SelectCharacterController.OnBackButtonClick", controller,
+                                      &SelectCharacterController::OnBackButtonClick);
+
+  GameObject* grid = engine::NewUIObject("Characters", root, {480, 560}, {0, 60});
+  auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+  layout->cellSize = {220, 260};
+  layout->spacing = {20, 20};
+  list->tContent = grid->transform();
+  list->itemTemplate = BuildItemTemplate(root);
+  list->characterDetailUI = BuildDetail(root);
+
+  engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
+}
+
+void CharacterSelectScene::Register() {
+  engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT_CHARACTER_TEST),
+                                  &CharacterSelectScene::Build);
+}

@@ -1,0 +1,268 @@
+#include "select/CustomisationView.h"
+
+#include <string>
+
+#include "cosmetics/CharacterResourceCollectionController.h"
+#include "cosmetics/CustomObjectListController.h"
+#include "cosmetics/ListNoteSelect.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "select/MapSelect.h"
+#include "select/MapSelectCell.h"
+#include "select/MapSelectListLoad.h"
+#include "select/ListSongSelectController.h"
+#include "select/SelectCharacterViewUI.h"
+#include "select/SongSelectCell.h"
+#include "select/SongSelectCellView.h"
+#include "ui/ObjectDisplayController.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+const Color kPanelColour{0.1f, 0.08f, 0.2f, 0.95f};
+const Color kCellColour{0.22f, 0.2f, 0.35f, 1};
+const Color kLockColour{0.05f, 0.05f, 0.08f, 0.7f};
+const Color kSelectColour{0.98f, 0.94f, 0.45f, 1};
+const Color kInUseColour{0.35f, 0.9f, 0.45f, 1};
+// The panels take the lower half of the screen; the upper half shows the
+// world preview behind the canvas.
+constexpr Vec2 kPanelSize{540, 480};
+constexpr Vec2 kPanelPosition{0, -240};
+constexpr Vec2 kCellSize{150, 170};
+
+using ViewAction = void (SelectCharacterViewUI::*)();
+
+// A list panel: "Title", the cell strip "Cells" and "Close"; the list hides
+// `buttons` while it is open.
+template <class List>
+List* BuildListPanel(const std::string& name, const std::string& title, Transform* lists, GameObject* buttons) {
+  GameObject* panel = engine::NewUIObject(name, lists, kPanelSize, kPanelPosition);
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  auto* list = panel->AddComponent<List>();
+  engine::NewLabel("Title", panel->transform(), {400, 50}, {0, 210}, title, 30);
+  GameObject* cells = engine::NewUIObject("Cells", panel->transform(), {520, kCellSize.y}, {0, 100});
+  auto* strip = cells->AddComponent<engine::HorizontalLayoutGroup>();
+  strip->spacing = 10;
+  strip->childForceExpandWidth = false;
+  strip->childControlWidth = false;
+  strip->childControlHeight = false;
+  list->tParentIcon = cells->transform();
+  list->listDisable.emplace_back(buttons);
+  engine::NewButton("Close", panel->transform(), {140, 56}, {190, -200}, kButtonColour, "Close", 24)
+      ->onClick.AddPersistentListener("CharacterSelect.Close", static_cast<CharacterSelect*>(list),
+                                      &CharacterSelect::Close);
+  panel->SetActive(false);
+  return list;
+}
+
+engine::Button* ListButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
+                           const char* action, CharacterSelect* list, void (CharacterSelect::*handler)()) {
+  engine::Button* button = engine::NewButton(name, parent, {150, 56}, at, kButtonColour, caption, 22);
+  button->onClick.AddPersistentListener(action, list, handler);
+  return button;
+}
+
+GameObject* Mark(const std::string& name, Transform* cell, Vec2 size, Color colour) {
+  GameObject* mark = engine::NewUIObject(name, cell, size);
+  mark->AddComponent<engine::Image>()->color = colour;
+  return mark;
+}
+
+// The map cell template: kept inactive beside the strip, never under it, so
+// the strip's first child is always the default map's cell.
+GameObject* BuildMapCell(Transform* parent) {
+  GameObject* root = engine::NewUIObject("MapCellTemplate", parent, kCellSize);
+  auto* cell = root->AddComponent<MapSelectCell>();
+  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
+  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->image = engine::NewUIObject("Icon", root->transform(), {100, 100}, {0, 25})->AddComponent<engine::Image>();
+  engine::NewLabel("Label", root->transform(), {140, 70}, {0, -45}, "", 16);
+  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
+  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
+  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  auto* button = root->AddComponent<engine::Button>();
+  button->onClick.AddPersistentListener("CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell),
+                                        &CharacterSelectCell::OnClick);
+  cell->coin = CustomisationView::kMapPrice;
+  cell->canUnlockByAds = true;
+  cell->characterName = "Stage";
+  cell->characterDescription = "Play your next songs on this stage!";
+  root->SetActive(false);
+  return root;
+}
+
+MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previewHolder) {
+  auto* maps = BuildListPanel<MapSelect>("MapList", "Maps", lists, buttons);
+  Transform* panel = maps->transform();
+  maps->selectId = std::string(MapSelect::kSelectId);
+  maps->prefabFolder = "maps";
+  maps->listSpriteDefault = {std::string(MapSelect::kDefaultMapId)};
+  maps->customScale = 0.4f;
+  maps->tCharacterShow = previewHolder;
+
+  auto* load = maps->tParentIcon->gameObject()->AddComponent<MapSelectListLoad>();
+  load->BGSelect = engine::Ref<CharacterSelect>(maps);
+  load->prefab = BuildMapCell(panel);
+
+  maps->tName = engine::NewLabel("Name", panel, {500, 36}, {0, -10}, "", 24);
+  maps->tDescription = engine::NewLabel("Description", panel, {500, 36}, {0, -45}, "", 18);
+  maps->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -75}, "", 18);
+
+  maps->gButtonUse =
+      ListButton("Use", panel, {-190, -130}, "Use", "CharacterSelect.OnPreviewUse", maps, &CharacterSelect::OnPreviewUse)
+          ->gameObject();
+  engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
+                                   maps, &CharacterSelect::OnPreviewUnlockWithAds);
+  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  maps->gButtonUnlockAds = ads->gameObject();
+  engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
+                                     maps, &CharacterSelect::OnUnlockWithCoin);
+  maps->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
+  maps->gButtonUnlockCoin = coins->gameObject();
+  engine::Button* preview = engine::NewButton("Preview", panel, {150, 56}, {190, -130}, kButtonColour, "Preview", 22);
+  preview->onClick.AddPersistentListener("MapSelect.PreviewMap", maps, &MapSelect::PreviewMap);
+  maps->buttonPreview = preview->gameObject();
+  preview->gameObject()->SetActive(false);
+
+  // Over the upper half, where the stage appears once it is loaded.
+  GameObject* container = engine::NewUIObject("PreviewPanel", panel, {300, 220}, {0, 480});
+  container->AddComponent<engine::Image>()->color = kPanelColour;
+  maps->iconChar = engine::NewUIObject("Icon", container->transform(), {120, 120}, {0, 40})->AddComponent<engine::Image>();
+  maps->textInfo = engine::NewLabel("Info", container->transform(), {280, 80}, {0, -60}, "", 18);
+  container->SetActive(false);
+  maps->previewContainer = container;
+  for (const auto& button : {maps->gButtonUse, maps->gButtonUnlockAds, maps->gButtonUnlockCoin})
+    button->SetActive(false);
+  return maps;
+}
+
+// A song row: the cell's caption and icon, its three marks, its button.
+SongSelectCellView* BuildSongRow(Transform* parent) {
+  GameObject* row = engine::NewUIObject("SongRow", parent, {540, ListSongSelectController::kRowHeight});
+  auto* rowView = row->AddComponent<SongSelectCellView>();
+  GameObject* go = engine::NewUIObject("Cell", row->transform(), {520, ListSongSelectController::kRowHeight - 20});
+  auto* cell = go->AddComponent<SongSelectCell>();
+  cell->gSelect = Mark("Select", go->transform(), {528, ListSongSelectController::kRowHeight - 12}, kSelectColour);
+  go->AddComponent<engine::Image>()->color = kCellColour;
+  cell->image = engine::NewUIObject("Icon", go->transform(), {120, 120}, {-180, 0})->AddComponent<engine::Image>();
+  cell->text = engine::NewLabel("Caption", go->transform(), {320, 160}, {60, 0}, "", 24);
+  cell->gLock = Mark("Lock", go->transform(), {520, ListSongSelectController::kRowHeight - 20}, kLockColour);
+  cell->gInUse = Mark("InUse", go->transform(), {36, 36}, kInUseColour);
+  cell->gInUse->transform()->set_localPosition({230, 100, 0});
+  go->AddComponent<engine::Button>()->onClick.AddPersistentListener(
+      "CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell), &CharacterSelectCell::OnClick);
+  cell->coin = 0;
+  cell->canUnlockByAds = true;
+  cell->characterName = "Music";
+  rowView->songSelectCell = cell;
+  row->SetActive(false);
+  return rowView;
+}
+
+// The song picker over the whole screen: its rows in the upper part, its
+// texts and buttons below them.
+ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
+  GameObject* panel = engine::NewUIObject("SongList", lists, {540, 960});
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  Transform* t = panel->transform();
+  GameObject* box = engine::NewUIObject("ListSong", t, CustomisationView::kSongListSize, CustomisationView::kSongListPosition);
+  box->AddComponent<engine::RectMask2D>();
+  auto* scroll = box->AddComponent<engine::ScrollRect>();
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  scroll->horizontal = false;
+  scroll->content = engine::NewUIObject("Content", box->transform(), {0, 0})->rectTransform();
+  auto* view = box->AddComponent<engine::RecyclingListView>();
+  view->scrollRect = scroll;
+
+  auto* songs = panel->AddComponent<ListSongSelectController>();
+  songs->selectId = "SONG-";
+  songs->listSpriteDefault = {std::string(ListSongSelectController::kDefaultSongId)};
+  songs->scroller = view;
+  songs->cellView = BuildSongRow(t);
+  songs->listDisable.emplace_back(buttons);
+  songs->tName = engine::NewLabel("Name", t, {500, 36}, {0, -340}, "", 24);
+  songs->tDescription = engine::NewLabel("Description", t, {500, 60}, {0, -380}, "", 18);
+  songs->gButtonUse = ListButton("Use", t, {-190, -440}, "Use", "CharacterSelect.OnPreviewUse", songs,
+                                 &CharacterSelect::OnPreviewUse)
+                          ->gameObject();
+  engine::Button* ads = ListButton("UnlockAds", t, {0, -440}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds", songs,
+                                   &CharacterSelect::OnPreviewUnlockWithAds);
+  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  songs->gButtonUnlockAds = ads->gameObject();
+  engine::Button* coins = ListButton("UnlockCoin", t, {0, -440}, "Unlock", "CharacterSelect.OnUnlockWithCoin", songs,
+                                     &CharacterSelect::OnUnlockWithCoin);
+  songs->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
+  songs->gButtonUnlockCoin = coins->gameObject();
+  engine::NewButton("Close", t, {140, 56}, {190, -440}, kButtonColour, "Close", 24)
+      ->onClick.AddPersistentListener("CharacterSelect.Close", static_cast<CharacterSelect*>(songs),
+                                      &CharacterSelect::Close);
+  for (const auto& button : {songs->gButtonUse, songs->gButtonUnlockAds, songs->gButtonUnlockCoin})
+    button->SetActive(false);
+  panel->SetActive(false);
+  return songs;
+}
+
+}  // namespace
+
+SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
+  GameObject* root = engine::NewUIObject("CustomisationView", canvas, {540, 960});
+  auto* view = root->AddComponent<SelectCharacterViewUI>();
+
+  GameObject* previewHolder = GameObject::New("MapPreview");
+  previewHolder->transform()->set_localPosition({0, 2.2f, 0});
+
+  GameObject* buttons = engine::NewUIObject("Buttons", root->transform(), {540, 480}, {0, -240});
+  buttons->AddComponent<engine::Image>()->color = kPanelColour;
+  struct Entry {
+    const char* name;
+    const char* caption;
+    const char* action;
+    ViewAction open;
+  };
+  using V = SelectCharacterViewUI;
+  const Entry entries[] = {
+      {"Songs", "Songs", "SelectCharacterViewUI.OpenListSongs", &V::OpenListSongs},
+      {"Maps", "Maps", "SelectCharacterViewUI.OpenListMaps", &V::OpenListMaps},
+      {"Notes", "Notes", "SelectCharacterViewUI.OpenListNotes", &V::OpenListNotes},
+      {"Heroes", "Heroes", "SelectCharacterViewUI.OpenListHeroes", &V::OpenListHeroes},
+      {"HealthBars", "Health bars", "SelectCharacterViewUI.OpenListHealthBars", &V::OpenListHealthBars},
+  };
+  float y = 170;
+  for (const Entry& entry : entries) {
+    engine::NewButton(entry.name, buttons->transform(), {260, 60}, {0, y}, kButtonColour, entry.caption, 26)
+        ->onClick.AddPersistentListener(entry.action, view, entry.open);
+    y -= 72;
+  }
+  GameObject* lists = engine::NewUIObject("Lists", root->transform(), {540, 960});
+  auto* display = lists->AddComponent<ObjectDisplayController>();
+  view->objectDisplayController = display;
+  engine::Button* close =
+      engine::NewButton("Close", buttons->transform(), {160, 56}, {0, y - 10}, kButtonColour, "Close", 24);
+  close->onClick.AddPersistentListener("ObjectDisplayController.Hide", display, &ObjectDisplayController::Hide);
+  close->onClick.AddPersistentListener("GameObject.SetActive", root, &GameObject::SetActive, false);
+  view->listSongs = BuildSongList(lists->transform(), buttons);
+  view->listMaps = BuildMapList(lists->transform(), buttons, previewHolder->transform());
+  auto* notes = BuildListPanel<ListNoteSelect>("NoteList", "Notes", lists->transform(), buttons);
+  notes->selectId = "NOTE-";
+  view->listNotes = notes;
+  view->listHeroes = BuildListPanel<CharacterResourceCollectionController>("HeroList", "Heroes", lists->transform(),
+                                                                          buttons);
+  auto* bars = BuildListPanel<CustomObjectListController>("HealthBarList", "Health bars", lists->transform(), buttons);
+  bars->selectId = "healthbar-";
+  view->listHealthBars = bars;
+
+  root->SetActive(false);
+  return view;
+}

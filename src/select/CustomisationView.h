@@ -1,0 +1,46 @@
+#pragma once
+// CustomisationView: the builder of the customisation view that the
+// mode-select screen keeps hidden under its canvas until the character
+// button shows it.
+//
+//   "CustomisationView" (inactive): SelectCharacterViewUI
+//     "Buttons": "Songs", "Maps", "Notes", "Heroes", "HealthBars" (the five
+//         Open* operations) and "Close" (the display controller's Hide,
+//         then the view hidden)
+//     "Lists": the ObjectDisplayController that every Open* shows first
+//         (the screen that holds the view fills its lists);
+//         one panel per list, each inactive, each hiding "Buttons" while it
+//         is open and closed by its own "Close":
+//       "MapList": MapSelect ("MAP-", default "default-map", stages from
+//           the asset delivery), its cell strip "Cells" (MapSelectListLoad,
+//           cells named after their map id), "Use", "UnlockAds" ("FREE" /
+//           "EVENT" with its "InUse" child), "UnlockCoin" (its price),
+//           "Preview", "Name", "Description", "Guide" and the preview
+//           panel "PreviewPanel" ("Icon", "Info")
+//       "SongList": the song picker ("SONG-", default "default-song"), the
+//           whole screen: its recycling list "ListSong" (rows kRowHeight
+//           high from the top edge at kSongListTop, screen pixels from the
+//           bottom), "Name", "Description", "Use", "UnlockAds",
+//           "UnlockCoin"; rows share the template's price 0 and ad flag
+//       "NoteList", "HeroList", "HealthBarList": the cosmetic lists, empty
+//           until their collections fill them
+//   "MapPreview": the world holder of the map preview, above the panels
+// Map cells share the template's price kMapPrice, ad flag, name and
+// description.
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+class SelectCharacterViewUI;
+
+class CustomisationView {
+ public:
+  CustomisationView() = delete;
+
+  static constexpr int kMapPrice = 50;
+  static constexpr engine::Vec2 kSongListSize{540, 760};
+  static constexpr engine::Vec2 kSongListPosition{0, 100};
+  static constexpr float kSongListTop = 480 + kSongListPosition.y + kSongListSize.y / 2;
+
+  // Builds the view under `canvas`; it starts hidden.
+  static SelectCharacterViewUI* Build(engine::Transform* canvas);
+};
