@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +15,7 @@
 #include "modes/charactertest/ListCharacterController.h"
 #include "select/CharacterItemUI.h"
 #include "select/SelectCharacterController.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
 using engine::Color;
@@ -24,7 +24,7 @@ using engine::Transform;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kItemColour{0.2f, 0.17f, 0.33f, 1};
 const Color kLockColour{0.05f, 0.05f, 0.08f, 0.8f};
 
@@ -68,11 +68,7 @@ void CharacterSelectScene::Build() {
   auto* list = GameObject::New("ListCharacter")->AddComponent<ListCharacterController>();
   auto* controller = GameObject::New("SelectCharacterController")->AddComponent<SelectCharacterController>();
 
-  engine::Canvas* canvas = engine::NewCanvas("Canvas");
-  auto* scaler = canvas->gameObject()->GetComponent<engine::CanvasScaler>();
-  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler->referenceResolution = {540, 960};
-  scaler->matchWidthOrHeight = 0.5f;
+  engine::Canvas* canvas = ScreenCanvas::New();
   Transform* root = canvas->transform();
 
   engine::NewLabel("Title", root, {360, 80}, {40, 410}, "Character test", 38);

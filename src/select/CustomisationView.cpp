@@ -22,6 +22,7 @@
 #include "select/SongSelectCell.h"
 #include "select/SongSelectCellView.h"
 #include "ui/ObjectDisplayController.h"
+#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -30,7 +31,7 @@ using engine::Vec2;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kPanelColour{0.1f, 0.08f, 0.2f, 0.95f};
 const Color kCellColour{0.22f, 0.2f, 0.35f, 1};
 const Color kLockColour{0.05f, 0.05f, 0.08f, 0.7f};
