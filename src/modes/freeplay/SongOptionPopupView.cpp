@@ -33,9 +33,10 @@ engine::Button* NewAction(const std::string& name, Transform* parent, Vec2 size,
   return button;
 }
 
-// A mark drawn over a control's edge, hidden until the popup shows it.
-GameObject* NewMark(const std::string& name, Transform* parent, Vec2 size) {
-  GameObject* mark = engine::NewUIObject(name, parent, size, {0, -size.y / 2 + 4});
+// A bar along the bottom edge of a control `height` high, hidden until the
+// popup shows it.
+GameObject* NewMark(const std::string& name, Transform* parent, float width, float height) {
+  GameObject* mark = engine::NewUIObject(name, parent, {width, 8}, {0, -height / 2 + 4});
   auto* image = mark->AddComponent<engine::Image>();
   image->color = kMarkColour;
   image->raycastTarget = false;
@@ -80,7 +81,7 @@ SongOptionPopup* SongOptionPopupView::Build(Transform* root) {
   body->rectTransform()->StretchToParent();
   body->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
   Transform* panel = body->transform();
-  engine::NewUIObject("Panel", panel, {500, 660})->AddComponent<engine::Image>()->color = kPanelColour;
+  engine::NewUIObject("Panel", panel, {500, 720})->AddComponent<engine::Image>()->color = kPanelColour;
   // The difficulty selector is made before the popup's component, so it
   // starts (taking the play state's difficulty) before the popup hides its
   // body; every opening then sets its own default.
@@ -89,34 +90,34 @@ SongOptionPopup* SongOptionPopupView::Build(Transform* root) {
   popup->container = body;
   popup->selectMode = selector;
 
-  engine::NewLabel("Title", panel, {440, 50}, {0, 290}, "Song options", 30);
+  engine::NewLabel("Title", panel, {440, 50}, {0, 320}, "Song options", 30);
 
   const Vec2 iconSize{110, 110};
-  engine::Button* char1 = NewAction("Character1", panel, {120, 120}, {-110, 195}, "", popup,
+  engine::Button* char1 = NewAction("Character1", panel, {120, 120}, {-110, 225}, "", popup,
                                     &SongOptionPopup::OnSelectCharacter1);
   popup->character1Disable = NewIcon("Disable", char1->transform(), iconSize, Color{0.4f, 0.4f, 0.45f, 1});
   popup->character1Enable = NewIcon("Enable", char1->transform(), iconSize, Color{0.3f, 0.6f, 1, 1});
-  engine::NewLabel("Caption", char1->transform(), {120, 40}, {0, -80}, "Player 1", 20)->raycastTarget = false;
-  engine::Button* char2 = NewAction("Character2", panel, {120, 120}, {110, 195}, "", popup,
+  engine::NewLabel("Caption", char1->transform(), {120, 30}, {0, -75}, "Player 1", 20)->raycastTarget = false;
+  engine::Button* char2 = NewAction("Character2", panel, {120, 120}, {110, 225}, "", popup,
                                     &SongOptionPopup::OnSelectCharacter2);
   popup->character2Disable = NewIcon("Disable", char2->transform(), iconSize, Color{0.4f, 0.4f, 0.45f, 1});
   popup->character2Enable = NewIcon("Enable", char2->transform(), iconSize, Color{1, 0.4f, 0.4f, 1});
-  engine::NewLabel("Caption", char2->transform(), {120, 40}, {0, -80}, "Player 2", 20)->raycastTarget = false;
+  engine::NewLabel("Caption", char2->transform(), {120, 30}, {0, -75}, "Player 2", 20)->raycastTarget = false;
 
-  engine::Button* down = NewAction("NoteDown", panel, {180, 56}, {-110, 80}, "Notes down", popup,
+  engine::Button* down = NewAction("NoteDown", panel, {180, 56}, {-110, 95}, "Notes down", popup,
                                    &SongOptionPopup::OnSelectNoteDown);
-  popup->noteDownEnable = NewMark("Selected", down->transform(), {180, 8});
-  engine::Button* up = NewAction("NoteUp", panel, {180, 56}, {110, 80}, "Notes up", popup,
+  popup->noteDownEnable = NewMark("Selected", down->transform(), 180, 56);
+  engine::Button* up = NewAction("NoteUp", panel, {180, 56}, {110, 95}, "Notes up", popup,
                                  &SongOptionPopup::OnSelectNoteUp);
-  popup->noteUpEnable = NewMark("Selected", up->transform(), {180, 8});
-  engine::Button* bot = NewAction("BotPlay", panel, {200, 56}, {0, 10}, "Bot play", popup,
+  popup->noteUpEnable = NewMark("Selected", up->transform(), 180, 56);
+  engine::Button* bot = NewAction("BotPlay", panel, {200, 56}, {0, 25}, "Bot play", popup,
                                   &SongOptionPopup::OnSelectBotPlay);
-  popup->botPlayEnable = NewMark("Mark", bot->transform(), {200, 8});
+  popup->botPlayEnable = NewMark("Mark", bot->transform(), 200, 56);
 
-  popup->startTime = NewTimeField("StartTime", panel, {-110, -100}, "Start (s)", popup);
-  popup->endTime = NewTimeField("EndTime", panel, {110, -100}, "End (s)", popup);
+  popup->startTime = NewTimeField("StartTime", panel, {-110, -135}, "Start (s)", popup);
+  popup->endTime = NewTimeField("EndTime", panel, {110, -135}, "End (s)", popup);
 
-  engine::Text* guide = engine::NewLabel("Guide", panel, {460, 40}, {0, -165}, "", 22);
+  engine::Text* guide = engine::NewLabel("Guide", panel, {460, 36}, {0, -190}, "", 22);
   guide->color = kMarkColour;
   popup->guideText = guide;
 
@@ -127,8 +128,8 @@ SongOptionPopup* SongOptionPopupView::Build(Transform* root) {
                                ->gameObject();
   popup->buttonPlayByAds->SetActive(false);
 
-  NewAction("OpenStoryMode", panel, {150, 56}, {-160, -300}, "Story week", popup, &SongOptionPopup::OpenStoryMode);
-  NewAction("Reset", panel, {130, 56}, {0, -300}, "Reset", popup, &SongOptionPopup::OnResetAll);
-  NewAction("Close", panel, {130, 56}, {160, -300}, "Close", popup, &SongOptionPopup::Hide);
+  NewAction("OpenStoryMode", panel, {150, 56}, {-160, -315}, "Story week", popup, &SongOptionPopup::OpenStoryMode);
+  NewAction("Reset", panel, {130, 56}, {0, -315}, "Reset", popup, &SongOptionPopup::OnResetAll);
+  NewAction("Close", panel, {130, 56}, {160, -315}, "Close", popup, &SongOptionPopup::Hide);
   return popup;
 }

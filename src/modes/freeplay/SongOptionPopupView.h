@@ -30,8 +30,8 @@ class SongOptionPopupView {
   SongOptionPopupView() = delete;
 
   static constexpr int kTimeDigits = 10;
-  static constexpr engine::Vec2 kPlayPosition{0, -235};
-  static constexpr engine::Vec2 kDifficultyPosition{0, -20};
+  static constexpr engine::Vec2 kPlayPosition{0, -250};
+  static constexpr engine::Vec2 kDifficultyPosition{0, -55};
 
   static SongOptionPopup* Build(engine::Transform* root);
 };
