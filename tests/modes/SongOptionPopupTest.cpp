@@ -6,8 +6,11 @@
 #include "app/SceneLoading.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "modes/FreePlayFixture.h"
 #include "modes/freeplay/SongOptionPopup.h"
+#include "modes/story/WeekSelect.h"
+#include "select/ModeSelectScene.h"
 #include "save/PlayerDataPrefs.h"
 #include "select/SelectMode.h"
 
@@ -237,14 +240,23 @@ TEST_F(SongOption, AWatchedAdInAnotherModeCountsUnderThatMode) {
   EXPECT_EQ(Store().GetInt("SongOption-FreePlay-s1-0"), 0);
 }
 
-TEST_F(SongOption, OpenStoryModeGoesToTheSongsWeek) {
+TEST_F(SongOption, OpenStoryModeGoesToTheSongsWeekOnTheModeSelectScreen) {
+  ModeSelectScene::Register();
   OpenPopup();
   level->currentWeek = 0;
   popup->OpenStoryMode();
   EXPECT_TRUE(OverlayShown());
   EXPECT_EQ(level->currentWeek, 1);
   EXPECT_EQ(Store().GetString("ModeSelect2subScene"), "StoryMode");
-  EXPECT_TRUE(RunUntilActive("ModeSelect2"));
+  ASSERT_TRUE(RunUntilActive("ModeSelect2"));
+  app.RunFrames(3);
+  WeekSelect* weeks = WeekSelect::ins.get();
+  ASSERT_NE(weeks, nullptr);
+  EXPECT_TRUE(weeks->gameObject()->activeInHierarchy()) << "the story sub-screen is open";
+  EXPECT_EQ(level->gameMode, GameMode::StoryMode);
+  EXPECT_EQ(level->currentWeek, 1);
+  ASSERT_TRUE(weeks->currentWeek);
+  EXPECT_EQ(weeks->currentWeek->text, "SINGER OF W1") << "week 1's singer";
 }
 
 TEST_F(SongOption, TimeTextsThatAreNoWholeNumberInRangeCountAsNotSet) {
