@@ -45,6 +45,11 @@ const std::vector<std::string_view>& RemoteConfig::FirstLaunchKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::SongListKeys() {
+  static const std::vector<std::string_view> keys{"CSONGOE"};
+  return keys;
+}
+
 void RemoteConfig::Update() {
   if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
   isLoad = true;
@@ -58,7 +63,9 @@ void RemoteConfig::LoadNewConfig() {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
   };
   for (const RemoteField& remote : GameConstants::RemoteFields()) {
-    if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key)) continue;
+    if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key) &&
+        !listed(SongListKeys(), remote.key))
+      continue;
     const std::string missing = std::string(1, char(1)) + "absent";
     const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);
     if (text == missing) continue;

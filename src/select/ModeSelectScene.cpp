@@ -46,21 +46,6 @@ engine::Button* NewHandlerButton(const std::string& name, Transform* parent, Vec
   return button;
 }
 
-SelectMode* BuildDifficulty(Transform* root) {
-  GameObject* row = engine::NewUIObject("Difficulty", root, {500, 80}, {0, 300});
-  auto* selector = row->AddComponent<SelectMode>();
-  static constexpr std::array<const char*, SelectMode::kDifficultyCount> kNames{"Easy", "Normal", "Hard", "Hell"};
-  static constexpr std::array<const char*, SelectMode::kDifficultyCount> kCaptions{"EASY", "NORMAL", "HARD", "HELL"};
-  for (size_t i = 0; i < kNames.size(); ++i) {
-    engine::Text* label = engine::NewLabel(kNames[i], row->transform(), {240, 70}, {}, kCaptions[i], 34);
-    selector->listDifficultMode.emplace_back(label->gameObject());
-  }
-  engine::Button* previous = engine::NewButton("Previous", row->transform(), {80, 70}, {-190, 0}, kButtonColour, "<", 34);
-  previous->onClick.AddPersistentListener("SelectMode.PreviousMode", selector, &SelectMode::PreviousMode);
-  engine::Button* next = engine::NewButton("Next", row->transform(), {80, 70}, {190, 0}, kButtonColour, ">", 34);
-  next->onClick.AddPersistentListener("SelectMode.NextMode", selector, &SelectMode::NextMode);
-  return selector;
-}
 
 struct ModeButton {
   const char* name;
@@ -131,6 +116,22 @@ WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
 
 }  // namespace
 
+SelectMode* ModeSelectScene::BuildDifficulty(Transform* parent, Vec2 position) {
+  GameObject* row = engine::NewUIObject("Difficulty", parent, {500, 80}, position);
+  auto* selector = row->AddComponent<SelectMode>();
+  static constexpr std::array<const char*, SelectMode::kDifficultyCount> kNames{"Easy", "Normal", "Hard", "Hell"};
+  static constexpr std::array<const char*, SelectMode::kDifficultyCount> kCaptions{"EASY", "NORMAL", "HARD", "HELL"};
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    engine::Text* label = engine::NewLabel(kNames[i], row->transform(), {240, 70}, {}, kCaptions[i], 34);
+    selector->listDifficultMode.emplace_back(label->gameObject());
+  }
+  engine::Button* previous = engine::NewButton("Previous", row->transform(), {80, 70}, {-190, 0}, kButtonColour, "<", 34);
+  previous->onClick.AddPersistentListener("SelectMode.PreviousMode", selector, &SelectMode::PreviousMode);
+  engine::Button* next = engine::NewButton("Next", row->transform(), {80, 70}, {190, 0}, kButtonColour, ">", 34);
+  next->onClick.AddPersistentListener("SelectMode.NextMode", selector, &SelectMode::NextMode);
+  return selector;
+}
+
 void ModeSelectScene::Build() {
   GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.08f, 0.06f, 0.16f, 1};
   GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
@@ -143,7 +144,7 @@ void ModeSelectScene::Build() {
   NewHandlerButton("Home", root, {110, 64}, {-200, 410}, "Home", controller, "ModeSelectController.OnClickHome",
                    &ModeSelectController::OnClickHome);
 
-  controller->selectMode = BuildDifficulty(root);
+  controller->selectMode = BuildDifficulty(root, {0, 300});
   SelectCharacterViewUI* customisation = CustomisationView::Build(root);
   GameObject* view = customisation->gameObject();
   BuildModes(root, controller, view);

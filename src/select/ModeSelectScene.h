@@ -24,6 +24,13 @@
 // needs the height for the week's item and the week map.
 #include <string_view>
 
+#include "engine/core/Math.h"
+
+namespace engine {
+class Transform;
+}
+class SelectMode;
+
 class ModeSelectScene {
  public:
   ModeSelectScene() = delete;
@@ -31,5 +38,9 @@ class ModeSelectScene {
   static constexpr std::string_view kName = "ModeSelect2";
 
   static void Build();
+  // The difficulty selector "Difficulty" under `parent` (500 x 80 at
+  // `position`): one caption per difficulty and "Previous" / "Next"; the
+  // song-option popup shows the same one.
+  static SelectMode* BuildDifficulty(engine::Transform* parent, engine::Vec2 position);
   static void Register();
 };

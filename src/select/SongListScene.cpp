@@ -18,7 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "modes/freeplay/FreePlayController.h"
-#include "modes/freeplay/SongOptionPopup.h"
+#include "modes/freeplay/FreePlayScene.h"
+#include "modes/freeplay/SongOptionPopupView.h"
 #include "select/ListSongController.h"
 #include "select/SongCellTemplates.h"
 #include "select/SongDiscAvatar.h"
@@ -120,14 +121,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   controller->listSongController = songs;
   statics->listSongController = songs;
 
-  GameObject* popup = engine::NewUIObject("SongOptionPopup", root, {0, 0});
-  popup->rectTransform()->StretchToParent();
-  auto* options = popup->AddComponent<SongOptionPopup>();
-  GameObject* container = engine::NewUIObject("Container", popup->transform(), {0, 0});
-  container->rectTransform()->StretchToParent();
-  container->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
-  container->SetActive(false);
-  options->container = container;
+  SongOptionPopupView::Build(root);
 
   GameObject::New("SongDiscAvatar")->AddComponent<SongDiscAvatar>();
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
@@ -140,7 +134,5 @@ SongListScene::CellTemplates SongListScene::CellTemplates::Of(GameMode mode) {
 }
 
 void SongListScene::Register() {
-  engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT), [] {
-    SongListScene::Build(GameMode::FreePlay, "Free Play", CellTemplates::Of(GameMode::FreePlay));
-  });
+  engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT), [] { FreePlayScene::Build(); });
 }

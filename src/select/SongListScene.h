@@ -21,7 +21,7 @@
 //     "InformText"   "No song found", inactive until a search finds nothing
 //     "ListSongController": ListSongController (gameMode = the mode,
 //                    currentTab ALL_SONGS)
-//     "SongOptionPopup": SongOptionPopup over an inactive "Container"
+//     "SongOptionPopup": the song-option popup of SongOptionPopupView
 //   "SongDiscAvatar": SongDiscAvatar with no pictures yet (cells keep their own)
 //     "Toasts"       ToastHolder
 //     "CommonPopup"  (CommonPopupView)
@@ -60,6 +60,7 @@ class SongListScene {
   };
 
   static void Build(GameMode mode, const std::string& title, const CellTemplates& templates);
-  // Registers "LevelSelect2": free play with the free-play song cells.
+  // Registers "LevelSelect2": FreePlayScene, this screen in free play with
+  // the free-play song cells, its tab row and its unlock-song panel.
   static void Register();
 };

@@ -52,4 +52,14 @@ TEST(RemoteConfigFirstLaunchCache, AnAppliedValueIsCachedUnderItsKey) {
   EXPECT_EQ(engine::PreferenceStore::Default().GetString("OBOXT"), "2.5");
 }
 
+TEST(RemoteConfigSongLists, TheSongOptionSwitchTakesItsRemoteValue) {
+  engine::testing::HeadlessEngine app;
+  std::ofstream(app.dataFolder() / "remote_config.json") << R"({"CSONGOE": 1})";
+  ASSERT_EQ(GameConstants::CUSTOM_SONG_OPTION_ENABLE, 0);
+  engine::GameObject::New("Remote")->AddComponent<RemoteConfig>();
+  app.RunFrames(3);
+  EXPECT_EQ(GameConstants::CUSTOM_SONG_OPTION_ENABLE, 1);
+  EXPECT_EQ(engine::PreferenceStore::Default().GetString("CSONGOE"), "1");
+}
+
 }  // namespace
