@@ -247,6 +247,25 @@ TEST_P(ModeSongUITest, WithNoAdNothingIsCountedAndTheOverlayEnds) {
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "ModeList");
 }
 
+TEST_P(ModeSongUITest, ASkippedAdCountsAndStartsNothing) {
+  const ModeCase& m = GetParam();
+  GameConstants::NATUSONG = 3;
+  engine::LocalAdBehaviour skipped;
+  skipped.closeEarly = true;
+  ads->Configure(engine::AdKind::Rewarded, skipped);
+  StartAds();
+  OpenMode();
+  List();
+  modeCell->viewAdsToUnlock();
+  app.RunFor(3);
+  EXPECT_FALSE(Store().HasKey(Key("ads_song_", m)));
+  EXPECT_EQ(AdsText(), "x3");
+  EXPECT_FALSE(TextShown("No ads! Please try again later!"));
+  EXPECT_EQ(Count(DesignEvents(), std::string(m.watchAdsEvent) + "song1"), 0);
+  EXPECT_EQ(Count(DesignEvents(), std::string(m.playEvent) + "song1"), 0);
+  EXPECT_EQ(engine::SceneManager::activeSceneName(), "ModeList");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ModeSongUITest, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
