@@ -130,14 +130,11 @@ engine::ListCellView* ListSongController::GetCellView(engine::RecyclingListView*
   SongUI* source = GameConstants::CUSTOM_SONG_OPTION_ENABLE > 0 ? songPrefabNew.get() : songPrefab.get();
   auto* cell = dynamic_cast<SongUI*>(list->GetCellView(source));
   if (!cell) return nullptr;
-  const bool unlocked =
-      (song->IsOnline && song->costAds == 0) || PlayerDataPrefs::IsSongUnlocked(gameMode, *song);
-  const int adsNeeded = song->IsOnline ? song->costAds : GameConstants::NATUSONG;
-  const int adsLeft = song->unlock ? 0 : adsNeeded - PlayerDataPrefs::GetSongAdsWatched(gameMode, song->id);
+  const SongUI::LockState lock = SongUI::SongLockState(gameMode, *song);
   const int stars = GameStatic::getHighScoreStar(song->id);
   const bool favourite = PlayerDataPrefs::IsFavoriteSong(gameMode, song->id);
   const int number = dataIndex < noticeIndex ? dataIndex + 1 : dataIndex;
-  cell->SetInfo(std::to_string(number), song, stars, adsLeft, favourite, unlocked, adsNeeded);
+  cell->SetInfo(std::to_string(number), song, stars, lock.adsLeft, favourite, lock.unlocked, lock.adsNeeded);
   return cell;
 }
 

@@ -21,6 +21,8 @@
 #include "modes/freeplay/FreePlayScene.h"
 #include "modes/freeplay/SongOptionPopupView.h"
 #include "select/ListSongController.h"
+#include "select/ShottingGameSongUI.h"
+#include "select/SkipstoneSongUI.h"
 #include "select/SongCellTemplates.h"
 #include "select/SongDiscAvatar.h"
 #include "select/SongUI.h"
@@ -71,6 +73,17 @@ engine::RecyclingListView* BuildList(Transform* root) {
   auto* list = view->AddComponent<engine::RecyclingListView>();
   list->scrollRect = scroll;
   return list;
+}
+
+// A mode's list of `Cell` rows, in the mode the cell names.
+template <class Cell>
+void RegisterModeList(std::string_view sceneName, const char* title) {
+  engine::SceneRegistry::Register(std::string(sceneName), [title] {
+    SongListScene::Build(Cell::kCell.mode, title,
+                         SongListScene::CellTemplates::Of(Cell::kCell.mode, [](GameObject& root) -> SongUI* {
+                           return root.AddComponent<Cell>();
+                         }));
+  });
 }
 
 }  // namespace
@@ -128,11 +141,15 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   CommonPopupView::Build(root);
 }
 
-SongListScene::CellTemplates SongListScene::CellTemplates::Of(GameMode mode) {
-  return {[mode](Transform* parent, bool withOption) { return SongCellTemplates::BuildSongCell(parent, mode, withOption); },
+SongListScene::CellTemplates SongListScene::CellTemplates::Of(GameMode mode, SongCellTemplates::CellFactory addCell) {
+  return {[mode, addCell](Transform* parent, bool withOption) {
+            return SongCellTemplates::BuildSongCell(parent, mode, withOption, addCell);
+          },
           [](Transform* parent) { return SongCellTemplates::BuildNoticeCell(parent); }};
 }
 
 void SongListScene::Register() {
   engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT), [] { FreePlayScene::Build(); });
+  RegisterModeList<SkipstoneSongUI>(SceneController::SCENE_LEVEL_SELECT_SKIPSTONE, "Skipstone");
+  RegisterModeList<ShottingGameSongUI>(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, "Shooting");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // SongListScene: the builder of a mode's song-list scene, "LevelSelect2"
-// (free play) and the later mode lists, which pass their mode and their
-// cell templates.
+// (free play), the Skipstone and shooting lists, and the later mode lists,
+// which pass their mode and their cell templates.
 //
 //   "Main Camera"
 //   "FreePlayController": FreePlayController (gameMode = the mode); made
@@ -36,6 +36,7 @@
 
 #include "app/GameMode.h"
 #include "engine/core/Math.h"
+#include "select/SongCellTemplates.h"
 
 namespace engine {
 class Transform;
@@ -55,12 +56,15 @@ class SongListScene {
   struct CellTemplates {
     std::function<SongUI*(engine::Transform* parent, bool withSongOption)> cell;
     std::function<SongUI*(engine::Transform* parent)> notice;
-    // The song cells of SongCellTemplates for `mode`.
-    static CellTemplates Of(GameMode mode);
+    // The song cells of SongCellTemplates for `mode`, made of the SongUI
+    // subclass that `addCell` adds (a plain SongUI without one).
+    static CellTemplates Of(GameMode mode, SongCellTemplates::CellFactory addCell = nullptr);
   };
 
   static void Build(GameMode mode, const std::string& title, const CellTemplates& templates);
-  // Registers "LevelSelect2": FreePlayScene, this screen in free play with
-  // the free-play song cells, its tab row and its unlock-song panel.
+  // Registers "LevelSelect2" (FreePlayScene: this screen in free play with
+  // the free-play song cells, its tab row and its unlock-song panel),
+  // "LevelSelectSkipstone" (SkipstoneFreePlay, SkipstoneSongUI rows) and
+  // "LevelSelectShottingGame" (FreePlayShottingGame, ShottingGameSongUI rows).
   static void Register();
 };

@@ -61,6 +61,14 @@ void EndOverlayIfUp() {
 
 // --- filling -----------------------------------------------------------------------
 
+SongUI::LockState SongUI::SongLockState(GameMode mode, const Song& song) {
+  LockState state;
+  state.unlocked = (song.IsOnline && song.costAds == 0) || PlayerDataPrefs::IsSongUnlocked(mode, song);
+  state.adsNeeded = song.IsOnline ? song.costAds : GameConstants::NATUSONG;
+  state.adsLeft = song.unlock ? 0 : state.adsNeeded - PlayerDataPrefs::GetSongAdsWatched(mode, song.id);
+  return state;
+}
+
 void SongUI::FillTexts(const std::string& indexText, const std::string& songName, const std::string& singer) {
   SetText(indexTxt, indexText);
   SetText(songNameTxt, songName);

@@ -119,6 +119,19 @@ class SongUI : public engine::ListCellView {
   engine::Ref<SelectGameNoteDirection> selectGameNoteDirection;
   GameMode gameMode = GameMode::FreePlay;
 
+  // The one lock rule of a song row in `mode`, used by the list and by the
+  // mode cells: unlocked when the song is online without an ad price, else
+  // as PlayerDataPrefs::IsSongUnlocked gives it for the mode; the ads needed
+  // are costAds online and GameConstants::NATUSONG otherwise; the ads left
+  // are 0 for a song flagged `unlock`, else the ads needed minus those
+  // watched in the mode (not clamped).
+  struct LockState {
+    bool unlocked = false;
+    int adsNeeded = 0;
+    int adsLeft = 0;
+  };
+  static LockState SongLockState(GameMode mode, const Song& song);
+
   // --- the shown song ----------------------------------------------------------
   std::string songID;
   int totalNumAdsToUnlock = 0;
