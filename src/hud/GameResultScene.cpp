@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "achievements/AchievementCollection.h"
+#include "achievements/AchievementEventHandler.h"
 #include "ads/BannerAds.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
@@ -19,6 +21,7 @@
 #include "hud/KovraGameResult.h"
 #include "modes/story/WeekClearPanel.h"
 #include "rewards/BoostItemUseAutoPopup.h"
+#include "rewards/RewardSystem.h"
 #include "ui/ToastHolder.h"
 
 namespace {
@@ -90,6 +93,15 @@ GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canva
   return root;
 }
 
+// The achievements that the pushed activity of the shown result completes,
+// and the reward system their rewards go to.
+AchievementEventHandler* BuildAchievementEvents() {
+  GameObject::New("RewardSystem")->AddComponent<RewardSystem>();
+  auto* handler = GameObject::New("AchievementEvents")->AddComponent<AchievementEventHandler>();
+  handler->achievementCollection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
+  return handler;
+}
+
 }  // namespace
 
 void GameResultScene::Register() {
@@ -114,4 +126,5 @@ void GameResultScene::Build() {
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
+  BuildAchievementEvents();
 }

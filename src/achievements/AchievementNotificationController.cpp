@@ -1,0 +1,3 @@
+#include "achievements/AchievementNotificationController.h"
+
+void AchievementNotificationController::Show(const AchievementList&) {}
