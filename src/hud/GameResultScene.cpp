@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "achievements/AchievementNotificationPanel.h"
 #include "ads/BannerAds.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
@@ -111,6 +112,8 @@ void GameResultScene::Build() {
   controller->itemBoostUseAutoPopup = BoostPopup("HealthBoostPopup", BoostType::Health, root);
   controller->itemGhostTappingBoostUseAutoPopup = BoostPopup("GhostTapBoostPopup", BoostType::GhostTap, root);
   controller->itemLuckyStarBoostUseAutoPopup = BoostPopup("LuckyStarBoostPopup", BoostType::LuckyStar, root);
+
+  AchievementNotificationPanel::Build(root);
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

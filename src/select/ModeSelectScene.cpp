@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/AchievementCenterController.h"
+#include "achievements/AchievementCenterPanel.h"
 #include "app/GameStatic.h"
 #include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
@@ -98,11 +99,17 @@ void BuildModes(Transform* root, ModeSelectController* controller) {
                                        &ModeSelectController::OnClickEvent, std::string(kEventScene));
 }
 
+// The "Achievements" button under the mode grid opens the achievement
+// center, which lies over the whole screen (made after the button and the
+// week panel, so it draws on top of them).
 AchievementCenterController* BuildAchievements(Transform* root) {
-  GameObject* panel = engine::NewUIObject("Achievements", root, {500, 200}, {0, -320});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
-  engine::NewLabel("Label", panel->transform(), {480, 60}, {0, 50}, "Achievements", 30);
-  return panel->AddComponent<AchievementCenterController>();
+  engine::Button* button =
+      engine::NewButton("Achievements", root, {300, 64}, {0, -320}, kButtonColour, "Achievements", 28);
+  GameObject* panel = engine::NewUIObject("AchievementCenter", root, {520, 900}, {0, -10});
+  AchievementCenterController* center = AchievementCenterPanel::Build(*panel);
+  button->onClick.AddPersistentListener("AchievementCenterController.ShowAchievementList", center,
+                                        &AchievementCenterController::ShowAchievementList);
+  return center;
 }
 
 WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
@@ -142,8 +149,8 @@ void ModeSelectScene::Build() {
 
   controller->selectMode = BuildDifficulty(root);
   BuildModes(root, controller);
-  controller->achievement = BuildAchievements(root);
   controller->weekSelect = BuildWeekSelect(root, controller);
+  controller->achievement = BuildAchievements(root);
 
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
