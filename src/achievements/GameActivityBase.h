@@ -1,14 +1,14 @@
 #pragma once
-// GameActivityBase: one activity passed through GameActivityCenter to the
-// handlers of its kind (receivers tell the kinds apart by their class).
-// Every activity gets its own id when it is made, so the centre can refuse
-// the same activity queued twice.
+// GameActivityBase: the base of every activity on GameActivityCenter. Every
+// activity gets its own GUID id when it is made, so the hub can refuse the
+// same activity queued twice while two firings of one thing stay two.
 #include <string>
 
-class GameActivityBase {
+#include "achievements/IGameActivity.h"
+
+class GameActivityBase : public IGameActivity {
  public:
-  virtual ~GameActivityBase() = default;
-  const std::string& Id() const { return id_; }
+  const std::string& Id() const override { return id_; }
 
  protected:
   GameActivityBase();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 void GameActivityCenter::PushActivity(std::shared_ptr<GameActivityBase> activity) {
@@ -12,28 +13,51 @@ void GameActivityCenter::PushActivity(std::shared_ptr<GameActivityBase> activity
   pending_.push_back({std::move(activity), engine::Time::frameCount()});
 }
 
-int GameActivityCenter::AddHandler(Handler handler) {
-  handlers_.push_back({nextHandlerId_, std::move(handler)});
-  return nextHandlerId_++;
+void GameActivityCenter::Register(IGameActivityHandler& handler) {
+  auto* component = dynamic_cast<engine::Component*>(&handler);
+  if (!component) {
+    engine::Log::Error("GameActivityCenter: a handler that is no component cannot be registered");
+    return;
+  }
+  const std::string& id = handler.Id();
+  if (std::ranges::any_of(handlers_, [&](const Entry& e) { return e.id == id; })) return;
+  handlers_.push_back({id, engine::Ref<engine::Component>(component)});
 }
 
-void GameActivityCenter::RemoveHandler(int id) {
-  std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+void GameActivityCenter::Unregister(const IGameActivityHandler& handler) {
+  // A new list: a pass in progress goes on over the list it began with.
+  std::vector<Entry> kept;
+  kept.reserve(handlers_.size());
+  for (const Entry& e : handlers_)
+    if (e.id != handler.Id()) kept.push_back(e);
+  handlers_ = std::move(kept);
 }
 
 void GameActivityCenter::Update() {
+  if (pending_.empty() || handlers_.empty()) return;
   const int64_t frame = engine::Time::frameCount();
-  // Taken out first: a handler may push new activities (for a later frame)
-  // or change the handler list.
-  std::vector<std::shared_ptr<GameActivityBase>> due;
-  std::erase_if(pending_, [&](Pending& p) {
-    if (p.frame >= frame) return false;
-    due.push_back(std::move(p.activity));
-    return true;
-  });
-  for (const auto& activity : due) {
+  due_.clear();
+  for (const Pending& p : pending_)
+    if (p.frame < frame) due_.push_back(p.activity);
+  if (due_.empty()) return;
+
+  std::vector<std::string> done;
+  for (const std::shared_ptr<GameActivityBase>& activity : due_) {
+    // The list in place when this activity's turn begins; a handler that
+    // unregisters another one changes only later turns.
     const std::vector<Entry> handlers = handlers_;
-    for (const Entry& entry : handlers)
-      if (entry.handler) entry.handler(activity);
+    std::vector<engine::Ref<engine::Component>> matching;
+    for (const Entry& e : handlers) {
+      auto* handler = dynamic_cast<IGameActivityHandler*>(e.component.get());
+      if (!handler) continue;  // destroyed without unregistering
+      const ActivityHandlerAttribute* attribute = handler->HandlerAttribute();
+      if (attribute && attribute->CanHandle(typeid(*activity))) matching.push_back(e.component);
+    }
+    if (!matching.empty() || activity->IsOneShot()) done.push_back(activity->Id());
+    for (const engine::Ref<engine::Component>& component : matching)
+      if (auto* handler = dynamic_cast<IGameActivityHandler*>(component.get())) handler->Handle(activity);
   }
+  due_.clear();
+  if (done.empty()) return;
+  std::erase_if(pending_, [&](const Pending& p) { return std::ranges::find(done, p.activity->Id()) != done.end(); });
 }

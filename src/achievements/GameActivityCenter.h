@@ -1,29 +1,36 @@
 #pragma once
 // GameActivityCenter: the hub that hands game activities to the handlers
-// registered for them (the achievement and challenge work registers its
-// own). PushActivity only queues: the queue is delivered in the centre's
-// frame step, and only what was pushed in an earlier frame, so a push
-// never reaches a handler inside the pusher's own frame. An activity whose
-// id is queued already is not queued again. Handlers see every activity in
-// push order and tell the kinds apart by their class.
-#include <functional>
+// that declare their class. PushActivity only queues, and a frame's
+// dispatch offers only what was pushed in an earlier frame, so a push never
+// reaches a handler inside the pusher's own frame (and what a handler
+// pushes arrives on the next one). An activity whose id is queued already
+// is not queued again; a handler whose id is registered already is not
+// registered again. Each pass hands every due activity, in push order, to
+// every matching handler, in registration order, and then drops what was
+// taken; what nobody takes waits (across scene changes) unless it is
+// one-shot. With no handler at all, or nothing pending, a frame does
+// nothing.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "achievements/GameActivityBase.h"
+#include "achievements/IGameActivityHandler.h"
 #include "app/Singleton.h"
+#include "engine/core/Ref.h"
 
 class GameActivityCenter : public Singleton<GameActivityCenter> {
   ENGINE_COMPONENT(GameActivityCenter)
 
  public:
-  using Handler = std::function<void(const std::shared_ptr<GameActivityBase>&)>;
-
   void PushActivity(std::shared_ptr<GameActivityBase> activity);
-  // Returns an id for RemoveHandler.
-  int AddHandler(Handler handler);
-  void RemoveHandler(int id);
+  // The handler must be a component (the hub keeps a Ref to it).
+  void Register(IGameActivityHandler& handler);
+  void Unregister(const IGameActivityHandler& handler);
+
   size_t pendingCount() const { return pending_.size(); }
+  size_t handlerCount() const { return handlers_.size(); }
 
   void Update() override;
 
@@ -33,10 +40,10 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
     int64_t frame;
   };
   struct Entry {
-    int id;
-    Handler handler;
+    std::string id;
+    engine::Ref<engine::Component> component;
   };
   std::vector<Pending> pending_;
   std::vector<Entry> handlers_;
-  int nextHandlerId_ = 1;
+  std::vector<std::shared_ptr<GameActivityBase>> due_;  // kept to reuse its storage
 };

@@ -15,5 +15,9 @@ class GuidUtil {
   static std::string NewGuid(std::mt19937* generator = nullptr);
   // The text form of four random 32-bit words; the version and variant
   // bits are forced, the rest is taken as it comes.
+  // Drawn from the device, not from the shared game generator, so a seeded
+  // sequence elsewhere stays as it was: for ids of hub objects, which are
+  // made at times that differ from run to run.
+  static std::string NewDeviceGuid();
   static std::string FromWords(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
 };

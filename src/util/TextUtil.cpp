@@ -155,4 +155,16 @@ std::string FoldVietnamese(std::string_view text) { return Utf8::MapCodePoints(t
 std::string ToLower(std::string_view text) { return Utf8::MapCodePoints(text, Locale::ToLower); }
 std::string ToUpper(std::string_view text) { return Utf8::MapCodePoints(text, Locale::ToUpper); }
 
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(text);
+  std::string result;
+  size_t start = 0;
+  for (size_t at = text.find(from); at != std::string_view::npos; at = text.find(from, start)) {
+    result.append(text.substr(start, at - start)).append(to);
+    start = at + from.size();
+  }
+  result.append(text.substr(start));
+  return result;
+}
+
 }  // namespace TextUtil

@@ -42,4 +42,8 @@ std::string FoldVietnamese(std::string_view text);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+// Every occurrence of `from` (not empty) replaced by `to`, left to right;
+// the replacement itself is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 }  // namespace TextUtil

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/ActivityProbe.h"
 #include "AnimationToolFixture.h"
 #include "achievements/ActionEvent.h"
 #include "achievements/ActionEventActivity.h"
@@ -145,9 +146,8 @@ TEST(AnimationToolProgress, AnActionEventIsPushedAsANewActivityAndTheMiniGamePla
   HeadlessEngine app(kFrame);
   AnimationToolStage f(app);
   f.RemoveGame();
-  GameActivityCenter* center = GameActivityCenter::Instance();
   std::vector<std::shared_ptr<ActionEventActivity>> seen;
-  center->AddHandler([&](const std::shared_ptr<GameActivityBase>& activity) {
+  ActivityProbe::Listen([&](const std::shared_ptr<GameActivityBase>& activity) {
     if (auto fired = std::dynamic_pointer_cast<ActionEventActivity>(activity)) seen.push_back(fired);
   });
   auto asset = std::make_shared<ActionEvent>();

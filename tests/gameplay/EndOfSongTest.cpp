@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "achievements/ActivityProbe.h"
 #include "EndingFixture.h"
 #include "achievements/GameActivityCenter.h"
 #include "achievements/GameRecordActivity.h"
@@ -257,7 +258,7 @@ TEST(Activities, ReachTheHandlersOnALaterFrameOnce) {
   EndingGame g;
   ASSERT_TRUE(g.Start());
   std::vector<std::string> seen;
-  GameActivityCenter::Instance()->AddHandler([&](const std::shared_ptr<GameActivityBase>& activity) {
+  ActivityProbe::Listen([&](const std::shared_ptr<GameActivityBase>& activity) {
     if (auto* lost = dynamic_cast<GameRecordActivity*>(activity.get()))
       seen.push_back("lost:" + std::to_string(lost->GetResultRecord().isWin));
     if (auto* won = dynamic_cast<SongFinishedActivity*>(activity.get()))

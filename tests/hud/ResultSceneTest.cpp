@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/ActivityProbe.h"
 #include "../app/SceneFlowFixture.h"
 #include "ResultSceneFixture.h"
 #include "ads/AdsManager.h"
@@ -34,7 +35,7 @@ struct ActivityCounts {
 };
 
 void CountActivities(ActivityCounts& counts) {
-  GameActivityCenter::Instance()->AddHandler([&counts](const std::shared_ptr<GameActivityBase>& activity) {
+  ActivityProbe::Listen([&counts](const std::shared_ptr<GameActivityBase>& activity) {
     if (dynamic_cast<SongFinishedActivity*>(activity.get())) ++counts.finished;
     if (dynamic_cast<GameRecordActivity*>(activity.get())) ++counts.records;
   });

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/ActivityProbe.h"
 #include "ScriptedRunFixture.h"
 #include "achievements/GameActivityCenter.h"
 #include "achievements/GameRecordActivity.h"
@@ -120,7 +121,7 @@ struct RevealWatch {
 TEST(ScriptedRun, LoseFreezesThePauseReplaysTheWrongTapAndSkipsTheOfferToTheResult) {
   ScriptedRunFixture run("game-lose");
   int records = 0;
-  GameActivityCenter::Instance()->AddHandler([&records](const std::shared_ptr<GameActivityBase>& activity) {
+  ActivityProbe::Listen([&records](const std::shared_ptr<GameActivityBase>& activity) {
     records += dynamic_cast<GameRecordActivity*>(activity.get()) != nullptr;
   });
   PauseWatch pause;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/ActivityProbe.h"
 #include "TwoJiverGameFixture.h"
 #include "achievements/GameActivityCenter.h"
 #include "achievements/SongFinishedActivity.h"
@@ -183,7 +184,7 @@ TEST(TwoJiverEnd, TheSongsEndHandsTheMatchToTheResultScene) {
   TwoJiverGameController& game = *battle.game;
   GameplayModifiers::isSpeedUp = true;
   std::vector<std::shared_ptr<const GameResultRecord>> finished;
-  GameActivityCenter::Instance()->AddHandler([&](const std::shared_ptr<GameActivityBase>& activity) {
+  ActivityProbe::Listen([&](const std::shared_ptr<GameActivityBase>& activity) {
     if (auto* song = dynamic_cast<SongFinishedActivity*>(activity.get())) finished.push_back(song->GetSharedRecord());
   });
   const std::shared_ptr<TwoPlayerMatch> match = game.match;

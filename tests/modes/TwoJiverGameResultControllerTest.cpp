@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "achievements/ActivityProbe.h"
 #include "TwoJiverResultFixture.h"
 #include "achievements/GameActivityCenter.h"
 #include "app/SceneLoading.h"
@@ -25,7 +26,7 @@ TEST(TwoJiverGameResultController, ShowsTheMatchAfterTheOverlayClosedAndPushesNo
     TwoJiverResultFixture f;
     f.Finish({.score = c.firstScore}, {.score = c.secondScore});
     int activities = 0;
-    GameActivityCenter::Instance()->AddHandler([&activities](const std::shared_ptr<GameActivityBase>&) {
+    ActivityProbe::Listen([&activities](const std::shared_ptr<GameActivityBase>&) {
       ++activities;
     });
     SceneLoading::Instance()->StartLoading();  // the overlay of the scene change

@@ -1,0 +1,303 @@
+#include "achievements/AchievementDataReader.h"
+
+#include <limits>
+#include <set>
+
+#include "achievements/GeneralAchievement.h"
+#include "achievements/HiddenAchievement.h"
+#include "achievements/LostGameAchievement.h"
+#include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/DifficultyModeFilter.h"
+#include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/SongFilter.h"
+#include "achievements/filters/StoryModeWeekFilter.h"
+#include "achievements/filters/WeekFilter.h"
+#include "engine/log/Log.h"
+#include "engine/render/ImageResources.h"
+
+using json = nlohmann::json;
+using EntryError = AchievementDataReader::EntryError;
+
+namespace {
+
+const json* Field(const json& entry, const char* field) {
+  auto it = entry.find(field);
+  return it == entry.end() || it->is_null() ? nullptr : &*it;
+}
+
+[[noreturn]] void WrongType(const char* field, const char* expected) {
+  throw EntryError(std::string("field '") + field + "' is not " + expected);
+}
+
+// An enum stored by its name or its number; `names[i]` is value i.
+template <class Enum>
+Enum EnumField(const json& entry, const char* field, Enum fallback, const std::vector<std::string>& names) {
+  const json* value = Field(entry, field);
+  if (!value) return fallback;
+  if (value->is_number_integer()) {
+    const auto number = value->get<int64_t>();
+    if (number >= 0 && number < static_cast<int64_t>(names.size())) return static_cast<Enum>(number);
+  } else if (value->is_string()) {
+    for (size_t i = 0; i < names.size(); ++i)
+      if (names[i] == value->get_ref<const std::string&>()) return static_cast<Enum>(i);
+  }
+  throw EntryError(std::string("field '") + field + "' names no known value");
+}
+
+const std::vector<std::string>& CompareModeNames() {
+  static const std::vector<std::string> names = {"EQUALS", "LESS_THAN", "MORE_THAN"};
+  return names;
+}
+const std::vector<std::string>& RewardTypeNames() {
+  static const std::vector<std::string> names = {
+      "UNLOCK_SONG_FREE_PLAY",      "UNLOCK_SONG_SKIPSTONE",   "UNLOCK_SONG_SHOOTING_GAME", "UNLOCK_SONG_TWO_JIVER",
+      "UNLOCK_SONG_CHARACTER_TEST", "UNLOCK_SONG_RANDOM_MODE", "UNLOCK_CHARACTER_BF",       "UNLOCK_CHARACTER_GF",
+      "UNLOCK_CHARACTER_OP",        "UNLOCK_NOTE",             "UNLOCK_BACKGROUND",         "UNLOCK_MUSIC_SONG"};
+  return names;
+}
+std::vector<std::string> GameModeNames() {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i <= static_cast<int32_t>(GameMode::FreePlayNoteUpLandscape); ++i)
+    names.push_back(ToString(static_cast<GameMode>(i)));
+  return names;
+}
+std::vector<std::string> DifficultyNames() {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i <= static_cast<int32_t>(Difficulty::hell); ++i)
+    names.emplace_back(ToString(static_cast<Difficulty>(i)));
+  return names;
+}
+
+std::vector<FilterPtr> Targets(const json& entry, const AchievementDataReader::FilterResolver& resolve) {
+  std::vector<FilterPtr> targets;
+  for (const std::string& id : AchievementDataReader::Texts(entry, "targets")) targets.push_back(resolve(id));
+  return targets;
+}
+
+std::shared_ptr<RewardData> ReadReward(const json& entry) {
+  if (!entry.is_object()) throw EntryError("a reward is not an object");
+  auto reward = std::make_shared<RewardData>();
+  reward->id = AchievementDataReader::Text(entry, "id");
+  reward->rewardType = EnumField(entry, "rewardType", RewardType::UNLOCK_SONG_FREE_PLAY, RewardTypeNames());
+  reward->num = AchievementDataReader::Int(entry, "num", 0);
+  reward->title = AchievementDataReader::Text(entry, "title");
+  reward->description = AchievementDataReader::Text(entry, "description");
+  reward->specialRewardId = AchievementDataReader::Text(entry, "specialRewardId");
+  return reward;
+}
+
+template <class Kind>
+AchievementDataReader::AchievementKind WithShow() {
+  return [](const json& entry) {
+    auto achievement = std::make_shared<Kind>();
+    AchievementDataReader::ReadBaseFields(entry, *achievement);
+    achievement->show = AchievementDataReader::Flag(entry, "show", true);
+    return achievement;
+  };
+}
+
+}  // namespace
+
+std::string AchievementDataReader::Text(const json& entry, const char* field, std::string fallback) {
+  const json* value = Field(entry, field);
+  if (!value) return fallback;
+  if (!value->is_string()) WrongType(field, "a text");
+  return value->get<std::string>();
+}
+
+bool AchievementDataReader::Flag(const json& entry, const char* field, bool fallback) {
+  const json* value = Field(entry, field);
+  if (!value) return fallback;
+  if (!value->is_boolean()) WrongType(field, "true or false");
+  return value->get<bool>();
+}
+
+int32_t AchievementDataReader::Int(const json& entry, const char* field, int32_t fallback) {
+  const json* value = Field(entry, field);
+  if (!value) return fallback;
+  if (!value->is_number_integer()) WrongType(field, "a whole number");
+  const auto number = value->get<int64_t>();
+  if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
+    WrongType(field, "a 32-bit number");
+  return static_cast<int32_t>(number);
+}
+
+std::vector<std::string> AchievementDataReader::Texts(const json& entry, const char* field) {
+  const json* value = Field(entry, field);
+  if (!value) return {};
+  if (!value->is_array()) WrongType(field, "a list");
+  std::vector<std::string> texts;
+  for (const json& item : *value) {
+    if (!item.is_string()) WrongType(field, "a list of texts");
+    texts.push_back(item.get<std::string>());
+  }
+  return texts;
+}
+
+void AchievementDataReader::ReadBaseFields(const json& entry, BaseAchievement& achievement) {
+  achievement.id = Text(entry, "id");
+  if (achievement.id.empty()) throw EntryError("it has no id");
+  const std::string icon = Text(entry, "icon");
+  if (!icon.empty()) {
+    achievement.icon = engine::Resources::Load<engine::Sprite>(icon);
+    if (!achievement.icon) engine::Log::Warning("Achievement " + achievement.id + ": no sprite '" + icon + "'");
+  }
+  achievement.title = Text(entry, "title");
+  achievement.content = Text(entry, "content");
+  achievement.usedSongOrWeekSprite = Flag(entry, "usedSongOrWeekSprite", false);
+  if (const json* rewards = Field(entry, "rewards")) {
+    if (!rewards->is_array()) WrongType("rewards", "a list");
+    for (const json& reward : *rewards) achievement.rewards.push_back(ReadReward(reward));
+  }
+}
+
+AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
+  AchievementDataReader reader;
+  reader.AddAchievementKind("GeneralAchievement", WithShow<GeneralAchievement>());
+  reader.AddAchievementKind("LostGameAchievement", WithShow<LostGameAchievement>());
+  reader.AddAchievementKind("HiddenAchievement", [](const json& entry) {
+    auto achievement = std::make_shared<HiddenAchievement>();
+    ReadBaseFields(entry, *achievement);
+    return achievement;
+  });
+
+  reader.AddFilterKind("NoneVolatineCountableFilter", [](const json& entry, const FilterResolver& resolve) {
+    auto filter = std::make_shared<NoneVolatineCountableFilter>();
+    filter->count = Int(entry, "count", 0);
+    filter->compareModes = EnumField(entry, "compareModes", CompareMode::EQUALS, CompareModeNames());
+    filter->targets = Targets(entry, resolve);
+    return filter;
+  });
+  reader.AddFilterKind("SongFilter", [](const json& entry, const FilterResolver&) {
+    auto filter = std::make_shared<SongFilter>();
+    filter->targetSpecificSong = Flag(entry, "targetSpecificSong", false);
+    filter->songIndex = Int(entry, "songIndex", 0);
+    filter->songId = Text(entry, "songId");
+    return filter;
+  });
+  reader.AddFilterKind("WeekFilter", [](const json& entry, const FilterResolver&) {
+    auto filter = std::make_shared<WeekFilter>();
+    filter->week = Int(entry, "week", 0);
+    filter->useWeekId = Flag(entry, "useWeekId", false);
+    filter->weekId = Text(entry, "weekId");
+    return filter;
+  });
+  reader.AddFilterKind("StoryModeWeekFilter", [](const json& entry, const FilterResolver& resolve) {
+    auto filter = std::make_shared<StoryModeWeekFilter>();
+    const std::string week = Text(entry, "weekFilter");
+    if (!week.empty()) {
+      filter->weekFilter = std::dynamic_pointer_cast<WeekFilter>(resolve(week));
+      if (!filter->weekFilter) throw EntryError("filter '" + week + "' is no WeekFilter");
+    }
+    return filter;
+  });
+  reader.AddFilterKind("GameModeFilter", [](const json& entry, const FilterResolver&) {
+    auto filter = std::make_shared<GameModeFilter>();
+    filter->gameMode = EnumField(entry, "gameMode", GameMode::FreePlay, GameModeNames());
+    filter->playedInMode = Flag(entry, "playedInMode", false);
+    return filter;
+  });
+  reader.AddFilterKind("DifficultyModeFilter", [](const json& entry, const FilterResolver&) {
+    auto filter = std::make_shared<DifficultyModeFilter>();
+    filter->difficultMode = EnumField(entry, "difficultMode", Difficulty::easy, DifficultyNames());
+    return filter;
+  });
+  reader.AddFilterKind("ActionEventFilter", [](const json& entry, const FilterResolver&) {
+    auto filter = std::make_shared<ActionEventFilter>();
+    filter->eventId = Text(entry, "eventId");
+    return filter;
+  });
+  return reader;
+}
+
+std::map<std::string, FilterPtr> AchievementDataReader::ReadFilters(const json& root, const std::string& source) const {
+  std::map<std::string, FilterPtr> built;
+  const json* table = root.is_object() ? Field(root, "filters") : nullptr;
+  if (!table) return built;
+  if (!table->is_array()) {
+    engine::Log::Error("Achievement data " + source + ": 'filters' is not a list");
+    return built;
+  }
+  // Entries by id (the first of a doubled id); the others are dropped.
+  std::map<std::string, const json*> entries;
+  for (size_t i = 0; i < table->size(); ++i) {
+    const json& entry = (*table)[i];
+    const std::string id = entry.is_object() && entry.contains("id") && entry["id"].is_string()
+                               ? entry["id"].get<std::string>() : std::string();
+    if (id.empty()) {
+      engine::Log::Error("Achievement data " + source + ": filter entry " + std::to_string(i) + " dropped: it has no id");
+    } else if (!entries.emplace(id, &entry).second) {
+      engine::Log::Error("Achievement data " + source + ": filter '" + id + "' dropped: the id is doubled");
+    }
+  }
+  std::set<std::string> failed, building;
+  std::function<FilterPtr(const std::string&)> resolve = [&](const std::string& id) -> FilterPtr {
+    if (auto it = built.find(id); it != built.end()) return it->second;
+    auto entry = entries.find(id);
+    if (entry == entries.end() || failed.contains(id)) throw EntryError("unknown filter id '" + id + "'");
+    if (!building.insert(id).second) throw EntryError("filter '" + id + "' holds itself");
+    FilterPtr filter;
+    try {
+      const std::string kind = Text(*entry->second, "kind");
+      auto make = filterKinds_.find(kind);
+      if (make == filterKinds_.end()) throw EntryError("unknown kind '" + kind + "'");
+      filter = make->second(*entry->second, resolve);
+    } catch (const EntryError&) {
+      building.erase(id);
+      failed.insert(id);
+      throw;
+    }
+    building.erase(id);
+    filter->name = id;
+    built[id] = filter;
+    return filter;
+  };
+  for (const auto& [id, entry] : entries) {
+    if (built.contains(id) || failed.contains(id)) continue;
+    try {
+      resolve(id);
+    } catch (const EntryError& error) {
+      engine::Log::Error("Achievement data " + source + ": filter '" + id + "' dropped: " + error.what());
+    }
+  }
+  return built;
+}
+
+std::vector<std::shared_ptr<BaseAchievement>> AchievementDataReader::ReadAchievements(const std::string& text,
+                                                                                      const std::string& source) const {
+  std::vector<std::shared_ptr<BaseAchievement>> result;
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    engine::Log::Error("Achievement data " + source + " does not parse as a JSON object");
+    return result;
+  }
+  const auto filters = ReadFilters(root, source);
+  const json* list = Field(root, "allAchievements");
+  if (!list) return result;
+  if (!list->is_array()) {
+    engine::Log::Error("Achievement data " + source + ": 'allAchievements' is not a list");
+    return result;
+  }
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& entry = (*list)[i];
+    std::string name = "entry " + std::to_string(i);
+    try {
+      if (!entry.is_object()) throw EntryError("it is not an object");
+      if (const std::string id = Text(entry, "id"); !id.empty()) name = "'" + id + "'";
+      const std::string kind = Text(entry, "kind");
+      auto make = achievementKinds_.find(kind);
+      if (make == achievementKinds_.end()) throw EntryError("unknown kind '" + kind + "'");
+      auto achievement = make->second(entry);
+      for (const std::string& id : Texts(entry, "filters")) {
+        auto filter = filters.find(id);
+        if (filter == filters.end()) throw EntryError("unknown filter id '" + id + "'");
+        achievement->filters.push_back(filter->second);
+      }
+      result.push_back(std::move(achievement));
+    } catch (const EntryError& error) {
+      engine::Log::Error("Achievement data " + source + ": achievement " + name + " dropped: " + error.what());
+    }
+  }
+  return result;
+}

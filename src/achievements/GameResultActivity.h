@@ -1,0 +1,18 @@
+#pragma once
+// GameResultActivity: the game event of a finished or lost game: the game's
+// record, shared with the activity that built it (not a copy).
+#include <memory>
+#include <utility>
+
+#include "achievements/GameResultRecord.h"
+#include "achievements/IGameEvent.h"
+
+class GameResultActivity : public IGameEvent {
+ public:
+  explicit GameResultActivity(std::shared_ptr<const GameResultRecord> record) : record_(std::move(record)) {}
+  const GameResultRecord& MatchRecorder() const { return *record_; }
+  const std::shared_ptr<const GameResultRecord>& SharedRecord() const { return record_; }
+
+ private:
+  std::shared_ptr<const GameResultRecord> record_;
+};

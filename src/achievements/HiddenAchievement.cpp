@@ -1,0 +1,10 @@
+#include "achievements/HiddenAchievement.h"
+
+#include "achievements/SongFinishedActivity.h"
+#include "catalogue/Song.h"
+
+bool HiddenAchievement::Match(const IGameActivity* activity) {
+  const auto* finished = dynamic_cast<const SongFinishedActivity*>(activity);
+  if (!finished || finished->GetResultRecord().songId == Song::TutorialId) return false;
+  return PassesFilters(*activity);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// DifficultyModeFilter: the difficulty a game must be played on. Its rule
+// comes with its own item; until then it matches nothing.
+#include "achievements/filters/BaseAchievementFilter.h"
+#include "app/Difficulty.h"
+
+class DifficultyModeFilter : public BaseAchievementFilter {
+ public:
+  bool Match(const std::shared_ptr<IGameEvent>&) override { return false; }
+
+  Difficulty difficultMode = Difficulty::easy;
+};

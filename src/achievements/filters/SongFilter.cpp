@@ -1,0 +1,51 @@
+#include "achievements/filters/SongFilter.h"
+
+#include "achievements/GameResultActivity.h"
+#include "app/LevelController.h"
+#include "engine/log/Log.h"
+#include "util/TextUtil.h"
+
+std::shared_ptr<SongFilter> SongFilter::Create(int32_t index) {
+  auto filter = std::make_shared<SongFilter>();
+  filter->songIndex = index;
+  return filter;
+}
+
+std::shared_ptr<Song> SongFilter::GetTargetSong() {
+  if (!LevelController::ins) return nullptr;
+  const auto& songs = LevelController::ins->listSong;
+  if (targetSpecificSong) {
+    for (const auto& song : songs)
+      if (song && song->id == songId) return song;
+    return nullptr;
+  }
+  if (songs.empty() || songIndex < 0) return nullptr;
+  if (static_cast<size_t>(songIndex) < songs.size()) return songs[static_cast<size_t>(songIndex)];
+  engine::Log::Error("Song filter " + name + " has index is out of range" + std::to_string(songIndex));
+  return songs.back();
+}
+
+bool SongFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
+  const auto song = GetTargetSong();
+  if (!song) return false;
+  const auto* result = dynamic_cast<const GameResultActivity*>(gameEvent.get());
+  return result && result->MatchRecorder().songId == song->id;
+}
+
+std::string SongFilter::Description() {
+  const auto song = GetTargetSong();
+  return song ? "Play " + song->songName + " song" : std::string();
+}
+
+std::string SongFilter::ReplaceKeywords(const std::string& text) {
+  const auto song = GetTargetSong();
+  if (!song) return text;
+  std::string result = TextUtil::ReplaceAll(text, "~songName~", song->songName);
+  result = TextUtil::ReplaceAll(result, "~singer~", song->singer);
+  return TextUtil::ReplaceAll(result, "~week~", std::to_string(song->week));
+}
+
+std::shared_ptr<engine::Sprite> SongFilter::Icon() {
+  const auto song = GetTargetSong();
+  return song ? song->opCharacterIcon : nullptr;
+}
