@@ -55,6 +55,8 @@ struct Switches {
 };
 
 TEST(AchievementRewardText, OneLinePerRewardTheSwitchAllows) {
+  // A world sets the tunables to their defaults.
+  engine::testing::HeadlessEngine app;
   Switches keep;
   const std::vector<std::shared_ptr<RewardData>> two{Reward(RewardType::UNLOCK_BACKGROUND, "Background: night stage"),
                                                      Reward(RewardType::UNLOCK_NOTE, "A new note theme")};
