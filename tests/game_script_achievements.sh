@@ -40,7 +40,7 @@ case "$which" in
     scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
     [ "$scenes" = "Game GameResult " ] || fail "scenes: $scenes"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
-    grep -q "^result: WIN" "$out/stdout" || grep -q "WIN" "$out/stdout" || fail "the run report shows no win"
+    grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
     # Two notifications, one under the other, at the top of the screen; only
     # the second (the hidden achievement over song1's cast) has a second icon.
     shows achievement-notification.png "the first notification" 40 25 500 125 0.2 0.45 0.3 0.5
@@ -62,15 +62,17 @@ case "$which" in
       --input-script "$scripts/achievement-list.txt" >"$out/stdout" 2>"$out/stderr")
     [ $? -eq 0 ] || fail "game exited with an error"
     grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
-    # Rows of 170 from the list's top (pixel 170): the two collected ones
-    # without their lock, then song_one_three locked with its bar filled to a
-    # third (from 140 to 240 of 140..440), then first_loss locked with no bar.
-    shows achievement-list.png "no lock on the first row" 690 230 770 260 0.5 0.1 0.15 0 0.05
-    shows achievement-list.png "no lock on the second row" 690 410 770 440 0.5 0.1 0.15 0 0.05
-    shows achievement-list.png "the lock on the third row" 690 590 770 620 0.5 0.1 0.15 0.5
-    shows achievement-list.png "the third row's bar up to a third" 145 675 235 687 0.3 0.85 0.4 0.9
-    shows achievement-list.png "the third row's bar empty beyond" 250 675 430 687 0.3 0.85 0.4 0 0.02
-    shows achievement-list.png "no bar on the fourth row" 145 855 235 858 0.3 0.85 0.4 0 0.02
+    # Rows of 160 from the list's top (pixel 170, 8 apart): the two collected
+    # ones without their lock, then song_one_three locked with its bar (140
+    # to 440) filled to a third, then first_loss locked with no bar.
+    shows achievement-list.png "no lock on the first row" 420 182 500 202 0.5 0.1 0.15 0 0.05
+    shows achievement-list.png "no lock on the second row" 420 350 500 370 0.5 0.1 0.15 0 0.05
+    shows achievement-list.png "the lock on the third row" 420 518 500 538 0.5 0.1 0.15 0.4
+    shows achievement-list.png "the lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0.4
+    shows achievement-list.png "the third row's bar up to a third" 145 643 235 653 0.3 0.85 0.4 0.9
+    shows achievement-list.png "the third row's bar empty beyond" 250 643 430 653 0.3 0.85 0.4 0 0.02
+    shows achievement-list.png "no bar on the fourth row" 145 811 235 821 0.3 0.85 0.4 0 0.02
+    shows achievement-list.png "no bar on the first row" 145 307 235 317 0.3 0.85 0.4 0 0.02
     [ "$(value LevelSelect2subScene)" = "" ] || fail "the search request is still stored: $(value LevelSelect2subScene)"
     for item in Achievement FreePlay; do
       grep -q "INavigationMenu:click:$item" "$data/analytics.jsonl" || fail "no navigation event for $item"

@@ -22,7 +22,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kRowSize{480, 170};
+constexpr Vec2 kRowSize{480, 160};
 const Color kRowColour{0.22f, 0.18f, 0.36f, 1};
 const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
 
@@ -50,12 +50,12 @@ void BuildRow(Transform* parent) {
   Transform* at = row->transform();
   item->icon = NewImage("Icon", at, {80, 80}, {-190, 30}, Color::White());
   item->secondaryIcon = NewImage("SecondaryIcon", at, {48, 48}, {-190, -45}, Color::White());
-  item->txtTitle = NewText("Title", at, {360, 34}, {50, 60}, 24);
-  item->txtContent = NewText("Content", at, {360, 30}, {50, 28}, 18);
-  item->txtReward = NewText("Reward", at, {360, 60}, {50, -22}, 16);
+  item->txtTitle = NewText("Title", at, {270, 34}, {5, 56}, 22);
+  item->txtContent = NewText("Content", at, {360, 46}, {50, 20}, 17);
+  item->txtReward = NewText("Reward", at, {360, 44}, {50, -26}, 15);
   // The blur dims the row's contents; the bar and the lock stay clear over it.
   item->blur = NewImage("Blur", at, kRowSize, {}, Color{0.05f, 0.04f, 0.1f, 0.45f})->gameObject();
-  engine::Image* holder = NewImage("Progress", at, {300, 22}, {20, -66}, Color{0.1f, 0.08f, 0.16f, 1});
+  engine::Image* holder = NewImage("Progress", at, {300, 22}, {20, -62}, Color{0.1f, 0.08f, 0.16f, 1});
   item->progressContainer = holder->gameObject();
   engine::Image* bar = NewImage("Bar", holder->transform(), {300, 22}, {}, Color{0.3f, 0.85f, 0.4f, 1});
   bar->type = engine::ImageType::Filled;
@@ -63,7 +63,7 @@ void BuildRow(Transform* parent) {
   bar->fillOrigin = 0;
   item->progress = bar;
   item->txtProgressDetail = NewText("Detail", holder->transform(), {80, 22}, {195, 0}, 16);
-  engine::Image* lock = NewImage("Locked", at, {90, 30}, {180, 60}, Color{0.5f, 0.1f, 0.15f, 1});
+  engine::Image* lock = NewImage("Locked", at, {90, 30}, {190, 58}, Color{0.5f, 0.1f, 0.15f, 1});
   engine::Text* lockText = engine::NewLabel("Text", lock->transform(), {90, 30}, {}, "LOCKED", 16);
   lockText->raycastTarget = false;
   item->locked = lock->gameObject();
@@ -85,7 +85,7 @@ AchievementListController* BuildList(GameObject& panel) {
   rect->set_anchoredPosition({0, 0});
   auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
   column->padding = {0, 0, 10, 10};
-  column->spacing = 10;
+  column->spacing = 8;
   column->childAlignment = engine::TextAnchor::UpperCenter;
   column->childControlWidth = column->childControlHeight = false;
   column->childForceExpandWidth = column->childForceExpandHeight = false;
@@ -109,7 +109,7 @@ AchievementListController* BuildList(GameObject& panel) {
 
 AchievementCenterController* AchievementCenterPanel::Build(GameObject& panel) {
   auto* background = panel.AddComponent<engine::Image>();
-  background->color = Color{0.12f, 0.1f, 0.22f, 0.97f};
+  background->color = Color{0.12f, 0.1f, 0.22f, 1};
   auto* center = panel.AddComponent<AchievementCenterController>();
   const Vec2 size = panel.rectTransform()->sizeDelta();
   engine::NewLabel("Title", panel.transform(), {300, 50}, {-60, size.y / 2 - 40}, "Achievements", 30);

@@ -40,8 +40,8 @@ void BuildItem(Transform* parent) {
   Transform* at = background->transform();
   item->icon = NewImage("Icon", at, {80, 80}, {-190, 0}, Color::White());
   item->secondaryIcon = NewImage("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
-  item->txtTitle = NewText("Title", at, {300, 40}, {-10, 22}, 26);
-  item->txtContent = NewText("Content", at, {300, 36}, {-10, -22}, 18);
+  item->txtTitle = NewText("Title", at, {290, 40}, {15, 22}, 26);
+  item->txtContent = NewText("Content", at, {290, 36}, {15, -22}, 18);
 }
 
 }  // namespace
