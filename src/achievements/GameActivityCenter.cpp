@@ -34,6 +34,8 @@ void GameActivityCenter::Unregister(const IGameActivityHandler& handler) {
 }
 
 void GameActivityCenter::Update() {
+  // A handler destroyed without unregistering takes nothing any more.
+  std::erase_if(handlers_, [](const Entry& e) { return !e.component; });
   if (pending_.empty() || handlers_.empty()) return;
   const int64_t frame = engine::Time::frameCount();
   due_.clear();

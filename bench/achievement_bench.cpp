@@ -1,0 +1,74 @@
+// The achievement side's costs, headless.
+//
+// BM_CollectionMatch: one Match of a finished-song activity over 300
+// uncollected achievements of 5 filters each that do not count and do not
+// pass (song, week, mode, difficulty and action filters), so nothing
+// completes. Target: under 2 ms.
+// BM_HubIdleFrame: one dispatch of the activity hub with a handler
+// registered and nothing pending. Target: no heap allocation
+// ("allocs_per_frame" 0).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "../tests/achievements/AchievementFixture.h"
+#include "../tests/achievements/ActivityProbe.h"
+#include "achievements/AchievementCollection.h"
+#include "achievements/GameActivityCenter.h"
+#include "achievements/GeneralAchievement.h"
+#include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/DifficultyModeFilter.h"
+#include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/SongFilter.h"
+#include "achievements/filters/WeekFilter.h"
+#include "engine/testing/CountingAllocator.h"
+
+namespace {
+
+constexpr int kAchievements = 300;
+
+void BM_CollectionMatch(benchmark::State& state) {
+  achievement_test::AchievementWorld world;
+  for (const auto& preset : AchievementCollection().AllAchievements())
+    achievement_test::Store().SetCollected(preset->Id());
+  AchievementCollection collection;
+  for (int i = 0; i < kAchievements; ++i) {
+    auto achievement = std::make_shared<GeneralAchievement>();
+    achievement->id = "bench" + std::to_string(i);
+    auto song = std::make_shared<SongFilter>();
+    song->targetSpecificSong = true;
+    song->songId = "song2";
+    auto action = std::make_shared<ActionEventFilter>();
+    action->eventId = "cheer";
+    achievement->filters = {song, WeekFilter::Create(1), std::make_shared<GameModeFilter>(),
+                            std::make_shared<DifficultyModeFilter>(), action};
+    collection.allAchievements.push_back(achievement);
+  }
+  const auto activity = achievement_test::Finished("song1");
+  for (auto _ : state) {
+    auto completed = collection.Match(*activity);
+    benchmark::DoNotOptimize(completed);
+    if (!completed.empty()) state.SkipWithError("an achievement completed");
+  }
+}
+BENCHMARK(BM_CollectionMatch)->Unit(benchmark::kMillisecond);
+
+void BM_HubIdleFrame(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  ActivityProbe::Listen({});
+  GameActivityCenter* center = GameActivityCenter::Instance();
+  center->Update();
+  const uint64_t before = engine::testing::AllocationCount();
+  int64_t frames = 0;
+  for (auto _ : state) {
+    center->Update();
+    ++frames;
+  }
+  state.counters["allocs_per_frame"] = double(engine::testing::AllocationCount() - before) / double(frames);
+}
+BENCHMARK(BM_HubIdleFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,93 @@
+// Reading achievement data: entries that cannot be read are dropped with a
+// reason, the rest kept; shared filter ids are shared objects; and the
+// game's own file reads whole.
+#include <gtest/gtest.h>
+
+#include "AchievementFixture.h"
+#include "achievements/AchievementCollection.h"
+#include "achievements/AchievementDataReader.h"
+#include "achievements/GeneralAchievement.h"
+#include "achievements/HiddenAchievement.h"
+#include "achievements/LostGameAchievement.h"
+#include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/SongFilter.h"
+
+using namespace achievement_test;
+
+namespace {
+
+const char* kFilters = R"("filters": [
+    {"id": "song", "kind": "SongFilter", "targetSpecificSong": true, "songId": "song1"},
+    {"id": "twice", "kind": "NoneVolatineCountableFilter", "count": 2, "compareModes": "MORE_THAN", "targets": ["song"]},
+    {"id": "twice", "kind": "SongFilter"},
+    {"id": "odd", "kind": "NoSuchFilter"}
+  ])";
+
+std::vector<std::shared_ptr<BaseAchievement>> Read(const std::string& text) {
+  return AchievementDataReader::WithBuiltInKinds().ReadAchievements(text, "test.json");
+}
+
+}  // namespace
+
+TEST(AchievementDataReader, DropsWhatItCannotReadAndNamesWhy) {
+  AchievementWorld w;
+  const auto read = Read(std::string("{") + kFilters + R"(, "allAchievements": [
+    {"kind": "GeneralAchievement", "id": "a", "filters": ["song", "twice"], "show": false},
+    {"kind": "Trophy", "id": "b"},
+    {"kind": "HiddenAchievement", "id": "c", "filters": ["missing"]},
+    {"kind": "LostGameAchievement", "id": "d", "filters": ["odd"]},
+    {"kind": "LostGameAchievement", "id": "e", "title": 5},
+    {"kind": "HiddenAchievement", "id": "f", "filters": ["song"],
+     "rewards": [{"id": "r", "rewardType": "UNLOCK_BACKGROUND", "description": "Background: night"}]}
+  ]})");
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0]->Id(), "a");
+  EXPECT_FALSE(read[0]->Show());
+  EXPECT_EQ(read[1]->Id(), "f");
+  ASSERT_EQ(read[1]->Rewards().size(), 1u);
+  EXPECT_EQ(read[1]->Rewards()[0]->RewardType(), RewardType::UNLOCK_BACKGROUND);
+  EXPECT_EQ(read[1]->Rewards()[0]->Description(), "Background: night");
+
+  const auto& logs = w.app.logs();
+  EXPECT_TRUE(logs.Contains("test.json: filter 'twice' dropped: the id is doubled"));
+  EXPECT_TRUE(logs.Contains("test.json: filter 'odd' dropped: unknown kind 'NoSuchFilter'"));
+  EXPECT_TRUE(logs.Contains("test.json: achievement 'b' dropped: unknown kind 'Trophy'"));
+  EXPECT_TRUE(logs.Contains("test.json: achievement 'c' dropped: unknown filter id 'missing'"));
+  EXPECT_TRUE(logs.Contains("test.json: achievement 'd' dropped: unknown filter id 'odd'"));
+  EXPECT_TRUE(logs.Contains("test.json: achievement 'e' dropped: field 'title' is not a text"));
+
+  // One id is one object: the countable filter's target is the song filter
+  // that "a" and "f" hold.
+  auto* counter = dynamic_cast<NoneVolatineCountableFilter*>(read[0]->Filters()[1].get());
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->count, 2);
+  EXPECT_EQ(counter->compareModes, CompareMode::MORE_THAN);
+  ASSERT_EQ(counter->targets.size(), 1u);
+  EXPECT_EQ(counter->targets[0].get(), read[0]->Filters()[0].get());
+  EXPECT_EQ(read[1]->Filters()[0].get(), read[0]->Filters()[0].get());
+}
+
+TEST(AchievementDataReader, TextThatDoesNotParseLeavesThePresetsWithOneError) {
+  AchievementWorld w;
+  EXPECT_TRUE(Read("{\"allAchievements\": [").empty());
+  EXPECT_EQ(w.app.logs().Count(engine::LogLevel::Error), 1);
+}
+
+TEST(AchievementDataReader, TheGamesCollectionReadsWhole) {
+  AchievementWorld w;
+  auto collection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
+  ASSERT_NE(collection, nullptr);
+  const auto all = collection->AllAchievements();
+  std::vector<std::string> ids;
+  for (const auto& a : all) ids.push_back(a->Id());
+  ASSERT_EQ(ids.size(), 9u);
+  EXPECT_EQ(std::vector<std::string>(ids.begin() + 5, ids.end()),
+            (std::vector<std::string>{"first_win", "song_one_three", "hidden_song_one", "first_loss"}));
+  EXPECT_EQ(all[6]->Title(), "Song One three times");
+  EXPECT_EQ(all[7]->Title(), "Secret of Song One");
+  EXPECT_TRUE(all[7]->UseAvatarAchievementFilter());
+  EXPECT_NE(dynamic_cast<HiddenAchievement*>(all[7].get()), nullptr);
+  EXPECT_NE(dynamic_cast<LostGameAchievement*>(all[8].get()), nullptr);
+  for (const auto& a : all) EXPECT_NE(a->Icon(), nullptr) << a->Id();
+  EXPECT_FALSE(w.app.logs().Contains("Achievement data"));
+}
