@@ -6,6 +6,8 @@
 
 #include "achievements/AchievementCollection.h"
 #include "achievements/AchievementEventHandler.h"
+#include "achievements/AchievementNotificationController.h"
+#include "achievements/AchievementNotificationPanel.h"
 #include "ads/BannerAds.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
@@ -124,7 +126,9 @@ void GameResultScene::Build() {
   controller->itemGhostTappingBoostUseAutoPopup = BoostPopup("GhostTapBoostPopup", BoostType::GhostTap, root);
   controller->itemLuckyStarBoostUseAutoPopup = BoostPopup("LuckyStarBoostPopup", BoostType::LuckyStar, root);
 
+  AchievementNotificationController* notifications = AchievementNotificationPanel::Build(root);
+
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
-  BuildAchievementEvents();
+  BuildAchievementEvents()->achievementNotificationController = notifications;
 }

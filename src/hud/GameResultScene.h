@@ -13,6 +13,8 @@
 //       "Continue" clears the week);
 //     "HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"
 //       (inactive), each with "Accept" and "Decline";
+//     "AchievementNotification" (AchievementNotificationPanel, hidden
+//       until an activity completes achievements): "Items";
 //     "Toasts" (the toast holder) and "CommonPopup".
 class GameResultScene {
  public:

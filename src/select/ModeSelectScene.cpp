@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/AchievementCenterController.h"
+#include "achievements/AchievementCenterPanel.h"
 #include "app/GameStatic.h"
 #include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
@@ -90,11 +91,17 @@ void BuildModes(Transform* root, ModeSelectController* controller, GameObject* v
                                        &ModeSelectController::OnClickEvent, std::string(kEventScene));
 }
 
+// The "Achievements" button under the mode grid opens the achievement
+// center, which lies over the whole screen (made after the button and the
+// week panel, so it draws on top of them).
 AchievementCenterController* BuildAchievements(Transform* root) {
-  GameObject* panel = engine::NewUIObject("Achievements", root, {500, 200}, {0, -320});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
-  engine::NewLabel("Label", panel->transform(), {480, 60}, {0, 50}, "Achievements", 30);
-  return panel->AddComponent<AchievementCenterController>();
+  engine::Button* button =
+      engine::NewButton("Achievements", root, {300, 64}, {0, -320}, kButtonColour, "Achievements", 28);
+  GameObject* panel = engine::NewUIObject("AchievementCenter", root, {520, 900}, {0, -10});
+  AchievementCenterController* center = AchievementCenterPanel::Build(*panel);
+  button->onClick.AddPersistentListener("AchievementCenterController.ShowAchievementList", center,
+                                        &AchievementCenterController::ShowAchievementList);
+  return center;
 }
 
 WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
@@ -148,13 +155,14 @@ void ModeSelectScene::Build() {
   SelectCharacterViewUI* customisation = CustomisationView::Build(root);
   GameObject* view = customisation->gameObject();
   BuildModes(root, controller, view);
+  controller->weekSelect = BuildWeekSelect(root, controller);
   controller->achievement = BuildAchievements(root);
-  // A list of the view hides the screen's panels, so its preview shows
-  // through; closing the view brings them back.
+  // A list of the view hides the screen's controls, so its preview shows
+  // through; closing the view brings them back. (The achievement center
+  // itself stays as it is: it is hidden until its button opens it.)
   if (ObjectDisplayController* display = customisation->objectDisplayController.get())
     display->listObjectsDisable = {controller->selectMode->gameObject(), root->Find("Modes")->gameObject(),
-                                   controller->achievement->gameObject()};
-  controller->weekSelect = BuildWeekSelect(root, controller);
+                                   root->Find("Achievements")->gameObject()};
 
   // Over the screen's panels while it is shown, under the toasts and the popup.
   view->transform()->SetAsLastSibling();

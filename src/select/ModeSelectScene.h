@@ -14,11 +14,13 @@
 //         character-test scene "CharacterSelect"), "Character", the
 //         character button that shows the customisation view, and "Event",
 //         the built-in week event "EventWeek")
-//     "Achievements": AchievementCenterController
 //     "WeekSelect": the week selection panel of WeekSelectPanel (inactive
 //         until a story sub-screen opens); its "Start" and "Lock/Try" are
 //         this screen's story start and try-week buttons
 //     "CustomisationView" (inactive): see CustomisationView
+//     "AchievementCenter": the achievement center of AchievementCenterPanel
+//         (hidden until "Achievements" opens it; rows under "List/Content")
+//     "Achievements": the button that opens the achievement center
 //     "Toasts" (ToastHolder), the common popup
 // The week panel lies below the difficulty row, over the mode buttons: it
 // needs the height for the week's item and the week map.

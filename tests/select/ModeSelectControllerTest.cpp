@@ -168,7 +168,9 @@ TEST_F(ModeSelect, AFreshStartSelectsStoryModeWithTheModeButtonsShowing) {
   EXPECT_EQ(level->eventId, "") << "creating the screen leaves the week event";
   EXPECT_EQ(screen->subScreen, "");
   EXPECT_FALSE(WeekSelectShown());
-  EXPECT_TRUE(AchievementShown());
+  // The achievement center lies over the mode buttons: closed until its
+  // button opens it.
+  EXPECT_FALSE(AchievementShown());
   EXPECT_TRUE(screen->gCharacterButton->activeSelf());
 }
 
@@ -184,6 +186,7 @@ TEST_F(ModeSelect, ARememberedNoteUpSubScreenReopensWithTheWeekSelector) {
 
 TEST_F(ModeSelect, TheStoryButtonsOpenAndRememberTheirSubScreen) {
   Open();
+  screen->achievement->Show();
   screen->OnClickStoryMode();
   EXPECT_EQ(level->gameMode, GameMode::StoryMode);
   EXPECT_TRUE(WeekSelectShown());

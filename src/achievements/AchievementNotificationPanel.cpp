@@ -1,0 +1,67 @@
+#include "achievements/AchievementNotificationPanel.h"
+
+#include <string>
+
+#include "achievements/AchievementNotificationController.h"
+#include "achievements/AchievementNotificationItemController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kItemSize{480, 110};
+
+engine::Image* NewImage(const std::string& name, Transform* parent, Vec2 size, Vec2 position, Color colour) {
+  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
+  image->color = colour;
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Text* NewText(const std::string& name, Transform* parent, Vec2 size, Vec2 position, int fontSize) {
+  engine::Text* label = engine::NewLabel(name, parent, size, position, "", fontSize);
+  label->alignment = engine::TextAnchor::MiddleLeft;
+  label->raycastTarget = false;
+  return label;
+}
+
+void BuildItem(Transform* parent) {
+  engine::Image* background = NewImage("Item", parent, kItemSize, {}, Color{0.2f, 0.45f, 0.3f, 0.95f});
+  auto* item = background->gameObject()->AddComponent<AchievementNotificationItemController>();
+  Transform* at = background->transform();
+  item->icon = NewImage("Icon", at, {80, 80}, {-190, 0}, Color::White());
+  item->secondaryIcon = NewImage("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
+  item->txtTitle = NewText("Title", at, {290, 40}, {15, 22}, 26);
+  item->txtContent = NewText("Content", at, {290, 36}, {15, -22}, 18);
+}
+
+}  // namespace
+
+AchievementNotificationController* AchievementNotificationPanel::Build(Transform* canvas) {
+  GameObject* panel = engine::NewUIObject(kName, canvas, {500, 260}, {0, 330});
+  auto* notifications = panel->AddComponent<AchievementNotificationController>();
+
+  GameObject* items = engine::NewUIObject("Items", panel->transform(), {500, 260});
+  auto* column = items->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 10;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  column->childControlWidth = column->childControlHeight = false;
+  column->childForceExpandWidth = column->childForceExpandHeight = false;
+  notifications->collectedAchievementContainer = items->transform();
+
+  GameObject* templates = engine::NewUIObject("Templates", panel->transform(), {0, 0});
+  BuildItem(templates->transform());
+  notifications->collectedAchievementTemplate = templates->transform()->Find("Item")->gameObject();
+  templates->SetActive(false);
+  panel->SetActive(false);
+  return notifications;
+}
