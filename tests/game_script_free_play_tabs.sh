@@ -7,45 +7,23 @@
 # unlock and ad count, the analytics events and the pictures.
 #   game_script_free_play_tabs.sh <game> <scripts folder>
 set -u
-game="$(readlink -f "$1")"
-scripts="$(readlink -f "$2")"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $1"; echo "--- stdout"; cat "$out/stdout"; echo "--- errors and warnings"; grep -v "^\[info\]" "$out/stderr"; exit 1; }
-
-mkdir -p "$out/data"
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
 # No tutorial game after the first home visit; the song cells with options.
 echo '{"IGTSGIFT": 0, "CSONGOE": 1}' >"$out/data/remote_config.json"
-(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 90 --data-dir "$out/data" \
-  --input-script "$scripts/free-play-tabs.txt" >"$out/stdout" 2>"$out/stderr")
-status=$?
-[ $status -eq 0 ] || fail "game exited with $status"
-grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
-grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
 
-scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
-[ "$scenes" = "Startup Home ModeSelect2 LevelSelect2 Game " ] || fail "scenes: $scenes"
+script_run 90 free-play-tabs.txt
+
+expect_scenes "Startup Home ModeSelect2 LevelSelect2 Game"
 
 grep -Eq "^selection: mode FreePlay song song1 difficulty hard swap 0( |$)" "$out/stdout" ||
   fail "no selection line for song1 on hard without the swap"
 
-# The preference store (SQLite, its table "prefs") holds the unlock and the ad count.
-command -v sqlite3 >/dev/null || fail "the sqlite3 tool is needed to read the preference store"
-store="$out/data/prefs.sqlite"
-[ -f "$store" ] || fail "no preference store in the data folder"
-value() { sqlite3 "$store" "SELECT value FROM prefs WHERE key = '$1';" 2>/dev/null; }
-for pair in "SongOption-FreePlay-song1=1" "ads_song_FreePlay_song1=1"; do
-  key="${pair%=*}"
-  [ "$(value "$key")" = "${pair#*=}" ] || fail "store: $key is '$(value "$key")', expected ${pair#*=}"
-done
+# The preference store holds the unlock and the ad count.
+expect_stored "SongOption-FreePlay-song1=1" "ads_song_FreePlay_song1=1"
 
-for event in "FreePlay:WatchAds:song1" "FreePlay:PlaySong:song1"; do
-  grep -q "\"$event\"" "$out/data/analytics.jsonl" || fail "no analytics event $event"
-done
+expect_analytics "FreePlay:WatchAds:song1" "FreePlay:PlaySong:song1"
 
-for picture in tabs-all.png tabs-new.png tabs-week.png song-option.png; do
-  [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fail "$picture is missing or not a PNG"
-done
+expect_pictures tabs-all.png tabs-new.png tabs-week.png song-option.png
 cat "$out/stdout"
 echo "script free play tabs ok"

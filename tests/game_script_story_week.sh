@@ -8,15 +8,8 @@
 # it), the pictures, and the completion, unlock and week best in the store.
 #   game_script_story_week.sh <game> <scripts folder>
 set -u
-game="$(readlink -f "$1")"
-scripts="$(readlink -f "$2")"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $1"; echo "--- stdout"; cat "$out/stdout"; echo "--- errors and warnings"; grep -v "^\[info\]" "$out/stderr"; exit 1; }
-
-mkdir -p "$out/data"
-# No tutorial game after the first home visit: play leads to mode select.
-echo '{"IGTSGIFT": 0}' >"$out/data/remote_config.json"
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
 (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 150 --data-dir "$out/data" \
   --input-script "$scripts/story-week.txt" >"$out/stdout" 2>"$out/stderr")
 status=$?
@@ -26,19 +19,12 @@ grep -q "input script: shot written to week-clear.png" "$out/stderr" || fail "no
 sed '/input script: shot written to week-clear.png/q' "$out/stderr" | grep -q "^\[error\]" &&
   fail "errors in the log before the continue press"
 
-scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
-[ "$scenes" = "Startup Home ModeSelect2 Game GameResult Game GameResult " ] || fail "scenes: $scenes"
+expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
 
-for picture in week-select.png week-clear.png; do
-  [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fail "$picture is missing or not a PNG"
-done
+expect_pictures week-select.png week-clear.png
 
-store="$out/data/prefs.sqlite"
-value() { sqlite3 "$store" "select value from prefs where key = '$1'"; }
-[ "$(value WeekComplete-week1-StoryMode)" = 1 ] || fail "week 1 is not stored as completed"
-[ "$(value WeekUnlock-week2-StoryMode)" = 1 ] || fail "week 2 is not stored as unlocked"
-best="$(value high_score_StoryMode_week-week1)"
+expect_stored WeekComplete-week1-StoryMode=1 WeekUnlock-week2-StoryMode=1
+best="$(stored_value high_score_StoryMode_week-week1)"
 [ -n "$best" ] && [ "$best" -gt 0 ] || fail "no week best score for week 1 ($best)"
 cat "$out/stdout"
 echo "script story week ok (week score $best)"

@@ -15,15 +15,8 @@ script_run 90 week-event.txt
 expect_scenes "Startup Home ModeSelect2 EventWeek GameEventMode GameResult EventWeek"
 grep -q "Game result: WIN " "$out/stderr" || fail "week 0's song was not won"
 
-# The preference store (SQLite, its table "prefs") holds the event's progress.
-command -v sqlite3 >/dev/null || fail "the sqlite3 tool is needed to read the preference store"
-store="$out/data/prefs.sqlite"
-[ -f "$store" ] || fail "no preference store in the data folder"
-value() { sqlite3 "$store" "SELECT value FROM prefs WHERE key = '$1';" 2>/dev/null; }
-for pair in "EventWeekcurrent-week-unlock=1" "EventWeek_reward_0=1" "UnlockCharacterevent-hero=1"; do
-  key="${pair%=*}"
-  [ "$(value "$key")" = "${pair#*=}" ] || fail "store: $key is '$(value "$key")', expected ${pair#*=}"
-done
+# The preference store holds the event's progress.
+expect_stored "EventWeekcurrent-week-unlock=1" "EventWeek_reward_0=1" "UnlockCharacterevent-hero=1"
 
 play="$(grep -n '"Event:EventWeek:play_week_0"' "$out/data/analytics.jsonl" | head -n 1 | cut -d: -f1)"
 receive="$(grep -n '"Event:EventWeek:receive_reward_week_0"' "$out/data/analytics.jsonl" | head -n 1 | cut -d: -f1)"

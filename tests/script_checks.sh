@@ -6,6 +6,7 @@
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
+#   expect_stored <key>=<value>...       (each in the preference store)
 #   expect_first_player_win <name>       (the match line, see below)
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
@@ -58,6 +59,22 @@ expect_pictures() {
   for picture in "$@"; do
     [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
       fail "$picture is missing or not a PNG"
+  done
+}
+
+# Values of the preference store (SQLite, its table "prefs"), read with the
+# sqlite3 tool.
+stored_value() {
+  sqlite3 "$out/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$1';" 2>/dev/null
+}
+
+expect_stored() {
+  command -v sqlite3 >/dev/null || fail "the sqlite3 tool is needed to read the preference store"
+  [ -f "$out/data/prefs.sqlite" ] || fail "no preference store in the data folder"
+  local pair key
+  for pair in "$@"; do
+    key="${pair%%=*}"
+    [ "$(stored_value "$key")" = "${pair#*=}" ] || fail "store: $key is '$(stored_value "$key")', expected ${pair#*=}"
   done
 }
 

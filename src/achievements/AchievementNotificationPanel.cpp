@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/PanelParts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -20,28 +21,14 @@ namespace {
 
 constexpr Vec2 kItemSize{480, 110};
 
-engine::Image* NewImage(const std::string& name, Transform* parent, Vec2 size, Vec2 position, Color colour) {
-  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
-  image->color = colour;
-  image->raycastTarget = false;
-  return image;
-}
-
-engine::Text* NewText(const std::string& name, Transform* parent, Vec2 size, Vec2 position, int fontSize) {
-  engine::Text* label = engine::NewLabel(name, parent, size, position, "", fontSize);
-  label->alignment = engine::TextAnchor::MiddleLeft;
-  label->raycastTarget = false;
-  return label;
-}
-
 void BuildItem(Transform* parent) {
-  engine::Image* background = NewImage("Item", parent, kItemSize, {}, Color{0.2f, 0.45f, 0.3f, 0.95f});
+  engine::Image* background = PanelParts::NewPicture("Item", parent, kItemSize, {}, Color{0.2f, 0.45f, 0.3f, 0.95f});
   auto* item = background->gameObject()->AddComponent<AchievementNotificationItemController>();
   Transform* at = background->transform();
-  item->icon = NewImage("Icon", at, {80, 80}, {-190, 0}, Color::White());
-  item->secondaryIcon = NewImage("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
-  item->txtTitle = NewText("Title", at, {290, 40}, {15, 22}, 26);
-  item->txtContent = NewText("Content", at, {290, 36}, {15, -22}, 18);
+  item->icon = PanelParts::NewPicture("Icon", at, {80, 80}, {-190, 0}, Color::White());
+  item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
+  item->txtTitle = PanelParts::NewCaption("Title", at, {290, 40}, {15, 22}, 26);
+  item->txtContent = PanelParts::NewCaption("Content", at, {290, 36}, {15, -22}, 18);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "engine/ui/UIFactory.h"
 #include "modes/story/EventController.h"
 #include "modes/story/WeekEventItem.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
@@ -124,25 +125,8 @@ WeekEventItem* MakeRewardRow(GameObject* root, Transform* body) {
 
 void BuildList(EventController* screen, Transform* canvas) {
   engine::Image* view = NewImage("List", canvas, {520, 680}, {0, 20}, Color{0, 0, 0, 0.25f});
-  view->gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = true;
-  auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-  scroll->horizontal = false;
-
-  GameObject* content = engine::NewUIObject("Content", view->transform(), {0, 0});
-  engine::RectTransform* rect = content->rectTransform();
-  rect->set_anchorMin({0, 1});
-  rect->set_anchorMax({1, 1});
-  rect->set_pivot({0.5f, 1});
-  rect->set_sizeDelta({0, 0});
-  rect->set_anchoredPosition({0, 0});
-  auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
-  column->padding = {0, 0, 10, 10};
-  column->spacing = 14;
-  column->childAlignment = engine::TextAnchor::UpperCenter;
-  column->childControlWidth = column->childControlHeight = false;
-  column->childForceExpandWidth = column->childForceExpandHeight = false;
-  content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  scroll->content = rect;
+  engine::ScrollRect* scroll = PanelParts::MakeVerticalList(*view, 14);
+  GameObject* content = scroll->content->gameObject();
   screen->scrollbar = scroll;
   screen->tListHolder = content->transform();
 }

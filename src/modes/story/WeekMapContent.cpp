@@ -13,6 +13,7 @@
 #include "modes/story/LinePathUI.h"
 #include "modes/story/WeekProgressionItem.h"
 #include "modes/story/WeekProgressionUI.h"
+#include "ui/PanelParts.h"
 
 namespace {
 
@@ -33,17 +34,10 @@ constexpr Color kLockColor{0.2f, 0.2f, 0.25f, 1};
 constexpr Color kClearColor{0.3f, 0.85f, 0.4f, 1};
 constexpr Color kMapColor{0, 0, 0, 0.35f};
 
-engine::Image* NewImage(const std::string& name, engine::Transform* parent, Vec2 size, Vec2 at, Color color) {
-  auto* image = engine::NewUIObject(name, parent, size, at)->AddComponent<engine::Image>();
-  image->color = color;
-  image->raycastTarget = false;
-  return image;
-}
-
 LinePathUI* NewLinePath(int slot, engine::Transform* parent) {
   GameObject* object = engine::NewUIObject("Link" + std::to_string(slot), parent, {0, 0});
   auto* path = object->AddComponent<LinePathUI>();
-  engine::Image* segment = NewImage("Segment", object->transform(), {5, 5}, {}, Color::White());
+  engine::Image* segment = PanelParts::NewPicture("Segment", object->transform(), {5, 5}, {}, Color::White());
   segment->gameObject()->SetActive(false);
   path->lineTemplate = segment;
   path->container = object->transform();
@@ -79,12 +73,12 @@ GameObject* WeekMapContent::BuildNode(engine::Transform* parent) {
   GameObject* content = engine::NewUIObject("Content", at, kNodeSize);
   engine::Transform* inside = content->transform();
   node->container = inside;
-  GameObject* border = NewImage("Border", inside, kBorderSize, {0, kIconY}, kBorderColor)->gameObject();
+  GameObject* border = PanelParts::NewPicture("Border", inside, kBorderSize, {0, kIconY}, kBorderColor)->gameObject();
   border->SetActive(false);
   node->border = border;
-  node->weekIcon = NewImage("Icon", inside, kIconSize, {0, kIconY}, Color::White());
-  node->lockIcon = NewImage("Lock", inside, kMarkSize, {32, kIconY + 32}, kLockColor);
-  node->clearIcon = NewImage("Clear", inside, kMarkSize, {-32, kIconY + 32}, kClearColor);
+  node->weekIcon = PanelParts::NewPicture("Icon", inside, kIconSize, {0, kIconY}, Color::White());
+  node->lockIcon = PanelParts::NewPicture("Lock", inside, kMarkSize, {32, kIconY + 32}, kLockColor);
+  node->clearIcon = PanelParts::NewPicture("Clear", inside, kMarkSize, {-32, kIconY + 32}, kClearColor);
   node->weekName = engine::NewLabel("Name", inside, {kNodeSize.x + 20, 28}, {0, -62}, "", 16);
   return root;
 }

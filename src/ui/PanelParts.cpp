@@ -1,0 +1,49 @@
+#include "ui/PanelParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIFactory.h"
+
+engine::Image* PanelParts::NewPicture(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                                      engine::Vec2 position, engine::Color colour) {
+  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
+  image->color = colour;
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::Text* PanelParts::NewCaption(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                                     engine::Vec2 position, int fontSize, engine::TextAnchor alignment) {
+  engine::Text* label = engine::NewLabel(name, parent, size, position, "", fontSize);
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  return label;
+}
+
+engine::ScrollRect* PanelParts::MakeVerticalList(engine::Image& view, float spacing) {
+  view.gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = true;
+  auto* scroll = view.gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+
+  engine::GameObject* content = engine::NewUIObject("Content", view.transform(), {0, 0});
+  engine::RectTransform* rect = content->rectTransform();
+  rect->set_anchorMin({0, 1});
+  rect->set_anchorMax({1, 1});
+  rect->set_pivot({0.5f, 1});
+  rect->set_sizeDelta({0, 0});
+  rect->set_anchoredPosition({0, 0});
+  auto* column = content->AddComponent<engine::VerticalLayoutGroup>();
+  column->padding = {0, 0, 10, 10};
+  column->spacing = spacing;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  column->childControlWidth = column->childControlHeight = false;
+  column->childForceExpandWidth = column->childForceExpandHeight = false;
+  content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  scroll->content = rect;
+  return scroll;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// PanelParts: the small pieces the game's panels are built from: pictures
+// and captions that let touches through to what lies behind them, and a
+// masked view scrolling a column of rows vertically.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Image;
+class ScrollRect;
+class Transform;
+}  // namespace engine
+
+class PanelParts {
+ public:
+  PanelParts() = delete;
+
+  // A plain coloured picture that takes no touches.
+  static engine::Image* NewPicture(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                                   engine::Vec2 position, engine::Color colour);
+  // An empty caption, left-aligned unless told otherwise, that takes no
+  // touches.
+  static engine::Text* NewCaption(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                                  engine::Vec2 position, int fontSize,
+                                  engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
+  // Makes `view` (a picture) a masked vertical scroll view over a new child
+  // "Content": a column anchored to the view's top, rows at their own sizes,
+  // centred, `spacing` apart, growing with its rows. Answers the scroll rect,
+  // whose content is the column.
+  static engine::ScrollRect* MakeVerticalList(engine::Image& view, float spacing);
+};
