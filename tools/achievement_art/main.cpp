@@ -24,14 +24,6 @@ namespace {
 constexpr int kSize = 96;
 constexpr float kPi = 3.14159265f;
 
-template <class Mark>
-Color Badge(float x, float y, Color top, Color bottom, Mark mark) {
-  const float dx = x - 0.5f, dy = y - 0.5f, r = std::sqrt(dx * dx + dy * dy);
-  if (r > 0.5f) return {0, 0, 0, 0};
-  if (r > 0.45f) return Color::White();
-  return mark(dx, dy) ? Color::White() : art::Mix(top, bottom, y);
-}
-
 bool Padlock(float dx, float dy) {
   const bool body = std::fabs(dx) < 0.2f && dy > -0.02f && dy < 0.26f;
   const float ry = dy + 0.04f, ring = std::sqrt(dx * dx + ry * ry);
@@ -87,7 +79,7 @@ int main(int argc, char** argv) {
   };
   bool ok = true;
   for (const Icon& icon : icons) {
-    const auto shade = [&icon](float x, float y) { return Badge(x, y, icon.top, icon.bottom, icon.mark); };
+    const auto shade = [&icon](float x, float y) { return art::Badge(x, y, icon.top, icon.bottom, icon.mark); };
     ok = art::WritePng("achievement_art", out / icon.file, art::Paint(kSize, kSize, shade)) && ok;
   }
   return ok ? 0 : 1;

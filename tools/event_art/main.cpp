@@ -24,18 +24,8 @@ namespace {
 
 constexpr int kSize = 96;
 
-// A disc with a white rim; inside it `mark` decides between white and the
-// disc's shading.
-template <class Mark>
-Color Badge(float x, float y, Color top, Color bottom, Mark mark) {
-  const float dx = x - 0.5f, dy = y - 0.5f, r = std::sqrt(dx * dx + dy * dy);
-  if (r > 0.5f) return {0, 0, 0, 0};
-  if (r > 0.45f) return Color::White();
-  return mark(dx, dy) ? Color::White() : art::Mix(top, bottom, y);
-}
-
 Color Companion(float x, float y) {
-  return Badge(x, y, {0.98f, 0.45f, 0.65f}, {0.7f, 0.15f, 0.4f}, [](float dx, float dy) {
+  return art::Badge(x, y, {0.98f, 0.45f, 0.65f}, {0.7f, 0.15f, 0.4f}, [](float dx, float dy) {
     // The heart curve (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0, scaled into the disc.
     const float u = dx / 0.26f, v = -dy / 0.26f + 0.15f;
     const float a = u * u + v * v - 1;
@@ -44,7 +34,7 @@ Color Companion(float x, float y) {
 }
 
 Color Arrow(float x, float y) {
-  return Badge(x, y, {0.3f, 0.95f, 1.0f}, {0.05f, 0.5f, 0.7f}, [](float dx, float dy) {
+  return art::Badge(x, y, {0.3f, 0.95f, 1.0f}, {0.05f, 0.5f, 0.7f}, [](float dx, float dy) {
     const bool head = dy < -0.02f && dy > -0.3f && std::fabs(dx) < (dy + 0.3f) * 0.95f;
     const bool shaft = dy >= -0.02f && dy < 0.28f && std::fabs(dx) < 0.08f;
     return head || shaft;
