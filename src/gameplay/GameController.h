@@ -630,6 +630,9 @@ class GameController : public SceneController {
   // slid off or its rest no longer reaches the line; this frame's boxes
   // become the held ones, and the frame's near-area list is emptied.
   void EndTouchFrame();
+  // A mouse release: every box the mouse held is released, and the lists of
+  // objects that block presses and releases are emptied.
+  void ReleaseMouseBoxes();
   // The note pools: short, each tagged one, long.
   std::vector<std::shared_ptr<GameObjectPool>> NotePools() const;
   // Heights: the spawn-row y of a lane set, and the speed that never stalls.

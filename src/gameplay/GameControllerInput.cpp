@@ -148,13 +148,7 @@ void GameController::HandleMouse() {
   if (held) HoldBoxes(s, 0, nullptr);
   boxesNearPerfectArea.clear();
   if (!up) return;
-  // A release takes each box off touchList; the copy keeps the walk whole.
-  releasedBoxes.assign(touchList.begin(), touchList.end());
-  for (const engine::Ref<BoxBase>& box : releasedBoxes) HandleTouchEnd(box.get(), 0);
-  releasedBoxes.clear();
-  touchList.clear();
-  preventTouchDownObjects.clear();
-  preventTouchUpObjects.clear();
+  ReleaseMouseBoxes();
 }
 
 void GameController::TryTouchBox(BoxBase* box, int /*touchIndex*/, engine::Vec3 /*point*/, engine::Vec2 touchPoint) {
@@ -246,4 +240,14 @@ void GameController::EndTouchFrame() {
   std::swap(touchList, touchedNow);
   touchedNow.clear();
   boxesNearPerfectArea.clear();
+}
+
+void GameController::ReleaseMouseBoxes() {
+  // A release takes each box off touchList; the copy keeps the walk whole.
+  releasedBoxes.assign(touchList.begin(), touchList.end());
+  for (const engine::Ref<BoxBase>& box : releasedBoxes) HandleTouchEnd(box.get(), 0);
+  releasedBoxes.clear();
+  touchList.clear();
+  preventTouchDownObjects.clear();
+  preventTouchUpObjects.clear();
 }

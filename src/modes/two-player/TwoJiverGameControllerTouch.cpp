@@ -149,13 +149,7 @@ void TwoJiverGameController::HandleTwoPlayerMouse() {
   if (held) HoldAt(p, nullptr);
   boxesNearPerfectArea.clear();
   if (!up) return;
-  // A release takes each note off touchList; the copy keeps the walk whole.
-  releasedBoxes.assign(touchList.begin(), touchList.end());
-  for (const engine::Ref<BoxBase>& box : releasedBoxes) HandleTouchEnd(box.get(), 0);
-  releasedBoxes.clear();
-  touchList.clear();
-  preventTouchDownObjects.clear();
-  preventTouchUpObjects.clear();
+  ReleaseMouseBoxes();
 }
 
 // --- hit tests ---------------------------------------------------------------------------------
