@@ -82,17 +82,11 @@ class DenseGame {
     engine::Platform::Get().isMobile = true;
     RegisterGameScenes();
     GameProcessObject::Create(true);
-    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-    engine::GameObject* stageObject = engine::GameObject::New("DenseStage");
-    MapData* stage = StageContent::Fill(*stageObject);
+    MapData* stage = TestMap::HoldNewStage("DenseStage");
     const std::string chart = DenseChart();
     stage->noteDatas = {std::make_shared<engine::TextAsset>("dense", std::vector<uint8_t>(chart.begin(), chart.end()))};
     constexpr int kRate = 8000;
     stage->musicInst = engine::AudioClip::Create("silence", static_cast<int>(kSongSeconds * kRate), 1, kRate);
-    stageObject->SetActive(false);
-    holder->mapData = engine::Ref<MapData>(stage);
-    engine::DontDestroyOnLoad(holder);
-    engine::DontDestroyOnLoad(stageObject);
     LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
     // The script hits only some notes: the missed ones must not end the
     // game while it is measured.

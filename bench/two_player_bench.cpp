@@ -45,19 +45,13 @@ class BattleFrame {
     engine::Platform::Get().isMobile = true;
     RegisterGameScenes();
     GameProcessObject::Create(true);
-    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-    engine::GameObject* stageObject = engine::GameObject::New("BattleStage");
-    MapData* stage = StageContent::Fill(*stageObject);
+    MapData* stage = TestMap::HoldNewStage("BattleStage");
     // One far note, so the chart is not empty; the frame's notes are placed.
     const std::string chart =
         R"({"bpm": 120, "e1": 1, "g1": [{"o1": [[{"b1": 110, "n1": 0, "h1": 0, "f1": true}]]}]})";
     stage->noteDatas = {std::make_shared<engine::TextAsset>("battle", std::vector<uint8_t>(chart.begin(), chart.end()))};
     constexpr int kRate = 8000;
     stage->musicInst = engine::AudioClip::Create("silence", static_cast<int>(kSongSeconds * kRate), 1, kRate);
-    stageObject->SetActive(false);
-    holder->mapData = engine::Ref<MapData>(stage);
-    engine::DontDestroyOnLoad(holder);
-    engine::DontDestroyOnLoad(stageObject);
     LevelController::ins->StartGame(GameMode::TwoJiver, "song1", false);
   }
 

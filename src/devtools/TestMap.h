@@ -1,6 +1,8 @@
 #pragma once
 // TestMap: a developer test scene's stage, played instead of the song's own
 // (`Instance`, the one created last; there may be none).
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -13,6 +15,11 @@ class TestMap : public engine::Component {
   static inline engine::Ref<TestMap> Instance;
 
   engine::Ref<MapData> mapData;
+
+  // A new empty stage named `name`, held by a new TestMap so the next game
+  // scene plays it; both are kept across scene loads, the stage inactive
+  // until the game takes it. Its chart and music are the caller's to set.
+  static MapData* HoldNewStage(const std::string& name);
 
   void Awake() override { Instance = engine::Ref<TestMap>(this); }
   void RemapReferences(const engine::CloneMap& map) override { map.Remap(mapData); }

@@ -67,19 +67,13 @@ std::vector<Arrival> Play(PlayCase s, float* speed) {
 
   std::vector<N> notes;
   for (float t = 1; t < 28; t += 0.75f) notes.emplace_back(t, 0, static_cast<int>(t * 4) % 4);
-  auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-  engine::GameObject* stageObject = engine::GameObject::New("FixtureStage");
-  MapData* stage = StageContent::Fill(*stageObject);
+  MapData* stage = TestMap::HoldNewStage("FixtureStage");
   stage->noteDatas = {gameplay_test::Text("fixture", Chart(120, notes))};
   stage->musicInst = gameplay_test::SilentClip(30);
   if (s.dataOffsetMs != 0) {
     stage->noteMappingData = std::make_shared<NoteMappingData>();
     stage->noteMappingData->dataOffsetTime = s.dataOffsetMs;
   }
-  stageObject->SetActive(false);
-  holder->mapData = engine::Ref<MapData>(stage);
-  engine::DontDestroyOnLoad(holder);
-  engine::DontDestroyOnLoad(stageObject);
 
   level->StartGame(GameMode::FreePlay, "song1", false);
   // Nobody plays: the unhit notes must not end the song before its end.

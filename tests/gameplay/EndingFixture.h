@@ -98,15 +98,9 @@ struct EndingGame {
     GameProcessObject::Create(true);
     level = LevelController::ins.get();
 
-    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-    engine::GameObject* stageObject = engine::GameObject::New("EndingStage");
-    MapData* made = StageContent::Fill(*stageObject);
+    MapData* made = TestMap::HoldNewStage("EndingStage");
     made->noteDatas = {Text("ending", Chart(120, {N(25, 0, 1), N(26, 0, 2)}))};
     made->musicInst = SilentClip(30);
-    stageObject->SetActive(false);
-    holder->mapData = engine::Ref<MapData>(made);
-    engine::DontDestroyOnLoad(holder);
-    engine::DontDestroyOnLoad(stageObject);
     level->StartGame(mode, songId, tryWeek);
   }
 

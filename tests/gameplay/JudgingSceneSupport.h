@@ -110,16 +110,10 @@ class JudgingScene {
     level->StartGame(GameMode::FreePlay, "song1", false);
     level->isBotPlay = options.botPlay;
 
-    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-    engine::GameObject* stageObject = engine::GameObject::New("FixtureStage");
-    MapData* stage = StageContent::Fill(*stageObject);
+    MapData* stage = TestMap::HoldNewStage("FixtureStage");
     stage->noteDatas = {gameplay_test::Text("fixture", gameplay_test::Chart(120, notes))};
     stage->musicInst = gameplay_test::SilentClip(options.seconds);
-    stage->tapEffect = engine::Ref<engine::GameObject>(BuildTouchEffect(stageObject->transform()));
-    stageObject->SetActive(false);
-    holder->mapData = engine::Ref<MapData>(stage);
-    engine::DontDestroyOnLoad(holder);
-    engine::DontDestroyOnLoad(stageObject);
+    stage->tapEffect = engine::Ref<engine::GameObject>(BuildTouchEffect(stage->transform()));
 
     if (!app.LoadScene(kSceneName)) return nullptr;
     app.RunFrame();

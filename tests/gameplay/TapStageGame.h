@@ -61,15 +61,9 @@ struct TapStageGame {
     level->gameDifficultMode = Difficulty::normal;
     level->StartGame(GameMode::FreePlay, "song1", false);
 
-    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-    engine::GameObject* stageObject = engine::GameObject::New("TapStage");
-    MapData* stage = StageContent::Fill(*stageObject);
+    MapData* stage = TestMap::HoldNewStage("TapStage");
     stage->noteDatas = {Text("taps", Chart(120, notes))};
     stage->musicInst = SilentClip(seconds);
-    stageObject->SetActive(false);
-    holder->mapData = engine::Ref<MapData>(stage);
-    engine::DontDestroyOnLoad(holder);
-    engine::DontDestroyOnLoad(stageObject);
   }
 
   // Loads the scene and runs until the game plays (false when it never does).

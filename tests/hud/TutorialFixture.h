@@ -60,15 +60,9 @@ struct TutorialGame {
       RegisterDialogBox("The opponent sings its own notes.");
     GameProcessObject::Create(true);
     if (!notes.empty()) {
-      auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-      engine::GameObject* stageObject = engine::GameObject::New("LessonStage");
-      MapData* made = StageContent::Fill(*stageObject);
+      MapData* made = TestMap::HoldNewStage("LessonStage");
       made->noteDatas = {gameplay_test::Text("lessons", gameplay_test::Chart(120, notes))};
       made->musicInst = gameplay_test::SilentClip(songSeconds);
-      stageObject->SetActive(false);
-      holder->mapData = engine::Ref<MapData>(made);
-      engine::DontDestroyOnLoad(holder);
-      engine::DontDestroyOnLoad(stageObject);
     }
     PlayerDataPrefs::isFirstLaunchGame = true;
     LevelController::ins->StartGame(GameMode::FreePlay, "tutorial", false);

@@ -59,15 +59,9 @@ class TwoJiverGame {
     level->StartGame(options.mode, "song1", false);
     level->isSelectPlayer1 = options.selectPlayer1;
 
-    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-    engine::GameObject* stageObject = engine::GameObject::New("BattleStage");
-    stage = StageContent::Fill(*stageObject);
+    stage = TestMap::HoldNewStage("BattleStage");
     stage->noteDatas = {gameplay_test::Text("battle", gameplay_test::Chart(120, notes))};
     stage->musicInst = gameplay_test::SilentClip(options.seconds);
-    stageObject->SetActive(false);
-    holder->mapData = engine::Ref<MapData>(stage);
-    engine::DontDestroyOnLoad(holder);
-    engine::DontDestroyOnLoad(stageObject);
 
     if (!app.LoadScene(TwoJiverGameScene::kName)) return nullptr;
     app.RunFrame();

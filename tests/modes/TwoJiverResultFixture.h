@@ -86,15 +86,9 @@ struct TwoJiverResultFixture {
   // A replay loads the real battle scene, which turns back to the list when
   // the song has no stage; this one stays for the run.
   void KeepStageForReplay() {
-    auto* holder = engine::GameObject::New("TestMap")->AddComponent<TestMap>();
-    engine::GameObject* stageObject = engine::GameObject::New("BattleStage");
-    MapData* stage = StageContent::Fill(*stageObject);
+    MapData* stage = TestMap::HoldNewStage("BattleStage");
     stage->noteDatas = {gameplay_test::Text("battle", gameplay_test::Chart(120, {}))};
     stage->musicInst = gameplay_test::SilentClip(30);
-    stageObject->SetActive(false);
-    holder->mapData = engine::Ref<MapData>(stage);
-    engine::DontDestroyOnLoad(holder);
-    engine::DontDestroyOnLoad(stageObject);
   }
 
   // A finished match between "Player 1" and "Player 2", decided by score.
