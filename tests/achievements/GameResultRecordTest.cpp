@@ -82,9 +82,9 @@ TEST(GameResultRecord, TextForm) {
 }
 
 TEST(GameResultRecord, TheFillStepWritesTheSharedRecordAndANewGameGetsANewOne) {
-  engine::WallClock::Fake(engine::DateTime{2026, 5, 4, 10, 20, 30, 1}, 90);
   gameplay_test::EndingGame g(GameMode::StoryMode, "song1", true);
   ASSERT_TRUE(g.Start());
+  engine::WallClock::Fake(engine::DateTime{2026, 5, 4, 10, 20, 30, 1}, 90);
   std::shared_ptr<const GameResultRecord> taken;
   ActivityProbe::Listen([&](const std::shared_ptr<GameActivityBase>& activity) {
     if (auto* lost = dynamic_cast<GameRecordActivity*>(activity.get())) taken = lost->GetSharedRecord();
