@@ -8,6 +8,7 @@
 class ActionEventFilter : public BaseAchievementFilter {
  public:
   bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
+  AchievementProgress Progress() override { return AchievementProgress::Empty(); }
   std::string Description() override { return "Hit " + eventId; }
 
   std::string eventId;

@@ -11,6 +11,9 @@
 class GameModeFilter : public BaseAchievementFilter, public IKeywordFilter {
  public:
   bool Match(const std::shared_ptr<IGameEvent>&) override { return false; }
+  AchievementProgress Progress() override { return AchievementProgress::Empty(); }
+  // Its text comes with its rule.
+  std::string Description() override { return {}; }
   std::string ReplaceKeywords(const std::string& text) override;
 
   GameMode gameMode = GameMode::FreePlay;

@@ -22,6 +22,7 @@ class SongFilter : public BaseAchievementFilter, public IKeywordFilter, public I
   bool TargetSpecificSong() const { return targetSpecificSong; }
 
   bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
+  AchievementProgress Progress() override { return AchievementProgress::Empty(); }
   std::string Description() override;
   bool IsAvatarAchievementFilter() override { return true; }
   // Without a target song the text is left as it is.

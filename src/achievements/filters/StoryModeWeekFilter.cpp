@@ -54,16 +54,16 @@ bool StoryModeWeekFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
   const auto* result = dynamic_cast<const GameResultActivity*>(gameEvent.get());
   if (!result || !weekFilter) return false;
   const GameResultRecord& record = result->MatchRecorder();
-  if (record.GetGameMode() != GameMode::StoryMode || record.isTryWeek) return false;
+  if (record.GetGameMode() != GameMode::StoryMode || record.IsTryWeek()) return false;
   if (!weekFilter->Match(gameEvent)) return false;
   auto& store = StoreRegistry::Instance().GetAchievementStore();
   if (missFilter && !missFilter->Match(gameEvent)) {
-    store.RemoveMissedStoryModeSong(achievementId, record.week, record.songId);
+    store.RemoveMissedStoryModeSong(achievementId, record.Week(), record.SongId());
     return false;
   }
-  const auto saved = store.SaveNoMissedStoryModeSong(achievementId, record.week, record.songId);
-  if (!record.isClearWeek) return false;
-  return AllWeekSongsSaved(record.week, saved);
+  const auto saved = store.SaveNoMissedStoryModeSong(achievementId, record.Week(), record.SongId());
+  if (!record.IsClearWeek()) return false;
+  return AllWeekSongsSaved(record.Week(), saved);
 }
 
 std::string StoryModeWeekFilter::Description() {

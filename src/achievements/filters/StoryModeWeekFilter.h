@@ -24,6 +24,7 @@ class StoryModeWeekFilter : public BaseAchievementFilter, public IKeywordFilter,
   static std::shared_ptr<StoryModeWeekFilter> UnlockNoteUpModeFilter();
 
   const std::shared_ptr<::WeekFilter>& WeekFilter() const { return weekFilter; }
+  AchievementProgress Progress() override { return AchievementProgress::Empty(); }
 
   // Saves or drops the record's song in the store; see the class comment.
   bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;

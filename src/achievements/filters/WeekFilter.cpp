@@ -48,7 +48,7 @@ bool WeekFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
   const auto* result = dynamic_cast<const GameResultActivity*>(gameEvent.get());
   if (!result) return false;
   const GameResultRecord& record = result->MatchRecorder();
-  return useWeekId ? record.weekId == weekId : record.week == Week();
+  return useWeekId ? record.WeekId() == weekId : record.Week() == Week();
 }
 
 std::string WeekFilter::Description() {

@@ -29,6 +29,7 @@ class WeekFilter : public BaseAchievementFilter, public IKeywordFilter, public I
   std::shared_ptr<Song> GetFirstWeekSong();
 
   bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
+  AchievementProgress Progress() override { return AchievementProgress::Empty(); }
   // "Play at <1st|weekId> week"; a week below 1 is written as its number.
   std::string Description() override;
   bool IsAvatarAchievementFilter() override { return true; }
