@@ -8,10 +8,12 @@
 #include "achievements/HiddenAchievement.h"
 #include "achievements/LostGameAchievement.h"
 #include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/CombinedFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
 #include "achievements/filters/MultipleFilter.h"
 #include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/OrFilter.h"
 #include "achievements/filters/SongFilter.h"
 #include "achievements/filters/StoryModeWeekFilter.h"
 #include "achievements/filters/VolatineCountableFilter.h"
@@ -245,6 +247,24 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
     filter->ConditionMode = static_cast<FilterConditionMode>(
         EnumField(entry, "ConditionMode", int32_t{0}, {"AND", "OR"}, /*anyNumber=*/true));
     filter->targets = Targets(entry, resolve);
+    return filter;
+  });
+  reader.AddFilterKind("CombinedFilter", [](const json& entry, const FilterResolver& resolve) {
+    auto filter = std::make_shared<CombinedFilter>();
+    filter->filters = FilterList(entry, "filters", resolve);
+    return filter;
+  });
+  reader.AddFilterKind("OrFilter", [](const json& entry, const FilterResolver& resolve) {
+    auto filter = std::make_shared<OrFilter>();
+    const std::string id = Text(entry, "id");
+    const auto alternatives = FilterList(entry, "orCollection", resolve);
+    for (const FilterPtr& alternative : alternatives) {
+      if (auto combined = std::dynamic_pointer_cast<CombinedFilter>(alternative)) {
+        filter->orCollection.push_back(std::move(combined));
+      } else {
+        engine::Log::Error("Or filter '" + id + "': alternative '" + alternative->name + "' is no CombinedFilter; dropped");
+      }
+    }
     return filter;
   });
   return reader;

@@ -9,7 +9,10 @@
 #include "achievements/GeneralAchievement.h"
 #include "achievements/HiddenAchievement.h"
 #include "achievements/LostGameAchievement.h"
+#include "achievements/filters/CombinedFilter.h"
+#include "achievements/filters/MultipleFilter.h"
 #include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/OrFilter.h"
 #include "achievements/filters/SongFilter.h"
 
 using namespace achievement_test;
@@ -90,4 +93,56 @@ TEST(AchievementDataReader, TheGamesCollectionReadsWhole) {
   EXPECT_NE(dynamic_cast<LostGameAchievement*>(all[8].get()), nullptr);
   for (const auto& a : all) EXPECT_NE(a->Icon(), nullptr) << a->Id();
   EXPECT_FALSE(w.app.logs().Contains("Achievement data"));
+}
+
+TEST(AchievementDataReader, CompositesThatWouldHoldThemselvesOrWrongAlternativesLoseThatReference) {
+  AchievementWorld w;
+  const auto read = Read(R"({"filters": [
+    {"id": "c", "kind": "CombinedFilter", "filters": ["song", "o"]},
+    {"id": "o", "kind": "OrFilter", "orCollection": ["c", "alt"]},
+    {"id": "alt", "kind": "CombinedFilter", "filters": ["song"]},
+    {"id": "song", "kind": "SongFilter", "targetSpecificSong": true, "songId": "song1"},
+    {"id": "self", "kind": "MultipleFilter", "ConditionMode": "OR", "targets": ["self", "song"]},
+    {"id": "count", "kind": "NoneVolatineCountableFilter", "achievementId": "counted", "targets": ["song"]},
+    {"id": "wrong", "kind": "OrFilter", "orCollection": ["song", "alt"]}
+  ], "allAchievements": [
+    {"kind": "GeneralAchievement", "id": "loop", "filters": ["c"]},
+    {"kind": "GeneralAchievement", "id": "self", "filters": ["self"]},
+    {"kind": "GeneralAchievement", "id": "wrong", "filters": ["wrong"]},
+    {"kind": "GeneralAchievement", "id": "nested", "filters": ["o"]}
+  ]})");
+  ASSERT_EQ(read.size(), 4u);
+  const auto& logs = w.app.logs();
+  EXPECT_TRUE(logs.Contains("Filter c holds itself through o"));
+  EXPECT_TRUE(logs.Contains("Filter self holds itself through self"));
+  EXPECT_TRUE(logs.Contains("Or filter 'wrong': alternative 'song' is no CombinedFilter"));
+
+  auto* combined = dynamic_cast<CombinedFilter*>(read[0]->Filters()[0].get());
+  ASSERT_NE(combined, nullptr);
+  ASSERT_EQ(combined->filters.size(), 2u);
+  auto* inner = dynamic_cast<OrFilter*>(combined->filters[1].get());
+  ASSERT_NE(inner, nullptr);
+  ASSERT_EQ(inner->orCollection.size(), 1u);
+  EXPECT_EQ(inner->orCollection[0]->name, "alt");
+  EXPECT_EQ(dynamic_cast<MultipleFilter*>(read[1]->Filters()[0].get())->targets.size(), 1u);
+  EXPECT_EQ(dynamic_cast<OrFilter*>(read[2]->Filters()[0].get())->orCollection.size(), 1u);
+
+  // Every achievement still answers, without hanging.
+  const auto finished = Finished("song1");
+  for (const auto& achievement : read) EXPECT_TRUE(achievement->Match(finished.get())) << achievement->Id();
+}
+
+TEST(AchievementDataReader, CountingFiltersTakeTheirOwnAchievementIdAndModesTheirNumbers) {
+  AchievementWorld w;
+  const auto read = Read(R"({"filters": [
+    {"id": "song", "kind": "SongFilter", "targetSpecificSong": true, "songId": "song1"},
+    {"id": "count", "kind": "VolatineCountableFilter", "achievementId": "mine", "count": 1, "targets": ["song"]},
+    {"id": "odd", "kind": "MultipleFilter", "ConditionMode": 2, "targets": ["count"]}
+  ], "allAchievements": [{"kind": "GeneralAchievement", "id": "a", "filters": ["odd"]}]})");
+  ASSERT_EQ(read.size(), 1u);
+  auto* odd = dynamic_cast<MultipleFilter*>(read[0]->Filters()[0].get());
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(static_cast<int>(odd->ConditionMode), 2);
+  EXPECT_EQ(odd->targets[0]->achievementId, "mine");
+  EXPECT_FALSE(read[0]->Match(Finished("song1").get()));
 }

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Counting and combined achievements in the running game, headless, on a
+# fresh data folder (achievement-counting.txt): "song1" won on normal with
+# every note hit, then through the song list back to mode select and its
+# achievement center. Checked from outside: the scenes in order, the
+# combined achievement collected and notified, the win counted once in the
+# store, and the center's picture.
+#   game_script_achievement_counting.sh <game> <scripts folder> <png_probe>
+set -u
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
+probe="$(readlink -f "$3")"
+
+script_run 90 achievement-counting.txt --scene Game --song song1
+expect_scenes "Game GameResult LevelSelect2 ModeSelect2"
+grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
+expect_stored AchievementStorage_Collected_flawless_song1=1 AchievementCounterKey_win_song1_thrice=1
+[ -z "$(stored_value AchievementStorage_Collected_win_song1_thrice)" ] || fail "win_song1_thrice is collected"
+expect_analytics "ICustomGameEvent:OnCollectedAchievement:flawless_song1"
+expect_pictures achievements.png
+# Rows of 160 from the list's top (pixel 170, 8 apart): the three collected
+# ones (first_win, hidden_song_one, flawless_song1) without their lock, then
+# song_one_three locked with its bar at a third.
+expect_shows achievements.png "no lock on the third row" 420 518 500 538 0.5 0.1 0.15 0 0.05
+expect_shows achievements.png "the lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0.4
+cat "$out/stdout"
+echo "script achievement counting ok"
