@@ -1,8 +1,10 @@
 # The shared steps of the headless script runs, sourced by their shell
 # tests: a fresh data folder, one run of `game` from the start-up loader
-# with an input script, and the checks every such run makes from outside.
+# (or the scene its options name) with an input script, and the checks
+# every such run makes from outside.
 #   source script_checks.sh; script_setup <game> <scripts folder>
-#   script_run <seconds> <script file>   (exit 0, no error, no failed line)
+#   script_run <seconds> <script file> [game options...]
+#                                        (exit 0, no error, no failed line)
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
@@ -33,7 +35,7 @@ fail() {
 
 script_run() {
   (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds "$1" --data-dir "$out/data" \
-    --input-script "$scripts/$2" >"$out/stdout" 2>"$out/stderr")
+    --input-script "$scripts/$2" "${@:3}" >"$out/stdout" 2>"$out/stderr")
   local status=$?
   [ $status -eq 0 ] || fail "game exited with $status"
   grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"

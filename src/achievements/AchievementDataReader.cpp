@@ -195,7 +195,7 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
   reader.AddFilterKind("GameModeFilter", [](const json& entry, const FilterResolver&) {
     auto filter = std::make_shared<GameModeFilter>();
     filter->gameMode = EnumField(entry, "gameMode", GameMode::FreePlay, GameModeNames());
-    filter->playedInMode = Flag(entry, "playedInMode", false);
+    filter->playedInMode = Flag(entry, "playedInMode", true);
     return filter;
   });
   reader.AddFilterKind("DifficultyModeFilter", [](const json& entry, const FilterResolver&) {
