@@ -49,6 +49,17 @@ std::string CompareModeSymbol(CompareMode mode, std::string_view colour) {
   return "<color=" + std::string(colour) + ">" + symbol + "</color>";
 }
 
+std::string CompareModeWords(CompareMode mode) {
+  switch (mode) {
+    case CompareMode::LESS_THAN:
+      return "less than";
+    case CompareMode::MORE_THAN:
+      return "more than";
+    default:
+      return "equal";
+  }
+}
+
 std::string ToOrdinal(int32_t n) {
   if (n <= 0) throw std::invalid_argument("number " + std::to_string(n) + " is invalid order");
   const char* suffix = n == 1 ? "st" : n == 2 ? "sd" : n == 3 ? "rd" : "th";

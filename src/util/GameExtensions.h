@@ -1,7 +1,7 @@
 #pragma once
 // GameExtensions: small stateless helpers shared across the game: the JSON
 // writer of request bodies and the banner cache, object-tree clean-up,
-// silencing a button, the CompareMode rule and symbol, ordinals, date
+// silencing a button, the CompareMode rule, symbol and words, ordinals, date
 // texts, enumeration descriptions, key cleaning and difficulty suffixes.
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -113,6 +113,10 @@ bool Compare(CompareMode mode, float value, float target);
 // "<", ">" or "=", wrapped as "<color=" + colour + ">" ... "</color>" when a
 // colour is given.
 std::string CompareModeSymbol(CompareMode mode, std::string_view colour = {});
+
+// The mode in words for texts: "less than", "more than", and "equal" for
+// EQUALS and any other number.
+std::string CompareModeWords(CompareMode mode);
 
 // n followed by a suffix chosen by n itself, not by its last digit: "1st",
 // "2sd", "3rd", then "th" from 4 on ("21th", "22th"). The week filters'

@@ -59,6 +59,7 @@ class ProbeFilter : public BaseAchievementFilter {
     return answer;
   }
   AchievementProgress Progress() override { return progress; }
+  std::string Description() override { return "probe"; }
 
   bool answer;
   AchievementProgress progress;

@@ -1,12 +1,13 @@
 #include "achievements/filters/GameModeFilter.h"
 
 #include "achievements/GameResultActivity.h"
+#include "achievements/filters/FilterTextColors.h"
 #include "util/GameExtensions.h"
 #include "util/TextUtil.h"
 
 namespace {
 std::string GreenModeText(::GameMode mode) {
-  return "<color=#00FF00>" + GameExtensions::GetEnumDescription(mode) + "</color>";
+  return std::string("<color=") + FilterTextColors::Green + ">" + GameExtensions::GetEnumDescription(mode) + "</color>";
 }
 }  // namespace
 

@@ -26,7 +26,6 @@ class SongFilter : public BaseAchievementFilter, public IKeywordFilter, public I
   bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
   // "Play <song name> song"; "Play  song" without a target song.
   std::string Description() override;
-  bool IsAvatarAchievementFilter() override { return true; }
   // Without a target song the text is left as it is.
   std::string ReplaceKeywords(const std::string& text) override;
   std::shared_ptr<engine::Sprite> Icon() override;

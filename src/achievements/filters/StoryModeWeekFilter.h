@@ -20,6 +20,9 @@ class StoryModeWeekFilter : public BaseAchievementFilter, public IKeywordFilter 
   static std::shared_ptr<StoryModeWeekFilter> UnlockNoteUpModeFilter();
 
   bool Match(const std::shared_ptr<IGameEvent>&) override { return false; }
+  AchievementProgress Progress() override { return AchievementProgress::Empty(); }
+  // Its text comes with its rule.
+  std::string Description() override { return {}; }
   std::string ReplaceKeywords(const std::string& text) override;
 
   std::shared_ptr<WeekFilter> weekFilter;

@@ -20,6 +20,9 @@ class WeekFilter : public BaseAchievementFilter, public IKeywordFilter {
   std::shared_ptr<Song> GetFirstWeekSong();
 
   bool Match(const std::shared_ptr<IGameEvent>&) override { return false; }
+  AchievementProgress Progress() override { return AchievementProgress::Empty(); }
+  // Its text comes with its rule.
+  std::string Description() override { return {}; }
   // "~singer~" and "~week~" from the week's first song; the text as it is
   // without one.
   std::string ReplaceKeywords(const std::string& text) override;
