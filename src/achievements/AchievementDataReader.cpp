@@ -1,5 +1,6 @@
 #include "achievements/AchievementDataReader.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -9,7 +10,9 @@
 #include "achievements/filters/ActionEventFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/LimitLaneFilter.h"
 #include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/PlayAtDayOfWeekFilter.h"
 #include "achievements/filters/SongFilter.h"
 #include "achievements/filters/StoryModeWeekFilter.h"
 #include "achievements/filters/WeekFilter.h"
@@ -69,6 +72,16 @@ std::vector<std::string> DifficultyNames() {
   return names;
 }
 
+// A day of the week by its English name or by any number (one outside
+// 0..6 is kept: such a filter matches no game).
+int32_t DayOfWeekField(const json& entry, const char* field) {
+  static const std::vector<std::string> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
+  const json* value = Field(entry, field);
+  if (value && value->is_string()) return static_cast<int32_t>(EnumField(entry, field, 0, names));
+  return AchievementDataReader::Int(entry, field, 0);
+}
+
 std::vector<FilterPtr> Targets(const json& entry, const AchievementDataReader::FilterResolver& resolve) {
   std::vector<FilterPtr> targets;
   for (const std::string& id : AchievementDataReader::Texts(entry, "targets")) targets.push_back(resolve(id));
@@ -121,6 +134,15 @@ int32_t AchievementDataReader::Int(const json& entry, const char* field, int32_t
   if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
     WrongType(field, "a 32-bit number");
   return static_cast<int32_t>(number);
+}
+
+float AchievementDataReader::Float(const json& entry, const char* field, float fallback) {
+  const json* value = Field(entry, field);
+  if (!value) return fallback;
+  if (!value->is_number()) WrongType(field, "a number");
+  const auto number = value->get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) WrongType(field, "a 32-bit number");
+  return static_cast<float>(number);
 }
 
 std::vector<std::string> AchievementDataReader::Texts(const json& entry, const char* field) {
@@ -207,6 +229,15 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
     auto filter = std::make_shared<ActionEventFilter>();
     filter->eventId = Text(entry, "eventId");
     return filter;
+  });
+  // The simple filters' kinds that came after the first ones above: lanes
+  // pressed and the day and hours of play.
+  reader.AddFilterKind("LimitLaneFilter", [](const json& entry, const FilterResolver&) {
+    return LimitLaneFilter::Create(Int(entry, "limitLane", 0));
+  });
+  reader.AddFilterKind("PlayAtDayOfWeekFilter", [](const json& entry, const FilterResolver&) {
+    return PlayAtDayOfWeekFilter::Create(DayOfWeekField(entry, "dayOfWeek"), Float(entry, "fromHour", 0),
+                                         Float(entry, "toHour", 0));
   });
   return reader;
 }
