@@ -6,7 +6,6 @@
 
 class GameRecordActivity : public RecordActivity {
  public:
-  explicit GameRecordActivity(GameResultRecord record) : RecordActivity(std::move(record)) {}
   explicit GameRecordActivity(std::shared_ptr<const GameResultRecord> record) : RecordActivity(std::move(record)) {}
   bool IsOneShot() const override { return true; }
 };

@@ -44,7 +44,7 @@ std::shared_ptr<GeneralAchievement> GeneralAchievement::NodeUpModeAchievement() 
 bool GeneralAchievement::Match(const IGameActivity* activity) {
   if (!activity) return false;
   if (const auto* finished = dynamic_cast<const SongFinishedActivity*>(activity)) {
-    if (finished->GetResultRecord().songId == Song::TutorialId) return false;
+    if (finished->GetResultRecord().SongId() == Song::TutorialId) return false;
   } else if (!dynamic_cast<const ActionEventActivity*>(activity)) {
     return false;
   }

@@ -5,6 +5,6 @@
 
 bool HiddenAchievement::Match(const IGameActivity* activity) {
   const auto* finished = dynamic_cast<const SongFinishedActivity*>(activity);
-  if (!finished || finished->GetResultRecord().songId == Song::TutorialId) return false;
+  if (!finished || finished->GetResultRecord().SongId() == Song::TutorialId) return false;
   return PassesFilters(*activity);
 }

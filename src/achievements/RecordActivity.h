@@ -18,8 +18,6 @@ class RecordActivity : public GameActivityBase {
   std::shared_ptr<IGameEvent> ToGameEvent() const override { return std::make_shared<GameResultActivity>(record_); }
 
  protected:
-  explicit RecordActivity(GameResultRecord record)
-      : record_(std::make_shared<const GameResultRecord>(std::move(record))) {}
   // An empty pointer carries an empty record.
   explicit RecordActivity(std::shared_ptr<const GameResultRecord> record)
       : record_(record ? std::move(record) : std::make_shared<const GameResultRecord>()) {}

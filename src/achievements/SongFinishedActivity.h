@@ -4,6 +4,5 @@
 
 class SongFinishedActivity : public RecordActivity {
  public:
-  explicit SongFinishedActivity(GameResultRecord record) : RecordActivity(std::move(record)) {}
   explicit SongFinishedActivity(std::shared_ptr<const GameResultRecord> record) : RecordActivity(std::move(record)) {}
 };

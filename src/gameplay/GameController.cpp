@@ -133,9 +133,11 @@ void GameController::countBoxPass(BoxBase* box) {
   if (box && !box->isOpponent) ++passedPlayerBoxCount;
 }
 
-GameResultRecord GameController::GetResultRecord() { return *resultRecord; }
+const GameResultRecord& GameController::GetResultRecord() { return *resultRecord; }
 
-void GameController::SetResultRecord(GameResultRecord record) { *resultRecord = std::move(record); }
+void GameController::SetResultRecord(std::shared_ptr<GameResultRecord> record) {
+  if (record) resultRecord = std::move(record);
+}
 
 std::shared_ptr<GameResultRecord> GameController::CreateResultRecord(const std::string& songId, int week,
                                                                     const std::string& weekId, Difficulty difficulty) {
@@ -146,13 +148,13 @@ std::shared_ptr<GameResultRecord> GameController::CreateResultRecord(const std::
 
 void GameController::FillNewRecord(GameResultRecord& record, const std::string& songId, int week,
                                    const std::string& weekId, Difficulty difficulty) {
-  record.songId = songId;
-  record.week = week;
-  record.weekId = weekId;
-  record.difficulty = difficulty;
+  record.SetSongId(songId);
+  record.SetWeek(week);
+  record.SetWeekId(weekId);
+  record.SetDifficulty(difficulty);
   if (LevelController::ins) {
-    record.gameMode = LevelController::ins->gameMode;
-    record.isTryWeek = LevelController::ins->isTryWeek;
+    record.SetGameMode(LevelController::ins->gameMode);
+    record.SetIsTryWeek(LevelController::ins->isTryWeek);
   }
 }
 

@@ -405,7 +405,7 @@ class GameController : public SceneController {
   bool isPreparing() const { return gameState_ == GameState::PREPARING; }
 
   // --- virtual operations, in slot order ----------------------------------------------
-  virtual GameResultRecord GetResultRecord();
+  virtual const GameResultRecord& GetResultRecord();
   virtual void EndGame(ChallengeResult result);
   virtual void FocusCharacter(Character* character);
   virtual void SkipAnimation();
@@ -427,7 +427,8 @@ class GameController : public SceneController {
   virtual void MissPressButton(int lane, bool downToUp);
   virtual bool isTriggerPerfect(BoxBase* box);
   virtual bool IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched);
-  virtual void SetResultRecord(GameResultRecord record);
+  // Takes `record` as the game's record (an empty pointer changes nothing).
+  virtual void SetResultRecord(std::shared_ptr<GameResultRecord> record);
   virtual std::vector<engine::Ref<ImageAnimate>> GetListTouchEffect();
   virtual void TruePressButton(bool isOpponent);
   virtual bool IsBoxTouchLine(BoxBase* box);

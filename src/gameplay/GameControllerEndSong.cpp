@@ -100,7 +100,7 @@ void GameController::GoToResultScreen(ChallengeResult result) {
 
 void GameController::EndGame(ChallengeResult result) {
   UpdateResultRecord();
-  resultRecord->isWin = result == ChallengeResult::WIN;
+  resultRecord->SetIsWin(result == ChallengeResult::WIN);
   const float accuracy = GetAccuracy();
   const int topPercent = GetTopPercent();
   if (DataTransaction* handOver = DataTransaction::Instance()) {
@@ -111,7 +111,7 @@ void GameController::EndGame(ChallengeResult result) {
     handOver->missCount = missCount;
     handOver->gameAccuracy = accuracy;
     handOver->topPercent = topPercent;
-    handOver->matchRecorder = *resultRecord;
+    handOver->matchRecorder = resultRecord;
     handOver->gameResult = result;
   }
   SetCoinBonus(result);
@@ -126,18 +126,18 @@ void GameController::EndGame(ChallengeResult result) {
 void GameController::UpdateResultRecord() {
   LevelController* level = LevelController::ins.get();
   if (level) {
-    resultRecord->gameMode = level->gameMode;
-    resultRecord->isClearWeek = level->IsClearWeek();
-    resultRecord->isTryWeek = level->IsTryWeek();
+    resultRecord->SetGameMode(level->gameMode);
+    resultRecord->SetIsClearWeek(level->IsClearWeek());
+    resultRecord->SetIsTryWeek(level->IsTryWeek());
   }
-  resultRecord->missCount = missCount;
-  resultRecord->accuracy = GetAccuracy();
-  resultRecord->score = score;
-  resultRecord->coolCount = coolCount;
-  resultRecord->goodCount = goodCount;
-  resultRecord->perfectCount = perfectCount;
-  resultRecord->rating = GetTopPercent();
-  resultRecord->date = engine::FormatInvariantMinute(engine::WallClock::LocalNow());
+  resultRecord->SetMissCount(missCount);
+  resultRecord->SetAccuracy(GetAccuracy());
+  resultRecord->SetScore(score);
+  resultRecord->SetCoolCount(coolCount);
+  resultRecord->SetGoodCount(goodCount);
+  resultRecord->SetPerfectCount(perfectCount);
+  resultRecord->SetTopPercent(GetTopPercent());
+  resultRecord->SetDate(engine::WallClock::LocalNow());
 }
 
 void GameController::SetCoinBonus(ChallengeResult result) {
@@ -162,7 +162,7 @@ int GameController::GetCoinBonus(ChallengeResult result) {
 
 void GameController::PostGameRecord() {
   UpdateResultRecord();
-  resultRecord->isWin = false;
+  resultRecord->SetIsWin(false);
   if (GameActivityCenter* center = GameActivityCenter::Instance())
     center->PushActivity(std::make_shared<GameRecordActivity>(resultRecord));
 }

@@ -22,9 +22,9 @@
 HitRating GameController::PlayBoxTouchedEffectText(BoxBase* box) {
   const HitRating rating = JudgeHit(box);
   CountRating(rating);
-  resultRecord->coolCount = coolCount;
-  resultRecord->goodCount = goodCount;
-  resultRecord->perfectCount = perfectCount;
+  resultRecord->SetCoolCount(coolCount);
+  resultRecord->SetGoodCount(goodCount);
+  resultRecord->SetPerfectCount(perfectCount);
   // Milliseconds, truncated to hundredths; positive is late.
   const float target = (box ? box->noteStartTime : 0.0f) + GameConstants::DTPMUSIC + GameConstants::DTCDEF +
                        SettingController::timeNoteDelay() / 1000.0f;

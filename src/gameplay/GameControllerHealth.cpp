@@ -43,7 +43,7 @@ void GameController::ApplyMiss(int lane, int damage) {
   // The voice goes quiet until the next correct press brings it back.
   if (musicController && musicController->musicPlayer) musicController->musicPlayer->SetVolume(true, 0);
   ++missCount;
-  resultRecord->missCount = missCount;
+  resultRecord->SetMissCount(missCount);
   if (gameUI) gameUI->UpdateScoreInfo();
   combo = 0;
   if (onMissOrWrongTapBox.size() > 0) onMissOrWrongTapBox.Invoke(nullptr);

@@ -40,7 +40,7 @@ void GameController::updateScore(int newScore) {
   // Bot play keeps every count but never a score: nothing it does is stored.
   if (LevelController::ins && LevelController::ins->isBotPlay) return;
   score = newScore;
-  resultRecord->score = newScore;
+  resultRecord->SetScore(newScore);
   if (gameUI) gameUI->UpdateScoreInfo();
 }
 

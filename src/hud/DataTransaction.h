@@ -35,7 +35,9 @@ class DataTransaction : public Singleton<DataTransaction> {
   int badCount = 0;
   int missCount = 0;
   ChallengeResult gameResult = ChallengeResult::LOSE;
-  GameResultRecord matchRecorder;
+  // The last finished game's record, the controller's own object (never a
+  // copy); a fresh empty record until a game ends.
+  std::shared_ptr<const GameResultRecord> matchRecorder = std::make_shared<const GameResultRecord>();
   int coinBonus = 0;
   std::shared_ptr<ChallengeBrokenEvent> onBrokeChallengeContext;
   std::shared_ptr<SongFinishedActivity> onFinishedSongActivity;

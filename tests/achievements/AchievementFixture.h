@@ -29,9 +29,9 @@ namespace achievement_test {
 
 inline IAchievementStore& Store() { return StoreRegistry::Instance().GetAchievementStore(); }
 
-inline GameResultRecord Record(const std::string& songId) {
-  GameResultRecord record;
-  record.songId = songId;
+inline std::shared_ptr<GameResultRecord> Record(const std::string& songId) {
+  auto record = std::make_shared<GameResultRecord>();
+  record->SetSongId(songId);
   return record;
 }
 inline std::shared_ptr<SongFinishedActivity> Finished(const std::string& songId = "song1") {

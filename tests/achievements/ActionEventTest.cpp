@@ -56,7 +56,7 @@ TEST(ActionEvent, WaitsForAnAchievementHandlerAndIsTakenInBotPlay) {
 
 TEST(ChallengeBrokenActivity, EachEventIsNewOnTheSameObjects) {
   AchievementWorld w;
-  auto record = std::make_shared<const GameResultRecord>(Record("song1"));
+  std::shared_ptr<const GameResultRecord> record = Record("song1");
   auto challenge = std::make_shared<NoChallenge>();
   ChallengeBrokenActivity activity(challenge, record);
   const auto first = std::dynamic_pointer_cast<ChallengeBrokenEvent>(activity.ToGameEvent());

@@ -153,8 +153,8 @@ TEST(BotPlay, PlaysSong1ToItsResultPerfectAndStoresNothing) {
   EXPECT_EQ(handOver->topPercent, 1);
   EXPECT_EQ(handOver->gameResult, ChallengeResult::WIN);
   EXPECT_EQ(handOver->coinBonus, 0);
-  EXPECT_TRUE(handOver->matchRecorder.isWin);
-  EXPECT_EQ(handOver->matchRecorder.songId, "song1");
+  EXPECT_TRUE(handOver->matchRecorder->IsWin());
+  EXPECT_EQ(handOver->matchRecorder->SongId(), "song1");
 
   for (const std::string& key : engine::PreferenceStore::Default().Keys())
     EXPECT_FALSE(key.starts_with("high_score_")) << key;

@@ -39,12 +39,12 @@ TEST(EndGame, HandsTheCountsAndTheRecordOverAndWritesOneResultLine) {
   EXPECT_EQ(handOver->badCount, 2);
   EXPECT_EQ(handOver->missCount, 3);
   EXPECT_EQ(handOver->gameResult, ChallengeResult::WIN);
-  EXPECT_EQ(handOver->matchRecorder.songId, "song1");
-  EXPECT_TRUE(handOver->matchRecorder.isWin);
-  EXPECT_EQ(handOver->matchRecorder.score, 1234);
-  EXPECT_EQ(handOver->matchRecorder.perfectCount, 90);
-  EXPECT_EQ(handOver->matchRecorder.missCount, 3);
-  EXPECT_EQ(handOver->matchRecorder.date.size(), std::string("MM/dd/yyyy HH:mm").size());
+  EXPECT_EQ(handOver->matchRecorder->SongId(), "song1");
+  EXPECT_TRUE(handOver->matchRecorder->IsWin());
+  EXPECT_EQ(handOver->matchRecorder->Score(), 1234);
+  EXPECT_EQ(handOver->matchRecorder->PerfectCount(), 90);
+  EXPECT_EQ(handOver->matchRecorder->MissCount(), 3);
+  EXPECT_NE(handOver->matchRecorder->Date(), GameResultRecord::kMinDate) << "the fill step dates the record";
 
   int lines = 0;
   const std::regex line(
@@ -57,7 +57,7 @@ TEST(EndGame, HandsTheCountsAndTheRecordOverAndWritesOneResultLine) {
   EXPECT_EQ(lines, 1);
 
   g.game->EndGame(ChallengeResult::LOSE);
-  EXPECT_FALSE(handOver->matchRecorder.isWin);
+  EXPECT_FALSE(handOver->matchRecorder->IsWin());
   EXPECT_TRUE(g.app.logs().Contains("Game result: LOSE"));
 }
 
@@ -117,14 +117,14 @@ TEST(FinishSong, TheResultLoadsAfterTheInterstitialOutsideStoryMode) {
     ASSERT_TRUE(g.Start());
     g.game->EndSong();
     EXPECT_EQ(g.game->gameState(), State::PRE_GAME_OVER);
-    const bool handedOver = DataTransaction::Instance()->matchRecorder.songId == c.songId;
+    const bool handedOver = DataTransaction::Instance()->matchRecorder->SongId() == c.songId;
     EXPECT_EQ(handedOver, c.handedOverAtOnce);
     if (ads && c.mode == GameMode::StoryMode) {
       EXPECT_FALSE(ads->isRequesting()) << "no interstitial asked for";
     }
     if (c.adFills && !c.handedOverAtOnce) {
       g.app.RunFrames(2);
-      EXPECT_EQ(DataTransaction::Instance()->matchRecorder.songId, "") << "not while the ad is on screen";
+      EXPECT_EQ(DataTransaction::Instance()->matchRecorder->SongId(), "") << "not while the ad is on screen";
     }
     EXPECT_TRUE(g.RunUntilScene("GameResult"));
     EXPECT_EQ(DataTransaction::Instance()->gameResult, ChallengeResult::WIN);
@@ -144,7 +144,7 @@ TEST(FinishSong, TheTutorialWinAppendsItsDialogAndEndsAtHomeWithNoHandOver) {
   EXPECT_TRUE(end[0]->name().starts_with("TutorialWinDialogCanvas"));
   EXPECT_FALSE(g.game->isStartAllowed) << "the dialog plays first";
   EXPECT_TRUE(g.RunUntilScene("Home"));
-  EXPECT_TRUE(DataTransaction::Instance()->matchRecorder.songId.empty());
+  EXPECT_TRUE(DataTransaction::Instance()->matchRecorder->SongId().empty());
   EXPECT_FALSE(g.app.logs().Contains("Game result:"));
 }
 
@@ -260,9 +260,9 @@ TEST(Activities, ReachTheHandlersOnALaterFrameOnce) {
   std::vector<std::string> seen;
   ActivityProbe::Listen([&](const std::shared_ptr<GameActivityBase>& activity) {
     if (auto* lost = dynamic_cast<GameRecordActivity*>(activity.get()))
-      seen.push_back("lost:" + std::to_string(lost->GetResultRecord().isWin));
+      seen.push_back("lost:" + std::to_string(lost->GetResultRecord().IsWin()));
     if (auto* won = dynamic_cast<SongFinishedActivity*>(activity.get()))
-      seen.push_back("finished:" + won->GetResultRecord().songId);
+      seen.push_back("finished:" + won->GetResultRecord().SongId());
   });
   g.game->missCount = 4;
   g.game->PostGameRecord();
@@ -271,14 +271,13 @@ TEST(Activities, ReachTheHandlersOnALaterFrameOnce) {
   EXPECT_TRUE(seen.empty()) << "not in the frame of the push";
   g.app.RunFrames(2);
   EXPECT_EQ(seen, (std::vector<std::string>{"lost:0", "finished:song1"}));
-  EXPECT_EQ(g.game->GetResultRecord().missCount, 4);
+  EXPECT_EQ(g.game->GetResultRecord().MissCount(), 4);
 }
 
 TEST(ResultRecord, APressedLaneIsListedOnce) {
   GameResultRecord record;
-  record.lanesPressed.clear();
   for (int lane : {2, 3, 2, 0, 3}) record.OnPressedLane(lane);
-  EXPECT_EQ(record.lanesPressed, (std::vector<int32_t>{2, 3, 0}));
+  EXPECT_EQ(record.PressedLanes(), (std::vector<int32_t>{2, 3, 0}));
 }
 
 TEST(Tutorial, ListensToTheControllersBoxEventsFromItsStartUntilItGoes) {

@@ -107,7 +107,7 @@ TEST_F(HealthTest, AMissIsBookedCountedPosedSilencesTheVoiceAndIsAnnouncedWithNo
   game_.combo = 7;
   game_.ApplyMiss(2, 1);
   EXPECT_EQ(game_.missCount, 1);
-  EXPECT_EQ(game_.GetResultRecord().missCount, 1);
+  EXPECT_EQ(game_.GetResultRecord().MissCount(), 1);
   EXPECT_EQ(game_.combo, 0);
   EXPECT_FLOAT_EQ(f_.VocalVolume(), 0);
   EXPECT_EQ(f_.hero->missLanes, std::vector<int>{2}) << "the player's miss pose for the lane";

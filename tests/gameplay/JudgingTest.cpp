@@ -130,8 +130,8 @@ TEST(Judging, ARatedHitIsCountedAndShowsAPopupWithItsComboAndTimingTexts) {
   EXPECT_EQ(game->coolCount, 1);
   EXPECT_EQ(game->badCount, 1);
   EXPECT_EQ(game->combo, 4) << "every rating, BAD included, adds one";
-  EXPECT_EQ(game->GetResultRecord().perfectCount, 1);
-  EXPECT_EQ(game->GetResultRecord().coolCount, 1);
+  EXPECT_EQ(game->GetResultRecord().PerfectCount(), 1);
+  EXPECT_EQ(game->GetResultRecord().CoolCount(), 1);
 
   // The popups hide after their second and go back to their pool.
   const size_t free = game->textTouchEffPool->freeObjects.size();

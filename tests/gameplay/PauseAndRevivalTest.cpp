@@ -247,7 +247,7 @@ TEST(TutorialLoss, AppendsTheLoseDialogAndEndsAtHome) {
       return EndingGame::scene() == "Home";
     }));
     EXPECT_FALSE(gameOverShown);
-    EXPECT_TRUE(DataTransaction::Instance()->matchRecorder.songId.empty()) << "nothing handed over";
+    EXPECT_TRUE(DataTransaction::Instance()->matchRecorder->SongId().empty()) << "nothing handed over";
   }
 }
 

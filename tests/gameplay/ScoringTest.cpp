@@ -55,7 +55,7 @@ TEST_F(ScoringTest, LuckyBoostScalesPointsAndTruncatesTowardZero) {
     EXPECT_EQ(game_.score, 100 + c.added) << "boost " << c.boost << " points " << c.points;
     if (holder) engine::DestroyImmediate(holder);
   }
-  EXPECT_EQ(game_.GetResultRecord().score, game_.score) << "the record follows the score";
+  EXPECT_EQ(game_.GetResultRecord().Score(), game_.score) << "the record follows the score";
   EXPECT_NE(f_.InfoLine().find("Score:107"), std::string::npos) << f_.InfoLine();
 }
 
@@ -68,7 +68,7 @@ TEST_F(ScoringTest, EveryRatingCountsAndRaisesTheComboAndAMissResetsIt) {
   EXPECT_EQ(game_.coolCount, 1);
   EXPECT_EQ(game_.badCount, 1);
   EXPECT_EQ(game_.combo, 5) << "BAD keeps the chain";
-  EXPECT_EQ(game_.GetResultRecord().perfectCount, 0) << "a rating decided elsewhere leaves the record alone";
+  EXPECT_EQ(game_.GetResultRecord().PerfectCount(), 0) << "a rating decided elsewhere leaves the record alone";
   game_.ApplyMiss(2, 1);
   EXPECT_EQ(game_.combo, 0);
   EXPECT_EQ(game_.missCount, 1);
@@ -97,7 +97,7 @@ TEST_F(ScoringTest, BotPlayChangesCountsComboAndPopupsButNeverTheScore) {
   game_.AddScore(game_.GetScoreTouchedBonus(HitRating::PERFECT) + 2);
   game_.updateScore(500);
   EXPECT_EQ(game_.score, 0);
-  EXPECT_EQ(game_.GetResultRecord().score, 0);
+  EXPECT_EQ(game_.GetResultRecord().Score(), 0);
   EXPECT_EQ(game_.perfectCount, 1);
   EXPECT_EQ(game_.combo, 1);
   EXPECT_EQ(hud_test::RatingOrder(*f_.popup), 121);

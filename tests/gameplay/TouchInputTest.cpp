@@ -52,8 +52,8 @@ TEST_F(TouchInputTest, TwoFingersInOneFrameTouchOneBoxEachInTheirLanes) {
   EXPECT_EQ(f_.TouchList(), (Boxes{left, right}));
   EXPECT_TRUE(game().misses.empty());
   EXPECT_EQ(game().touchedBoxObject.get(), right->gameObject());
-  EXPECT_EQ(game().GetResultRecord().lanesPressed, (Lanes{0, 0, 0, 0, 3}))
-      << "the record's list starts with four zeros; lane 3 is added once";
+  EXPECT_EQ(game().GetResultRecord().PressedLanes(), (Lanes{0, 3}))
+      << "each touched lane once, in order of first touch";
 }
 
 TEST_F(TouchInputTest, APressTakesItsLinkedBoxOnlyWhenThatMustStillBeTouched) {
@@ -119,8 +119,8 @@ TEST_F(TouchInputTest, EmptyPressesAreWrongTapsOnlyWithAnUnpassedPlayerNoteOnScr
     EXPECT_EQ(y < -0.05f, c.animated) << c.name << ": lane 3 at " << y;
     // A press with a player note on screen is recorded, punished or not.
     const bool onScreen = !std::isnan(c.noteAboveLine) && !c.opponent;
-    const Lanes recorded = onScreen ? Lanes{0, 0, 0, 0, 3} : Lanes{0, 0, 0, 0};
-    EXPECT_EQ(f.game->GetResultRecord().lanesPressed, recorded)
+    const Lanes recorded = onScreen ? Lanes{3} : Lanes{};
+    EXPECT_EQ(f.game->GetResultRecord().PressedLanes(), recorded)
         << c.name;
   }
 }

@@ -209,7 +209,7 @@ TEST(HandOver, AChallengeStyleWriterLeavesTheLastGamesCountsAndBotPlayWinsNoCoin
   EXPECT_FALSE(handOver->IsWin());
   EXPECT_EQ(handOver->perfectCount, 5);
   EXPECT_EQ(handOver->missCount, 1);
-  EXPECT_EQ(handOver->matchRecorder.perfectCount, 5);
+  EXPECT_EQ(handOver->matchRecorder->PerfectCount(), 5);
 
   handOver->coinBonus = 7;
   f.level->isBotPlay = true;

@@ -186,12 +186,12 @@ TEST_F(TwoPlayerMatchTest, EachSideGetsItsOwnGuidFromTheSharedSource) {
 
 TEST_F(TwoPlayerMatchTest, TheTwoPlayerRecordAnswersItsModeWhateverItStores) {
   auto record = std::make_shared<TwoPlayerGameRecord>();
-  record->gameMode = GameMode::FreePlay;
+  record->SetGameMode(GameMode::FreePlay);
   std::shared_ptr<const GameResultRecord> asBase = record;
   EXPECT_EQ(asBase->GetGameMode(), GameMode::TwoJiver);
-  EXPECT_NE(asBase->ToString().find("mode TwoJiver"), std::string::npos) << asBase->ToString();
+  EXPECT_NE(asBase->ToString().find("game mode TwoJiver"), std::string::npos) << asBase->ToString();
   GameResultRecord plain;
-  plain.gameMode = GameMode::FreePlay;
+  plain.SetGameMode(GameMode::FreePlay);
   EXPECT_EQ(plain.GetGameMode(), GameMode::FreePlay);
 }
 

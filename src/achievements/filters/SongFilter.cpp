@@ -30,7 +30,7 @@ bool SongFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
   const auto song = GetTargetSong();
   if (!song) return false;
   const auto* result = dynamic_cast<const GameResultActivity*>(gameEvent.get());
-  return result && result->MatchRecorder().songId == song->id;
+  return result && result->MatchRecorder().SongId() == song->id;
 }
 
 std::string SongFilter::Description() {

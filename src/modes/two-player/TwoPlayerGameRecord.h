@@ -5,6 +5,7 @@
 // every achievement or challenge reader see the two-player mode.
 #include "achievements/GameResultRecord.h"
 
-struct TwoPlayerGameRecord : GameResultRecord {
+class TwoPlayerGameRecord : public GameResultRecord {
+ public:
   GameMode GetGameMode() const override { return GameMode::TwoJiver; }
 };
