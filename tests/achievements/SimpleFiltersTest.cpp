@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AchievementFixture.h"
+#include "FilterEvents.h"
 #include "achievements/filters/ActionEventFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AchievementFixture.h"
+#include "FilterEvents.h"
 #include "achievements/filters/SongFilter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -63,7 +64,9 @@ TEST_F(TenSongs, ByIndexTheSongAtItsPlaceAndTheLastOneWhenOutOfRange) {
     const int before = Errors();
     EXPECT_EQ(ByIndex(c.index)->GetTargetSong(), song(c.song));
     EXPECT_EQ(Errors() - before, c.error.empty() ? 0 : 1);
-    if (!c.error.empty()) EXPECT_EQ(w.app.logs().Count(engine::LogLevel::Error, c.error), 1);
+    if (!c.error.empty()) {
+      EXPECT_EQ(w.app.logs().Count(engine::LogLevel::Error, c.error), 1);
+    }
   }
 }
 
@@ -77,10 +80,10 @@ TEST_F(TenSongs, ByIdTheEarlierOfTwoSongsSharingItAndNoneForAnUnknownId) {
 
 TEST_F(TenSongs, AFinishedGameOnTheTargetSongOnly) {
   auto filter = ById("s4");
-  EXPECT_TRUE(filter->Match(FinishedEvent(SongRecord("s4"))));
-  EXPECT_TRUE(filter->Match(LostEvent(SongRecord("s4")))) << "a lost game is a finished game too";
-  EXPECT_FALSE(filter->Match(FinishedEvent(SongRecord("s5"))));
-  EXPECT_FALSE(filter->Match(RunningEvent(SongRecord("s4"))));
+  EXPECT_TRUE(filter->Match(FinishedEvent(Record("s4"))));
+  EXPECT_TRUE(filter->Match(LostEvent(Record("s4")))) << "a lost game is a finished game too";
+  EXPECT_FALSE(filter->Match(FinishedEvent(Record("s5"))));
+  EXPECT_FALSE(filter->Match(RunningEvent(Record("s4"))));
   EXPECT_FALSE(filter->Match(Action("s4")->ToGameEvent()));
   EXPECT_FALSE(filter->Match(nullptr));
   EXPECT_EQ(Errors(), 0);
@@ -124,8 +127,8 @@ TEST_F(TenSongs, WithoutATargetSongNothingMatchesAndTheTextsStand) {
     auto filter = c.make();
     const int before = Errors();
     EXPECT_EQ(filter->GetTargetSong(), nullptr);
-    EXPECT_FALSE(filter->Match(FinishedEvent(SongRecord("s1"))));
-    EXPECT_FALSE(filter->Match(FinishedEvent(SongRecord(""))));
+    EXPECT_FALSE(filter->Match(FinishedEvent(Record("s1"))));
+    EXPECT_FALSE(filter->Match(FinishedEvent(Record(""))));
     EXPECT_EQ(filter->ReplaceKeywords("Play ~songName~ by ~singer~"), "Play ~songName~ by ~singer~");
     EXPECT_EQ(filter->Icon(), nullptr);
     EXPECT_EQ(filter->Description(), "Play  song");

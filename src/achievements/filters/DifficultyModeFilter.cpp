@@ -4,7 +4,7 @@
 
 bool DifficultyModeFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
   const auto* result = dynamic_cast<const GameResultActivity*>(gameEvent.get());
-  return result && result->MatchRecorder().GetDifficulty() == difficultMode;
+  return result && result->MatchRecorder().Difficulty() == difficultMode;
 }
 
 std::string DifficultyModeFilter::Description() { return "Play in " + std::string(ToString(difficultMode)) + " mode"; }
