@@ -20,7 +20,7 @@ case "$4" in
   hit)
     script_run 60 achievement-song1.txt --scene Game --song song1
     expect_scenes "Game GameResult"
-    grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
+    grep -q "^result: VICTORY .* Misses:0 " "$out/stdout" || fail "the run report shows no win without a miss"
     grep -q "^selection: .* difficulty normal " "$out/stdout" || fail "song1 was not played at normal"
     expect_stored "$key=1" AchievementStorage_Collected_first_win=1 AchievementStorage_Collected_hidden_song_one=1
     [ "$(collections)" = 1 ] || fail "$event logged $(collections) times, expected once"
@@ -33,8 +33,7 @@ case "$4" in
   misses)
     script_run 60 achievement-song1-misses.txt --scene Game --song song1
     expect_scenes "Game GameResult"
-    grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
-    grep -q "^play: .* miss 4 " "$out/stdout" || fail "the run did not miss exactly four notes"
+    grep -q "^result: VICTORY .* Misses:4 " "$out/stdout" || fail "the run report shows no win with four misses"
     expect_stored AchievementStorage_Collected_first_win=1
     [ -z "$(stored_value "$key")" ] || fail "$key is set: $(stored_value "$key")"
     [ "$(collections)" = 0 ] || fail "$event logged for a game with four misses"

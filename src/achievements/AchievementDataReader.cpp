@@ -274,6 +274,9 @@ std::map<std::string, FilterPtr> AchievementDataReader::ReadFilters(const json& 
       auto make = filterKinds_.find(kind);
       if (make == filterKinds_.end()) throw EntryError("unknown kind '" + kind + "'");
       filter = make->second(*entry->second, resolve);
+      // Empty unless the data names an owner; an achievement overwrites it
+      // before each question anyway.
+      filter->achievementId = Text(*entry->second, "achievementId");
     } catch (const EntryError&) {
       building.erase(id);
       failed.insert(id);
