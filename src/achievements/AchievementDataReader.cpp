@@ -1,6 +1,7 @@
 #include "achievements/AchievementDataReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -11,9 +12,11 @@
 #include "achievements/filters/CombinedFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/LimitLaneFilter.h"
 #include "achievements/filters/MultipleFilter.h"
 #include "achievements/filters/NoneVolatineCountableFilter.h"
 #include "achievements/filters/OrFilter.h"
+#include "achievements/filters/PlayAtDayOfWeekFilter.h"
 #include "achievements/filters/SongFilter.h"
 #include "achievements/filters/StoryModeWeekFilter.h"
 #include "achievements/filters/VolatineCountableFilter.h"
@@ -79,6 +82,16 @@ std::vector<std::string> DifficultyNames() {
   return names;
 }
 
+// A day of the week by its English name or by any number (one outside
+// 0..6 is kept: such a filter matches no game).
+int32_t DayOfWeekField(const json& entry, const char* field) {
+  static const std::vector<std::string> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
+  const json* value = Field(entry, field);
+  if (value && value->is_string()) return static_cast<int32_t>(EnumField(entry, field, 0, names));
+  return AchievementDataReader::Int(entry, field, 0);
+}
+
 std::vector<FilterPtr> Targets(const json& entry, const AchievementDataReader::FilterResolver& resolve) {
   return AchievementDataReader::FilterList(entry, "targets", resolve);
 }
@@ -105,13 +118,10 @@ AchievementDataReader::AchievementKind WithShow() {
   };
 }
 
-// A counting filter nested in a composite is never given an id by an
-// achievement, so its entry may name the achievement it counts for.
 template <class Kind>
 AchievementDataReader::FilterKind Countable() {
   return [](const json& entry, const AchievementDataReader::FilterResolver& resolve) {
     auto filter = std::make_shared<Kind>();
-    filter->achievementId = AchievementDataReader::Text(entry, "achievementId");
     filter->count = AchievementDataReader::Int(entry, "count", 0);
     filter->compareModes = EnumField(entry, "compareModes", CompareMode::EQUALS, CompareModeNames());
     filter->targets = Targets(entry, resolve);
@@ -143,6 +153,15 @@ int32_t AchievementDataReader::Int(const json& entry, const char* field, int32_t
   if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
     WrongType(field, "a 32-bit number");
   return static_cast<int32_t>(number);
+}
+
+float AchievementDataReader::Float(const json& entry, const char* field, float fallback) {
+  const json* value = Field(entry, field);
+  if (!value) return fallback;
+  if (!value->is_number()) WrongType(field, "a number");
+  const auto number = value->get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) WrongType(field, "a 32-bit number");
+  return static_cast<float>(number);
 }
 
 std::vector<std::string> AchievementDataReader::Texts(const json& entry, const char* field) {
@@ -226,7 +245,7 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
   reader.AddFilterKind("GameModeFilter", [](const json& entry, const FilterResolver&) {
     auto filter = std::make_shared<GameModeFilter>();
     filter->gameMode = EnumField(entry, "gameMode", GameMode::FreePlay, GameModeNames());
-    filter->playedInMode = Flag(entry, "playedInMode", false);
+    filter->playedInMode = Flag(entry, "playedInMode", true);
     return filter;
   });
   reader.AddFilterKind("DifficultyModeFilter", [](const json& entry, const FilterResolver&) {
@@ -238,6 +257,15 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
     auto filter = std::make_shared<ActionEventFilter>();
     filter->eventId = Text(entry, "eventId");
     return filter;
+  });
+  // The simple filters' kinds that came after the first ones above: lanes
+  // pressed and the day and hours of play.
+  reader.AddFilterKind("LimitLaneFilter", [](const json& entry, const FilterResolver&) {
+    return LimitLaneFilter::Create(Int(entry, "limitLane", 0));
+  });
+  reader.AddFilterKind("PlayAtDayOfWeekFilter", [](const json& entry, const FilterResolver&) {
+    return PlayAtDayOfWeekFilter::Create(DayOfWeekField(entry, "dayOfWeek"), Float(entry, "fromHour", 0),
+                                         Float(entry, "toHour", 0));
   });
   // Counting and composite filters.
   reader.AddFilterKind("VolatineCountableFilter", Countable<VolatineCountableFilter>());
@@ -310,6 +338,9 @@ std::map<std::string, FilterPtr> AchievementDataReader::ReadFilters(const json& 
       auto make = filterKinds_.find(kind);
       if (make == filterKinds_.end()) throw EntryError("unknown kind '" + kind + "'");
       filter = make->second(*entry->second, resolve);
+      // Empty unless the data names an owner; an achievement overwrites it
+      // before each question anyway.
+      filter->achievementId = Text(*entry->second, "achievementId");
     } catch (const EntryError&) {
       building.pop_back();
       failed.insert(id);
