@@ -83,9 +83,11 @@ TEST(AchievementDataReader, TheGamesCollectionReadsWhole) {
   const auto all = collection->AllAchievements();
   std::vector<std::string> ids;
   for (const auto& a : all) ids.push_back(a->Id());
-  ASSERT_EQ(ids.size(), 9u);
+  ASSERT_EQ(ids.size(), 12u);
   EXPECT_EQ(std::vector<std::string>(ids.begin() + 5, ids.end()),
-            (std::vector<std::string>{"first_win", "song_one_three", "hidden_song_one", "first_loss"}));
+            (std::vector<std::string>{"first_win", "song_one_three", "hidden_song_one", "first_loss",
+                                      "clear_song1_normal", "win_song1_thrice", "flawless_song1"}));
+  EXPECT_EQ(all[10]->Title(), "Win Song One three times");
   EXPECT_EQ(all[6]->Title(), "Song One three times");
   EXPECT_EQ(all[7]->Title(), "Secret of Song One");
   EXPECT_TRUE(all[7]->UseAvatarAchievementFilter());

@@ -195,7 +195,6 @@ TEST(MultipleFilter, OnlyTheBaseMatchWantsAnAchievementId) {
   MultipleFilter own;
   own.targets = {target};
   EXPECT_TRUE(own.Match(Event()));
-  own.BaseMultipleFilter::targets = {target};
   EXPECT_FALSE(own.BaseMultipleFilter::Match(Event()));
   EXPECT_EQ(target->asked.size(), 1u);
   own.SetAchievementId("ach");
