@@ -106,7 +106,8 @@ TEST(AchievementDataReader, CompositesThatWouldHoldThemselvesOrWrongAlternatives
     {"id": "song", "kind": "SongFilter", "targetSpecificSong": true, "songId": "song1"},
     {"id": "self", "kind": "MultipleFilter", "ConditionMode": "OR", "targets": ["self", "song"]},
     {"id": "count", "kind": "NoneVolatineCountableFilter", "achievementId": "counted", "targets": ["song"]},
-    {"id": "wrong", "kind": "OrFilter", "orCollection": ["song", "alt"]}
+    {"id": "score", "kind": "ScoreFilter", "score": 10, "compareModes": "MORE_THAN"},
+    {"id": "wrong", "kind": "OrFilter", "orCollection": ["score", "alt"]}
   ], "allAchievements": [
     {"kind": "GeneralAchievement", "id": "loop", "filters": ["c"]},
     {"kind": "GeneralAchievement", "id": "self", "filters": ["self"]},
@@ -117,7 +118,7 @@ TEST(AchievementDataReader, CompositesThatWouldHoldThemselvesOrWrongAlternatives
   const auto& logs = w.app.logs();
   EXPECT_TRUE(logs.Contains("Filter c holds itself through o"));
   EXPECT_TRUE(logs.Contains("Filter self holds itself through self"));
-  EXPECT_TRUE(logs.Contains("Or filter 'wrong': alternative 'song' is no CombinedFilter"));
+  EXPECT_TRUE(logs.Contains("Or filter 'wrong': alternative 'score' is no CombinedFilter"));
 
   auto* combined = dynamic_cast<CombinedFilter*>(read[0]->Filters()[0].get());
   ASSERT_NE(combined, nullptr);

@@ -9,6 +9,7 @@
 #include "achievements/AchievementEventHandler.h"
 #include "achievements/GameActivityCenter.h"
 #include "achievements/GeneralAchievement.h"
+#include "achievements/filters/MissFilter.h"
 #include "achievements/filters/StoryModeWeekFilter.h"
 #include "achievements/filters/WeekFilter.h"
 #include "app/GameConstants.h"
@@ -52,7 +53,7 @@ std::shared_ptr<GameResultRecord> RecordOf(const Game& game) {
 }
 std::shared_ptr<IGameEvent> EventOf(const Game& game) { return std::make_shared<GameResultActivity>(RecordOf(game)); }
 
-std::shared_ptr<StoryModeWeekFilter> Story(FilterPtr missFilter = nullptr) {
+std::shared_ptr<StoryModeWeekFilter> Story(std::shared_ptr<MissFilter> missFilter = nullptr) {
   auto filter = StoryModeWeekFilter::Create(3);
   if (missFilter) filter->missFilter = std::move(missFilter);
   filter->SetAchievementId("story");
@@ -117,14 +118,11 @@ TEST(StoryModeWeekFilter, ClearsTheWeekOnceEverySongWasFinished) {
 
 TEST(StoryModeWeekFilter, ASongOverTheMissLimitIsDroppedUntilReplayed) {
   WeekWorld w;
-  auto limit = std::make_shared<ProbeFilter>(true);
-  auto story = Story(limit);
+  auto story = Story(MissFilter::Create(3, CompareMode::LESS_THAN));
   story->Match(EventOf({.song = "s1"}));
-  story->Match(EventOf({.song = "s2"}));
-  limit->answer = false;  // s2 again, over the limit
+  story->Match(EventOf({.song = "s2", .misses = 2}));
   EXPECT_FALSE(story->Match(EventOf({.song = "s2", .misses = 4})));
   EXPECT_EQ(Saved(), std::vector<std::string>{"s1"});
-  limit->answer = true;
   EXPECT_FALSE(story->Match(EventOf({.song = "s3", .clear = true})));
   EXPECT_FALSE(story->Match(EventOf({.song = "s2"})));
   EXPECT_TRUE(story->Match(EventOf({.song = "s3", .clear = true})));

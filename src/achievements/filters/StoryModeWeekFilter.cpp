@@ -31,6 +31,7 @@ bool AllWeekSongsSaved(int32_t week, const std::vector<std::string>& saved) {
 std::shared_ptr<StoryModeWeekFilter> StoryModeWeekFilter::Create(int32_t week) {
   auto filter = std::make_shared<StoryModeWeekFilter>();
   filter->weekFilter = WeekFilter::Create(week);
+  filter->missFilter = MissFilter::UnlimitMissFilter();
   return filter;
 }
 
@@ -52,12 +53,12 @@ std::shared_ptr<StoryModeWeekFilter> StoryModeWeekFilter::UnlockNoteUpModeFilter
 
 bool StoryModeWeekFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
   const auto* result = dynamic_cast<const GameResultActivity*>(gameEvent.get());
-  if (!result || !weekFilter) return false;
+  if (!result || !weekFilter || !missFilter) return false;
   const GameResultRecord& record = result->MatchRecorder();
   if (record.GetGameMode() != GameMode::StoryMode || record.IsTryWeek()) return false;
   if (!weekFilter->Match(gameEvent)) return false;
   auto& store = StoreRegistry::Instance().GetAchievementStore();
-  if (missFilter && !missFilter->Match(gameEvent)) {
+  if (!missFilter->Match(gameEvent)) {
     store.RemoveMissedStoryModeSong(achievementId, record.Week(), record.SongId());
     return false;
   }

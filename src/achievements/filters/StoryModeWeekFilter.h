@@ -12,6 +12,7 @@
 #include "achievements/filters/BaseAchievementFilter.h"
 #include "achievements/filters/IIconFilter.h"
 #include "achievements/filters/IKeywordFilter.h"
+#include "achievements/filters/MissFilter.h"
 #include "achievements/filters/WeekFilter.h"
 
 class StoryModeWeekFilter : public BaseAchievementFilter, public IKeywordFilter, public IIconFilter {
@@ -34,5 +35,5 @@ class StoryModeWeekFilter : public BaseAchievementFilter, public IKeywordFilter,
   std::shared_ptr<engine::Sprite> Icon() override;
 
   std::shared_ptr<::WeekFilter> weekFilter;
-  FilterPtr missFilter;
+  std::shared_ptr<MissFilter> missFilter;
 };
