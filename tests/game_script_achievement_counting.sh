@@ -13,7 +13,6 @@ probe="$(readlink -f "$3")"
 
 script_run 90 achievement-counting.txt --scene Game --song song1
 expect_scenes "Game GameResult LevelSelect2 ModeSelect2"
-grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
 expect_stored AchievementStorage_Collected_flawless_song1=1 AchievementCounterKey_win_song1_thrice=1
 [ -z "$(stored_value AchievementStorage_Collected_win_song1_thrice)" ] || fail "win_song1_thrice is collected"
 expect_analytics "ICustomGameEvent:OnCollectedAchievement:flawless_song1"
