@@ -17,10 +17,12 @@ expect_stored AchievementStorage_Collected_flawless_song1=1 AchievementCounterKe
 [ -z "$(stored_value AchievementStorage_Collected_win_song1_thrice)" ] || fail "win_song1_thrice is collected"
 expect_analytics "ICustomGameEvent:OnCollectedAchievement:flawless_song1"
 expect_pictures achievements.png
-# Rows of 160 from the list's top (pixel 170, 8 apart): the three collected
-# ones (first_win, hidden_song_one, flawless_song1) without their lock, then
-# song_one_three locked with its bar at a third.
-expect_shows achievements.png "no lock on the third row" 420 518 500 538 0.5 0.1 0.15 0 0.05
-expect_shows achievements.png "the lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0.4
+# Rows of 160 from the list's top (pixel 170, 8 apart): the four collected
+# ones (first_win, hidden_song_one, clear_song1_normal, flawless_song1)
+# without their lock, flawless_song1 the fourth, then song_one_three locked.
+# "win_song1_thrice" (1 / 2) is the seventh row, below the list's bottom;
+# its line is checked by the list's own tests and its counter above.
+expect_shows achievements.png "no lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0 0.05
+expect_shows achievements.png "the lock on the fifth row" 420 850 500 857 0.5 0.1 0.15 0.4
 cat "$out/stdout"
 echo "script achievement counting ok"

@@ -6,7 +6,7 @@
 #         reward system, the collected flags and the counter in the store
 #         and the collections in analytics;
 #   list: the mode-select screen's achievement center (achievement-list.txt):
-#         collected rows first without lock, the counting row's bar at 1/3,
+#         collected rows first without lock, then the counting row locked,
 #         and its tap opening the free-play list with a search for its song.
 # Pictures are kept in D for a look by hand.
 #   game_script_achievements.sh <game> <scripts folder> <png_probe> song|list <D>
@@ -62,17 +62,18 @@ case "$which" in
       --input-script "$scripts/achievement-list.txt" >"$out/stdout" 2>"$out/stderr")
     [ $? -eq 0 ] || fail "game exited with an error"
     grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
-    # Rows of 160 from the list's top (pixel 170, 8 apart): the two collected
-    # ones without their lock, then song_one_three locked with its bar (140
-    # to 440) filled to a third, then first_loss locked with no bar.
+    # Rows of 160 from the list's top (pixel 170, 8 apart): the four
+    # collected ones (first_win, hidden_song_one, clear_song1_normal,
+    # flawless_song1) without their lock, then the top edge of
+    # song_one_three, locked, at the list's bottom (its bar at a third is
+    # checked by the list's own tests).
     shows achievement-list.png "no lock on the first row" 420 182 500 202 0.5 0.1 0.15 0 0.05
     shows achievement-list.png "no lock on the second row" 420 350 500 370 0.5 0.1 0.15 0 0.05
-    shows achievement-list.png "the lock on the third row" 420 518 500 538 0.5 0.1 0.15 0.4
-    shows achievement-list.png "the lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0.4
-    shows achievement-list.png "the third row's bar up to a third" 145 643 235 653 0.3 0.85 0.4 0.9
-    shows achievement-list.png "the third row's bar empty beyond" 250 643 430 653 0.3 0.85 0.4 0 0.02
-    shows achievement-list.png "no bar on the fourth row" 145 811 235 821 0.3 0.85 0.4 0 0.02
+    shows achievement-list.png "no lock on the third row" 420 518 500 538 0.5 0.1 0.15 0 0.05
+    shows achievement-list.png "no lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0 0.05
+    shows achievement-list.png "the lock on the fifth row" 420 850 500 857 0.5 0.1 0.15 0.4
     shows achievement-list.png "no bar on the first row" 145 307 235 317 0.3 0.85 0.4 0 0.02
+    shows achievement-list.png "no bar on the fourth row" 145 811 235 821 0.3 0.85 0.4 0 0.02
     [ "$(value LevelSelect2subScene)" = "" ] || fail "the search request is still stored: $(value LevelSelect2subScene)"
     for item in Achievement FreePlay; do
       grep -q "INavigationMenu:click:$item" "$data/analytics.jsonl" || fail "no navigation event for $item"
