@@ -7,6 +7,8 @@
 #include "AchievementFixture.h"
 #include "achievements/AchievementCollection.h"
 #include "achievements/AchievementEventHandler.h"
+#include "achievements/AchievementNotificationItemController.h"
+#include "achievements/AchievementNotificationPanel.h"
 #include "achievements/GameActivityCenter.h"
 #include "achievements/GeneralAchievement.h"
 #include "achievements/filters/MissFilter.h"
@@ -14,6 +16,7 @@
 #include "achievements/filters/WeekFilter.h"
 #include "app/GameConstants.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UIFactory.h"
 #include "engine/store/PreferenceStore.h"
 
 using namespace achievement_test;
@@ -179,9 +182,20 @@ TEST(WeekPresets, TheChallengeUnlockCompletesThroughTheHandler) {
                          "NodeUpModeAchievement"})
     Store().SetCollected(id);
   auto collection = std::make_shared<AchievementCollection>();
+  auto* panel = engine::World::Current()->BuildWithHooksHeld(
+      [] { return AchievementNotificationPanel::Build(engine::NewCanvas("Canvas")->transform()); });
   auto* handler = engine::GameObject::New("AchievementEvents")->AddComponent<AchievementEventHandler>();
   handler->achievementCollection = collection;
+  handler->achievementNotificationController = panel;
   w.app.RunFrames(1);
+  auto items = [&] {
+    std::vector<AchievementNotificationItemController*> shown;
+    engine::Transform* container = panel->collectedAchievementContainer.get();
+    for (int i = 0; i < container->childCount(); ++i)
+      if (auto* item = container->GetChild(i)->gameObject()->GetComponent<AchievementNotificationItemController>())
+        if (item->gameObject()->activeSelf()) shown.push_back(item);
+    return shown;
+  };
   auto deliver = [&](const char* song, bool clear) {
     auto record = RecordOf({.song = song, .clear = clear, .week = 1});
     GameActivityCenter::Instance()->PushActivity(std::make_shared<SongFinishedActivity>(record));
@@ -189,15 +203,20 @@ TEST(WeekPresets, TheChallengeUnlockCompletesThroughTheHandler) {
   };
   deliver("song1", false);
   EXPECT_FALSE(Store().IsCollected("ChallengeAchievement"));
+  EXPECT_TRUE(items().empty());
   EXPECT_EQ(Store().GetNoMissedSongsInWeek("ChallengeAchievement", 1), std::vector<std::string>{"song1"});
   deliver("song1b", true);
   EXPECT_TRUE(Store().IsCollected("ChallengeAchievement"));
+  w.app.RunFrames(1);
+  ASSERT_EQ(items().size(), 1u);
+  EXPECT_EQ(items()[0]->txtTitle->text, "Challenge mode is unlocked");
+  EXPECT_EQ(items()[0]->txtContent->text, "You unlock Challenge mode! Let's enjoy!");
   deliver("song1b", true);
+  w.app.RunFrames(1);
+  EXPECT_EQ(items().size(), 1u) << "a second clear completes nothing";
   const auto events = DesignEvents();
   EXPECT_EQ(std::count(events.begin(), events.end(), "ICustomGameEvent:OnCollectedAchievement:ChallengeAchievement"), 1);
   auto preset = GeneralAchievement::ChallengeAchievement();
-  EXPECT_EQ(preset->Title(), "Challenge mode is unlocked");
-  EXPECT_EQ(preset->Content(), "You unlock Challenge mode! Let's enjoy!");
   // The icon is loaded once per world and shared by every read.
   EXPECT_EQ(preset->Icon(), GeneralAchievement::NodeUpModeAchievement()->Icon());
 }
