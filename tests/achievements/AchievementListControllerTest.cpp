@@ -111,7 +111,7 @@ TEST_F(AchievementList, AnEmptyCollectionListsNothing) {
 
 TEST_F(AchievementList, TheGamesOwnCollectionListsItsAuthoredAchievementsButTheHiddenOne) {
   center->ShowAchievementList();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"first_win", "song_one_three", "first_loss"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"first_win", "song_one_three", "first_loss", "clear_song1_normal"}));
 }
 
 TEST_F(AchievementList, TheGamesOwnCollectionAfterAWonSongOne) {
@@ -119,28 +119,32 @@ TEST_F(AchievementList, TheGamesOwnCollectionAfterAWonSongOne) {
   IAchievementStore& store = StoreRegistry::Instance().GetAchievementStore();
   store.SetCollected("first_win");
   store.SetCollected("hidden_song_one");
+  store.SetCollected("clear_song1_normal");
   store.IncrementCounter("song_one_three");
   level->songData->listSong.front()->id = "song1";
   level->songData->listSong.front()->songName = "Song One";
   level->PrepareListSong(level->songData);
   center->ShowAchievementList();
-  ASSERT_EQ(Rows(), (std::vector<std::string>{"first_win", "hidden_song_one", "song_one_three", "first_loss"}));
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"first_win", "hidden_song_one", "clear_song1_normal", "song_one_three",
+                                              "first_loss"}));
   auto row = [&](int i) {
     return list->achievementContainer->GetChild(i)->gameObject()->GetComponent<AchievementItemController>();
   };
   EXPECT_EQ(row(0)->txtReward->text, "Reward:\nA new note theme");
   EXPECT_EQ(row(1)->txtReward->text, "Reward:\nBackground: night stage");
-  for (int i : {0, 1}) {
+  EXPECT_EQ(row(2)->txtTitle->text, "Clear Song One");
+  EXPECT_EQ(row(2)->txtReward->text, "") << "no rewards";
+  for (int i : {0, 1, 2}) {
     EXPECT_FALSE(row(i)->locked->activeSelf());
     EXPECT_FALSE(row(i)->blur->activeSelf());
     EXPECT_FALSE(row(i)->progressContainer->activeSelf());
   }
-  EXPECT_EQ(row(2)->txtTitle->text, "Song One three times");
-  EXPECT_TRUE(row(2)->progressContainer->activeSelf());
-  EXPECT_EQ(row(2)->txtProgressDetail->text, "1 / 3");
-  EXPECT_NEAR(row(2)->progress->fillAmount(), 1.0f / 3, 1e-6);
-  EXPECT_TRUE(row(3)->locked->activeSelf());
-  EXPECT_FALSE(row(3)->progressContainer->activeSelf());
+  EXPECT_EQ(row(3)->txtTitle->text, "Song One three times");
+  EXPECT_TRUE(row(3)->progressContainer->activeSelf());
+  EXPECT_EQ(row(3)->txtProgressDetail->text, "1 / 3");
+  EXPECT_NEAR(row(3)->progress->fillAmount(), 1.0f / 3, 1e-6);
+  EXPECT_TRUE(row(4)->locked->activeSelf());
+  EXPECT_FALSE(row(4)->progressContainer->activeSelf());
 }
 
 }  // namespace
