@@ -11,16 +11,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../tests/achievements/AchievementFixture.h"
 #include "../tests/achievements/ActivityProbe.h"
 #include "achievements/AchievementCollection.h"
 #include "achievements/GameActivityCenter.h"
 #include "achievements/GeneralAchievement.h"
+#include "achievements/filters/AccuracyFilter.h"
 #include "achievements/filters/ActionEventFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/GoodFilter.h"
+#include "achievements/filters/MissFilter.h"
+#include "achievements/filters/PerfectFilter.h"
+#include "achievements/filters/ScoreFilter.h"
 #include "achievements/filters/SongFilter.h"
+#include "achievements/filters/TopPercentFilter.h"
 #include "achievements/filters/WeekFilter.h"
 #include "engine/testing/CountingAllocator.h"
 
@@ -68,6 +75,42 @@ void BM_HubIdleFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = double(engine::testing::AllocationCount() - before) / double(frames);
 }
 BENCHMARK(BM_HubIdleFrame);
+
+// BM_ResultFiltersPerHit: what a running challenge asks on every hit:
+// IsBroke and LiveUpdate of six result filters (accuracy, score, miss,
+// perfect, good, top percent) over one record. Target: under 5 us per hit,
+// and "extra_allocs_per_hit" 0 (the six returned lines are the only heap
+// allocations).
+void BM_ResultFiltersPerHit(benchmark::State& state) {
+  const std::vector<FilterPtr> filters = {AccuracyFilter::Create(90.5f, CompareMode::MORE_THAN),
+                                          ScoreFilter::Create(250000, CompareMode::MORE_THAN),
+                                          MissFilter::Create(5, CompareMode::LESS_THAN),
+                                          PerfectFilter::Create(300, CompareMode::MORE_THAN),
+                                          GoodFilter::Create(20, CompareMode::LESS_THAN),
+                                          TopPercentFilter::Create(10)};
+  std::vector<IResultRecordFilter*> checks;
+  for (const FilterPtr& filter : filters) checks.push_back(dynamic_cast<IResultRecordFilter*>(filter.get()));
+  GameResultRecord record;
+  record.SetAccuracy(93.27f);
+  record.SetScore(187650);
+  record.SetMissCount(2);
+  record.SetPerfectCount(211);
+  record.SetGoodCount(14);
+  record.SetTopPercent(7);
+  const uint64_t before = engine::testing::AllocationCount();
+  int64_t hits = 0;
+  for (auto _ : state) {
+    for (IResultRecordFilter* check : checks) {
+      benchmark::DoNotOptimize(check->IsBroke(record));
+      std::string line = check->LiveUpdate(record);
+      benchmark::DoNotOptimize(line.data());
+    }
+    ++hits;
+  }
+  const double allocs = double(engine::testing::AllocationCount() - before) / double(hits);
+  state.counters["extra_allocs_per_hit"] = allocs - double(checks.size());
+}
+BENCHMARK(BM_ResultFiltersPerHit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,18 +3,27 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <type_traits>
 
 #include "achievements/GeneralAchievement.h"
 #include "achievements/HiddenAchievement.h"
 #include "achievements/LostGameAchievement.h"
+#include "achievements/filters/AccuracyFilter.h"
 #include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/CoolFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/GoodFilter.h"
 #include "achievements/filters/LimitLaneFilter.h"
+#include "achievements/filters/MaxTopPercentFilter.h"
+#include "achievements/filters/MissFilter.h"
 #include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/PerfectFilter.h"
 #include "achievements/filters/PlayAtDayOfWeekFilter.h"
+#include "achievements/filters/ScoreFilter.h"
 #include "achievements/filters/SongFilter.h"
 #include "achievements/filters/StoryModeWeekFilter.h"
+#include "achievements/filters/TopPercentFilter.h"
 #include "achievements/filters/WeekFilter.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageResources.h"
@@ -70,6 +79,28 @@ std::vector<std::string> DifficultyNames() {
   for (int32_t i = 0; i <= static_cast<int32_t>(Difficulty::hell); ++i)
     names.emplace_back(ToString(static_cast<Difficulty>(i)));
   return names;
+}
+
+// A comparison mode by its name or by any 32-bit number: the filters take a
+// number that names no mode as equality, so the data may hold one.
+CompareMode CompareModeField(const json& entry, const char* field) {
+  const json* value = Field(entry, field);
+  if (value && value->is_number_integer()) return static_cast<CompareMode>(AchievementDataReader::Int(entry, field, 0));
+  return EnumField(entry, field, CompareMode::LESS_THAN, CompareModeNames());
+}
+
+// The comparing result filters: a threshold field and `compareModes`.
+template <class Filter, class Value>
+AchievementDataReader::FilterKind ComparingKind(Value Filter::*threshold, const char* field) {
+  return [threshold, field](const json& entry, const AchievementDataReader::FilterResolver&) {
+    auto filter = std::make_shared<Filter>();
+    if constexpr (std::is_same_v<Value, float>)
+      filter.get()->*threshold = AchievementDataReader::Float(entry, field, 0);
+    else
+      filter.get()->*threshold = AchievementDataReader::Int(entry, field, 0);
+    filter->compareModes = CompareModeField(entry, "compareModes");
+    return filter;
+  };
 }
 
 // A day of the week by its English name or by any number (one outside
@@ -140,7 +171,7 @@ float AchievementDataReader::Float(const json& entry, const char* field, float f
   const json* value = Field(entry, field);
   if (!value) return fallback;
   if (!value->is_number()) WrongType(field, "a number");
-  const auto number = value->get<double>();
+  const double number = value->get<double>();
   if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) WrongType(field, "a 32-bit number");
   return static_cast<float>(number);
 }
@@ -230,8 +261,24 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
     filter->eventId = Text(entry, "eventId");
     return filter;
   });
-  // The simple filters' kinds that came after the first ones above: lanes
-  // pressed and the day and hours of play.
+
+  // Result filters: a number of the finished game's record.
+  reader.AddFilterKind("AccuracyFilter", ComparingKind(&AccuracyFilter::accuracy, "accuracy"));
+  reader.AddFilterKind("ScoreFilter", ComparingKind(&ScoreFilter::score, "score"));
+  reader.AddFilterKind("MissFilter", ComparingKind(&MissFilter::totalMiss, "totalMiss"));
+  reader.AddFilterKind("PerfectFilter", ComparingKind(&PerfectFilter::perfect, "perfect"));
+  reader.AddFilterKind("GoodFilter", ComparingKind(&GoodFilter::good, "good"));
+  reader.AddFilterKind("CoolFilter", ComparingKind(&CoolFilter::cool, "cool"));
+  reader.AddFilterKind("TopPercentFilter", [](const json& entry, const FilterResolver&) {
+    auto filter = std::make_shared<TopPercentFilter>();
+    filter->rating = Float(entry, "rating", 0);
+    return filter;
+  });
+  reader.AddFilterKind("MaxTopPercentFilter",
+                       [](const json&, const FilterResolver&) { return std::make_shared<MaxTopPercentFilter>(); });
+
+  // Simple filters (beside the song, mode, difficulty and action kinds
+  // above): lanes pressed and the day and hours of play.
   reader.AddFilterKind("LimitLaneFilter", [](const json& entry, const FilterResolver&) {
     return LimitLaneFilter::Create(Int(entry, "limitLane", 0));
   });
@@ -274,8 +321,7 @@ std::map<std::string, FilterPtr> AchievementDataReader::ReadFilters(const json& 
       auto make = filterKinds_.find(kind);
       if (make == filterKinds_.end()) throw EntryError("unknown kind '" + kind + "'");
       filter = make->second(*entry->second, resolve);
-      // Empty unless the data names an owner; an achievement overwrites it
-      // before each question anyway.
+      // Kept for the counting filters; the asking achievement overwrites it.
       filter->achievementId = Text(*entry->second, "achievementId");
     } catch (const EntryError&) {
       building.erase(id);

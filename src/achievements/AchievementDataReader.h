@@ -51,7 +51,7 @@ class AchievementDataReader {
   static std::string Text(const nlohmann::json& entry, const char* field, std::string fallback = {});
   static bool Flag(const nlohmann::json& entry, const char* field, bool fallback);
   static int32_t Int(const nlohmann::json& entry, const char* field, int32_t fallback);
-  // Any number that a 32-bit float holds ("9.5", "18").
+  // Any JSON number that fits a 32-bit float.
   static float Float(const nlohmann::json& entry, const char* field, float fallback);
   static std::vector<std::string> Texts(const nlohmann::json& entry, const char* field);
 

@@ -7,13 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "achievements/filters/AccuracyFilter.h"
 #include "achievements/filters/AchievementProgress.h"
 #include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/CoolFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/FilterTextColors.h"
 #include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/GoodFilter.h"
 #include "achievements/filters/IIconFilter.h"
+#include "achievements/filters/MaxTopPercentFilter.h"
+#include "achievements/filters/MissFilter.h"
+#include "achievements/filters/PerfectFilter.h"
+#include "achievements/filters/ScoreFilter.h"
 #include "achievements/filters/SongFilter.h"
+#include "achievements/filters/TopPercentFilter.h"
 #include "util/GameExtensions.h"
 
 namespace GX = GameExtensions;
@@ -59,8 +67,13 @@ class PictureFilter : public BaseAchievementFilter, public IIconFilter {
 TEST(FilterContract, OnlyIconFiltersAreAvatarFilters) {
   EXPECT_TRUE(PictureFilter().IsAvatarAchievementFilter());
   EXPECT_TRUE(SongFilter().IsAvatarAchievementFilter());
-  const std::vector<FilterPtr> others = {std::make_shared<ActionEventFilter>(), std::make_shared<DifficultyModeFilter>(),
-                                         std::make_shared<GameModeFilter>()};
+  const std::vector<FilterPtr> others = {
+      std::make_shared<ActionEventFilter>(), std::make_shared<DifficultyModeFilter>(),
+      std::make_shared<GameModeFilter>(),    std::make_shared<AccuracyFilter>(),
+      std::make_shared<ScoreFilter>(),       std::make_shared<MissFilter>(),
+      std::make_shared<PerfectFilter>(),     std::make_shared<GoodFilter>(),
+      std::make_shared<CoolFilter>(),        std::make_shared<TopPercentFilter>(),
+      std::make_shared<MaxTopPercentFilter>()};
   for (const FilterPtr& filter : others) EXPECT_FALSE(filter->IsAvatarAchievementFilter()) << typeid(*filter).name();
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-struct GameResultRecord;
+class GameResultRecord;
 class GameResultActivity;
 
 class IResultRecordFilter {
