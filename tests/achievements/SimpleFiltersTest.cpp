@@ -106,9 +106,8 @@ TEST(DifficultyModeFilter, EqualDifficultyOnlyAndPresetsAreNewEachRead) {
 // A local moment: 2026-01-02 is a Friday.
 RecordPtr PlayedOn(int day, int hour, int minute, bool win = true) {
   auto record = NewRecord();
-  engine::DateTime date{2026, 1, day, hour, minute, 0};
-  date = engine::DateTime::FromUnixSeconds(date.ToUnixSeconds());  // fills the day of the week
-  record->SetDate(date);
+  // Its dayOfWeek field is left at its default: the day comes from the date.
+  record->SetDate(engine::DateTime{2026, 1, day, hour, minute, 0});
   record->SetIsWin(win);
   return record;
 }
