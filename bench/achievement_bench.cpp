@@ -7,6 +7,9 @@
 // BM_HubIdleFrame: one dispatch of the activity hub with a handler
 // registered and nothing pending. Target: no heap allocation
 // ("allocs_per_frame" 0).
+// BM_BusDispatch: one headless frame whose bus dispatch hands 64 pending
+// activities of three types (finished song, lost game, stage action) to 4
+// handlers that take all three. Target: under 0.2 ms.
 // BM_AllAchievements: one Match of a finished-song activity over 300
 // uncollected achievements of 1 to 4 filters from every family (simple,
 // week and story week, counting over rejecting targets, multiple, combined
@@ -86,6 +89,29 @@ void BM_HubIdleFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = double(engine::testing::AllocationCount() - before) / double(frames);
 }
 BENCHMARK(BM_HubIdleFrame);
+
+void BM_BusDispatch(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  int64_t delivered = 0;
+  for (int i = 0; i < 4; ++i) ActivityProbe::Listen([&](const std::shared_ptr<GameActivityBase>&) { ++delivered; });
+  GameActivityCenter* center = GameActivityCenter::Instance();
+  app.RunFrame();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 64; ++i) {
+      switch (i % 3) {
+        case 0: center->PushActivity(achievement_test::Finished()); break;
+        case 1: center->PushActivity(achievement_test::Lost()); break;
+        default: center->PushActivity(achievement_test::Action("cheer")); break;
+      }
+    }
+    state.ResumeTiming();
+    app.RunFrame();
+    if (center->pendingCount() != 0) state.SkipWithError("activities left pending");
+  }
+  state.counters["deliveries_per_frame"] = double(delivered) / double(state.iterations());
+}
+BENCHMARK(BM_BusDispatch)->Unit(benchmark::kMicrosecond);
 
 // BM_ResultFiltersPerHit: what a running challenge asks on every hit:
 // IsBroke and LiveUpdate of six result filters (accuracy, score, miss,

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The achievements in the running game, headless, in two runs on one data
 # folder D (the song run makes it afresh, the list run reads what it left):
-#   song: "song1" won from its chart (achievement-song.txt): two
+#   song: "song1" won from its chart (achievement-song.txt): three
 #         notifications on the result scene, the two rewards handed to the
 #         reward system, the collected flags and the counter in the store
 #         and the collections in analytics;
@@ -41,18 +41,22 @@ case "$which" in
     [ "$scenes" = "Game GameResult " ] || fail "scenes: $scenes"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
     grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
-    # Two notifications, one under the other, at the top of the screen; only
-    # the second (the hidden achievement over song1's cast) has a second icon.
+    # Three notifications, one under the other, at the top of the screen;
+    # only the second (the hidden achievement over song1's cast) has a second
+    # icon.
     shows achievement-notification.png "the first notification" 40 25 500 125 0.2 0.45 0.3 0.5
     shows achievement-notification.png "the second notification" 40 145 420 245 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the third notification" 40 265 500 365 0.2 0.45 0.3 0.5
     shows achievement-notification.png "no second icon on the first" 430 45 490 105 0.2 0.45 0.3 0.9
     shows achievement-notification.png "a second icon on the second" 430 165 490 225 0.2 0.45 0.3 0 0.5
+    shows achievement-notification.png "no second icon on the third" 430 285 490 345 0.2 0.45 0.3 0.9
     [ "$(value AchievementStorage_Collected_first_win)" = 1 ] || fail "first_win is not collected"
     [ "$(value AchievementStorage_Collected_hidden_song_one)" = 1 ] || fail "hidden_song_one is not collected"
+    [ "$(value AchievementStorage_Collected_clear_song1_normal)" = 1 ] || fail "clear_song1_normal is not collected"
     [ "$(value AchievementCounterKey_song_one_three)" = 1 ] || fail "song_one_three did not count the song"
     [ -z "$(value AchievementStorage_Collected_song_one_three)" ] || fail "song_one_three is collected"
     [ -z "$(value AchievementStorage_Collected_first_loss)" ] || fail "first_loss is collected"
-    for id in first_win hidden_song_one; do
+    for id in first_win hidden_song_one clear_song1_normal; do
       grep -q "ICustomGameEvent:OnCollectedAchievement:$id" "$data/analytics.jsonl" || fail "no analytics event for $id"
     done
     ;;

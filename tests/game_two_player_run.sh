@@ -16,7 +16,7 @@ script_setup "$1" "$2"
 status=$?
 [ $status -eq 0 ] || fail "game exited with $status"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
-grep -q "PushFinishedGameActivity: mode TwoJiver " "$out/stderr" || fail "no song-finished activity of the TwoJiver mode"
+grep -q "PushFinishedGameActivity: accuracy: .*, game mode TwoJiver, " "$out/stderr" || fail "no song-finished activity of the TwoJiver mode"
 grep -q "^scene: TwoJiverGameResult " "$out/stdout" || fail "the run did not end on TwoJiverGameResult"
 expect_first_player_win "Player 1"
 echo "$match"

@@ -1,7 +1,6 @@
 # The shared steps of the headless script runs, sourced by their shell
 # tests: a fresh data folder, one run of `game` from the start-up loader
-# (or the scene its options name) with an input script, and the checks
-# every such run makes from outside.
+# with an input script, and the checks every such run makes from outside.
 #   source script_checks.sh; script_setup <game> <scripts folder>
 #   script_run <seconds> <script file> [game options...]
 #                                        (exit 0, no error, no failed line)
@@ -34,8 +33,10 @@ fail() {
 }
 
 script_run() {
-  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds "$1" --data-dir "$out/data" \
-    --input-script "$scripts/$2" "${@:3}" >"$out/stdout" 2>"$out/stderr")
+  local seconds="$1" script="$2"
+  shift 2
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless "$@" --seconds "$seconds" --data-dir "$out/data" \
+    --input-script "$scripts/$script" >"$out/stdout" 2>"$out/stderr")
   local status=$?
   [ $status -eq 0 ] || fail "game exited with $status"
   grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"

@@ -91,16 +91,6 @@ std::vector<std::string> DifficultyNames() {
   return names;
 }
 
-// A day of the week by its English name or by any number (one outside
-// 0..6 is kept: such a filter matches no game).
-int32_t DayOfWeekField(const json& entry, const char* field) {
-  static const std::vector<std::string> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                 "Thursday", "Friday", "Saturday"};
-  const json* value = Field(entry, field);
-  if (value && value->is_string()) return static_cast<int32_t>(EnumField(entry, field, 0, names));
-  return AchievementDataReader::Int(entry, field, 0);
-}
-
 // A comparison mode by its name or by any 32-bit number: the filters take a
 // number that names no mode as equality, so the data may hold one.
 CompareMode CompareModeField(const json& entry, const char* field) {
@@ -121,6 +111,16 @@ AchievementDataReader::FilterKind ComparingKind(Value Filter::*threshold, const 
     filter->compareModes = CompareModeField(entry, "compareModes");
     return filter;
   };
+}
+
+// A day of the week by its English name or by any number (one outside
+// 0..6 is kept: such a filter matches no game).
+int32_t DayOfWeekField(const json& entry, const char* field) {
+  static const std::vector<std::string> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
+  const json* value = Field(entry, field);
+  if (value && value->is_string()) return static_cast<int32_t>(EnumField(entry, field, 0, names));
+  return AchievementDataReader::Int(entry, field, 0);
 }
 
 std::vector<FilterPtr> Targets(const json& entry, const AchievementDataReader::FilterResolver& resolve) {
@@ -305,8 +305,9 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
   });
   reader.AddFilterKind("MaxTopPercentFilter",
                        [](const json&, const FilterResolver&) { return std::make_shared<MaxTopPercentFilter>(); });
-  // The simple filters' kinds that came after the first ones above: lanes
-  // pressed and the day and hours of play.
+
+  // Simple filters (beside the song, mode, difficulty and action kinds
+  // above): lanes pressed and the day and hours of play.
   reader.AddFilterKind("LimitLaneFilter", [](const json& entry, const FilterResolver&) {
     return LimitLaneFilter::Create(Int(entry, "limitLane", 0));
   });

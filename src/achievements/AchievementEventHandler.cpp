@@ -31,7 +31,24 @@ void AchievementEventHandler::Handle(const std::shared_ptr<GameActivityBase>& ac
   for (const auto& achievement : completed)
     for (const auto& reward : achievement->Rewards()) rewards.push_back(reward);
   if (!RewardSystem::ins) return;
-  StartCoroutine(DelayUtil::WaitAndInvoke(kRewardDelaySeconds, [rewards = std::move(rewards)] {
-    if (RewardSystem::ins) RewardSystem::ins->HandleReceivedRewards(rewards);
+  GameActivityCenter* host = GameActivityCenter::Instance();
+  if (!host) return;
+  host->StartCoroutine(DelayUtil::WaitAndInvoke(kRewardDelaySeconds, [rewards = std::move(rewards)]() mutable {
+    GrantWhenRewardSystemExists(std::move(rewards));
   }));
+}
+
+void AchievementEventHandler::GrantWhenRewardSystemExists(RewardList rewards) {
+  if (RewardSystem::ins) {
+    RewardSystem::ins->HandleReceivedRewards(rewards);
+    return;
+  }
+  // A scene without a reward system (the free-play list): the first one
+  // that becomes the instance later takes the list.
+  GameActivityCenter* host = GameActivityCenter::Instance();
+  if (!host) return;
+  host->StartCoroutine([](RewardList kept) -> engine::Routine {
+    co_await engine::WaitUntil([] { return static_cast<bool>(RewardSystem::ins); });
+    RewardSystem::ins->HandleReceivedRewards(kept);
+  }(std::move(rewards)));
 }

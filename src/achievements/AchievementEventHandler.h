@@ -4,8 +4,11 @@
 // which uncollected achievements the activity completes, shows them on the
 // notification panel and, while achievement rewards are switched on, hands
 // their rewards to the reward system 4 s later. A game played by the bot
-// or over a custom start or end time earns nothing. The delayed grant is
-// hosted here, so it ends with the handler.
+// or over a custom start or end time earns nothing. The delayed grant runs
+// on the activity hub's kept object, not here: a player who leaves the
+// result scene within the 4 s still gets what the scene collected, handed
+// to the reward system of that moment, or to the next one made when the
+// scene left has none.
 #include <memory>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include "achievements/SongFinishedActivity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "rewards/IReward.h"
 
 class AchievementEventHandler : public engine::Component, public IGameActivityHandler {
   ENGINE_COMPONENT(AchievementEventHandler)
@@ -37,5 +41,7 @@ class AchievementEventHandler : public engine::Component, public IGameActivityHa
   std::shared_ptr<AchievementCollection> achievementCollection;
 
  private:
+  static void GrantWhenRewardSystemExists(RewardList rewards);
+
   ActivityHandlerId id_;
 };

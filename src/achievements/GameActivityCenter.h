@@ -9,10 +9,22 @@
 // every matching handler, in registration order, and then drops what was
 // taken; what nobody takes waits (across scene changes) unless it is
 // one-shot. With no handler at all, or nothing pending, a frame does
-// nothing.
+// nothing and allocates nothing.
+//
+// A handler that raises does not stop the pass: the failure is logged once
+// per handler type and activity type, the activity counts as delivered to
+// it, and the pass goes on, so nothing is delivered twice and a bad
+// activity cannot stall the bus.
+//
+// The handler list is never changed in place: Register and Unregister put a
+// new list in place, so the delivery of an activity walks the list as it
+// stood when that activity's turn began, and a change made from inside a
+// handler takes effect from the next activity's turn.
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "achievements/GameActivityBase.h"
@@ -30,7 +42,7 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
   void Unregister(const IGameActivityHandler& handler);
 
   size_t pendingCount() const { return pending_.size(); }
-  size_t handlerCount() const { return handlers_.size(); }
+  size_t handlerCount() const { return handlers_ ? handlers_->size() : 0; }
 
   void Update() override;
 
@@ -38,12 +50,22 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
   struct Pending {
     std::shared_ptr<GameActivityBase> activity;
     int64_t frame;
+    bool handled = false;
   };
   struct Entry {
     std::string id;
     engine::Ref<engine::Component> component;
   };
+  using HandlerList = std::vector<Entry>;
+
+  void Deliver(engine::Component& component, IGameActivityHandler& handler,
+               const std::shared_ptr<GameActivityBase>& activity);
+  void DropDestroyedHandlers();
+
   std::vector<Pending> pending_;
-  std::vector<Entry> handlers_;
-  std::vector<std::shared_ptr<GameActivityBase>> due_;  // kept to reuse its storage
+  std::shared_ptr<const HandlerList> handlers_;
+  std::vector<size_t> due_;  // indices into pending_, kept to reuse the storage
+  std::vector<engine::Ref<engine::Component>> matching_;  // likewise
+  std::set<std::pair<std::string, std::string>> reportedFailures_;  // handler type, activity type
+  bool sawDestroyedHandler_ = false;
 };

@@ -4,10 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "achievements/AchievementCollection.h"
-#include "achievements/AchievementEventHandler.h"
-#include "achievements/AchievementNotificationController.h"
-#include "achievements/AchievementNotificationPanel.h"
+#include "achievements/AchievementSceneSet.h"
 #include "ads/BannerAds.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
@@ -23,7 +20,6 @@
 #include "hud/KovraGameResult.h"
 #include "modes/story/WeekClearPanel.h"
 #include "rewards/BoostItemUseAutoPopup.h"
-#include "rewards/RewardSystem.h"
 #include "ui/ToastHolder.h"
 
 namespace {
@@ -95,15 +91,6 @@ GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canva
   return root;
 }
 
-// The achievements that the pushed activity of the shown result completes,
-// and the reward system their rewards go to.
-AchievementEventHandler* BuildAchievementEvents() {
-  GameObject::New("RewardSystem")->AddComponent<RewardSystem>();
-  auto* handler = GameObject::New("AchievementEvents")->AddComponent<AchievementEventHandler>();
-  handler->achievementCollection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
-  return handler;
-}
-
 }  // namespace
 
 void GameResultScene::Register() {
@@ -126,9 +113,9 @@ void GameResultScene::Build() {
   controller->itemGhostTappingBoostUseAutoPopup = BoostPopup("GhostTapBoostPopup", BoostType::GhostTap, root);
   controller->itemLuckyStarBoostUseAutoPopup = BoostPopup("LuckyStarBoostPopup", BoostType::LuckyStar, root);
 
-  AchievementNotificationController* notifications = AchievementNotificationPanel::Build(root);
+  // The achievements that the pushed activity of the shown result completes.
+  AchievementSceneSet::Build(root);
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
-  BuildAchievementEvents()->achievementNotificationController = notifications;
 }

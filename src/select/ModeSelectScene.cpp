@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/AchievementCenterController.h"
+#include "achievements/AchievementSceneSet.h"
 #include "achievements/AchievementCenterPanel.h"
 #include "app/GameStatic.h"
 #include "app/scenes/CommonPopupView.h"
@@ -166,6 +167,8 @@ void ModeSelectScene::Build() {
 
   // Over the screen's panels while it is shown, under the toasts and the popup.
   view->transform()->SetAsLastSibling();
+  // Stage actions and activities still pending from earlier scenes.
+  AchievementSceneSet::Build(root);
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

@@ -3,6 +3,8 @@
 // game's own file reads whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AchievementFixture.h"
 #include "achievements/AchievementCollection.h"
 #include "achievements/AchievementDataReader.h"
@@ -93,9 +95,49 @@ TEST(AchievementDataReader, TheGamesCollectionReadsWhole) {
   EXPECT_TRUE(all[7]->UseAvatarAchievementFilter());
   EXPECT_NE(dynamic_cast<HiddenAchievement*>(all[7].get()), nullptr);
   EXPECT_NE(dynamic_cast<LostGameAchievement*>(all[8].get()), nullptr);
+  EXPECT_EQ(all[9]->Title(), "Clear Song One");
+  EXPECT_EQ(all[9]->Filters().size(), 3u);
+  EXPECT_TRUE(all[9]->Rewards().empty());
   for (const auto& a : all) EXPECT_NE(a->Icon(), nullptr) << a->Id();
   EXPECT_FALSE(w.app.logs().Contains("Achievement data"));
 }
+
+TEST(AchievementDataReader, TheGamesClearSongOneWantsSongOneAtNormalWithFewerThanThreeMisses) {
+  struct Case {
+    std::string label, song;
+    Difficulty difficulty;
+    int32_t misses;
+    bool collected;
+  };
+  const std::vector<Case> cases = {
+      {"every note hit", "song1", Difficulty::normal, 0, true},
+      {"two misses", "song1", Difficulty::normal, 2, true},
+      {"three misses", "song1", Difficulty::normal, 3, false},
+      {"four misses", "song1", Difficulty::normal, 4, false},
+      {"on hard", "song1", Difficulty::hard, 0, false},
+      {"another song", "song2", Difficulty::normal, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AchievementWorld w;
+    auto collection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
+    ASSERT_NE(collection, nullptr);
+    auto record = Record(c.song);
+    record->SetDifficulty(c.difficulty);
+    record->SetMissCount(c.misses);
+    std::vector<std::string> matched;
+    std::string title;
+    for (const auto& achievement : collection->Match(*std::make_shared<SongFinishedActivity>(record))) {
+      matched.push_back(achievement->Id());
+      if (achievement->Id() == "clear_song1_normal") title = achievement->Title();
+    }
+    EXPECT_EQ(std::ranges::count(matched, "clear_song1_normal"), c.collected ? 1 : 0);
+    EXPECT_EQ(Store().IsCollected("clear_song1_normal"), c.collected);
+    // What the result scene's notification shows for it.
+    if (c.collected) {
+      EXPECT_EQ(title, "Clear Song One");
+    }
+  }
 
 TEST(AchievementDataReader, CompositesThatWouldHoldThemselvesOrWrongAlternativesLoseThatReference) {
   AchievementWorld w;

@@ -140,3 +140,60 @@ TEST(AchievementEventHandler, UnregistersWhenDestroyed) {
   w.Deliver(Finished());
   EXPECT_EQ(GameActivityCenter::Instance()->pendingCount(), 1u);
 }
+
+// The grant runs on the hub's kept object: leaving the scene (the handler
+// gone) within the 4 s still pays, to the reward system of that moment or,
+// when there is none then, to the next one made.
+TEST(AchievementEventHandler, TheDelayedGrantOutlivesTheHandler) {
+  {
+    SCOPED_TRACE("handler destroyed at 2 s");
+    HandlerWorld w;
+    w.Deliver(Finished());
+    w.app.RunFor(2);
+    engine::Destroy(w.handler->gameObject());
+    w.app.RunFor(1.9);
+    EXPECT_FALSE(w.app.logs().Contains("RewardSystem: received"));
+    w.app.RunFor(0.2);
+    EXPECT_EQ(w.Granted(), (std::vector<std::string>{"a1", "a2", "b1"}));
+  }
+  {
+    SCOPED_TRACE("no reward system at 4 s: the one made at 6 s takes the list");
+    HandlerWorld w;
+    w.Deliver(Finished());
+    w.app.RunFor(1);
+    engine::Destroy(w.rewards->gameObject());
+    w.rewards = nullptr;
+    w.app.RunFor(5);
+    EXPECT_FALSE(w.app.logs().Contains("RewardSystem: received"));
+    w.rewards = engine::GameObject::New("RewardSystem")->AddComponent<RewardSystem>();
+    w.app.RunFrames(2);
+    EXPECT_EQ(w.Granted(), (std::vector<std::string>{"a1", "a2", "b1"}));
+    w.app.RunFor(5);
+    int grants = 0;
+    for (const auto& line : w.app.logs().lines()) grants += line.text.starts_with("RewardSystem: received");
+    EXPECT_EQ(grants, 1);
+  }
+}
+
+TEST(AchievementEventHandler, TheRewardsSwitchIsReadWhenTheActivityIsHandled) {
+  HandlerWorld w;
+  w.Deliver(Finished());
+  GameConstants::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
+  w.app.RunFor(4.1);
+  GameConstants::IS_REWARD_ACHIEVEMENT_ENABLED = 1;
+  EXPECT_EQ(w.Granted(), (std::vector<std::string>{"a1", "a2", "b1"}));
+}
+
+TEST(AchievementEventHandler, HasAnIdOfItsOwnAndDisposeUnregistersIt) {
+  HandlerWorld w;
+  auto* second = engine::GameObject::New("Second")->AddComponent<AchievementEventHandler>();
+  auto* copy = engine::Instantiate(*w.handler->gameObject())->GetComponent<AchievementEventHandler>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(w.handler->Id(), second->Id());
+  EXPECT_NE(w.handler->Id(), copy->Id());
+  EXPECT_NE(second->Id(), copy->Id());
+  w.app.RunFrames(1);
+  EXPECT_EQ(GameActivityCenter::Instance()->handlerCount(), 3u);
+  w.handler->Dispose();
+  EXPECT_EQ(GameActivityCenter::Instance()->handlerCount(), 2u);
+}

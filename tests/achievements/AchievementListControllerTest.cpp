@@ -88,6 +88,19 @@ TEST_F(AchievementList, CollectedRowsFirstEachInCollectionOrder) {
   EXPECT_EQ(Rows(), (std::vector<std::string>{"B", "D", "A", "C"}));
 }
 
+TEST_F(AchievementList, EveryRowStandsWhenShowReturns) {
+  UseCollection({Entry("GeneralAchievement", "A"), Entry("LostGameAchievement", "B"), Entry("GeneralAchievement", "C")});
+  center->ShowAchievementList();  // the list's Show, on the center made visible
+  std::vector<std::string> rows;
+  engine::Transform* container = list->achievementContainer.get();
+  for (int i = 0; i < container->childCount(); ++i) {
+    engine::GameObject* row = container->GetChild(i)->gameObject();
+    if (row->activeSelf() && row->GetComponent<AchievementItemController>()) rows.push_back(row->name());
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"A", "B", "C"})) << "not spread over later frames";
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"A", "B", "C"}));
+}
+
 TEST_F(AchievementList, OnlyShownAchievementsGetARowAndARebuildLeavesOneEach) {
   UseCollection({Entry("GeneralAchievement", "shown"), Entry("GeneralAchievement", "unlisted", false),
                  Entry("HiddenAchievement", "secret"), Entry("HiddenAchievement", "found")});
@@ -135,6 +148,8 @@ TEST_F(AchievementList, TheGamesOwnCollectionAfterAWonSongOne) {
   };
   EXPECT_EQ(row(0)->txtReward->text, "Reward:\nA new note theme");
   EXPECT_EQ(row(1)->txtReward->text, "Reward:\nBackground: night stage");
+  EXPECT_EQ(row(2)->txtTitle->text, "Clear Song One");
+  EXPECT_EQ(row(2)->txtReward->text, "") << "no rewards";
   for (int i : {0, 1, 2, 3}) {
     EXPECT_FALSE(row(i)->locked->activeSelf());
     EXPECT_FALSE(row(i)->blur->activeSelf());

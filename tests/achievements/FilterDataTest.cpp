@@ -1,11 +1,12 @@
-// The filter kinds of the data files: a file with one entry of every kind
-// reads back with its fields, fields left out keep the values of a new
+// The filter kinds of the data files: a file with one entry of every
+// result and simple kind reads back with its fields, fields left out keep the values of a new
 // filter, a bad entry is dropped with one error naming it while the others
 // load, and one id is one object for every achievement that names it.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,20 @@
 
 #include "AchievementFixture.h"
 #include "achievements/AchievementDataReader.h"
+#include "achievements/filters/AccuracyFilter.h"
 #include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/CoolFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
+#include "achievements/filters/GoodFilter.h"
 #include "achievements/filters/LimitLaneFilter.h"
+#include "achievements/filters/MaxTopPercentFilter.h"
+#include "achievements/filters/MissFilter.h"
+#include "achievements/filters/PerfectFilter.h"
 #include "achievements/filters/PlayAtDayOfWeekFilter.h"
+#include "achievements/filters/ScoreFilter.h"
 #include "achievements/filters/SongFilter.h"
+#include "achievements/filters/TopPercentFilter.h"
 
 using namespace achievement_test;
 
@@ -46,8 +55,36 @@ struct KindCase {
   std::function<void(const std::map<std::string, FilterPtr>&, const std::string& id)> set, unset;
 };
 
+// A comparing result filter: its threshold and mode as set, and a new
+// filter's 0 and LESS_THAN when left out.
+template <class Filter, class Value>
+KindCase Comparing(const std::string& kind, Value Filter::*threshold, const std::string& field, Value set) {
+  std::ostringstream value;
+  value << set;
+  return {kind, "\"" + field + "\": " + value.str() + R"(, "compareModes": "MORE_THAN")",
+          [threshold, set](auto& f, auto& id) {
+            EXPECT_EQ(As<Filter>(f, id).*threshold, set);
+            EXPECT_EQ(As<Filter>(f, id).compareModes, CompareMode::MORE_THAN);
+          },
+          [threshold](auto& f, auto& id) {
+            EXPECT_EQ(As<Filter>(f, id).*threshold, Value{});
+            EXPECT_EQ(As<Filter>(f, id).compareModes, CompareMode::LESS_THAN);
+          }};
+}
+
 const std::vector<KindCase>& KindCases() {
   static const std::vector<KindCase> cases = {
+      Comparing("AccuracyFilter", &AccuracyFilter::accuracy, "accuracy", 97.5f),
+      Comparing("ScoreFilter", &ScoreFilter::score, "score", 500),
+      Comparing("MissFilter", &MissFilter::totalMiss, "totalMiss", 3),
+      Comparing("PerfectFilter", &PerfectFilter::perfect, "perfect", 100),
+      Comparing("GoodFilter", &GoodFilter::good, "good", 7),
+      Comparing("CoolFilter", &CoolFilter::cool, "cool", 5),
+      {"TopPercentFilter", R"("rating": 2.5)",
+       [](auto& f, auto& id) { EXPECT_EQ(As<TopPercentFilter>(f, id).rating, 2.5f); },
+       [](auto& f, auto& id) { EXPECT_EQ(As<TopPercentFilter>(f, id).rating, 0.0f); }},
+      {"MaxTopPercentFilter", "", [](auto& f, auto& id) { As<MaxTopPercentFilter>(f, id); },
+       [](auto& f, auto& id) { As<MaxTopPercentFilter>(f, id); }},
       {"LimitLaneFilter", R"("limitLane": 3)",
        [](auto& f, auto& id) { EXPECT_EQ(As<LimitLaneFilter>(f, id).limitLane, 3); },
        [](auto& f, auto& id) { EXPECT_EQ(As<LimitLaneFilter>(f, id).limitLane, 0); }},
@@ -105,7 +142,8 @@ TEST(FilterData, EveryKindReadsItsFieldsAndLeftOutFieldsKeepANewFiltersValues) {
   std::string entries;
   for (const KindCase& c : KindCases()) {
     if (!entries.empty()) entries += ", ";
-    entries += R"({"id": "set_)" + c.kind + R"(", "kind": ")" + c.kind + R"(", "achievementId": "owner", )" + c.fields +
+    entries += R"({"id": "set_)" + c.kind + R"(", "kind": ")" + c.kind + R"(", "achievementId": "owner")" +
+               (c.fields.empty() ? "" : ", " + c.fields) +
                R"(}, {"id": "unset_)" + c.kind + R"(", "kind": ")" + c.kind + R"("})";
   }
   const auto filters = ReadFilters(entries);
@@ -140,6 +178,7 @@ TEST(FilterData, ABadEntryIsDroppedWithOneErrorNamingItAndTheOthersLoad) {
   };
   const std::vector<Case> cases = {
       {"odd", R"({"id": "odd", "kind": "NoSuchFilter"})", "unknown kind 'NoSuchFilter'"},
+      {"many", R"({"id": "many", "kind": "ScoreFilter", "score": "many"})", "field 'score'"},
       {"lanes", R"({"id": "lanes", "kind": "LimitLaneFilter", "limitLane": "many"})", "field 'limitLane'"},
       {"late", R"({"id": "late", "kind": "PlayAtDayOfWeekFilter", "fromHour": "late"})", "field 'fromHour'"},
       {"someday", R"({"id": "someday", "kind": "PlayAtDayOfWeekFilter", "dayOfWeek": "Someday"})", "field 'dayOfWeek'"},

@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <regex>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "achievements/GameActivityCenter.h"
 #include "achievements/IGameActivityHandler.h"
 #include "engine/core/Objects.h"
+#include "engine/scene/SceneRegistry.h"
 
 using namespace achievement_test;
 
@@ -45,6 +49,30 @@ class SubFinishedHandler : public FinishedHandler {
 class ActionHandler : public RecordingHandler {
   ENGINE_COMPONENT(ActionHandler)
   ACTIVITY_HANDLER(ActionHandler, ActionEventActivity)
+};
+
+// Raises on every activity it takes.
+class RaisingHandler : public RecordingHandler {
+  ENGINE_COMPONENT(RaisingHandler)
+  ACTIVITY_HANDLER(RaisingHandler, SongFinishedActivity, ActionEventActivity)
+
+ public:
+  void Handle(const std::shared_ptr<GameActivityBase>& activity) override {
+    RecordingHandler::Handle(activity);
+    throw std::runtime_error("broken handler");
+  }
+};
+
+// Takes what RaisingHandler takes and counts it in the store.
+class CountingHandler : public RecordingHandler {
+  ENGINE_COMPONENT(CountingHandler)
+  ACTIVITY_HANDLER(CountingHandler, SongFinishedActivity, ActionEventActivity)
+
+ public:
+  void Handle(const std::shared_ptr<GameActivityBase>& activity) override {
+    RecordingHandler::Handle(activity);
+    Store().IncrementCounter("bus_counter");
+  }
 };
 
 struct Hub {
@@ -149,6 +177,80 @@ TEST(GameActivityCenter, DeliveryScenarios) {
          EXPECT_EQ(h.log.size(), 1u);
          EXPECT_EQ(h.center->pendingCount(), 0u);
        }},
+      {"unregistered by an earlier handler in the same turn: still served this turn, not the next",
+       [](Hub& h) {
+         auto* a = h.Add<FinishedHandler>("a");
+         auto* b = h.Add<FinishedHandler>("b");
+         a->onHandle = [&](const std::shared_ptr<GameActivityBase>&) { h.center->Unregister(*b); };
+         auto x = Finished(), y = Finished();
+         h.center->PushActivity(x);
+         h.center->PushActivity(y);
+         h.Frame();
+         EXPECT_EQ(h.log, (std::vector<std::string>{"a:" + x->Id(), "b:" + x->Id(), "a:" + y->Id()}));
+         EXPECT_EQ(h.center->pendingCount(), 0u);
+       }},
+      {"registered inside Handle: served from the next activity on, nothing skipped or doubled",
+       [](Hub& h) {
+         auto* a = h.Add<FinishedHandler>("a");
+         auto* c = h.Add<FinishedHandler>("c", false);
+         a->onHandle = [&](const std::shared_ptr<GameActivityBase>&) { h.center->Register(*c); };
+         auto x = Finished(), y = Finished();
+         h.center->PushActivity(x);
+         h.center->PushActivity(y);
+         h.Frame();
+         h.Frame();
+         EXPECT_EQ(h.log, (std::vector<std::string>{"a:" + x->Id(), "a:" + y->Id(), "c:" + y->Id()}));
+         EXPECT_EQ(h.center->handlerCount(), 2u);
+       }},
+      {"Unregister of a handler never registered changes nothing",
+       [](Hub& h) {
+         h.Add<FinishedHandler>("a");
+         auto* stranger = h.Add<FinishedHandler>("stranger", false);
+         h.center->Unregister(*stranger);
+         EXPECT_EQ(h.center->handlerCount(), 1u);
+         auto x = Finished();
+         h.center->PushActivity(x);
+         h.Frame();
+         EXPECT_EQ(h.log, std::vector<std::string>{"a:" + x->Id()});
+       }},
+      {"taken off the bus and pushed again: pending anew, delivered once more",
+       [](Hub& h) {
+         h.Add<FinishedHandler>("a");
+         auto x = Finished();
+         h.center->PushActivity(x);
+         h.Frame();
+         EXPECT_EQ(h.center->pendingCount(), 0u);
+         h.center->PushActivity(x);
+         EXPECT_EQ(h.center->pendingCount(), 1u);
+         h.Frame();
+         h.Frame();
+         EXPECT_EQ(h.log, (std::vector<std::string>{"a:" + x->Id(), "a:" + x->Id()}));
+       }},
+      {"waiting with no handler of its type: served in a later scene once one registers there",
+       [](Hub& h) {
+         h.Add<ActionHandler>("action");
+         auto x = Finished();
+         h.center->PushActivity(x);
+         h.Frame();
+         h.Frame();
+         engine::SceneRegistry::Register("BusLaterScene", [] {});
+         ASSERT_TRUE(h.app.LoadScene("BusLaterScene"));
+         h.Frame();
+         EXPECT_EQ(h.center->pendingCount(), 1u);
+         h.Add<FinishedHandler>("later");
+         h.Frame();
+         h.Frame();
+         EXPECT_EQ(h.log, std::vector<std::string>{"later:" + x->Id()});
+         EXPECT_EQ(h.center->pendingCount(), 0u);
+       }},
+      {"no limit: 1,000 activities pushed in one frame are all served on the next",
+       [](Hub& h) {
+         h.Add<FinishedHandler>("a");
+         for (int i = 0; i < 1000; ++i) h.center->PushActivity(Finished());
+         h.Frame();
+         EXPECT_EQ(h.log.size(), 1000u);
+         EXPECT_EQ(h.center->pendingCount(), 0u);
+       }},
       {"a destroyed handler is skipped",
        [](Hub& h) {
          auto* finished = h.Add<FinishedHandler>("finished");
@@ -169,8 +271,41 @@ TEST(GameActivityCenter, DeliveryScenarios) {
 
 TEST(GameActivityCenter, ActivityIdsAreGuidsAndNewPerObject) {
   engine::testing::HeadlessEngine app;
-  auto a = Finished(), b = Finished();
-  EXPECT_NE(a->Id(), b->Id());
-  ASSERT_EQ(a->Id().size(), 36u);
-  for (size_t at : {8u, 13u, 18u, 23u}) EXPECT_EQ(a->Id()[at], '-');
+  const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  std::set<std::string> ids;
+  for (int i = 0; i < 10000; ++i) {
+    auto activity = Finished();
+    if (i < 20) EXPECT_TRUE(std::regex_match(activity->Id(), guid)) << activity->Id();
+    ids.insert(activity->Id());
+  }
+  EXPECT_EQ(ids.size(), 10000u);
+}
+
+// One handler raises on every activity; the bus logs that once per pair of
+// types, still counts the activities as delivered, and serves the next
+// handler each activity once.
+TEST(GameActivityCenter, AHandlerThatRaisesIsLoggedOnceAndStallsNothing) {
+  Hub h;
+  h.Add<RaisingHandler>("raising");
+  h.Add<CountingHandler>("counting");
+  const std::vector<std::shared_ptr<GameActivityBase>> pushed = {Finished(), Action("a"), Finished(), Action("b")};
+  for (const auto& activity : pushed) h.center->PushActivity(activity);
+  h.Frame();
+  EXPECT_EQ(h.center->pendingCount(), 0u) << "nothing pending after the first frame";
+  for (int i = 0; i < 9; ++i) h.Frame();
+
+  std::vector<std::string> counted;
+  for (const std::string& line : h.log)
+    if (line.starts_with("counting:")) counted.push_back(line);
+  std::vector<std::string> expected;
+  for (const auto& activity : pushed) expected.push_back("counting:" + activity->Id());
+  EXPECT_EQ(counted, expected) << "each activity once";
+  EXPECT_EQ(Store().GetCounter("bus_counter"), 4);
+
+  int failures = 0;
+  for (const auto& line : h.app.logs().lines())
+    if (line.text.starts_with("GameActivityCenter: RaisingHandler failed on ")) ++failures;
+  EXPECT_EQ(failures, 2) << "one line per handler type and activity type";
+  EXPECT_TRUE(h.app.logs().Contains("GameActivityCenter: RaisingHandler failed on SongFinishedActivity: broken handler"));
+  EXPECT_TRUE(h.app.logs().Contains("GameActivityCenter: RaisingHandler failed on ActionEventActivity: broken handler"));
 }

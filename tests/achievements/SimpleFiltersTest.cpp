@@ -11,6 +11,7 @@
 
 #include "AchievementFixture.h"
 #include "FilterEvents.h"
+#include "ResultFilterRows.h"
 #include "achievements/filters/ActionEventFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
@@ -29,11 +30,8 @@ void ExpectOnlyFinishedGamesAndNoProgress(BaseAchievementFilter& filter, const R
   EXPECT_FALSE(filter.Match(RunningEvent(record))) << "a running game";
   EXPECT_FALSE(filter.Match(Action("cheer")->ToGameEvent())) << "an action";
   EXPECT_FALSE(filter.Match(nullptr)) << "no event";
-  for (int i = 0; i < 2; ++i) {
-    const AchievementProgress progress = filter.Progress();
-    EXPECT_EQ(progress.Current(), 0);
-    EXPECT_EQ(progress.Target(), 0);
-  }
+  result_filter_test::ExpectEmptyProgress(filter);
+  result_filter_test::ExpectEmptyProgress(filter);
   EXPECT_FALSE(filter.IsAvatarAchievementFilter());
 }
 
@@ -108,9 +106,8 @@ TEST(DifficultyModeFilter, EqualDifficultyOnlyAndPresetsAreNewEachRead) {
 // A local moment: 2026-01-02 is a Friday.
 RecordPtr PlayedOn(int day, int hour, int minute, bool win = true) {
   auto record = NewRecord();
-  engine::DateTime date{2026, 1, day, hour, minute, 0};
-  date = engine::DateTime::FromUnixSeconds(date.ToUnixSeconds());  // fills the day of the week
-  record->SetDate(date);
+  // Its dayOfWeek field is left at its default: the day comes from the date.
+  record->SetDate(engine::DateTime{2026, 1, day, hour, minute, 0});
   record->SetIsWin(win);
   return record;
 }

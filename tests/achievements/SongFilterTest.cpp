@@ -10,6 +10,7 @@
 
 #include "AchievementFixture.h"
 #include "FilterEvents.h"
+#include "ResultFilterRows.h"
 #include "achievements/filters/SongFilter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -101,11 +102,7 @@ TEST_F(TenSongs, TextsAndIconComeFromTheTargetSong) {
   EXPECT_EQ(filter->Description(), "Play Alpha song");
   EXPECT_EQ(filter->Icon(), song(2)->opCharacterIcon);
   EXPECT_TRUE(filter->IsAvatarAchievementFilter());
-  for (int i = 0; i < 2; ++i) {
-    const AchievementProgress progress = filter->Progress();
-    EXPECT_EQ(progress.Current(), 0);
-    EXPECT_EQ(progress.Target(), 0);
-  }
+  result_filter_test::ExpectEmptyProgress(*filter);
 }
 
 TEST_F(TenSongs, WithoutATargetSongNothingMatchesAndTheTextsStand) {

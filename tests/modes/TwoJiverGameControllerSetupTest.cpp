@@ -231,7 +231,8 @@ TEST(TwoJiverEnd, TheSongsEndHandsTheMatchToTheResultScene) {
   EXPECT_FALSE(GameplayModifiers::isSpeedUp);
   ASSERT_EQ(finished.size(), 1u);
   EXPECT_TRUE(dynamic_cast<const TwoPlayerGameRecord*>(finished.front().get()));
-  EXPECT_TRUE(battle.app.logs().Contains("PushFinishedGameActivity: mode TwoJiver "));
+  EXPECT_TRUE(battle.app.logs().Contains("PushFinishedGameActivity: accuracy: "));
+  EXPECT_TRUE(battle.app.logs().Contains(", game mode TwoJiver, "));
   AudioManager2* audio = AudioManager2::Instance();
   ASSERT_TRUE(audio && audio->bgmSource);
   EXPECT_EQ(audio->bgmSource->clip(), battle.stage->musicInst);

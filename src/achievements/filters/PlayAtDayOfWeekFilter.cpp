@@ -22,7 +22,9 @@ bool PlayAtDayOfWeekFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) 
   const auto* result = dynamic_cast<const GameResultActivity*>(gameEvent.get());
   if (!result) return false;
   const engine::DateTime& date = result->MatchRecorder().Date();
-  if (date.dayOfWeek != dayOfWeek) return false;
+  // The day from the calendar fields, so a date written field by field
+  // (without its day of the week) is judged by its real day.
+  if (engine::DateTime::FromUnixSeconds(date.ToUnixSeconds()).dayOfWeek != dayOfWeek) return false;
   const auto hour = static_cast<float>(date.hour);
   return fromHour <= hour && hour <= toHour;
 }

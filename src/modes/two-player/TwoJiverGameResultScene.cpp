@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "achievements/AchievementSceneSet.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
@@ -108,6 +109,9 @@ void TwoJiverGameResultScene::Build() {
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
   Transform* root = canvas->transform();
   BuildPanel(*controller, root);
+  // The two-player game pushes its finished song where no handler waits;
+  // it is taken here.
+  AchievementSceneSet::Build(root);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
 }

@@ -1,0 +1,17 @@
+#include "achievements/AchievementSceneSet.h"
+
+#include "achievements/AchievementCollection.h"
+#include "achievements/AchievementEventHandler.h"
+#include "achievements/AchievementNotificationPanel.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "rewards/RewardSystem.h"
+
+AchievementEventHandler* AchievementSceneSet::Build(engine::Transform* canvas) {
+  AchievementNotificationController* notifications = AchievementNotificationPanel::Build(canvas);
+  engine::GameObject::New("RewardSystem")->AddComponent<RewardSystem>();
+  auto* handler = engine::GameObject::New("AchievementEvents")->AddComponent<AchievementEventHandler>();
+  handler->achievementCollection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
+  handler->achievementNotificationController = notifications;
+  return handler;
+}
