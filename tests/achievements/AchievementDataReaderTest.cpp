@@ -138,6 +138,7 @@ TEST(AchievementDataReader, TheGamesClearSongOneWantsSongOneAtNormalWithFewerTha
       EXPECT_EQ(title, "Clear Song One");
     }
   }
+}
 
 TEST(AchievementDataReader, CompositesThatWouldHoldThemselvesOrWrongAlternativesLoseThatReference) {
   AchievementWorld w;

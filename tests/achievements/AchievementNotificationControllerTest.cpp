@@ -122,7 +122,8 @@ TEST_F(NotificationFixture, SecondIconOnlyForAnAvatarAchievement) {
 namespace {
 
 // The set the result scene builds, over the shipped collection: song1 won
-// at normal with no miss shows "Clear Song One" among its notifications.
+// at normal with no miss shows "Clear Song One" and "Flawless" among its
+// notifications.
 TEST(ShippedNotifications, SongOneWonAtNormalShowsClearSongOne) {
   achievement_test::AchievementWorld w;
   AchievementEventHandler* handler = engine::World::Current()->BuildWithHooksHeld(
@@ -140,7 +141,8 @@ TEST(ShippedNotifications, SongOneWonAtNormalShowsClearSongOne) {
   for (int i = 0; i < container->childCount(); ++i)
     if (auto* item = container->GetChild(i)->gameObject()->GetComponent<AchievementNotificationItemController>())
       titles.push_back(item->txtTitle->text);
-  EXPECT_EQ(titles, (std::vector<std::string>{"First win", "Secret of Song One", "Clear Song One"}));
+  // "Flawless" (normal, and no miss or more than five perfect hits) too.
+  EXPECT_EQ(titles, (std::vector<std::string>{"First win", "Secret of Song One", "Clear Song One", "Flawless"}));
 }
 
 }  // namespace
