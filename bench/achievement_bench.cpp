@@ -10,6 +10,11 @@
 // BM_BusDispatch: one headless frame whose bus dispatch hands 64 pending
 // activities of three types (finished song, lost game, stage action) to 4
 // handlers that take all three. Target: under 0.2 ms.
+// BM_AllAchievements: one Match of a finished-song activity over 300
+// uncollected achievements of 1 to 4 filters from every family (simple,
+// week and story week, counting over rejecting targets, multiple, combined
+// and or), none of which passes, so nothing completes and nothing is
+// written. Target: under 0.5 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,6 +28,12 @@
 #include "achievements/GeneralAchievement.h"
 #include "achievements/filters/AccuracyFilter.h"
 #include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/CombinedFilter.h"
+#include "achievements/filters/MultipleFilter.h"
+#include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/OrFilter.h"
+#include "achievements/filters/StoryModeWeekFilter.h"
+#include "achievements/filters/VolatineCountableFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
 #include "achievements/filters/GoodFilter.h"
@@ -137,6 +148,84 @@ void BM_ResultFiltersPerHit(benchmark::State& state) {
   state.counters["extra_allocs_per_hit"] = allocs - double(checks.size());
 }
 BENCHMARK(BM_ResultFiltersPerHit)->Unit(benchmark::kMicrosecond);
+
+// Filters that each reject a free-play win of song1 on normal in week 0.
+FilterPtr OtherSong() {
+  auto song = std::make_shared<SongFilter>();
+  song->targetSpecificSong = true;
+  song->songId = "song2";
+  return song;
+}
+FilterPtr Hard() {
+  auto difficulty = std::make_shared<DifficultyModeFilter>();
+  difficulty->difficultMode = Difficulty::hard;
+  return difficulty;
+}
+template <class Counter>
+FilterPtr Counting() {
+  auto counter = std::make_shared<Counter>();
+  counter->count = 3;
+  counter->targets = {OtherSong()};
+  return counter;
+}
+FilterPtr Multiple() {
+  auto multiple = std::make_shared<MultipleFilter>();
+  multiple->ConditionMode = FilterConditionMode::OR;
+  multiple->targets = {OtherSong(), WeekFilter::Create(5), Hard()};
+  return multiple;
+}
+std::shared_ptr<CombinedFilter> Combined() {
+  auto combined = std::make_shared<CombinedFilter>();
+  combined->filters = {Hard(), OtherSong()};
+  return combined;
+}
+FilterPtr Or() {
+  auto filter = std::make_shared<OrFilter>();
+  auto second = std::make_shared<CombinedFilter>();
+  second->filters = {WeekFilter::Create(5), Counting<NoneVolatineCountableFilter>()};
+  filter->orCollection = {Combined(), second};
+  return filter;
+}
+FilterPtr Action() {
+  auto action = std::make_shared<ActionEventFilter>();
+  action->eventId = "cheer";
+  return action;
+}
+
+void BM_AllAchievements(benchmark::State& state) {
+  achievement_test::AchievementWorld world;
+  for (const auto& preset : AchievementCollection().AllAchievements())
+    achievement_test::Store().SetCollected(preset->Id());
+  using Maker = FilterPtr (*)();
+  const Maker makers[] = {OtherSong,
+                          Hard,
+                          [] { return FilterPtr(WeekFilter::Create(5)); },
+                          [] { return FilterPtr(StoryModeWeekFilter::Create(0)); },
+                          Counting<NoneVolatineCountableFilter>,
+                          Counting<VolatineCountableFilter>,
+                          Multiple,
+                          [] { return FilterPtr(Combined()); },
+                          Or,
+                          Action};
+  constexpr int kMakers = sizeof(makers) / sizeof(makers[0]);
+  AchievementCollection collection;
+  for (int i = 0; i < kAchievements; ++i) {
+    auto achievement = std::make_shared<GeneralAchievement>();
+    achievement->id = "all" + std::to_string(i);
+    for (int f = 0; f <= i % 4; ++f) achievement->filters.push_back(makers[(i + f * 3) % kMakers]());
+    collection.allAchievements.push_back(achievement);
+  }
+  const auto activity = achievement_test::Finished("song1");
+  collection.Match(*activity);  // the presets' shared icon is loaded here, once
+  for (auto _ : state) {
+    auto completed = collection.Match(*activity);
+    benchmark::DoNotOptimize(completed);
+    if (!completed.empty()) state.SkipWithError("an achievement completed");
+  }
+  state.SetItemsProcessed(state.iterations() * kAchievements);
+  if (achievement_test::Store().GetCounter("all4") != 0) state.SkipWithError("a counter was written");
+}
+BENCHMARK(BM_AllAchievements)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

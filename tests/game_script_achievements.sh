@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The achievements in the running game, headless, in two runs on one data
 # folder D (the song run makes it afresh, the list run reads what it left):
-#   song: "song1" won from its chart (achievement-song.txt): two
+#   song: "song1" won from its chart (achievement-song.txt): three
 #         notifications on the result scene, the two rewards handed to the
 #         reward system, the collected flags and the counter in the store
 #         and the collections in analytics;
 #   list: the mode-select screen's achievement center (achievement-list.txt):
-#         collected rows first without lock, the counting row's bar at 1/3,
+#         collected rows first without lock, then the counting row locked,
 #         and its tap opening the free-play list with a search for its song.
 # Pictures are kept in D for a look by hand.
 #   game_script_achievements.sh <game> <scripts folder> <png_probe> song|list <D>
@@ -41,18 +41,22 @@ case "$which" in
     [ "$scenes" = "Game GameResult " ] || fail "scenes: $scenes"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
     grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
-    # Two notifications, one under the other, at the top of the screen; only
-    # the second (the hidden achievement over song1's cast) has a second icon.
+    # Three notifications, one under the other, at the top of the screen;
+    # only the second (the hidden achievement over song1's cast) has a second
+    # icon.
     shows achievement-notification.png "the first notification" 40 25 500 125 0.2 0.45 0.3 0.5
     shows achievement-notification.png "the second notification" 40 145 420 245 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the third notification" 40 265 500 365 0.2 0.45 0.3 0.5
     shows achievement-notification.png "no second icon on the first" 430 45 490 105 0.2 0.45 0.3 0.9
     shows achievement-notification.png "a second icon on the second" 430 165 490 225 0.2 0.45 0.3 0 0.5
+    shows achievement-notification.png "no second icon on the third" 430 285 490 345 0.2 0.45 0.3 0.9
     [ "$(value AchievementStorage_Collected_first_win)" = 1 ] || fail "first_win is not collected"
     [ "$(value AchievementStorage_Collected_hidden_song_one)" = 1 ] || fail "hidden_song_one is not collected"
+    [ "$(value AchievementStorage_Collected_clear_song1_normal)" = 1 ] || fail "clear_song1_normal is not collected"
     [ "$(value AchievementCounterKey_song_one_three)" = 1 ] || fail "song_one_three did not count the song"
     [ -z "$(value AchievementStorage_Collected_song_one_three)" ] || fail "song_one_three is collected"
     [ -z "$(value AchievementStorage_Collected_first_loss)" ] || fail "first_loss is collected"
-    for id in first_win hidden_song_one; do
+    for id in first_win hidden_song_one clear_song1_normal; do
       grep -q "ICustomGameEvent:OnCollectedAchievement:$id" "$data/analytics.jsonl" || fail "no analytics event for $id"
     done
     ;;
@@ -62,17 +66,18 @@ case "$which" in
       --input-script "$scripts/achievement-list.txt" >"$out/stdout" 2>"$out/stderr")
     [ $? -eq 0 ] || fail "game exited with an error"
     grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
-    # Rows of 160 from the list's top (pixel 170, 8 apart): the two collected
-    # ones without their lock, then song_one_three locked with its bar (140
-    # to 440) filled to a third, then first_loss locked with no bar.
+    # Rows of 160 from the list's top (pixel 170, 8 apart): the four
+    # collected ones (first_win, hidden_song_one, clear_song1_normal,
+    # flawless_song1) without their lock, then the top edge of
+    # song_one_three, locked, at the list's bottom (its bar at a third is
+    # checked by the list's own tests).
     shows achievement-list.png "no lock on the first row" 420 182 500 202 0.5 0.1 0.15 0 0.05
     shows achievement-list.png "no lock on the second row" 420 350 500 370 0.5 0.1 0.15 0 0.05
-    shows achievement-list.png "the lock on the third row" 420 518 500 538 0.5 0.1 0.15 0.4
-    shows achievement-list.png "the lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0.4
-    shows achievement-list.png "the third row's bar up to a third" 145 643 235 653 0.3 0.85 0.4 0.9
-    shows achievement-list.png "the third row's bar empty beyond" 250 643 430 653 0.3 0.85 0.4 0 0.02
-    shows achievement-list.png "no bar on the fourth row" 145 811 235 821 0.3 0.85 0.4 0 0.02
+    shows achievement-list.png "no lock on the third row" 420 518 500 538 0.5 0.1 0.15 0 0.05
+    shows achievement-list.png "no lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0 0.05
+    shows achievement-list.png "the lock on the fifth row" 420 850 500 857 0.5 0.1 0.15 0.4
     shows achievement-list.png "no bar on the first row" 145 307 235 317 0.3 0.85 0.4 0 0.02
+    shows achievement-list.png "no bar on the fourth row" 145 811 235 821 0.3 0.85 0.4 0 0.02
     [ "$(value LevelSelect2subScene)" = "" ] || fail "the search request is still stored: $(value LevelSelect2subScene)"
     for item in Achievement FreePlay; do
       grep -q "INavigationMenu:click:$item" "$data/analytics.jsonl" || fail "no navigation event for $item"

@@ -1,5 +1,6 @@
 #include "achievements/AchievementDataReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -10,18 +11,24 @@
 #include "achievements/LostGameAchievement.h"
 #include "achievements/filters/AccuracyFilter.h"
 #include "achievements/filters/ActionEventFilter.h"
+#include "achievements/filters/CombinedFilter.h"
 #include "achievements/filters/CoolFilter.h"
 #include "achievements/filters/DifficultyModeFilter.h"
 #include "achievements/filters/GameModeFilter.h"
 #include "achievements/filters/GoodFilter.h"
+#include "achievements/filters/LimitLaneFilter.h"
 #include "achievements/filters/MaxTopPercentFilter.h"
 #include "achievements/filters/MissFilter.h"
+#include "achievements/filters/MultipleFilter.h"
 #include "achievements/filters/NoneVolatineCountableFilter.h"
+#include "achievements/filters/OrFilter.h"
 #include "achievements/filters/PerfectFilter.h"
+#include "achievements/filters/PlayAtDayOfWeekFilter.h"
 #include "achievements/filters/ScoreFilter.h"
 #include "achievements/filters/SongFilter.h"
 #include "achievements/filters/StoryModeWeekFilter.h"
 #include "achievements/filters/TopPercentFilter.h"
+#include "achievements/filters/VolatineCountableFilter.h"
 #include "achievements/filters/WeekFilter.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageResources.h"
@@ -41,13 +48,18 @@ const json* Field(const json& entry, const char* field) {
 }
 
 // An enum stored by its name or its number; `names[i]` is value i.
+// With `anyNumber` every 32-bit number is taken, for enums whose readers
+// answer unknown numbers themselves.
 template <class Enum>
-Enum EnumField(const json& entry, const char* field, Enum fallback, const std::vector<std::string>& names) {
+Enum EnumField(const json& entry, const char* field, Enum fallback, const std::vector<std::string>& names,
+               bool anyNumber = false) {
   const json* value = Field(entry, field);
   if (!value) return fallback;
   if (value->is_number_integer()) {
     const auto number = value->get<int64_t>();
     if (number >= 0 && number < static_cast<int64_t>(names.size())) return static_cast<Enum>(number);
+    if (anyNumber && number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())
+      return static_cast<Enum>(number);
   } else if (value->is_string()) {
     for (size_t i = 0; i < names.size(); ++i)
       if (names[i] == value->get_ref<const std::string&>()) return static_cast<Enum>(i);
@@ -101,10 +113,18 @@ AchievementDataReader::FilterKind ComparingKind(Value Filter::*threshold, const 
   };
 }
 
+// A day of the week by its English name or by any number (one outside
+// 0..6 is kept: such a filter matches no game).
+int32_t DayOfWeekField(const json& entry, const char* field) {
+  static const std::vector<std::string> names = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
+  const json* value = Field(entry, field);
+  if (value && value->is_string()) return static_cast<int32_t>(EnumField(entry, field, 0, names));
+  return AchievementDataReader::Int(entry, field, 0);
+}
+
 std::vector<FilterPtr> Targets(const json& entry, const AchievementDataReader::FilterResolver& resolve) {
-  std::vector<FilterPtr> targets;
-  for (const std::string& id : AchievementDataReader::Texts(entry, "targets")) targets.push_back(resolve(id));
-  return targets;
+  return AchievementDataReader::FilterList(entry, "targets", resolve);
 }
 
 std::shared_ptr<RewardData> ReadReward(const json& entry) {
@@ -126,6 +146,17 @@ AchievementDataReader::AchievementKind WithShow() {
     AchievementDataReader::ReadBaseFields(entry, *achievement);
     achievement->show = AchievementDataReader::Flag(entry, "show", true);
     return achievement;
+  };
+}
+
+template <class Kind>
+AchievementDataReader::FilterKind Countable() {
+  return [](const json& entry, const AchievementDataReader::FilterResolver& resolve) {
+    auto filter = std::make_shared<Kind>();
+    filter->count = AchievementDataReader::Int(entry, "count", 0);
+    filter->compareModes = EnumField(entry, "compareModes", CompareMode::EQUALS, CompareModeNames());
+    filter->targets = Targets(entry, resolve);
+    return filter;
   };
 }
 
@@ -176,6 +207,19 @@ std::vector<std::string> AchievementDataReader::Texts(const json& entry, const c
   return texts;
 }
 
+std::vector<FilterPtr> AchievementDataReader::FilterList(const json& entry, const char* field,
+                                                         const FilterResolver& resolve) {
+  std::vector<FilterPtr> filters;
+  for (const std::string& id : Texts(entry, field)) {
+    try {
+      filters.push_back(resolve(id));
+    } catch (const CycleError&) {
+      // Logged by the resolver; the rest of the list loads.
+    }
+  }
+  return filters;
+}
+
 void AchievementDataReader::ReadBaseFields(const json& entry, BaseAchievement& achievement) {
   achievement.id = Text(entry, "id");
   if (achievement.id.empty()) throw EntryError("it has no id");
@@ -203,13 +247,7 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
     return achievement;
   });
 
-  reader.AddFilterKind("NoneVolatineCountableFilter", [](const json& entry, const FilterResolver& resolve) {
-    auto filter = std::make_shared<NoneVolatineCountableFilter>();
-    filter->count = Int(entry, "count", 0);
-    filter->compareModes = EnumField(entry, "compareModes", CompareMode::EQUALS, CompareModeNames());
-    filter->targets = Targets(entry, resolve);
-    return filter;
-  });
+  reader.AddFilterKind("NoneVolatineCountableFilter", Countable<NoneVolatineCountableFilter>());
   reader.AddFilterKind("SongFilter", [](const json& entry, const FilterResolver&) {
     auto filter = std::make_shared<SongFilter>();
     filter->targetSpecificSong = Flag(entry, "targetSpecificSong", false);
@@ -227,16 +265,19 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
   reader.AddFilterKind("StoryModeWeekFilter", [](const json& entry, const FilterResolver& resolve) {
     auto filter = std::make_shared<StoryModeWeekFilter>();
     const std::string week = Text(entry, "weekFilter");
-    if (!week.empty()) {
-      filter->weekFilter = std::dynamic_pointer_cast<WeekFilter>(resolve(week));
-      if (!filter->weekFilter) throw EntryError("filter '" + week + "' is no WeekFilter");
-    }
+    if (week.empty()) throw EntryError("it names no weekFilter");
+    filter->weekFilter = std::dynamic_pointer_cast<WeekFilter>(resolve(week));
+    if (!filter->weekFilter) throw EntryError("filter '" + week + "' is no WeekFilter");
+    const std::string misses = Text(entry, "missFilter");
+    if (misses.empty()) throw EntryError("it names no missFilter");
+    filter->missFilter = std::dynamic_pointer_cast<MissFilter>(resolve(misses));
+    if (!filter->missFilter) throw EntryError("filter '" + misses + "' is no MissFilter");
     return filter;
   });
   reader.AddFilterKind("GameModeFilter", [](const json& entry, const FilterResolver&) {
     auto filter = std::make_shared<GameModeFilter>();
     filter->gameMode = EnumField(entry, "gameMode", GameMode::FreePlay, GameModeNames());
-    filter->playedInMode = Flag(entry, "playedInMode", false);
+    filter->playedInMode = Flag(entry, "playedInMode", true);
     return filter;
   });
   reader.AddFilterKind("DifficultyModeFilter", [](const json& entry, const FilterResolver&) {
@@ -264,6 +305,44 @@ AchievementDataReader AchievementDataReader::WithBuiltInKinds() {
   });
   reader.AddFilterKind("MaxTopPercentFilter",
                        [](const json&, const FilterResolver&) { return std::make_shared<MaxTopPercentFilter>(); });
+
+  // Simple filters (beside the song, mode, difficulty and action kinds
+  // above): lanes pressed and the day and hours of play.
+  reader.AddFilterKind("LimitLaneFilter", [](const json& entry, const FilterResolver&) {
+    return LimitLaneFilter::Create(Int(entry, "limitLane", 0));
+  });
+  reader.AddFilterKind("PlayAtDayOfWeekFilter", [](const json& entry, const FilterResolver&) {
+    return PlayAtDayOfWeekFilter::Create(DayOfWeekField(entry, "dayOfWeek"), Float(entry, "fromHour", 0),
+                                         Float(entry, "toHour", 0));
+  });
+  // Counting and composite filters.
+  reader.AddFilterKind("VolatineCountableFilter", Countable<VolatineCountableFilter>());
+  reader.AddFilterKind("MultipleFilter", [](const json& entry, const FilterResolver& resolve) {
+    auto filter = std::make_shared<MultipleFilter>();
+    // Any number is kept: a mode other than AND and OR matches nothing.
+    filter->ConditionMode = static_cast<FilterConditionMode>(
+        EnumField(entry, "ConditionMode", int32_t{0}, {"AND", "OR"}, /*anyNumber=*/true));
+    filter->targets = Targets(entry, resolve);
+    return filter;
+  });
+  reader.AddFilterKind("CombinedFilter", [](const json& entry, const FilterResolver& resolve) {
+    auto filter = std::make_shared<CombinedFilter>();
+    filter->filters = FilterList(entry, "filters", resolve);
+    return filter;
+  });
+  reader.AddFilterKind("OrFilter", [](const json& entry, const FilterResolver& resolve) {
+    auto filter = std::make_shared<OrFilter>();
+    const std::string id = Text(entry, "id");
+    const auto alternatives = FilterList(entry, "orCollection", resolve);
+    for (const FilterPtr& alternative : alternatives) {
+      if (auto combined = std::dynamic_pointer_cast<CombinedFilter>(alternative)) {
+        filter->orCollection.push_back(std::move(combined));
+      } else {
+        engine::Log::Error("Or filter '" + id + "': alternative '" + alternative->name + "' is no CombinedFilter; dropped");
+      }
+    }
+    return filter;
+  });
   return reader;
 }
 
@@ -287,12 +366,20 @@ std::map<std::string, FilterPtr> AchievementDataReader::ReadFilters(const json& 
       engine::Log::Error("Achievement data " + source + ": filter '" + id + "' dropped: the id is doubled");
     }
   }
-  std::set<std::string> failed, building;
+  std::set<std::string> failed;
+  // The filters being built, outermost first: a reference to one of them
+  // closes a cycle through the innermost.
+  std::vector<std::string> building;
   std::function<FilterPtr(const std::string&)> resolve = [&](const std::string& id) -> FilterPtr {
     if (auto it = built.find(id); it != built.end()) return it->second;
     auto entry = entries.find(id);
     if (entry == entries.end() || failed.contains(id)) throw EntryError("unknown filter id '" + id + "'");
-    if (!building.insert(id).second) throw EntryError("filter '" + id + "' holds itself");
+    if (std::ranges::find(building, id) != building.end()) {
+      const std::string message = "Filter " + id + " holds itself through " + building.back();
+      engine::Log::Error("Achievement data " + source + ": " + message);
+      throw CycleError(message);
+    }
+    building.push_back(id);
     FilterPtr filter;
     try {
       const std::string kind = Text(*entry->second, "kind");
@@ -302,11 +389,11 @@ std::map<std::string, FilterPtr> AchievementDataReader::ReadFilters(const json& 
       // Kept for the counting filters; the asking achievement overwrites it.
       filter->achievementId = Text(*entry->second, "achievementId");
     } catch (const EntryError&) {
-      building.erase(id);
+      building.pop_back();
       failed.insert(id);
       throw;
     }
-    building.erase(id);
+    building.pop_back();
     filter->name = id;
     built[id] = filter;
     return filter;

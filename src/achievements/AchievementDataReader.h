@@ -8,7 +8,9 @@
 // or challenge kind adds its own. An entry that cannot be read (unknown
 // kind, unknown or doubled filter id, a field of the wrong type) is dropped
 // with an error naming the file, the entry and the reason; the rest is
-// kept.
+// kept. A reference that would make a composite hold itself, directly or
+// through others, is dropped from its list with "Filter <id> holds itself
+// through <holder>", and the holder loads without it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,6 +27,12 @@ class AchievementDataReader {
   // Raised by kinds and field readers: the reason an entry is dropped.
   struct EntryError : std::runtime_error {
     using std::runtime_error::runtime_error;
+  };
+  // Raised by the resolver for a reference back to a filter that is still
+  // being built (a composite that would hold itself); already logged.
+  // FilterList drops such a reference and keeps the rest of the list.
+  struct CycleError : EntryError {
+    using EntryError::EntryError;
   };
   // The shared filter of an id of the file's table (raises EntryError).
   using FilterResolver = std::function<FilterPtr(const std::string& id)>;
@@ -54,6 +62,10 @@ class AchievementDataReader {
   // Any JSON number that fits a 32-bit float.
   static float Float(const nlohmann::json& entry, const char* field, float fallback);
   static std::vector<std::string> Texts(const nlohmann::json& entry, const char* field);
+  // The shared filters a list of ids names, without the references that
+  // would make a filter hold itself.
+  static std::vector<FilterPtr> FilterList(const nlohmann::json& entry, const char* field,
+                                           const FilterResolver& resolve);
 
  private:
   std::map<std::string, FilterKind> filterKinds_;

@@ -4,9 +4,29 @@
 #include "achievements/SongFinishedActivity.h"
 #include "achievements/filters/StoryModeWeekFilter.h"
 #include "catalogue/Song.h"
+#include "engine/core/World.h"
 #include "engine/render/ImageResources.h"
 
 namespace {
+// The mode-unlock icon, loaded once per world: the collection rebuilds the
+// five presets on every read, and a read must not touch the disk.
+struct UnlockModeIcon : engine::WorldService {
+  explicit UnlockModeIcon(engine::World&) {}
+  bool loaded = false;
+  std::shared_ptr<engine::Sprite> sprite;
+};
+
+std::shared_ptr<engine::Sprite> SharedUnlockModeIcon() {
+  engine::World* world = engine::World::Current();
+  if (!world) return engine::Resources::Load<engine::Sprite>(GeneralAchievement::kUnlockModeIcon);
+  auto& icon = world->Service<UnlockModeIcon>();
+  if (!icon.loaded) {
+    icon.sprite = engine::Resources::Load<engine::Sprite>(GeneralAchievement::kUnlockModeIcon);
+    icon.loaded = true;
+  }
+  return icon.sprite;
+}
+
 std::shared_ptr<GeneralAchievement> UnlockPreset(const char* id, const char* title, const char* content,
                                                  FilterPtr filter) {
   auto achievement = std::make_shared<GeneralAchievement>();
@@ -14,7 +34,7 @@ std::shared_ptr<GeneralAchievement> UnlockPreset(const char* id, const char* tit
   achievement->id = id;
   achievement->title = title;
   achievement->content = content;
-  achievement->icon = engine::Resources::Load<engine::Sprite>(GeneralAchievement::kUnlockModeIcon);
+  achievement->icon = SharedUnlockModeIcon();
   achievement->filters = {std::move(filter)};
   return achievement;
 }

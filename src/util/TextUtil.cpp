@@ -155,6 +155,15 @@ std::string FoldVietnamese(std::string_view text) { return Utf8::MapCodePoints(t
 std::string ToLower(std::string_view text) { return Utf8::MapCodePoints(text, Locale::ToLower); }
 std::string ToUpper(std::string_view text) { return Utf8::MapCodePoints(text, Locale::ToUpper); }
 
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+  std::string joined;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) joined += separator;
+    joined += parts[i];
+  }
+  return joined;
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
   std::string result;

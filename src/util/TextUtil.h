@@ -4,6 +4,7 @@
 // work on code points and pass invalid bytes through unchanged.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TextUtil {
 
@@ -45,5 +46,7 @@ std::string ToUpper(std::string_view text);
 // Every occurrence of `from` (not empty) replaced by `to`, left to right;
 // the replacement itself is not searched again.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// The parts with `separator` between neighbours; none gives "".
+std::string Join(const std::vector<std::string>& parts, std::string_view separator);
 
 }  // namespace TextUtil

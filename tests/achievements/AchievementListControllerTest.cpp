@@ -124,7 +124,8 @@ TEST_F(AchievementList, AnEmptyCollectionListsNothing) {
 
 TEST_F(AchievementList, TheGamesOwnCollectionListsItsAuthoredAchievementsButTheHiddenOne) {
   center->ShowAchievementList();
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"first_win", "song_one_three", "first_loss"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"first_win", "song_one_three", "first_loss", "clear_song1_normal",
+                                              "win_song1_thrice", "flawless_song1"}));
 }
 
 TEST_F(AchievementList, TheGamesOwnCollectionAfterAWonSongOne) {
@@ -132,28 +133,37 @@ TEST_F(AchievementList, TheGamesOwnCollectionAfterAWonSongOne) {
   IAchievementStore& store = StoreRegistry::Instance().GetAchievementStore();
   store.SetCollected("first_win");
   store.SetCollected("hidden_song_one");
+  store.SetCollected("clear_song1_normal");
+  store.SetCollected("flawless_song1");
   store.IncrementCounter("song_one_three");
+  store.IncrementCounter("win_song1_thrice");
   level->songData->listSong.front()->id = "song1";
   level->songData->listSong.front()->songName = "Song One";
   level->PrepareListSong(level->songData);
   center->ShowAchievementList();
-  ASSERT_EQ(Rows(), (std::vector<std::string>{"first_win", "hidden_song_one", "song_one_three", "first_loss"}));
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"first_win", "hidden_song_one", "clear_song1_normal", "flawless_song1",
+                                              "song_one_three", "first_loss", "win_song1_thrice"}));
   auto row = [&](int i) {
     return list->achievementContainer->GetChild(i)->gameObject()->GetComponent<AchievementItemController>();
   };
   EXPECT_EQ(row(0)->txtReward->text, "Reward:\nA new note theme");
   EXPECT_EQ(row(1)->txtReward->text, "Reward:\nBackground: night stage");
-  for (int i : {0, 1}) {
+  EXPECT_EQ(row(2)->txtTitle->text, "Clear Song One");
+  EXPECT_EQ(row(2)->txtReward->text, "") << "no rewards";
+  for (int i : {0, 1, 2, 3}) {
     EXPECT_FALSE(row(i)->locked->activeSelf());
     EXPECT_FALSE(row(i)->blur->activeSelf());
     EXPECT_FALSE(row(i)->progressContainer->activeSelf());
   }
-  EXPECT_EQ(row(2)->txtTitle->text, "Song One three times");
-  EXPECT_TRUE(row(2)->progressContainer->activeSelf());
-  EXPECT_EQ(row(2)->txtProgressDetail->text, "1 / 3");
-  EXPECT_NEAR(row(2)->progress->fillAmount(), 1.0f / 3, 1e-6);
-  EXPECT_TRUE(row(3)->locked->activeSelf());
-  EXPECT_FALSE(row(3)->progressContainer->activeSelf());
+  EXPECT_EQ(row(4)->txtTitle->text, "Song One three times");
+  EXPECT_TRUE(row(4)->progressContainer->activeSelf());
+  EXPECT_EQ(row(4)->txtProgressDetail->text, "1 / 3");
+  EXPECT_NEAR(row(4)->progress->fillAmount(), 1.0f / 3, 1e-6);
+  EXPECT_TRUE(row(5)->locked->activeSelf());
+  EXPECT_FALSE(row(5)->progressContainer->activeSelf());
+  // The stored win counter of "win_song1_thrice" (2 MORE_THAN: the third win).
+  EXPECT_EQ(row(6)->txtTitle->text, "Win Song One three times");
+  EXPECT_EQ(row(6)->txtProgressDetail->text, "1 / 2");
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The result scene's notification panel, built as the scene builds it:
 // items in the order given, the 6 s wait and 0.5 s shrink, replacement by
-// a later Show, and the second icon only for an avatar achievement.
+// a later Show, the second icon only for an avatar achievement, and what
+// the result scene's set shows for song1 won at normal.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "AchievementFixture.h"
 #include "AchievementProbe.h"
+#include "achievements/AchievementEventHandler.h"
+#include "achievements/AchievementSceneSet.h"
+#include "achievements/GameActivityCenter.h"
 #include "achievements/AchievementNotificationController.h"
 #include "achievements/AchievementNotificationItemController.h"
 #include "achievements/AchievementNotificationPanel.h"
@@ -110,6 +115,34 @@ TEST_F(NotificationFixture, SecondIconOnlyForAnAvatarAchievement) {
   EXPECT_EQ(plain->secondaryIconReads, 0) << "never asked of an achievement without an avatar filter";
   EXPECT_TRUE(items[1]->secondaryIcon->gameObject()->activeSelf());
   EXPECT_EQ(items[1]->secondaryIcon->sprite, avatar->secondaryIcon);
+}
+
+}  // namespace
+
+namespace {
+
+// The set the result scene builds, over the shipped collection: song1 won
+// at normal with no miss shows "Clear Song One" and "Flawless" among its
+// notifications.
+TEST(ShippedNotifications, SongOneWonAtNormalShowsClearSongOne) {
+  achievement_test::AchievementWorld w;
+  AchievementEventHandler* handler = engine::World::Current()->BuildWithHooksHeld(
+      [] { return AchievementSceneSet::Build(engine::NewCanvas("Canvas")->transform()); });
+  w.app.RunFrame();
+  auto record = achievement_test::Record("song1");
+  record->SetDifficulty(Difficulty::normal);
+  GameActivityCenter::Instance()->PushActivity(std::make_shared<SongFinishedActivity>(record));
+  w.app.RunFrames(2);
+  AchievementNotificationController* panel = handler->achievementNotificationController.get();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->gameObject()->activeSelf());
+  std::vector<std::string> titles;
+  engine::Transform* container = panel->collectedAchievementContainer.get();
+  for (int i = 0; i < container->childCount(); ++i)
+    if (auto* item = container->GetChild(i)->gameObject()->GetComponent<AchievementNotificationItemController>())
+      titles.push_back(item->txtTitle->text);
+  // "Flawless" (normal, and no miss or more than five perfect hits) too.
+  EXPECT_EQ(titles, (std::vector<std::string>{"First win", "Secret of Song One", "Clear Song One", "Flawless"}));
 }
 
 }  // namespace

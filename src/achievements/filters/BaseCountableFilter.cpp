@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "achievements/filters/IIconFilter.h"
+#include "achievements/filters/FilterTargets.h"
 #include "util/GameExtensions.h"
 
 bool BaseCountableFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
@@ -14,24 +14,10 @@ bool BaseCountableFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
   return GameExtensions::Compare(compareModes, GetCurrentCount(), count);
 }
 
-bool BaseCountableFilter::IsAvatarAchievementFilter() {
-  for (const FilterPtr& target : targets)
-    if (target && target->IsAvatarAchievementFilter()) return true;
-  return false;
-}
+bool BaseCountableFilter::IsAvatarAchievementFilter() { return FilterTargets::AnyAvatar(targets); }
 
 std::string BaseCountableFilter::ReplaceKeywords(const std::string& text) {
-  std::string result = text;
-  for (const FilterPtr& target : targets)
-    if (auto* keywords = dynamic_cast<IKeywordFilter*>(target.get())) result = keywords->ReplaceKeywords(result);
-  return result;
+  return FilterTargets::ReplaceKeywords(targets, text);
 }
 
-std::shared_ptr<engine::Sprite> BaseCountableFilter::Icon() {
-  for (const FilterPtr& target : targets) {
-    if (!target || !target->IsAvatarAchievementFilter()) continue;
-    if (auto* icon = dynamic_cast<IIconFilter*>(target.get())) return icon->Icon();
-    return nullptr;
-  }
-  return nullptr;
-}
+std::shared_ptr<engine::Sprite> BaseCountableFilter::Icon() { return FilterTargets::FirstAvatarIcon(targets); }

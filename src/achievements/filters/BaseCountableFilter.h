@@ -1,7 +1,8 @@
 #pragma once
 // BaseCountableFilter: counts every event that all its targets accept and is
 // met when the count, compared with `count`, passes. The event being judged
-// is counted before the comparison; nothing ever lowers a count.
+// is counted before the comparison; nothing ever lowers a count. The
+// owning achievement's id is not passed on to the targets.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class BaseCountableFilter : public BaseAchievementFilter, public IKeywordFilter 
   std::string ReplaceKeywords(const std::string& text) override;
   // The image of the first avatar target when it is an icon filter.
   std::shared_ptr<engine::Sprite> Icon();
+  // The targets themselves (shared filters, never copies).
+  const std::vector<FilterPtr>& GetTargets() const { return targets; }
 
   virtual void IncrementCounter() = 0;
   virtual int32_t GetCurrentCount() = 0;

@@ -1,6 +1,8 @@
 #pragma once
-// DifficultyModeFilter: the difficulty a game must be played on. Its rule
-// comes with its own item; until then it matches nothing.
+// DifficultyModeFilter: met by a finished game played at `difficultMode`,
+// compared for equality only (hard is not "at least normal"). The presets
+// build a new filter on every read, so no caller shares one.
+#include <memory>
 #include <string>
 
 #include "achievements/filters/BaseAchievementFilter.h"
@@ -8,10 +10,25 @@
 
 class DifficultyModeFilter : public BaseAchievementFilter {
  public:
-  bool Match(const std::shared_ptr<IGameEvent>&) override { return false; }
+  DifficultyModeFilter() = default;
+
+  static std::shared_ptr<DifficultyModeFilter> Easy() { return Preset(Difficulty::easy); }
+  static std::shared_ptr<DifficultyModeFilter> Normal() { return Preset(Difficulty::normal); }
+  static std::shared_ptr<DifficultyModeFilter> Hard() { return Preset(Difficulty::hard); }
+  static std::shared_ptr<DifficultyModeFilter> Hell() { return Preset(Difficulty::hell); }
+
+  Difficulty GetDifficultMode() const { return difficultMode; }
+
   AchievementProgress Progress() override { return AchievementProgress::Empty(); }
-  // Its text comes with its rule.
-  std::string Description() override { return {}; }
+  bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
+  // "Play in <easy|normal|hard|hell> mode": the value's own name.
+  std::string Description() override;
 
   Difficulty difficultMode = Difficulty::easy;
+
+ private:
+  explicit DifficultyModeFilter(Difficulty difficulty) : difficultMode(difficulty) {}
+  static std::shared_ptr<DifficultyModeFilter> Preset(Difficulty difficulty) {
+    return std::shared_ptr<DifficultyModeFilter>(new DifficultyModeFilter(difficulty));
+  }
 };

@@ -1,7 +1,11 @@
 #pragma once
-// GameModeFilter: a game mode the achievement is about (`gameMode`), and
-// whether the game must be played in it. Gives "~mode~" its coloured name.
-// Its matching rule comes with its own item; until then it matches nothing.
+// GameModeFilter: met by a finished game played in `gameMode`, or with
+// `playedInMode` false in any other mode; the mode is the record's own
+// answer (a two-player record is always TwoJiver). Gives "~mode~" the
+// mode's description text in green.
+//
+// `::GameMode` is spelled out in here because the GameMode accessor hides
+// the enumeration's name inside the class.
 #include <string>
 
 #include "achievements/filters/BaseAchievementFilter.h"
@@ -10,12 +14,15 @@
 
 class GameModeFilter : public BaseAchievementFilter, public IKeywordFilter {
  public:
-  bool Match(const std::shared_ptr<IGameEvent>&) override { return false; }
+  ::GameMode GameMode() const { return gameMode; }
+  bool PlayedInMode() const { return playedInMode; }
+
   AchievementProgress Progress() override { return AchievementProgress::Empty(); }
-  // Its text comes with its rule.
-  std::string Description() override { return {}; }
+  bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
+  // The same sentence whether or not the game must be played in the mode.
+  std::string Description() override;
   std::string ReplaceKeywords(const std::string& text) override;
 
-  GameMode gameMode = GameMode::FreePlay;
-  bool playedInMode = false;
+  ::GameMode gameMode = ::GameMode::FreePlay;
+  bool playedInMode = true;
 };

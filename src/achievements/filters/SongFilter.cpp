@@ -19,10 +19,11 @@ std::shared_ptr<Song> SongFilter::GetTargetSong() {
       if (song && song->id == songId) return song;
     return nullptr;
   }
-  if (songs.empty() || songIndex < 0) return nullptr;
-  if (static_cast<size_t>(songIndex) < songs.size()) return songs[static_cast<size_t>(songIndex)];
+  if (songIndex >= 0 && static_cast<size_t>(songIndex) < songs.size()) return songs[static_cast<size_t>(songIndex)];
+  // A negative index is as far out as one past the end: the last song
+  // stands in, and with an empty list there is none to stand in.
   engine::Log::Error("Song filter " + name + " has index is out of range" + std::to_string(songIndex));
-  return songs.back();
+  return songs.empty() ? nullptr : songs.back();
 }
 
 bool SongFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
@@ -33,8 +34,9 @@ bool SongFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
 }
 
 std::string SongFilter::Description() {
+  // Without a target song the name reads as empty.
   const auto song = GetTargetSong();
-  return song ? "Play " + song->songName + " song" : std::string();
+  return "Play " + (song ? song->songName : std::string()) + " song";
 }
 
 std::string SongFilter::ReplaceKeywords(const std::string& text) {

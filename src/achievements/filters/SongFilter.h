@@ -16,15 +16,16 @@ class SongFilter : public BaseAchievementFilter, public IKeywordFilter, public I
  public:
   static std::shared_ptr<SongFilter> Create(int32_t index);
 
-  // None when no song has `songId`, when the list is empty or the index is
-  // negative; past the end of the list the last song, with an error.
+  // By id the first song that has `songId`, else none. By index the song
+  // at `songIndex`; an index past the end or negative logs an error and
+  // gives the last song, or none when the list is empty.
   std::shared_ptr<Song> GetTargetSong();
   bool TargetSpecificSong() const { return targetSpecificSong; }
 
-  bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
   AchievementProgress Progress() override { return AchievementProgress::Empty(); }
+  bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
+  // "Play <song name> song"; "Play  song" without a target song.
   std::string Description() override;
-  bool IsAvatarAchievementFilter() override { return true; }
   // Without a target song the text is left as it is.
   std::string ReplaceKeywords(const std::string& text) override;
   std::shared_ptr<engine::Sprite> Icon() override;

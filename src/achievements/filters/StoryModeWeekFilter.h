@@ -1,16 +1,21 @@
 #pragma once
-// StoryModeWeekFilter: the story-mode clear of one week (`weekFilter`). Its
-// texts are its week filter's. The five unlock presets mark the weeks that
-// unlock the other modes; every read builds new filters. Its clearing rule
-// comes with the week filters' item; until then it matches nothing.
+// StoryModeWeekFilter: the story-mode clear of one week (`weekFilter`),
+// met by the game that clears the week once every current song of the
+// week was finished in story mode within `missFilter`'s limit. The finished
+// songs are kept per week in the achievement store, so the condition spans
+// games and runs. Its texts and picture are its week filter's. The five
+// unlock presets mark the weeks that unlock the other modes; every read
+// builds new filters.
 #include <memory>
 #include <string>
 
 #include "achievements/filters/BaseAchievementFilter.h"
+#include "achievements/filters/IIconFilter.h"
 #include "achievements/filters/IKeywordFilter.h"
+#include "achievements/filters/MissFilter.h"
 #include "achievements/filters/WeekFilter.h"
 
-class StoryModeWeekFilter : public BaseAchievementFilter, public IKeywordFilter {
+class StoryModeWeekFilter : public BaseAchievementFilter, public IKeywordFilter, public IIconFilter {
  public:
   static std::shared_ptr<StoryModeWeekFilter> Create(int32_t week);
   static std::shared_ptr<StoryModeWeekFilter> UnlockTwoJiverFilter();
@@ -19,11 +24,16 @@ class StoryModeWeekFilter : public BaseAchievementFilter, public IKeywordFilter 
   static std::shared_ptr<StoryModeWeekFilter> UnlockChallengeModeFilter();
   static std::shared_ptr<StoryModeWeekFilter> UnlockNoteUpModeFilter();
 
-  bool Match(const std::shared_ptr<IGameEvent>&) override { return false; }
+  const std::shared_ptr<::WeekFilter>& WeekFilter() const { return weekFilter; }
   AchievementProgress Progress() override { return AchievementProgress::Empty(); }
-  // Its text comes with its rule.
-  std::string Description() override { return {}; }
-  std::string ReplaceKeywords(const std::string& text) override;
 
-  std::shared_ptr<WeekFilter> weekFilter;
+  // Saves or drops the record's song in the store; see the class comment.
+  bool Match(const std::shared_ptr<IGameEvent>& gameEvent) override;
+  std::string Description() override;
+  bool IsAvatarAchievementFilter() override { return true; }
+  std::string ReplaceKeywords(const std::string& text) override;
+  std::shared_ptr<engine::Sprite> Icon() override;
+
+  std::shared_ptr<::WeekFilter> weekFilter;
+  std::shared_ptr<MissFilter> missFilter;
 };

@@ -1,0 +1,42 @@
+#include "achievements/filters/CombinedFilter.h"
+
+#include "achievements/GameResultActivity.h"
+#include "util/TextUtil.h"
+
+namespace {
+template <class Line>
+std::string RecordLines(const std::vector<FilterPtr>& filters, Line line) {
+  std::vector<std::string> lines;
+  for (const FilterPtr& filter : filters)
+    if (auto* record = dynamic_cast<IResultRecordFilter*>(filter.get())) lines.push_back(line(*record));
+  return TextUtil::Join(lines, "\n");
+}
+}  // namespace
+
+bool CombinedFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
+  for (const FilterPtr& filter : filters)
+    if (!filter || !filter->Match(gameEvent)) return false;
+  return true;
+}
+
+std::string CombinedFilter::Description() {
+  std::vector<std::string> texts;
+  for (const FilterPtr& filter : filters)
+    if (filter) texts.push_back(filter->Description());
+  return TextUtil::Join(texts, " & ");
+}
+
+bool CombinedFilter::IsBroke(const GameResultRecord& matchRecorder) {
+  for (const FilterPtr& filter : filters)
+    if (auto* record = dynamic_cast<IResultRecordFilter*>(filter.get()); record && record->IsBroke(matchRecorder))
+      return true;
+  return false;
+}
+
+std::string CombinedFilter::LiveUpdate(const GameResultRecord& matchRecorder) {
+  return RecordLines(filters, [&](IResultRecordFilter& record) { return record.LiveUpdate(matchRecorder); });
+}
+
+std::string CombinedFilter::EndUpdate(const std::shared_ptr<GameResultActivity>& context) {
+  return RecordLines(filters, [&](IResultRecordFilter& record) { return record.EndUpdate(context); });
+}
