@@ -22,8 +22,8 @@
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
-// ".5"), a drag's move may also be negative ("-300"); a PATH, FILE or NAME is the rest of the line (object names may hold
-// spaces).
+// ".5"), and a drag's move may also be negative ("-300"); a PATH, FILE or
+// NAME is the rest of the line (object names may hold spaces).
 // The whole text is checked before anything runs: the first bad line gives
 // "input script: line N: <reason>" and no script.
 #include <cstddef>

@@ -33,8 +33,7 @@ bool IsWait(InputScript::Command command) {
          command == Command::Press || command == Command::Scene || command == Command::Drag;
 }
 
-// The centre of the active object at `path` on the screen, while its
-// rectangle covers pixels.
+// The centre of `object`'s rectangle on the screen, while it covers pixels.
 std::optional<engine::Vec2> CentreOnScreen(const engine::GameObject* object) {
   if (!object) return std::nullopt;
   const engine::Rect rect = engine::RectTransformUtility::ScreenRect(object->rectTransform());
