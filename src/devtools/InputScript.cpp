@@ -91,8 +91,8 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     const bool back = word.front() == '-';
     const std::optional<double> value = ReadDecimal(back ? word.substr(1) : word);
     if (!value)
-      return "'" + std::string(word) + "' is not a move along " + axis + " in pixels (a plain decimal number, - before it for " +
-             (axis == 'x' ? "left" : "down") + ")";
+      return "'" + std::string(word) + "' is not a move along " + axis +
+             " in pixels (a plain decimal number, - before it for " + (axis == 'x' ? "left" : "down") + ")";
     out = back ? -*value : *value;
     return std::nullopt;
   };

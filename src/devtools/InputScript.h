@@ -15,8 +15,8 @@
 //                  bottom left, up next frame (a row of a scrolled list)
 //   scene NAME     wait until NAME is the active scene
 //   drag DX DY S PATH
-//                  wait until the object at PATH is active and on the
-//                  screen, put a finger down at its centre, move it by
+//                  wait until the object at PATH is active and of some
+//                  size, put a finger down at its centre, move it by
 //                  (DX, DY) pixels (up and right positive) evenly over S
 //                  seconds and lift it there (a scroll view follows it)
 //   shot FILE      a PNG of this frame
