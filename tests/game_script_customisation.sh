@@ -3,7 +3,7 @@
 # from the start-up loader: mode select, the character-test scene and back,
 # the map list (song1's stage previewed and unlocked with coins), the song
 # list (song1's row unlocked by the local rewarded ad), then free play and
-# song1's game on the chosen stage with the chosen music. Checked
+# the tutorial's game on the chosen stage with the chosen music. Checked
 # from outside: exit 0, no error line, the scene lines in order, the
 # selection line, the unlock events and the pictures.
 #   game_script_customisation.sh <game> <scripts folder>
@@ -17,8 +17,8 @@ script_run 90 select-customisation.txt
 
 expect_scenes "Startup Home ModeSelect2 CharacterSelect ModeSelect2 LevelSelect2 Game"
 
-grep -Eq "^selection: mode FreePlay song song1 difficulty normal swap 0 player1 1 map song1 custom-map 1 music song1( |$)" \
-  "$out/stdout" || fail "no selection line for song1 on the chosen stage with the chosen music"
+grep -Eq "^selection: mode FreePlay song tutorial difficulty normal swap 0 player1 1 map song1 custom-map 1 music song1( |$)" \
+  "$out/stdout" || fail "no selection line for the tutorial on the chosen stage with the chosen music"
 
 expect_analytics "Game:MAP-CharacterUnlock:song1" "Game:SONG-CharacterUnlock:song1"
 

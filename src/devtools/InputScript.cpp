@@ -63,6 +63,7 @@ constexpr CommandName kCommands[] = {
     {"hold", InputScript::Command::Hold},   {"press", InputScript::Command::Press},
     {"shot", InputScript::Command::Shot},   {"quit", InputScript::Command::Quit},
     {"tap-at", InputScript::Command::TapAt}, {"scene", InputScript::Command::Scene},
+    {"drag", InputScript::Command::Drag},
 };
 
 // Fills `step` from the words after the command; answers why not.
@@ -82,6 +83,17 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     const std::optional<double> value = ReadDecimal(word);
     if (!value) return "'" + std::string(word) + "' is not " + axis + " in pixels (a plain decimal number of zero or more)";
     out = *value;
+    return std::nullopt;
+  };
+  // A drag goes either way on each axis.
+  auto move = [&](std::string_view word, char axis, double& out) -> std::optional<std::string> {
+    if (word.empty()) return command + " needs a move along " + axis + " in pixels";
+    const bool back = word.front() == '-';
+    const std::optional<double> value = ReadDecimal(back ? word.substr(1) : word);
+    if (!value)
+      return "'" + std::string(word) + "' is not a move along " + axis +
+             " in pixels (a plain decimal number, - before it for " + (axis == 'x' ? "left" : "down") + ")";
+    out = back ? -*value : *value;
     return std::nullopt;
   };
   auto lane = [&](std::string_view word) -> std::optional<std::string> {
@@ -118,6 +130,14 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       refused = pixel(NextWord(rest), 'x', step.x);
       if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
       break;
+    case Command::Drag:
+      refused = move(NextWord(rest), 'x', step.x);
+      if (!refused) refused = move(NextWord(rest), 'y', step.y);
+      if (!refused) refused = seconds(NextWord(rest));
+      if (!refused && rest.empty()) refused = command + " needs an object path";
+      if (refused) return refused;
+      step.text = std::string(rest);
+      return std::nullopt;
     case Command::WaitFor:
     case Command::Press:
     case Command::Shot:

@@ -14,11 +14,16 @@
 //   tap-at X Y     a finger down at the screen point (X, Y) in pixels, origin
 //                  bottom left, up next frame (a row of a scrolled list)
 //   scene NAME     wait until NAME is the active scene
+//   drag DX DY S PATH
+//                  wait until the object at PATH is active and of some
+//                  size, put a finger down at its centre, move it by
+//                  (DX, DY) pixels (up and right positive) evenly over S
+//                  seconds and lift it there (a scroll view follows it)
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
-// ".5"); a PATH, FILE or NAME is the rest of the line (object names may hold
-// spaces).
+// ".5"), and a drag's move may also be negative ("-300"); a PATH, FILE or
+// NAME is the rest of the line (object names may hold spaces).
 // The whole text is checked before anything runs: the first bad line gives
 // "input script: line N: <reason>" and no script.
 #include <cstddef>
@@ -29,16 +34,16 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag };
 
   struct Step {
     Command command = Command::Quit;
     int line = 0;         // 1-based line of the file
-    double seconds = 0;   // music, wait, hold
+    double seconds = 0;   // music, wait, hold, drag
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
-    double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left
-    std::string text;     // wait-for, press: object path; shot: file; scene: name
+    double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
+    std::string text;     // wait-for, press, drag: object path; shot: file; scene: name
   };
 
   static constexpr int kLanes = 4;

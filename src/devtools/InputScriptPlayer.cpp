@@ -1,6 +1,7 @@
 #include "devtools/InputScriptPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -29,7 +30,15 @@ std::string LinePrefix(int line) { return "input script: line " + std::to_string
 bool IsWait(InputScript::Command command) {
   using Command = InputScript::Command;
   return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
-         command == Command::Press || command == Command::Scene;
+         command == Command::Press || command == Command::Scene || command == Command::Drag;
+}
+
+// The centre of `object`'s rectangle on the screen, while it covers pixels.
+std::optional<engine::Vec2> CentreOnScreen(const engine::GameObject* object) {
+  if (!object) return std::nullopt;
+  const engine::Rect rect = engine::RectTransformUtility::ScreenRect(object->rectTransform());
+  if (rect.width <= 0 || rect.height <= 0) return std::nullopt;
+  return rect.center();
 }
 
 }  // namespace
@@ -65,6 +74,7 @@ double InputScriptPlayer::Timestamp() const {
 void InputScriptPlayer::BeforeInput() {
   ++frame_;
   LogSceneChange();
+  MoveDraggingFingers();
   ReleaseDueFingers();
   while (!quit_ && !done()) {
     const InputScript::Step& step = script_.steps()[next_];
@@ -114,6 +124,8 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return true;
     case Command::Scene:
       return engine::SceneManager::activeSceneName() == step.text;
+    case Command::Drag:
+      return Drag(step);
     case Command::Shot:
       shots_.push_back({step.line, step.text});
       return true;
@@ -144,17 +156,37 @@ bool InputScriptPlayer::Press(const InputScript::Step& step) {
   const engine::GameObject* object = engine::Find(step.text);
   const engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
   if (!button || !button->IsInteractable()) return false;
-  const engine::Rect rect = engine::RectTransformUtility::ScreenRect(object->rectTransform());
-  if (rect.width <= 0 || rect.height <= 0) return false;
-  TouchDown(rect.center(), 0);
+  const std::optional<engine::Vec2> centre = CentreOnScreen(object);
+  if (!centre) return false;
+  TouchDown(*centre, 0);
   return true;
 }
 
-void InputScriptPlayer::TouchDown(engine::Vec2 screen, double holdSeconds) {
+bool InputScriptPlayer::Drag(const InputScript::Step& step) {
+  const std::optional<engine::Vec2> centre = CentreOnScreen(engine::Find(step.text));
+  if (!centre) return false;
+  TouchDown(*centre, step.seconds, {static_cast<float>(step.x), static_cast<float>(step.y)});
+  return true;
+}
+
+void InputScriptPlayer::TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move) {
   int id = 0;
   while (std::any_of(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; })) ++id;
-  fingers_.push_back({id, screen, frame_, Now() + holdSeconds, -1});
+  fingers_.push_back({id, screen, frame_, Now() + holdSeconds, -1, screen, move, Now()});
   world_.Service<engine::InputSystem>().PushTouch(id, engine::TouchPhase::Began, screen, Timestamp());
+}
+
+void InputScriptPlayer::MoveDraggingFingers() {
+  auto& input = world_.Service<engine::InputSystem>();
+  for (Finger& finger : fingers_) {
+    if (finger.upFrame >= 0 || finger.downFrame >= frame_ || finger.move == engine::Vec2{}) continue;
+    const double span = finger.upAt - finger.downAt;
+    const double done = Now() >= finger.upAt - kTimeSlack ? 1 : std::clamp((Now() - finger.downAt) / span, 0.0, 1.0);
+    const engine::Vec2 at = finger.start + finger.move * static_cast<float>(done);
+    if (at == finger.position) continue;
+    finger.position = at;
+    input.PushTouch(finger.id, engine::TouchPhase::Moved, at, Timestamp());
+  }
 }
 
 void InputScriptPlayer::LogSceneChange() {

@@ -29,6 +29,15 @@
 //   wherever it lands: whatever takes touches there (a loading overlay
 //   included) gets it.
 // - `scene` waits until the engine's active scene has that name.
+// - `drag` waits as `press` does, but for any object with a rectangle on the
+//   screen (a scroll view has no button), and puts a finger down at its
+//   centre. From the next frame on the finger moves each frame to where an
+//   even move of (DX, DY) over S seconds has brought it, and it is lifted
+//   there in the first frame at or after S seconds, so the event system sees
+//   a press, a drag past its threshold and a release, and a scroll view
+//   keeps its content under the finger and may glide on after the release.
+//   Like a hold, the line does not wait for the finger: `wait` for the
+//   glide before tapping what it brought into view.
 // - Every change of the active scene, the first one seen included, logs
 //   "input script: scene " + its name (info), at the start of the first
 //   frame it is active, before that frame's lines run.
@@ -69,6 +78,10 @@ class InputScriptPlayer {
     int64_t downFrame = 0;
     double upAt = 0;           // unscaled time of the release (a tap: the next frame)
     int64_t upFrame = -1;      // the frame its release was handed over, -1 while down
+    // A drag: the finger goes from `start` by `move`, evenly from downAt to upAt.
+    engine::Vec2 start;
+    engine::Vec2 move;
+    double downAt = 0;
   };
   struct Shot {
     int line = 0;
@@ -83,7 +96,9 @@ class InputScriptPlayer {
   bool Run(const InputScript::Step& step);
   bool Tap(const InputScript::Step& step, double holdSeconds);
   bool Press(const InputScript::Step& step);
-  void TouchDown(engine::Vec2 screen, double holdSeconds);
+  bool Drag(const InputScript::Step& step);
+  void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
+  void MoveDraggingFingers();
   void ReleaseDueFingers();
   void LogSceneChange();
   double Now() const;

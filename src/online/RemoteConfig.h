@@ -12,8 +12,9 @@
 // reports its remote values ready, the per-frame step sets `isLoad` and runs
 // LoadNewConfig, then raises onRemoteConfigLoad. LoadNewConfig covers the
 // keys the catalogue and the asset delivery read (CatalogueKeys) and those
-// of the first-launch tutorial (FirstLaunchKeys) and the song lists'
-// option cells (SongListKeys); the
+// of the first-launch tutorial (FirstLaunchKeys), the song lists'
+// option cells (SongListKeys) and the chosen stage and music
+// (CustomContentKeys); the
 // remote-configuration item adds the rest, the refresh on fresh values and
 // the override object.
 #include <cstdint>
@@ -45,12 +46,14 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& FirstLaunchKeys();
   // The song lists' switch of the cells with the song-option button.
   static const std::vector<std::string_view>& SongListKeys();
+  // Which of a chosen stage and a chosen music the next game applies.
+  static const std::vector<std::string_view>& CustomContentKeys();
 
   void Awake() override;
   void Update() override;
 
-  // Copies each remote value of CatalogueKeys(), FirstLaunchKeys() and
-  // SongListKeys() that is present into its
+  // Copies each remote value of CatalogueKeys(), FirstLaunchKeys(),
+  // SongListKeys() and CustomContentKeys() that is present into its
   // GameConstants field (the field keeps its value when the key is absent
   // or does not parse as the field's type) and caches the text in the
   // preference store under its key.

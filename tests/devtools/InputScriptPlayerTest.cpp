@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
@@ -372,6 +373,42 @@ TEST_F(InputScriptPlayerTest, TapAtTouchesItsPointAndTheLoadingOverlayTakesIt) {
   ASSERT_TRUE(app_.RunUntil([&] { return player_->done(); }, 300));
   app_.RunFrames(2);
   EXPECT_EQ(clicks, 1) << "the second tap reaches the row";
+}
+
+// A scroll view with a row button under its centre: a drag waits for the
+// view, then the content follows the finger frame by frame and stops where
+// it is lifted, and the row the finger went down on is not clicked.
+TEST_F(InputScriptPlayerTest, DragMovesAScrollViewsContentWithTheFingerAndClicksNothing) {
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  engine::GameObject* view = engine::NewUIObject("Scroll View", canvas->transform(), {300, 400}, {0, 100});
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->horizontal = false;
+  scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+  scroll->inertia = false;
+  scroll->content = engine::NewUIObject("Content", view->transform(), {300, 1200})->rectTransform();
+  engine::Button* row =
+      engine::NewButton("Row", scroll->content->transform(), {300, 120}, {}, {1, 1, 1, 1}, "Row", 20);
+  int clicks = 0;
+  row->onClick.AddListener([&clicks] { ++clicks; });
+  view->SetActive(false);
+  Play("drag 0 -240 0.5 Canvas/Scroll View\n");
+  app_.RunFrames(3);
+  EXPECT_FALSE(player_->done()) << "the view is inactive";
+
+  view->SetActive(true);
+  app_.RunFrame();
+  auto contentY = [&] { return engine::RectTransformUtility::ScreenRect(scroll->content.get()).center().y; };
+  const float start = contentY();
+  ASSERT_TRUE(player_->done()) << "the finger is down; the line does not wait for it";
+  app_.RunFor(0.25);
+  EXPECT_TRUE(scroll->dragging());
+  EXPECT_LT(contentY(), start - 60) << "part of the way";
+  EXPECT_GT(contentY(), start - 180) << "not yet all of it";
+
+  ASSERT_TRUE(app_.RunUntil([&] { return !scroll->dragging(); }, 120));
+  app_.RunFrames(5);
+  EXPECT_NEAR(contentY(), start - 240, 0.5f) << "the content stayed under the finger";
+  EXPECT_EQ(clicks, 0) << "a drag is no tap";
 }
 
 TEST_F(InputScriptPlayerTest, ADestroyedPlayerRunsNoMoreLines) {

@@ -32,7 +32,8 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       "   \n"
       "quit\n"
       "tap-at 270 480.5\n"
-      "scene Level Select 2";
+      "scene Level Select 2\n"
+      "drag 0 -310.5 0.4 Canvas/Song List";
   std::string error;
   const std::optional<InputScript> script = InputScript::Parse(text, &error);
   ASSERT_TRUE(script) << error;
@@ -54,6 +55,7 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       {Command::Quit, 11, 0, -1, ""},
       {Command::TapAt, 12, 0, -1, ""},
       {Command::Scene, 13, 0, -1, "Level Select 2"},
+      {Command::Drag, 14, 0.4, -1, "Canvas/Song List"},
   };
   ASSERT_EQ(script->steps().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -67,6 +69,8 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
   }
   EXPECT_DOUBLE_EQ(script->steps()[8].x, 270);
   EXPECT_DOUBLE_EQ(script->steps()[8].y, 480.5);
+  EXPECT_DOUBLE_EQ(script->steps()[10].x, 0);
+  EXPECT_DOUBLE_EQ(script->steps()[10].y, -310.5);
 }
 
 TEST(InputScript, AnEmptyOrCommentOnlyScriptHasNoSteps) {
@@ -116,6 +120,15 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"tap-at 5 1e2", "input script: line 1: '1e2' is not y in pixels (a plain decimal number of zero or more)"},
       {"tap-at 5 6 7", "input script: line 1: unexpected '7' after tap-at"},
       {"scene", "input script: line 1: scene needs a scene name"},
+      {"drag", "input script: line 1: drag needs a move along x in pixels"},
+      {"drag 10", "input script: line 1: drag needs a move along y in pixels"},
+      {"drag 10 -20", "input script: line 1: drag needs a time in seconds"},
+      {"drag 10 -20 0.5", "input script: line 1: drag needs an object path"},
+      {"drag 10 -20 0.5  # no path", "input script: line 1: drag needs an object path"},
+      {"drag +10 0 1 List", "input script: line 1: '+10' is not a move along x in pixels (a plain decimal number, - before it for left)"},
+      {"drag 0 --5 1 List", "input script: line 1: '--5' is not a move along y in pixels (a plain decimal number, - before it for down)"},
+      {"drag 0 - 1 List", "input script: line 1: '-' is not a move along y in pixels (a plain decimal number, - before it for down)"},
+      {"drag 0 -5 -1 List", "input script: line 1: '-1' is not a time in seconds (a plain decimal number of zero or more)"},
       // A later bad line fails the whole script, however good the lines before.
       {"tap 0\nwait 1\n\nwait x", "input script: line 4: 'x' is not a time in seconds (a plain decimal number of zero or more)"},
   };

@@ -62,4 +62,26 @@ TEST(RemoteConfigSongLists, TheSongOptionSwitchTakesItsRemoteValue) {
   EXPECT_EQ(engine::PreferenceStore::Default().GetString("CSONGOE"), "1");
 }
 
+// The game applies a chosen stage and music only as far as this switch
+// allows (1 both, 2 the stage, 3 the music); an unreadable value keeps the
+// built-in one, stages only.
+TEST(RemoteConfigCustomContent, TheChosenStageAndMusicSwitchTakesItsRemoteValue) {
+  struct Switch {
+    const char* remote;
+    int32_t value;
+    std::string cached;
+  };
+  for (const Switch& c : {Switch{R"({"CUSTOMMOS": 1})", 1, "1"}, Switch{R"({"CUSTOMMOS": "3"})", 3, "3"},
+                          Switch{R"({"CUSTOMMOS": "both"})", 2, ""}}) {
+    SCOPED_TRACE(c.remote);
+    engine::testing::HeadlessEngine app;
+    std::ofstream(app.dataFolder() / "remote_config.json") << c.remote;
+    ASSERT_EQ(GameConstants::CUSTOM_MAP_OR_SONG_ENABLE, 2);
+    engine::GameObject::New("Remote")->AddComponent<RemoteConfig>();
+    app.RunFrames(3);
+    EXPECT_EQ(GameConstants::CUSTOM_MAP_OR_SONG_ENABLE, c.value);
+    EXPECT_EQ(engine::PreferenceStore::Default().GetString("CUSTOMMOS"), c.cached);
+  }
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 // real registration on 1/60 s frames, with remote configuration turning the
 // tutorial game off and allowing a chosen map and song. Watched each frame:
 // the two in-use keys the lists store, and the game scene applying the
-// chosen map and deleting its key.
+// chosen map and music and deleting both keys once it has set up.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "app/scenes/GameScenes.h"
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
+#include "devtools/RunReport.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxFrames = 90 * 60;  // the executable's --seconds for this run
 
-TEST(SelectCustomisationScript, TheChosenMapAndSongAreStoredAndTheGameAppliesTheMapOnce) {
+TEST(SelectCustomisationScript, TheChosenMapAndSongAreStoredAndTheTutorialsGameAppliesBothOnce) {
   engine::testing::HeadlessEngine app{kFrame};
   const std::filesystem::path pictures = app.dataFolder() / "pictures";
   std::filesystem::create_directories(pictures);
@@ -46,6 +47,7 @@ TEST(SelectCustomisationScript, TheChosenMapAndSongAreStoredAndTheGameAppliesThe
   engine::PreferenceStore& store = engine::PreferenceStore::Default();
   std::string mapBeforeGame, songBeforeGame;
   bool mapAppliedAndDeleted = false;
+  std::optional<bool> keysLeftAtSetUp;  // as of the first frame the game plays
   for (int frame = 0; frame < kMaxFrames && !player.done(); ++frame) {
     if (engine::SceneManager::activeSceneName() == "LevelSelect2") {
       mapBeforeGame = store.GetString("MAP-InUseCharacter", "-");
@@ -54,6 +56,8 @@ TEST(SelectCustomisationScript, TheChosenMapAndSongAreStoredAndTheGameAppliesThe
     GameController* game = GameController::THIS.get();
     if (game && game->isUseCustomMap && game->customMapId == "song1" && !store.HasKey("MAP-InUseCharacter"))
       mapAppliedAndDeleted = true;
+    if (game && game->isPlaying() && !keysLeftAtSetUp)
+      keysLeftAtSetUp = store.HasKey("MAP-InUseCharacter") || store.HasKey("SONG-InUseCharacter");
     app.RunFrame();
   }
   player.Finish();
@@ -65,6 +69,10 @@ TEST(SelectCustomisationScript, TheChosenMapAndSongAreStoredAndTheGameAppliesThe
   EXPECT_EQ(mapBeforeGame, "song1");
   EXPECT_EQ(songBeforeGame, "song1");
   EXPECT_TRUE(mapAppliedAndDeleted) << "the game's stage set-up applies the chosen map once and deletes its key";
+  ASSERT_TRUE(keysLeftAtSetUp.has_value()) << "the game played";
+  EXPECT_FALSE(*keysLeftAtSetUp) << "both choices apply to one game only";
+  EXPECT_EQ(RunReport::SelectionLine().value_or("none"),
+            "selection: mode FreePlay song tutorial difficulty normal swap 0 player1 1 map song1 custom-map 1 music song1");
   EXPECT_EQ(PlayerDataPrefs::GetCoin(), 50) << "100 to start, 50 for song1's stage";
   EXPECT_TRUE(PlayerDataPrefs::IsCharacterUnlocked("MAP-", "song1"));
   EXPECT_TRUE(PlayerDataPrefs::IsCharacterUnlocked("SONG-", "song1"));
