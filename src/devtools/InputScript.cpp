@@ -63,6 +63,7 @@ constexpr CommandName kCommands[] = {
     {"hold", InputScript::Command::Hold},   {"press", InputScript::Command::Press},
     {"shot", InputScript::Command::Shot},   {"quit", InputScript::Command::Quit},
     {"tap-at", InputScript::Command::TapAt}, {"scene", InputScript::Command::Scene},
+    {"type", InputScript::Command::Type},   {"log-text", InputScript::Command::LogText},
 };
 
 // Fills `step` from the words after the command; answers why not.
@@ -118,8 +119,14 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       refused = pixel(NextWord(rest), 'x', step.x);
       if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
       break;
+    case Command::Type:
+      step.text = std::string(NextWord(rest));
+      if (step.text.empty()) return command + " needs an object path";
+      step.typed = std::string(rest);
+      return std::nullopt;
     case Command::WaitFor:
     case Command::Press:
+    case Command::LogText:
     case Command::Shot:
     case Command::Scene:
       if (rest.empty())

@@ -14,6 +14,13 @@
 //   tap-at X Y     a finger down at the screen point (X, Y) in pixels, origin
 //                  bottom left, up next frame (a row of a scrolled list)
 //   scene NAME     wait until NAME is the active scene
+//   type PATH TEXT wait until the input field at PATH is active, then set its
+//                  text to TEXT as typing would (its change event runs, so
+//                  its filters apply); PATH is one word here, TEXT the rest
+//                  of the line (may be empty)
+//   log-text PATH  wait until the object at PATH is active, then log
+//                  "input script: text PATH: " + its text (a label's or an
+//                  input field's)
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
@@ -29,7 +36,7 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Type, LogText };
 
   struct Step {
     Command command = Command::Quit;
@@ -38,7 +45,8 @@ class InputScript {
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left
-    std::string text;     // wait-for, press: object path; shot: file; scene: name
+    std::string text;     // wait-for, press, type, log-text: object path; shot: file; scene: name
+    std::string typed;    // type: the text typed
   };
 
   static constexpr int kLanes = 4;

@@ -83,6 +83,8 @@ class InputScriptPlayer {
   bool Run(const InputScript::Step& step);
   bool Tap(const InputScript::Step& step, double holdSeconds);
   bool Press(const InputScript::Step& step);
+  bool Type(const InputScript::Step& step);
+  bool LogText(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds);
   void ReleaseDueFingers();
   void LogSceneChange();
