@@ -191,7 +191,9 @@ TEST(LeaderboardScreen, AnEmptyListClearsTheRowsAndAFailedLoadKeepsThemWithAWarn
     EXPECT_EQ(s.Rows().size(), c.rowsAfter) << c.scenario;
     SomethingWentWrong* warning = s.controller->somethingWentWrong.get();
     EXPECT_EQ(warning->gameObject()->activeSelf(), c.warns) << c.scenario;
-    if (c.warns) EXPECT_EQ(warning->txtContent->text, "Could not load the leaderboard, please try again later!");
+    if (c.warns) {
+      EXPECT_EQ(warning->txtContent->text, "Could not load the leaderboard, please try again later!");
+    }
     EXPECT_FALSE(SceneLoading::Instance()->isLoading()) << c.scenario;
   }
 }
@@ -279,7 +281,9 @@ TEST(LeaderboardButton, ManyGamesPlayedGoThroughTheInterstitialFirst) {
     ButtonWorld w(2, adFails);
     w.button->OnClicked();
     w.f.app.RunFor(1.05);
-    if (!adFails) EXPECT_TRUE(AdsManager::ins->isRequesting() || w.InLeaderboard());
+    if (!adFails) {
+      EXPECT_TRUE(AdsManager::ins->isRequesting() || w.InLeaderboard());
+    }
     ASSERT_TRUE(w.f.app.RunUntil([&] { return w.InLeaderboard(); }, 600)) << adFails;
   }
 }

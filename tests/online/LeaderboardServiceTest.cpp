@@ -167,8 +167,12 @@ TEST(LeaderboardWire, EachServerBehaviourEndsInExactlyOneCallback) {
     EXPECT_EQ(outcome->successes, c.successes) << c.what;
     EXPECT_EQ(outcome->failures, c.failures) << c.what;
     EXPECT_EQ(outcome->last.TopPlayers().size(), c.entries) << c.what;
-    if (c.successes) EXPECT_EQ(outcome->last.IsAnswered(), c.answered) << c.what;
-    if (c.logged) EXPECT_EQ(f.app.logs().Count(engine::LogLevel::Error, c.logged), 1) << c.what;
+    if (c.successes) {
+      EXPECT_EQ(outcome->last.IsAnswered(), c.answered) << c.what;
+    }
+    if (c.logged) {
+      EXPECT_EQ(f.app.logs().Count(engine::LogLevel::Error, c.logged), 1) << c.what;
+    }
   }
 }
 

@@ -100,7 +100,9 @@ TEST(ModeLeaderboard, WhichScoresAreSent) {
     auto board = Board(GameMode::StoryMode);
     auto loaded = Load(*board);
     ASSERT_TRUE(f.RunUntil([&] { return Done(loaded); })) << c.what;
-    if (std::string(c.scenario) == "lb-full") EXPECT_EQ(board->MinimumScore(), 500);
+    if (std::string(c.scenario) == "lb-full") {
+      EXPECT_EQ(board->MinimumScore(), 500);
+    }
     auto posted = Post(*board, c.score);
     if (c.sent) {
       ASSERT_TRUE(f.RunUntil([&] { return Done(posted); })) << c.what;

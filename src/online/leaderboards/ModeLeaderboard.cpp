@@ -37,23 +37,39 @@ void ModeLeaderboard::LoadLeaderboard(PlayersCallback onSuccess, std::function<v
   client->LeaderboardClient().GetGameModeLeaderboard(
       request,
       [self, onSuccess, onFailed](const GetGameModeLeaderboardResponse& response) {
-        auto board = self.lock();
-        if (!board) return;
-        if (!response.IsAnswered()) {
-          if (onFailed) onFailed();
-          return;
-        }
-        board->players_ = response.TopPlayers();
-        if (onSuccess) onSuccess(board->Players());
+        if (auto board = self.lock()) board->OnLoadAnswered(response, onSuccess, onFailed);
       },
       [onFailed] {
         if (onFailed) onFailed();
       });
 }
 
-void ModeLeaderboard::PostScore(int score, PlayersCallback onSuccess, std::function<void()> onFailed) {
+void ModeLeaderboard::OnLoadAnswered(const GetGameModeLeaderboardResponse& response, const PlayersCallback& onSuccess,
+                                     const std::function<void()>& onFailed) {
+  if (!response.IsAnswered()) {
+    if (onFailed) onFailed();
+    return;
+  }
+  players_ = response.TopPlayers();
+  if (onSuccess) onSuccess(Players());
+}
+
+void ModeLeaderboard::OnPostAnswered(const PostGameModeScoreResponse& response, int score,
+                                     const PlayersCallback& onSuccess, const std::function<void()>& onFailed) {
+  if (!response.IsAnswered()) {
+    if (onFailed) onFailed();
+    return;
+  }
+  players_ = response.TopPlayers();
+  // Two posts may be answered out of order: the best only ever rises.
+  engine::PreferenceStore& store = engine::PreferenceStore::Default();
   const std::string key = GetPostedScoreKey();
-  if (engine::PreferenceStore::Default().GetInt(key, 0) >= score) return;
+  store.SetInt(key, std::max(store.GetInt(key, 0), score));
+  if (onSuccess) onSuccess(Players());
+}
+
+void ModeLeaderboard::PostScore(int score, PlayersCallback onSuccess, std::function<void()> onFailed) {
+  if (engine::PreferenceStore::Default().GetInt(GetPostedScoreKey(), 0) >= score) return;
   if (!players_.empty() && !IsQualifyingScore(score)) return;
   ApplicationClient* client = ApplicationClient::Instance.get();
   if (!client) return;
@@ -63,17 +79,8 @@ void ModeLeaderboard::PostScore(int score, PlayersCallback onSuccess, std::funct
   std::weak_ptr<ModeLeaderboard> self = weak_from_this();
   client->LeaderboardClient().PostGameModeScore(
       request,
-      [self, key, score, onSuccess, onFailed](const PostGameModeScoreResponse& response) {
-        auto board = self.lock();
-        if (!board) return;
-        if (!response.IsAnswered()) {
-          if (onFailed) onFailed();
-          return;
-        }
-        board->players_ = response.TopPlayers();
-        engine::PreferenceStore& store = engine::PreferenceStore::Default();
-        store.SetInt(key, std::max(store.GetInt(key, 0), score));
-        if (onSuccess) onSuccess(board->Players());
+      [self, score, onSuccess, onFailed](const PostGameModeScoreResponse& response) {
+        if (auto board = self.lock()) board->OnPostAnswered(response, score, onSuccess, onFailed);
       },
       [onFailed] {
         if (onFailed) onFailed();

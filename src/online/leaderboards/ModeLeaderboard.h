@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "online/GetGameModeLeaderboardResponse.h"
 #include "online/ILeaderboard.h"
+#include "online/PostGameModeScoreResponse.h"
 
 class ModeLeaderboard : public ILeaderboard, public std::enable_shared_from_this<ModeLeaderboard> {
  public:
@@ -32,6 +34,14 @@ class ModeLeaderboard : public ILeaderboard, public std::enable_shared_from_this
   bool IsQualifyingScore(int score) const;
   // "Leaderboard" + the mode's name.
   std::string GetPostedScoreKey() const;
+
+  // The service's answers to a load and to a post of `score`: an answered
+  // one replaces the held players (the post also raises the stored best) and
+  // reaches onSuccess with Players(); any other reaches onFailed.
+  void OnLoadAnswered(const GetGameModeLeaderboardResponse& response, const PlayersCallback& onSuccess,
+                      const std::function<void()>& onFailed);
+  void OnPostAnswered(const PostGameModeScoreResponse& response, int score, const PlayersCallback& onSuccess,
+                      const std::function<void()>& onFailed);
 
  private:
   std::vector<LeaderboardPlayer> players_;

@@ -13,7 +13,13 @@ std::string PlayerNamePopup::FilterName(std::string_view text) {
   return kept;
 }
 
-void PlayerNamePopup::Start() {
+void PlayerNamePopup::OnEnable() {
+  if (shown_ || !nameField) return;
+  shown_ = true;
+  FirstShow();
+}
+
+void PlayerNamePopup::FirstShow() {
   if (!nameField) return;
   nameField->SetTextWithoutNotify(StoreRegistry::Instance().GetProfileStore().GetPlayerName());
   engine::Ref<PlayerNamePopup> self(this);

@@ -2,7 +2,8 @@
 // PlayerNamePopup: the popup where the player types the display name of the
 // online leaderboards (the profile store's "PlayerNameKey").
 //
-// The first time it starts it shows the stored name in `nameField` and keeps
+// The first time it is shown (at once, so that nothing typed in its first
+// frame is lost) it shows the stored name in `nameField` and keeps
 // the field to letters a-z and A-Z, digits and blanks: every other run of
 // characters (accents, punctuation, emoji) is dropped as it is typed or
 // pasted. An empty name may be saved.
@@ -29,7 +30,7 @@ class PlayerNamePopup : public engine::Component {
   std::function<void()> onClose;
   engine::Event<std::string> ChangePlayerNameEvent;
 
-  void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void RemapReferences(const engine::CloneMap& map) override { map.Remap(nameField); }
 
@@ -41,5 +42,8 @@ class PlayerNamePopup : public engine::Component {
   static std::string FilterName(std::string_view text);
 
  private:
+  void FirstShow();
   void OnNameChanged(const std::string& text);
+
+  bool shown_ = false;
 };
