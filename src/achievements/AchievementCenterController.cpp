@@ -8,7 +8,7 @@
 void AchievementCenterController::ShowAchievementList() {
   gameObject()->SetActive(true);
   if (AchievementListController* list = achievementListController.get()) list->Show();
-  AnalyticsHub::Instance().NavigationMenu().Click(kNavigationItem);
+  AnalyticsHub::Instance().NavigationMenu().TrackClick(kNavigationItem);
 }
 
 void AchievementCenterController::Show() { gameObject()->SetActive(true); }

@@ -14,7 +14,7 @@
 namespace {
 
 // Every key with its built-in value (the same as the repository file's).
-const std::array<std::pair<std::string_view, std::string_view>, 8> kBuiltIn = {{
+const std::array<std::pair<std::string_view, std::string_view>, 12> kBuiltIn = {{
     {"PACKAGE_ID", "com.example.rhythmbattle"},
     {"STORE_URL_BASE", "https://store.example.com/store/apps/details?id="},
     {"CHAT_INVITE_URL", "https://chat.example.com/invite/rhythmbattle"},
@@ -23,6 +23,10 @@ const std::array<std::pair<std::string_view, std::string_view>, 8> kBuiltIn = {{
     {"PACKAGE_PATH", ""},
     {"ANALYTICS_GAME_KEY", ""},
     {"ANALYTICS_SECRET_KEY", ""},
+    {"CLOUD_FUNCTIONS_URL", "https://cloud.example.com"},
+    {"CLOUD_TOKEN", ""},
+    {"SUPPORTER_CLOUD_TOKEN", ""},
+    {"BACKEND_TIMEOUT_SECONDS", "30"},
 }};
 
 constexpr std::string_view kEnvironmentPrefix = "GAME_";
@@ -89,4 +93,13 @@ std::string DeploymentSettings::PackagePath() const {
   const std::string& set = Get("PACKAGE_PATH");
   if (!set.empty() || !engine::World::Current()) return set;
   return engine::AppPaths::streamingAssetsPath().string();
+}
+
+double DeploymentSettings::BackendTimeoutSeconds() const {
+  constexpr double kDefault = 30;
+  const std::string& set = Get("BACKEND_TIMEOUT_SECONDS");
+  char* end = nullptr;
+  const double seconds = std::strtod(set.c_str(), &end);
+  if (set.empty() || end != set.c_str() + set.size() || !(seconds > 0) || seconds > 3600) return kDefault;
+  return seconds;
 }

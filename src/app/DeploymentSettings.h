@@ -8,7 +8,11 @@
 //
 // Keys: PACKAGE_ID, STORE_URL_BASE, CHAT_INVITE_URL, SOCIAL_PAGE_URL,
 // VIDEO_CHANNEL_URL, PACKAGE_PATH (empty: the engine's streaming folder),
-// ANALYTICS_GAME_KEY, ANALYTICS_SECRET_KEY.
+// ANALYTICS_GAME_KEY, ANALYTICS_SECRET_KEY, CLOUD_FUNCTIONS_URL (the cloud
+// functions' host, each function a path under it), CLOUD_TOKEN (shared by the
+// leaderboard and banner functions), SUPPORTER_CLOUD_TOKEN,
+// BACKEND_TIMEOUT_SECONDS (a backend request's whole-request limit; the
+// connect time-out stays the engine's).
 //
 // Values are never written to the log: a problem with the file is reported
 // by key or by file name only, since the analytics keys are secrets.
@@ -39,6 +43,11 @@ class DeploymentSettings {
   std::string PackagePath() const;
   const std::string& AnalyticsGameKey() const { return Get("ANALYTICS_GAME_KEY"); }
   const std::string& AnalyticsSecretKey() const { return Get("ANALYTICS_SECRET_KEY"); }
+  const std::string& CloudFunctionsUrl() const { return Get("CLOUD_FUNCTIONS_URL"); }
+  const std::string& CloudToken() const { return Get("CLOUD_TOKEN"); }
+  const std::string& SupporterCloudToken() const { return Get("SUPPORTER_CLOUD_TOKEN"); }
+  // BACKEND_TIMEOUT_SECONDS as a number; 30 when it is not a positive number.
+  double BackendTimeoutSeconds() const;
 
  private:
   DeploymentSettings();

@@ -64,6 +64,7 @@ constexpr CommandName kCommands[] = {
     {"shot", InputScript::Command::Shot},   {"quit", InputScript::Command::Quit},
     {"tap-at", InputScript::Command::TapAt}, {"scene", InputScript::Command::Scene},
     {"drag", InputScript::Command::Drag},
+    {"type", InputScript::Command::Type},   {"log-text", InputScript::Command::LogText},
 };
 
 // Fills `step` from the words after the command; answers why not.
@@ -138,8 +139,14 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (refused) return refused;
       step.text = std::string(rest);
       return std::nullopt;
+    case Command::Type:
+      step.text = std::string(NextWord(rest));
+      if (step.text.empty()) return command + " needs an object path";
+      step.typed = std::string(rest);
+      return std::nullopt;
     case Command::WaitFor:
     case Command::Press:
+    case Command::LogText:
     case Command::Shot:
     case Command::Scene:
       if (rest.empty())

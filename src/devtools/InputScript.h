@@ -19,6 +19,13 @@
 //                  size, put a finger down at its centre, move it by
 //                  (DX, DY) pixels (up and right positive) evenly over S
 //                  seconds and lift it there (a scroll view follows it)
+//   type PATH TEXT wait until the input field at PATH is active, then set its
+//                  text to TEXT as typing would (its change event runs, so
+//                  its filters apply); PATH is one word here, TEXT the rest
+//                  of the line (may be empty)
+//   log-text PATH  wait until the object at PATH is active, then log
+//                  "input script: text PATH: " + its text (a label's or an
+//                  input field's)
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
@@ -34,7 +41,7 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText };
 
   struct Step {
     Command command = Command::Quit;
@@ -43,7 +50,8 @@ class InputScript {
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
-    std::string text;     // wait-for, press, drag: object path; shot: file; scene: name
+    std::string text;     // wait-for, press, drag, type, log-text: object path; shot: file; scene: name
+    std::string typed;    // type: the text typed
   };
 
   static constexpr int kLanes = 4;

@@ -14,6 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
@@ -129,6 +131,10 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
     case Command::Shot:
       shots_.push_back({step.line, step.text});
       return true;
+    case Command::Type:
+      return Type(step);
+    case Command::LogText:
+      return LogText(step);
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -166,6 +172,29 @@ bool InputScriptPlayer::Drag(const InputScript::Step& step) {
   const std::optional<engine::Vec2> centre = CentreOnScreen(engine::Find(step.text));
   if (!centre) return false;
   TouchDown(*centre, step.seconds, {static_cast<float>(step.x), static_cast<float>(step.y)});
+  return true;
+}
+
+bool InputScriptPlayer::Type(const InputScript::Step& step) {
+  const engine::GameObject* object = engine::Find(step.text);
+  engine::InputField* field = object ? object->GetComponent<engine::InputField>() : nullptr;
+  if (!field || !field->IsInteractable()) return false;
+  field->set_text(step.typed);
+  return true;
+}
+
+bool InputScriptPlayer::LogText(const InputScript::Step& step) {
+  const engine::GameObject* object = engine::Find(step.text);
+  if (!object) return false;
+  std::string text;
+  if (const auto* field = object->GetComponent<engine::InputField>()) {
+    text = field->text();
+  } else if (const auto* label = object->GetComponent<engine::Text>()) {
+    text = label->text;
+  } else {
+    return false;
+  }
+  engine::Log::Info("input script: text " + step.text + ": " + text);
   return true;
 }
 

@@ -97,6 +97,8 @@ class InputScriptPlayer {
   bool Tap(const InputScript::Step& step, double holdSeconds);
   bool Press(const InputScript::Step& step);
   bool Drag(const InputScript::Step& step);
+  bool Type(const InputScript::Step& step);
+  bool LogText(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
   void ReleaseDueFingers();

@@ -53,9 +53,9 @@ void GameOverController::PostStoryScore() {
   // are written only when it goes to the result scene.
   DataTransaction* handOver = DataTransaction::Instance();
   const int topPercent = handOver ? handOver->topPercent : 0;
-  ILeaderboard& board = GameModeLeaderboardRegistry::GetGameModeLeaderboard(level->gameMode);
-  if (topPercent >= kPostBelowTopPercent && board.Players().empty()) return;
-  board.PostScore(level->GetHighScore(level->currentScore, song->id), nullptr, nullptr);
+  std::shared_ptr<ILeaderboard> board = GameModeLeaderboardRegistry::GetGameModeLeaderboard(level->gameMode);
+  if (topPercent >= kPostBelowTopPercent && board->Players().empty()) return;
+  board->PostScore(level->GetHighScore(level->currentScore, song->id), nullptr, nullptr);
 }
 
 void GameOverController::ShowBtnNext() {

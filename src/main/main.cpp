@@ -30,6 +30,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/Platform.h"
+#include "app/DeploymentSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<InputScriptPlayer> scriptPlayer;
   runner.onStart = [&](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
+    // The store link and the backend bodies must name the same package.
+    engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
     if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);

@@ -9,6 +9,7 @@
 #include "engine/store/AppPaths.h"
 #include "engine/store/KeptDataFiles.h"
 #include "online/CachedFileDownloader.h"
+#include "online/leaderboards/LeaderboardService.h"
 
 namespace {
 const bool kKept = engine::KeptDataFiles::Declare({ApplicationClient::kTemporaryDownloadFolder});
@@ -45,4 +46,9 @@ IAssetClient& ApplicationClient::AssetClient() {
 IFileDownloaderClient& ApplicationClient::FileDownloaderClient() {
   if (!fileDownloaderClient_) fileDownloaderClient_ = std::make_unique<FileDownloader>(this);
   return *fileDownloaderClient_;
+}
+
+ILeaderboardClient& ApplicationClient::LeaderboardClient() {
+  if (!leaderboardClient_) leaderboardClient_ = std::make_unique<LeaderboardService>(this);
+  return *leaderboardClient_;
 }

@@ -3,8 +3,7 @@
 // component kept for the whole process. Each client is made on the first
 // read of its accessor, with this component as the host that runs its
 // routines, and kept for the component's life; later reads return the same
-// object. So far the two download clients; the backend item adds the
-// supporter, leaderboard and banner clients.
+// object: the two download clients and the leaderboard client.
 //
 // Instance: the first ApplicationClient created (Awake) becomes `Instance`
 // and is kept across scene changes; a later one destroys its own object at
@@ -20,6 +19,7 @@
 
 class IAssetClient;
 class IFileDownloaderClient;
+class ILeaderboardClient;
 
 class ApplicationClient : public engine::Component {
   ENGINE_COMPONENT(ApplicationClient)
@@ -37,10 +37,12 @@ class ApplicationClient : public engine::Component {
 
   IAssetClient& AssetClient();
   IFileDownloaderClient& FileDownloaderClient();
+  ILeaderboardClient& LeaderboardClient();
 
   static std::string TemporaryDownloadFolder();
 
  private:
   std::unique_ptr<IAssetClient> assetClient_;
   std::unique_ptr<IFileDownloaderClient> fileDownloaderClient_;
+  std::unique_ptr<ILeaderboardClient> leaderboardClient_;
 };

@@ -1,42 +1,46 @@
 #include "online/GameModeLeaderboardRegistry.h"
 
-#include <map>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/core/World.h"
+#include "online/leaderboards/EmptyLeaderboard.h"
+#include "online/leaderboards/ModeLeaderboard.h"
 
 namespace {
 
-class EmptyLeaderboard final : public ILeaderboard {
- public:
-  const std::vector<GamePlayer>& Players() const override { return players_; }
-  void PostScore(int, std::function<void()>, std::function<void()>) override {}
-
- private:
-  std::vector<GamePlayer> players_;
-};
-
-std::map<GameMode, std::shared_ptr<ILeaderboard>>& Boards() {
-  static std::map<GameMode, std::shared_ptr<ILeaderboard>> boards;
+std::optional<std::vector<std::shared_ptr<ILeaderboard>>>& Held() {
+  static std::optional<std::vector<std::shared_ptr<ILeaderboard>>> boards;
   return boards;
 }
 
+std::vector<std::shared_ptr<ILeaderboard>>& Boards() {
+  if (!Held()) {
+    Held() = std::vector<std::shared_ptr<ILeaderboard>>{
+        std::make_shared<StoryModeLeaderboard>(), std::make_shared<FreePlayLeaderboard>(),
+        std::make_shared<NoteUpModeLeaderboard>(), std::make_shared<SkipstoneLeaderboard>()};
+  }
+  return *Held();
+}
+
 const bool kResetRegistered = [] {
-  engine::World::RegisterStaticReset([] { Boards().clear(); });
+  engine::World::RegisterStaticReset([] { Held().reset(); });
   return true;
 }();
 
 }  // namespace
 
-void GameModeLeaderboardRegistry::Register(GameMode mode, std::shared_ptr<ILeaderboard> board) {
-  if (board) {
-    Boards()[mode] = std::move(board);
-  } else {
-    Boards().erase(mode);
+std::shared_ptr<ILeaderboard> GameModeLeaderboardRegistry::GetGameModeLeaderboard(GameMode mode) {
+  for (const auto& board : Boards()) {
+    if (board->GetGameMode() == mode) return board;
   }
+  return std::make_shared<EmptyLeaderboard>();
 }
 
-ILeaderboard& GameModeLeaderboardRegistry::GetGameModeLeaderboard(GameMode mode) {
-  static EmptyLeaderboard empty;
-  auto found = Boards().find(mode);
-  return found != Boards().end() ? *found->second : empty;
+void GameModeLeaderboardRegistry::Register(GameMode mode, std::shared_ptr<ILeaderboard> board) {
+  auto& boards = Boards();
+  auto held = std::ranges::find_if(boards, [mode](const auto& b) { return b->GetGameMode() == mode; });
+  if (held != boards.end()) boards.erase(held);
+  if (board) boards.insert(boards.begin(), std::move(board));
 }

@@ -1,8 +1,9 @@
 #pragma once
-// GameModeLeaderboardRegistry: the leaderboard of each game mode, by mode.
-// A mode without a registered board answers an empty one (no players, a
-// post that does nothing), so a screen can always ask and post. The
-// registrations belong to the world that made them and end with it.
+// GameModeLeaderboardRegistry: the leaderboard of each game mode. It holds,
+// in this order, the story-mode, free-play, note-up and Skipstone boards;
+// GetGameModeLeaderboard answers the first whose mode matches, and a new
+// EmptyLeaderboard for every other mode. The boards (with their players)
+// belong to the engine world and start afresh with each.
 #include <memory>
 
 #include "app/GameMode.h"
@@ -12,7 +13,8 @@ class GameModeLeaderboardRegistry {
  public:
   GameModeLeaderboardRegistry() = delete;
 
-  // Replaces the mode's board; an empty pointer takes the registration away.
+  static std::shared_ptr<ILeaderboard> GetGameModeLeaderboard(GameMode mode);
+  // Puts `board` ahead of the held boards, in place of the one of `mode`;
+  // an empty pointer takes that registration away. For test worlds.
   static void Register(GameMode mode, std::shared_ptr<ILeaderboard> board);
-  static ILeaderboard& GetGameModeLeaderboard(GameMode mode);
 };

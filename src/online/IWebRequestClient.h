@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "util/GameExtensions.h"
+#include "util/IRequestBody.h"
 
 class IWebRequestClient {
  public:
@@ -18,7 +20,22 @@ class IWebRequestClient {
   virtual ~IWebRequestClient() = default;
   virtual engine::Routine Get(std::string url, std::optional<TextMap> headers = std::nullopt,
                               std::optional<TextMap> queries = std::nullopt) = 0;
+  // PUT of a JSON text, sent as UTF-8 with the caller's headers only.
+  virtual engine::Routine Put(std::string url, std::string json, std::optional<TextMap> headers = std::nullopt) = 0;
+  // POST of a JSON text, sent as UTF-8 with "Content-Type: application/json"
+  // (replacing a caller's).
+  virtual engine::Routine Post(std::string url, std::string json, std::optional<TextMap> headers = std::nullopt) = 0;
   // A GET whose 2xx body is written to `bodyFile` as it arrives, for files
   // too large to hold in memory; a body over `maxBodyBytes` is cut off.
   virtual engine::Routine Download(std::string url, std::string bodyFile, uint64_t maxBodyBytes) = 0;
+
+  // The record forms: the body is the record's JSON (GameExtensions::ToJson).
+  template <JsonRecord T>
+  engine::Routine Put(std::string url, const T& data, std::optional<TextMap> headers = std::nullopt) {
+    return Put(std::move(url), GameExtensions::ToJson(data), std::move(headers));
+  }
+  template <JsonRecord T>
+  engine::Routine Post(std::string url, const T& data, std::optional<TextMap> headers = std::nullopt) {
+    return Post(std::move(url), GameExtensions::ToJson(data), std::move(headers));
+  }
 };

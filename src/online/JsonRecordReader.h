@@ -2,7 +2,8 @@
 // JsonRecordReader: the reverse of GameExtensions::ToJson, for response
 // records: each listed field (JsonFields) is read from the member of the
 // same name. Members the JSON lacks, or holds with another type, keep the
-// record's defaults; extra members are ignored. Only text that is not a
+// record's defaults (an optional field stays empty, so a record can tell an
+// absent member from an empty one); extra members are ignored. Only text that is not a
 // JSON object fails, with the reason in `error`.
 #include <optional>
 #include <string>
@@ -22,6 +23,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class T>
 bool ReadValue(const nlohmann::json& json, T& out);
@@ -74,6 +80,11 @@ bool ReadValue(const nlohmann::json& json, T& out) {
       items.push_back(std::move(item));
     }
     out = std::move(items);
+    return true;
+  } else if constexpr (IsOptional<T>::value) {
+    typename T::value_type value{};
+    if (!ReadValue(json, value)) return false;
+    out = std::move(value);
     return true;
   } else {
     static_assert(sizeof(T) == 0, "a read field must be a text, number, bool, enum, record or vector");

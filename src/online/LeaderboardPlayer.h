@@ -7,6 +7,8 @@
 struct LeaderboardPlayer : GamePlayer {
   int32_t score = 0;
 
+  int32_t Score() const { return score; }
+
   static constexpr auto JsonFields() {
     return JsonFieldsAfter<GamePlayer>(JsonField{"score", &LeaderboardPlayer::score});
   }

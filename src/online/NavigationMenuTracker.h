@@ -8,5 +8,5 @@ class NavigationMenuTracker {
  public:
   static constexpr std::string_view kClickPrefix = "INavigationMenu:click:";
 
-  void Click(std::string_view item);
+  void TrackClick(std::string_view item);
 };

@@ -7,10 +7,12 @@
 // the remote cloud-call switch "ISCLLAPI" is below 1 (no request, no
 // callback). Otherwise the runner steps `request` on the host: a
 // RequestContentResult, whatever its status, is read as a T (members the
-// body lacks keep their defaults) and handed to onSuccess; a
-// RequestTextResult goes to the error log and to onFailed; every item is
+// body lacks keep their defaults) and handed to onSuccess (a status outside
+// 200-299 also logs "HTTP error " + the code; the body only at debug level);
+// a RequestTextResult goes to the error log and to onFailed; every item is
 // yielded on so the host waits as the transport asked. A body that is not a
-// JSON object is logged as an error and calls neither callback.
+// JSON object is logged as an error and ends in onFailed, so that no caller
+// waits for ever on an HTML error page.
 //
 // SendRequest<T>(cachable, request, onSuccess, onFailed): a cached response
 // answers at once, before the call returns, whatever the switch ("LOAD
@@ -73,11 +75,13 @@ class ServiceBase : public virtual IServiceClient {
     while (auto next = co_await request.NextYield()) {
       std::any item = std::move(*next);
       if (auto content = YieldedAs<RequestContentResult>(item)) {
+        if (!content->IsSuccessStatus()) engine::Log::Error("HTTP error " + std::to_string(content->StatusCode()));
         if (onSuccess) {
           std::string why;
           auto response = JsonRecordReader::Read<T>(content->GetText(), &why);
           if (!response) {
             engine::Log::Error("ServiceBase: " + why);
+            if (onFailed) onFailed();
             co_return;
           }
           onSuccess(*response);

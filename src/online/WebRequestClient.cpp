@@ -1,7 +1,11 @@
 #include "online/WebRequestClient.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string_view>
 
+#include "app/DeploymentSettings.h"
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -12,6 +16,32 @@
 namespace {
 
 constexpr const char* kConnectionError = "Connection error!!!";
+constexpr const char* kPutConnectionError = "Connection error";
+
+void LimitBackendRequest(engine::WebRequest& request) {
+  request.SetTimeoutSeconds(DeploymentSettings::Load().BackendTimeoutSeconds());
+}
+
+bool IsContentType(const std::string& name) {
+  static constexpr std::string_view kName = "content-type";
+  return name.size() == kName.size() && std::equal(name.begin(), name.end(), kName.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+engine::WebRequest::Headers HeadersOf(const std::optional<IWebRequestClient::TextMap>& headers) {
+  return headers ? engine::WebRequest::Headers(headers->begin(), headers->end()) : engine::WebRequest::Headers{};
+}
+
+// The one result of a POST or PUT, once its transfer has ended.
+engine::Routine FollowBody(std::shared_ptr<engine::WebRequest> request, const char* connectionError) {
+  co_await request;
+  if (request->isConnectionError()) {
+    co_yield std::make_shared<RequestTextResult>(connectionError);
+    co_return;
+  }
+  co_yield std::make_shared<RequestContentResult>(request->text(), request->bytes(), request->responseCode());
+}
 
 // Steps 4 to 6 of both routines: progress while the request runs, then its result.
 engine::Routine Follow(std::shared_ptr<engine::WebRequest> request) {
@@ -46,8 +76,25 @@ std::string WebRequestClient::BuildTarget(const std::string& url, const std::opt
 engine::Routine WebRequestClient::Get(std::string url, std::optional<TextMap> headers, std::optional<TextMap> queries) {
   const std::string target = BuildTarget(url, queries);
   engine::Log::Info(engine::RedactUrl(target));
-  auto request = engine::WebRequest::Get(target, headers ? *headers : engine::WebRequest::Headers{});
+  auto request = engine::WebRequest::Get(target, HeadersOf(headers));
+  LimitBackendRequest(*request);
   co_await Follow(std::move(request));
+}
+
+engine::Routine WebRequestClient::Post(std::string url, std::string json, std::optional<TextMap> headers) {
+  engine::Log::Info(engine::RedactUrl(url));
+  engine::WebRequest::Headers sent = HeadersOf(headers);
+  std::erase_if(sent, [](const auto& header) { return IsContentType(header.first); });
+  sent.emplace_back("Content-Type", "application/json");
+  auto request = engine::WebRequest::Post(url, std::move(json), std::move(sent));
+  LimitBackendRequest(*request);
+  co_await FollowBody(std::move(request), kConnectionError);
+}
+
+engine::Routine WebRequestClient::Put(std::string url, std::string json, std::optional<TextMap> headers) {
+  auto request = engine::WebRequest::Send("PUT", url, std::move(json), HeadersOf(headers));
+  LimitBackendRequest(*request);
+  co_await FollowBody(std::move(request), kPutConnectionError);
 }
 
 engine::Routine WebRequestClient::Download(std::string url, std::string bodyFile, uint64_t maxBodyBytes) {

@@ -14,6 +14,18 @@
 //      the body and the status, whatever the status;
 //   6. releases the request and ends at the next step.
 //
+// Post(url, json, headers): logs the url without its query, sends the
+// JSON's UTF-8 bytes (JSON's own encoding) with the caller's headers and
+// then "Content-Type: application/json", which replaces the caller's; waits
+// on the transfer without progress; yields "Connection error!!!" or the
+// content, whatever the status. Put(url, json, headers) is the same with the
+// method PUT, no log line, no content type of its own, and the failure
+// "Connection error".
+//
+// Get, Post and Put keep the engine's connect time-out and end a request that
+// has not finished after the deployment's BACKEND_TIMEOUT_SECONDS: a server
+// that never answers is a connection error, never a held screen.
+//
 // Download(url, bodyFile) runs the same way, except that a 2xx body streams
 // into bodyFile through the engine's atomic writer (the file appears only
 // once the whole body is in; a cut-off transfer leaves none) and the
@@ -30,7 +42,11 @@ class WebRequestClient : public IWebRequestClient {
 
   engine::Routine Get(std::string url, std::optional<TextMap> headers = std::nullopt,
                       std::optional<TextMap> queries = std::nullopt) override;
+  engine::Routine Put(std::string url, std::string json, std::optional<TextMap> headers = std::nullopt) override;
+  engine::Routine Post(std::string url, std::string json, std::optional<TextMap> headers = std::nullopt) override;
   engine::Routine Download(std::string url, std::string bodyFile, uint64_t maxBodyBytes) override;
+  using IWebRequestClient::Post;
+  using IWebRequestClient::Put;
 
   // url + the query string of step 1 (url unchanged without queries).
   static std::string BuildTarget(const std::string& url, const std::optional<TextMap>& queries);

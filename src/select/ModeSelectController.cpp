@@ -91,7 +91,7 @@ void ModeSelectController::StoreDifficulty() {
   if (LevelController* level = LevelController::ins.get()) level->gameDifficultMode = ChosenDifficulty();
 }
 
-void ModeSelectController::SendNavigation(std::string_view item) { AnalyticsHub::Instance().NavigationMenu().Click(item); }
+void ModeSelectController::SendNavigation(std::string_view item) { AnalyticsHub::Instance().NavigationMenu().TrackClick(item); }
 
 void ModeSelectController::SelectModeAndLoad(GameMode mode, std::string_view scene, std::string_view item) {
   if (!TryBeginSelecting()) return;

@@ -34,6 +34,11 @@ template <class E, class A>
 struct IsVector<std::vector<E, A>> : std::true_type {};
 
 template <class T>
+struct IsOptional : std::false_type {};
+template <class E>
+struct IsOptional<std::optional<E>> : std::true_type {};
+
+template <class T>
 nlohmann::ordered_json ToJsonValue(const T& value);
 
 template <JsonRecord T>
@@ -59,8 +64,10 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
     auto array = nlohmann::ordered_json::array();
     for (const auto& element : value) array.push_back(ToJsonValue(element));
     return array;
+  } else if constexpr (IsOptional<T>::value) {
+    return value ? ToJsonValue(*value) : nlohmann::ordered_json();
   } else {
-    static_assert(sizeof(T) == 0, "a serialised field must be a text, number, bool, enum, record or vector");
+    static_assert(sizeof(T) == 0, "a serialised field must be a text, number, bool, enum, record, vector or optional");
   }
 }
 

@@ -21,7 +21,8 @@
 namespace {
 
 const char* const kKeys[] = {"PACKAGE_ID",        "STORE_URL_BASE", "CHAT_INVITE_URL",    "SOCIAL_PAGE_URL",
-                             "VIDEO_CHANNEL_URL", "PACKAGE_PATH",   "ANALYTICS_GAME_KEY", "ANALYTICS_SECRET_KEY"};
+                             "VIDEO_CHANNEL_URL", "PACKAGE_PATH",   "ANALYTICS_GAME_KEY", "ANALYTICS_SECRET_KEY",
+                             "CLOUD_FUNCTIONS_URL", "CLOUD_TOKEN", "SUPPORTER_CLOUD_TOKEN", "BACKEND_TIMEOUT_SECONDS"};
 
 
 class DeploymentSettingsTest : public ::testing::Test {

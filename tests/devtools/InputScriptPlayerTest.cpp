@@ -26,6 +26,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
@@ -243,6 +244,25 @@ TEST_F(InputScriptPlayerTest, PressWaitsForAButtonThatCanBePressedThenTapsItsCen
   EXPECT_EQ(clicks, 0) << "the finger is still down";
   app_.RunFrame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputScriptPlayerTest, TypeSetsAFieldsTextAsTypingWouldAndLogTextLogsIt) {
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  engine::GameObject* box = engine::NewUIObject("Field", canvas->transform(), {300, 60});
+  auto* field = box->AddComponent<engine::InputField>();
+  engine::NewLabel("Label", canvas->transform(), {300, 60}, {0, 100}, "2,500", 20);
+  std::vector<std::string> changes;
+  field->onValueChanged.AddListener([&](const std::string& text) { changes.push_back(text); });
+  box->SetActive(false);
+  Play("type Field Zoë 9\nlog-text Field\nlog-text Label\nquit\n");
+  app_.RunFrames(2);
+  EXPECT_TRUE(changes.empty()) << "waits for an active field";
+  box->SetActive(true);
+  app_.RunFrames(2);
+  EXPECT_EQ(changes, std::vector<std::string>{"Zoë 9"}) << "the change event runs";
+  EXPECT_TRUE(QuitAsked());
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: text Field: Zoë 9"), 1);
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: text Label: 2,500"), 1);
 }
 
 TEST_F(InputScriptPlayerTest, ShotWritesThePictureOfTheFrameItRunsIn) {

@@ -184,3 +184,21 @@ TEST(InputScript, LoadReadsAFileAndRefusesWhatIsNoScript) {
 }
 
 }  // namespace
+
+TEST(InputScript, TypeTakesOnePathWordAndTheRestAsTheTextAndLogTextAPath) {
+  std::string error;
+  const std::optional<InputScript> script =
+      InputScript::Parse("type Canvas/Popup/NameField Zoë_99! and more\ntype Field\nlog-text Canvas/List/Row 2/Name\n", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps().size(), 3u);
+  EXPECT_EQ(script->steps()[0].command, InputScript::Command::Type);
+  EXPECT_EQ(script->steps()[0].text, "Canvas/Popup/NameField");
+  EXPECT_EQ(script->steps()[0].typed, "Zoë_99! and more");
+  EXPECT_EQ(script->steps()[1].typed, "") << "an empty text clears the field";
+  EXPECT_EQ(script->steps()[2].command, InputScript::Command::LogText);
+  EXPECT_EQ(script->steps()[2].text, "Canvas/List/Row 2/Name");
+  EXPECT_FALSE(InputScript::Parse("type", &error));
+  EXPECT_EQ(error, "input script: line 1: type needs an object path");
+  EXPECT_FALSE(InputScript::Parse("log-text", &error));
+  EXPECT_EQ(error, "input script: line 1: log-text needs an object path");
+}

@@ -10,10 +10,14 @@ namespace hud_test {
 
 class CountingLeaderboard : public ILeaderboard {
  public:
-  std::vector<GamePlayer> players;
+  explicit CountingLeaderboard(GameMode board) : mode(board) {}
+  GameMode mode;
+  std::vector<LeaderboardPlayer> players;
   std::vector<int> posted;
-  const std::vector<GamePlayer>& Players() const override { return players; }
-  void PostScore(int score, std::function<void()>, std::function<void()>) override { posted.push_back(score); }
+  GameMode GetGameMode() const override { return mode; }
+  std::vector<LeaderboardPlayer> Players() const override { return players; }
+  void LoadLeaderboard(PlayersCallback, std::function<void()>) override {}
+  void PostScore(int score, PlayersCallback, std::function<void()>) override { posted.push_back(score); }
 };
 
 }  // namespace hud_test

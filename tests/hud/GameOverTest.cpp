@@ -137,7 +137,7 @@ TEST(GameOverStoryPost, PostsOncePerSceneInStoryModeFromWeekOneWhenTheEarlierTop
   for (const Case& c : cases) {
     engine::testing::HeadlessEngine app(kFrame);
     HudFixture f;
-    auto board = std::make_shared<CountingLeaderboard>();
+    auto board = std::make_shared<CountingLeaderboard>(c.mode);
     if (c.playersLoaded) board->players.resize(3);
     GameModeLeaderboardRegistry::Register(c.mode, board);
     f.level->gameMode = c.mode;
@@ -154,10 +154,10 @@ TEST(GameOverStoryPost, PostsOncePerSceneInStoryModeFromWeekOneWhenTheEarlierTop
 
 TEST(LeaderboardRegistry, AModeWithoutABoardAnswersAnEmptyOneWhosePostDoesNothing) {
   engine::testing::HeadlessEngine app(kFrame);
-  ILeaderboard& board = GameModeLeaderboardRegistry::GetGameModeLeaderboard(GameMode::StoryMode);
-  EXPECT_TRUE(board.Players().empty());
+  std::shared_ptr<ILeaderboard> board = GameModeLeaderboardRegistry::GetGameModeLeaderboard(GameMode::Challenge);
+  EXPECT_TRUE(board->Players().empty());
   bool called = false;
-  board.PostScore(10, [&] { called = true; }, [&] { called = true; });
+  board->PostScore(10, [&](const auto&) { called = true; }, [&] { called = true; });
   EXPECT_FALSE(called);
 }
 

@@ -282,7 +282,7 @@ TEST(ResultPanel, PostsTheStoryTotalOnceOnlyInStoryModeFromWeekOneAtTopFiveOrWit
   };
   for (const Case& c : cases) {
     ResultSceneFixture f(2, 2);
-    auto board = std::make_shared<hud_test::CountingLeaderboard>();
+    auto board = std::make_shared<hud_test::CountingLeaderboard>(c.mode);
     if (c.playersLoaded) board->players.resize(3);
     GameModeLeaderboardRegistry::Register(c.mode, board);
     f.Play(c.mode, c.songIndex, ChallengeResult::WIN);

@@ -107,7 +107,9 @@ TEST_F(ServiceBaseTest, AnyStatusIsAnAnswerAndOnlyAFailedConnectionFails) {
   EXPECT_EQ(app_.logs().Count(engine::LogLevel::Error, "Connection error!!!"), 1);
 
   auto html = Ask("https://api.test/html");
-  EXPECT_EQ(html->successes + html->failures, 0) << "a body that is no JSON object calls neither";
+  EXPECT_EQ(html->successes, 0);
+  EXPECT_EQ(html->failures, 1) << "a body that is no JSON object is a failure, never a wait for ever";
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Error, "HTTP error 500"), 1);
 }
 
 TEST_F(ServiceBaseTest, TheCachedFormAnswersAtOnceEvenWhenSwitchedOff) {

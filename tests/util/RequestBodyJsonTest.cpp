@@ -138,13 +138,13 @@ TEST(RequestBodyJson, EveryBodyTypeBaseFieldsFirst) {
        [] {
          GetGameModeLeaderboardResponse r;
          r.gameMode = 3;
-         r.topPlayers = {Ranked("Ann", 900), Ranked("Bo", 800)};
+         r.topPlayers = std::vector{Ranked("Ann", 900), Ranked("Bo", 800)};
          return ToJson(r);
        },
        R"({"gameMode":3,"topPlayers":[{"name":"Ann","playerId":"id-900","gamePackageId":"pkg","score":900},)"
-       R"({"name":"Bo","playerId":"id-800","gamePackageId":"pkg","score":800}]})"},
+       R"({"name":"Bo","playerId":"id-800","gamePackageId":"pkg","score":800}],"success":true})"},
       {"PostGameModeScoreResponse (no players)", [] { return ToJson(PostGameModeScoreResponse{}); },
-       R"({"gameMode":0,"topPlayers":[]})"},
+       R"({"gameMode":0,"topPlayers":null,"success":true})"},
       {"OnAdsBannerClickedRequest",
        [] {
          OnAdsBannerClickedRequest r;

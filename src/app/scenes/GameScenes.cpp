@@ -20,6 +20,7 @@
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
 #include "modes/two-player/TwoJiverGameResultScene.h"
 #include "modes/two-player/TwoJiverGameScene.h"
+#include "online/leaderboards/LeaderboardScene.h"
 #include "save/SettingsPanel.h"
 #include "select/CharacterSelectScene.h"
 #include "select/ModeSelectScene.h"
@@ -52,5 +53,6 @@ void RegisterGameScenes() {
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
   EventScene::Register();
+  LeaderboardScene::Register();
   RegisterAppScenes();
 }

@@ -27,6 +27,7 @@
 #include "media/GameIntroController.h"
 #include "media/GameIntroDataConfig.h"
 #include "media/YoutubeVideoPlayer.h"
+#include "online/leaderboards/LeaderboardScene.h"
 #include "ui/CommonPopup.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
@@ -130,6 +131,8 @@ void HomeScene::Build() {
 
   auto* version = canvas->gameObject()->AddComponent<GameVersionInfo>();
   version->gameVersionText = engine::NewLabel("Version", root, {400, 40}, {0, -420}, "", 22);
+
+  LeaderboardScene::BuildButton(root, GameMode::StoryMode, HomeScene::kLeaderboardTint, HomeScene::kLeaderboardPosition);
 
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();

@@ -38,6 +38,7 @@ Resolution Screen::currentResolution() {
 
 std::string Application::version() { return Platform::Get().appVersion; }
 std::string Application::identifier() { return Platform::Get().appIdentifier; }
+
 bool Application::isMobilePlatform() { return Platform::Get().isMobile; }
 RuntimePlatform Application::platform() { return Platform::Get().runtimePlatform; }
 int Application::targetFrameRate() { return Platform::Get().targetFrameRate; }

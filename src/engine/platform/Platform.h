@@ -43,6 +43,10 @@ class Platform final : public WorldService {
 
   std::string appVersion = "1.0.0";
   std::string appIdentifier = "org.rhythmbattle.game";
+  // The install's opaque id (see Application::deviceUniqueIdentifier); a
+  // headless run or a test may set it, otherwise it is read or made on the
+  // first ask.
+  std::string deviceUniqueIdentifier;
   bool isMobile = false;
   RuntimePlatform runtimePlatform = BuildRuntimePlatform();
   int targetFrameRate = 60;
@@ -79,6 +83,12 @@ class Application {
  public:
   static std::string version();
   static std::string identifier();
+  // An opaque id of this install: 32 lower-case hex digits drawn once from
+  // the system's random source and kept in the data folder's "device_id"
+  // (written atomically), so it survives restarts. A file that does not hold
+  // such an id is replaced. Never write it to the log. (Defined in
+  // engine_store, with the data folder.)
+  static std::string deviceUniqueIdentifier();
   static bool isMobilePlatform();
   static RuntimePlatform platform();
   static int targetFrameRate();

@@ -18,6 +18,7 @@
 #include "select/SongCellTemplates.h"
 #include "select/SongListScene.h"
 #include "select/SongUI.h"
+#include "online/leaderboards/LeaderboardScene.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -116,6 +117,7 @@ void FreePlayScene::Build() {
   Transform* root = list->transform()->parent();
   BuildTabRow(root, list);
   BuildUnlockSong(root, controller);
+  LeaderboardScene::BuildButton(root, GameMode::FreePlay, kLeaderboardTint, kLeaderboardPosition);
   // Both sit under the song-option popup, the toasts and the common popup.
   if (Transform* popup = root->Find("SongOptionPopup")) {
     const int below = popup->GetSiblingIndex();

@@ -11,6 +11,8 @@
 //     "TabTemplates" inactive: "TabAll", "TabNew", "TabFavorite" and
 //                    "TabWeek" (with its "Icon"), each a FreePlayTabHeader
 //                    with its "Label" and its highlight "Active"
+//     "LeaderboardButton" the free-play leaderboard, top right (hidden
+//                    while cloud calls are off)
 //     "UnlockSong"   the unlock-song panel, inactive: a song cell ("Cell")
 //                    and "Close" -> FreePlayController.hideUnlockSongScreen
 // FreePlayController's four fixed tab fields stay empty: the row is the
@@ -33,6 +35,8 @@ class FreePlayScene {
   static constexpr engine::Vec2 kWeekTabSize{112, 52};
   static constexpr engine::Vec2 kSearchSize{140, 52};
   static constexpr float kRowSpacing = 4;
+  static constexpr engine::Vec2 kLeaderboardPosition{215, 420};
+  static constexpr engine::Color kLeaderboardTint{0.2f, 0.5f, 0.3f, 1};
 
   static void Build();
   // "TabRow" and its "TabTemplates" under `root`, over `list` (its search

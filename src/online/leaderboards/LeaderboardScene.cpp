@@ -1,0 +1,138 @@
+#include "online/leaderboards/LeaderboardScene.h"
+
+#include <string>
+
+#include "app/GameStatic.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "online/leaderboards/LeaderboardButtonController.h"
+#include "online/leaderboards/LeaderboardController.h"
+#include "online/leaderboards/LeaderboardItemController.h"
+#include "online/support/PlayerNameButtonController.h"
+#include "online/support/PlayerNamePopup.h"
+#include "ui/PanelParts.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/SomethingWentWrong.h"
+#include "ui/ToastHolder.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
+constexpr Color kDarkText{0.1f, 0.1f, 0.1f, 1};
+constexpr Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
+constexpr Vec2 kRowSize{480, 64};
+
+engine::Text* RowCaption(const char* name, Transform* row, float width, float x, engine::TextAnchor alignment) {
+  engine::Text* text = PanelParts::NewCaption(name, row, {width, 60}, {x, 0}, 26, alignment);
+  text->color = kDarkText;
+  return text;
+}
+
+// The row template, kept inactive outside the list so clearing the list
+// never takes it.
+GameObject* BuildRowTemplate(Transform* root) {
+  GameObject* row = engine::NewUIObject("LeaderboardRow", root, kRowSize, {});
+  auto* item = row->AddComponent<LeaderboardItemController>();
+  item->background = PanelParts::NewPicture("Background", row->transform(), kRowSize, {}, LeaderboardItemController::kOtherRow);
+  item->txtOrder = RowCaption("Order", row->transform(), 60, -200, engine::TextAnchor::MiddleCenter);
+  item->txtPlayerName = RowCaption("Name", row->transform(), 240, -40, engine::TextAnchor::MiddleLeft);
+  item->textPlayerScore = RowCaption("Score", row->transform(), 140, 160, engine::TextAnchor::MiddleRight);
+  row->SetActive(false);
+  return row;
+}
+
+Transform* BuildList(Transform* root) {
+  engine::Image* view = PanelParts::NewPicture("List", root, {500, 640}, {0, -20}, Color{0, 0, 0, 0.25f});
+  view->raycastTarget = true;
+  return PanelParts::MakeVerticalList(*view, 8)->content.get();
+}
+
+SomethingWentWrong* BuildWarning(Transform* root) {
+  GameObject* panel = engine::NewUIObject("SomethingWentWrong", root, {460, 260}, {0, 0});
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  auto* warning = panel->AddComponent<SomethingWentWrong>();
+  warning->txtContent = engine::NewLabel("Content", panel->transform(), {420, 150}, {0, 40}, "", 26);
+  engine::Button* close = engine::NewButton("Close", panel->transform(), {160, 60}, {0, -80}, kButtonColour, "OK", 26);
+  close->onClick.AddPersistentListener("SomethingWentWrong.Hide", warning, &SomethingWentWrong::Hide);
+  panel->SetActive(false);
+  return warning;
+}
+
+PlayerNamePopup* BuildNamePopup(Transform* root) {
+  GameObject* panel = engine::NewUIObject("PlayerNamePopup", root, {480, 300}, {0, 0});
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  auto* popup = panel->AddComponent<PlayerNamePopup>();
+  engine::NewLabel("Title", panel->transform(), {440, 50}, {0, 100}, "Your name", 30);
+  GameObject* box = engine::NewUIObject("NameField", panel->transform(), {400, 60}, {0, 20});
+  box->AddComponent<engine::Image>()->color = Color{1, 1, 1, 0.9f};
+  auto* field = box->AddComponent<engine::InputField>();
+  field->characterLimit = 20;
+  engine::Text* text = PanelParts::NewCaption("Text", box->transform(), {380, 60}, {}, 26);
+  text->color = kDarkText;
+  field->textComponent = text;
+  popup->nameField = field;
+  engine::Button* save = engine::NewButton("Save", panel->transform(), {160, 60}, {-90, -90}, kButtonColour, "Save", 26);
+  save->onClick.AddPersistentListener("PlayerNamePopup.SaveName", popup, &PlayerNamePopup::SaveName);
+  engine::Button* close = engine::NewButton("Close", panel->transform(), {160, 60}, {90, -90}, kButtonColour, "Close", 26);
+  close->onClick.AddPersistentListener("PlayerNamePopup.Hide", popup, &PlayerNamePopup::Hide);
+  panel->SetActive(false);
+  return popup;
+}
+
+void BuildNameButton(Transform* root, PlayerNamePopup* popup) {
+  GameObject* holder = engine::NewUIObject("PlayerNameButton", root, {360, 60}, {60, 330});
+  auto* button = holder->AddComponent<PlayerNameButtonController>();
+  button->playerNamePopup = popup;
+  button->playerName = engine::NewLabel("PlayerName", holder->transform(), {240, 60}, {-50, 0}, "", 28);
+  engine::Button* edit = engine::NewButton("Edit", holder->transform(), {100, 56}, {125, 0}, kButtonColour, "Edit", 24);
+  edit->onClick.AddPersistentListener("PlayerNameButtonController.OnPlayerNameEdittingButtonClicked", button,
+                                      &PlayerNameButtonController::OnPlayerNameEdittingButtonClicked);
+}
+
+}  // namespace
+
+void LeaderboardScene::Build() {
+  GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.08f, 0.06f, 0.16f, 1};
+  GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
+  auto* controller = GameObject::New("LeaderboardController")->AddComponent<LeaderboardController>();
+
+  engine::Canvas* canvas = ScreenCanvas::New();
+  Transform* root = canvas->transform();
+  controller->background = PanelParts::NewPicture("Background", root, ScreenCanvas::kReferenceResolution, {}, Color{});
+  engine::NewLabel("Title", root, {360, 70}, {40, 410}, "Leaderboard", 38);
+  engine::Button* back = engine::NewButton("Back", root, {110, 64}, {-200, 410}, kButtonColour, "Back", 26);
+  back->onClick.AddPersistentListener("LeaderboardController.OnBackButtonClicked", controller,
+                                      &LeaderboardController::OnBackButtonClicked);
+  controller->leaderboardContainer = BuildList(root);
+  controller->leaderboardPlayerPrefab = BuildRowTemplate(root);
+  controller->somethingWentWrong = BuildWarning(root);
+  PlayerNamePopup* popup = BuildNamePopup(root);
+  controller->playerNamePopup = popup;
+  BuildNameButton(root, popup);
+  // The popup over the name button, the toasts over everything.
+  popup->transform()->SetAsLastSibling();
+  engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
+}
+
+void LeaderboardScene::BuildButton(Transform* parent, GameMode mode, Color tint, Vec2 position) {
+  engine::Button* button = engine::NewButton("LeaderboardButton", parent, {110, 64}, position, tint, "Top", 26);
+  auto* opener = button->gameObject()->AddComponent<LeaderboardButtonController>();
+  opener->gameMode = mode;
+  opener->leaderboardBackgroundColor = tint;
+  button->onClick.AddPersistentListener("LeaderboardButtonController.OnClicked", opener,
+                                        &LeaderboardButtonController::OnClicked);
+}
+
+void LeaderboardScene::Register() { engine::SceneRegistry::Register(std::string(kName), &LeaderboardScene::Build); }

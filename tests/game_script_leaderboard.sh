@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The leaderboard screen end to end against the loopback cloud functions of
+# the CTest fixture "backend", headless from the start-up loader:
+#   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|fail <scenario>
+# ok (scenario lb-ok): the name popup, the typed name, three rows with this
+# device's in the middle (green in the picture), two list requests and no
+# post in the server's record, the navigation event, and neither the token
+# nor the device id in the log.
+# fail (lb-500, lb-garbage, lb-drop): the warning text, and back still
+# reaches mode select.
+set -u
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
+probe="$(readlink -f "$3")" fixture="$4" which="$5" scenario="$6"
+token="00000000-0000-0000-0000-000000000001"
+device="0123456789abcdef0123456789abcdef"
+[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
+port="$(cat "$fixture/port")"
+echo "$device" >"$out/data/device_id"
+echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
+export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario" GAME_CLOUD_TOKEN="$token"
+export GAME_BACKEND_TIMEOUT_SECONDS=2
+
+# A failing backend logs its errors ("HTTP error 500", an unreadable body,
+# "Connection error!!!"); every other check of script_run stays.
+run_expecting_backend_errors() {
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds "$1" --data-dir "$out/data" \
+    --input-script "$scripts/$2" >"$out/stdout" 2>"$out/stderr")
+  local status=$?
+  [ $status -eq 0 ] || fail "game exited with $status"
+  grep "^\[error\]" "$out/stderr" | grep -Ev "HTTP error 500|ServiceBase: the response is not a JSON object|Connection error!!!" |
+    grep -q . && fail "unexpected errors in the log"
+  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  return 0
+}
+
+no_secrets_logged() {
+  grep -q -- "$token" "$out/stderr" "$out/stdout" && fail "the token is in the log"
+  grep -q -- "$device" "$out/stderr" "$out/stdout" && fail "the device id is in the log"
+  return 0
+}
+
+case "$which" in
+ok)
+  script_run 40 leaderboard.txt
+  expect_scenes "Startup Home Leaderboard ModeSelect2"
+  for text in "NameField: Zo99" "Row2/Name: Zo99" "Row2/Score: 2,500" "Row3/Order: 3"; do
+    grep -q "input script: text .*$text\$" "$out/stderr" || fail "no logged text '$text'"
+  done
+  query="os=android&deviceId=$device&gamePackageId=com.example.rhythmbattle&gameModeName=StoryMode"
+  gets="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -F '"method":"GET"' |
+    grep -F "\"path\":\"/s/$scenario/leaderboard/\"" | grep -F "\"query\":\"$query\"" |
+    grep -cF "\"cloudtoken\":\"$token\"")"
+  [ "$gets" -eq 2 ] || fail "$gets list requests in the record, expected 2"
+  grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -qF '"method":"POST"' && fail "a score was posted"
+  expect_analytics "INavigationMenu:click:Leaderboard_StoryMode"
+  expect_pictures leaderboard.png
+  # The rows: 64 high, 8 apart, from the list's top; the middle one green.
+  expect_shows leaderboard.png "the own row green" 60 266 480 322 0 1 0 0.3
+  expect_shows leaderboard.png "the first row white" 60 194 480 250 1 1 1 0.3
+  no_secrets_logged
+  echo "script leaderboard ok"
+  ;;
+fail)
+  run_expecting_backend_errors 40 leaderboard-fail.txt
+  expect_scenes "Startup Home Leaderboard ModeSelect2"
+  grep -q "input script: text .*Content: Could not load the leaderboard, please try again later!\$" "$out/stderr" ||
+    fail "no failure message"
+  no_secrets_logged
+  echo "script leaderboard $scenario ok"
+  ;;
+*)
+  echo "usage: game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|fail <scenario>"; exit 2
+  ;;
+esac

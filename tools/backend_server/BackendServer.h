@@ -1,0 +1,88 @@
+#pragma once
+// BackendServer: a loopback stand-in for the game's cloud functions, over
+// engine::testing::HttpTestServer (127.0.0.1 only, a free port). gtest
+// suites start one themselves; the backend_server command serves one for
+// the scripted game runs.
+//
+// Every route sits under a scenario prefix, "/s/<scenario>", so parallel
+// runs share one server without seeing each other's lists:
+//   GET  /s/<scenario>/leaderboard/        ?...&gameModeName=<mode>
+//   POST /s/<scenario>/leaderboard/player  {"gameModeName", "player", "score"}
+// Both answer {"success": true, "gameMode", "topPlayers"}: the mode's top
+// kTopPlayers, highest first. A post replaces the poster's entry (by
+// "playerId") only when its score is higher. A request whose "cloudToken"
+// header is not the server's token answers 401 {"success": false}.
+//
+// Scenario files: "<scenarios>/<scenario>.json" (names of letters, digits,
+// "-" and "_" only; a missing file is an empty scenario):
+//   {"boards": {"StoryMode": [{"name", "playerId", "gamePackageId", "score"}]},
+//    "routes": {"GET /leaderboard/": {"delaySeconds": 5, "status": 500,
+//               "body": "<html>", "json": {...}, "empty": true, "drop": true}}}
+// A route entry answers in place of the lists: after "delaySeconds", "drop"
+// closes the connection part-way through a declared body, otherwise
+// "status" (default 200) with "json", "body" or, with "empty", nothing.
+// An entry holding only a delay answers from the lists after it.
+//
+// Every request is recorded (Records(), and one JSON line per request in the
+// record file when given): "scenario", "method", "path" (prefix included),
+// "query" (raw), "headers" (names in lower case), "body".
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/testing/HttpTestServer.h"
+
+namespace backend {
+
+class BackendServer {
+ public:
+  static constexpr const char* kDefaultToken = "00000000-0000-0000-0000-000000000001";
+  static constexpr size_t kTopPlayers = 100;
+
+  explicit BackendServer(std::filesystem::path scenarios, std::string token = kDefaultToken,
+                         std::filesystem::path recordFile = {});
+  ~BackendServer();
+  BackendServer(const BackendServer&) = delete;
+  BackendServer& operator=(const BackendServer&) = delete;
+
+  int port() const { return http_.port(); }
+  // "http://127.0.0.1:<port>/s/<scenario>": the cloud-functions URL of a run.
+  std::string ScenarioUrl(const std::string& scenario) const;
+
+  std::vector<nlohmann::json> Records() const;
+
+ private:
+  using Board = std::vector<nlohmann::json>;
+  struct Scenario {
+    nlohmann::json routes = nlohmann::json::object();
+    std::map<std::string, Board> boards;
+  };
+
+  void Serve(const httplib::Request& request, httplib::Response& response);
+  void Record(const std::string& scenario, const httplib::Request& request);
+  // The scenario's state, read from its file on first use; null for a bad name.
+  Scenario* Find(const std::string& name);
+  bool Wait(double seconds);
+  void AnswerBoard(const std::string& scenario, const std::string& mode, httplib::Response& response, int status);
+  void Post(const std::string& scenario, const std::string& body, httplib::Response& response);
+
+  std::filesystem::path scenarios_;
+  std::string token_;
+  std::filesystem::path recordFile_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable stopped_;
+  bool stopping_ = false;
+  std::map<std::string, Scenario> state_;
+  std::vector<nlohmann::json> records_;
+
+  // Last, so that it stops (joining its handlers) before the state goes.
+  engine::testing::HttpTestServer http_;
+};
+
+}  // namespace backend
