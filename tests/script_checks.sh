@@ -17,7 +17,8 @@ script_setup() {
   game="$(readlink -f "$1")"
   scripts="$(readlink -f "$2")"
   out="$(mktemp -d)"
-  trap 'rm -rf "$out"' EXIT
+  # KEEP_OUT=1 keeps the run's folder (pictures, log, data) for a look.
+  trap '[ -n "${KEEP_OUT:-}" ] && echo "kept $out" || rm -rf "$out"' EXIT
   mkdir -p "$out/data"
   # No tutorial game after the first home visit: play leads to mode select.
   echo '{"IGTSGIFT": 0}' >"$out/data/remote_config.json"
