@@ -23,7 +23,9 @@
 #include "hud/KovraGameResult.h"
 #include "modes/story/WeekClearPanel.h"
 #include "rewards/BoostItemUseAutoPopup.h"
-#include "rewards/RewardSystem.h"
+#include "rewards/coins/CoinView.h"
+#include "rewards/core/RewardPopupView.h"
+#include "rewards/core/RewardSystem.h"
 #include "ui/ToastHolder.h"
 
 namespace {
@@ -97,8 +99,8 @@ GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canva
 
 // The achievements that the pushed activity of the shown result completes,
 // and the reward system their rewards go to.
-AchievementEventHandler* BuildAchievementEvents() {
-  GameObject::New("RewardSystem")->AddComponent<RewardSystem>();
+AchievementEventHandler* BuildAchievementEvents(Transform* canvas) {
+  RewardPopupView::Build(canvas);
   auto* handler = GameObject::New("AchievementEvents")->AddComponent<AchievementEventHandler>();
   handler->achievementCollection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
   return handler;
@@ -117,6 +119,7 @@ void GameResultScene::Build() {
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
   Transform* root = canvas->transform();
   BuildResultPanel(*controller, root);
+  CoinView::Build(root, {-180, 430});
 
   GameObject* weekClear = Panel("WeekClear", root);
   WeekClearPanel::Build(*weekClear, On(controller, &GameResultSceneController::OnBtnClearWeekClick));
@@ -130,5 +133,5 @@ void GameResultScene::Build() {
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
-  BuildAchievementEvents()->achievementNotificationController = notifications;
+  BuildAchievementEvents(root)->achievementNotificationController = notifications;
 }
