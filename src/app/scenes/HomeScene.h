@@ -51,8 +51,8 @@ class HomeScene {
   // The generated intros are 5:3; the picture fills the width.
   static constexpr engine::Vec2 kIntroVideoSize{540, 324};
   static constexpr engine::Vec2 kSkipPosition{190, 430};
-  static constexpr engine::Vec2 kCoinViewPosition{-180, 430};
-  static constexpr engine::Vec2 kLoginBonusButtonPosition{-180, 370};
+  static constexpr engine::Vec2 kCoinViewPosition{-180, 448};
+  static constexpr engine::Vec2 kLoginBonusButtonPosition{-190, -230};
 
   // Makes the scene's objects (the registered builder).
   static void Build();

@@ -13,20 +13,19 @@ using engine::GameObject;
 RewardSystem* RewardPopupView::Build(engine::Transform* canvas) {
   GameObject* root = engine::NewUIObject("RewardPopup", canvas, {0, 0});
   root->rectTransform()->StretchToParent();
-  root->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};  // takes touches: the screen below waits
   auto* popup = root->AddComponent<RewardReceivedPopup>();
-  GameObject* panel = engine::NewUIObject("Panel", root->transform(), {420, 400});
+  GameObject* panel = engine::NewUIObject("Panel", root->transform(), kPanelSize, kPanelPosition);
   panel->AddComponent<engine::Image>()->color = Color{0.2f, 0.16f, 0.3f, 1};
-  engine::NewLabel("Title", panel->transform(), {400, 50}, {0, 160}, "Reward received!", 30);
+  engine::NewLabel("Title", panel->transform(), {360, 40}, {0, 125}, "Reward received!", 28);
 
-  GameObject* container = engine::NewUIObject("Container", panel->transform(), {160, 160}, {0, 30});
+  GameObject* container = engine::NewUIObject("Container", panel->transform(), {120, 120}, {0, 25});
   popup->container = container;
-  auto* icon = engine::NewUIObject("Icon", container->transform(), {160, 160})->AddComponent<engine::Image>();
+  auto* icon = engine::NewUIObject("Icon", container->transform(), {120, 120})->AddComponent<engine::Image>();
   icon->raycastTarget = false;
   popup->rewardIcon = icon;
-  popup->rewardText = engine::NewLabel("Text", panel->transform(), {380, 120}, {0, 0}, "", 24);
+  popup->rewardText = engine::NewLabel("Text", panel->transform(), {360, 110}, {0, 15}, "", 22);
   engine::Button* close =
-      engine::NewButton("Close", panel->transform(), {160, 60}, {0, -150}, ScreenCanvas::kButtonColour, "OK", 26);
+      engine::NewButton("Close", panel->transform(), {150, 54}, {0, -115}, ScreenCanvas::kButtonColour, "OK", 26);
   close->onClick.AddPersistentListener("RewardReceivedPopup.Hide", popup, &RewardReceivedPopup::Hide);
   root->SetActive(false);
 

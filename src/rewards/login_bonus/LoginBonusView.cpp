@@ -14,7 +14,7 @@ using engine::Transform;
 
 namespace {
 
-constexpr engine::Vec2 kCellSize{110, 140};
+constexpr engine::Vec2 kCellSize{110, 100};
 
 LoginBonusItem* BuildDayTemplate(Transform* parent) {
   GameObject* root = engine::NewUIObject("DayItem", parent, kCellSize);
@@ -22,17 +22,17 @@ LoginBonusItem* BuildDayTemplate(Transform* parent) {
   auto* tint = root->AddComponent<engine::Image>();
   tint->raycastTarget = false;
   item->iconDay = tint;
-  auto* reward = engine::NewUIObject("Reward", root->transform(), {72, 72}, {0, 18})->AddComponent<engine::Image>();
+  auto* reward = engine::NewUIObject("Reward", root->transform(), {56, 56}, {0, 14})->AddComponent<engine::Image>();
   reward->color = Color{1, 1, 1, 1};
   reward->raycastTarget = false;
   item->iconReward = reward;
-  item->txtDay = engine::NewLabel("Caption", root->transform(), {108, 34}, {0, -50}, "", 18);
+  item->txtDay = engine::NewLabel("Caption", root->transform(), {108, 30}, {0, -34}, "", 15);
   item->txtDay->color = Color{0.1f, 0.05f, 0.15f, 1};
-  GameObject* claimed = engine::NewUIObject("Claimed", root->transform(), {44, 44}, {34, 44});
+  GameObject* claimed = engine::NewUIObject("Claimed", root->transform(), {40, 40}, {34, 28});
   auto* mark = claimed->AddComponent<engine::Image>();
   mark->color = Color{0.15f, 0.8f, 0.3f, 1};
   mark->raycastTarget = false;
-  engine::NewLabel("Check", claimed->transform(), {44, 44}, {}, "OK", 16);
+  engine::NewLabel("Check", claimed->transform(), {40, 40}, {}, "OK", 16);
   item->iconRewardClaimed = claimed;
   claimed->SetActive(false);
   root->SetActive(false);
@@ -42,14 +42,13 @@ LoginBonusItem* BuildDayTemplate(Transform* parent) {
 LoginBonusPopup* BuildPopup(Transform* canvas) {
   GameObject* root = engine::NewUIObject("LoginBonusPopup", canvas, {0, 0});
   root->rectTransform()->StretchToParent();
-  root->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};  // takes touches: the screen below waits
   auto* popup = root->AddComponent<LoginBonusPopup>();
-  GameObject* panel = engine::NewUIObject("Panel", root->transform(), {520, 560});
+  GameObject* panel = engine::NewUIObject("Panel", root->transform(), LoginBonusView::kPanelSize, LoginBonusView::kPanelPosition);
   panel->AddComponent<engine::Image>()->color = Color{0.18f, 0.14f, 0.28f, 1};
-  engine::NewLabel("Title", panel->transform(), {480, 50}, {0, 240}, "Login Bonus", 32);
-  popup->loginDayTxt = engine::NewLabel("LoginDayText", panel->transform(), {480, 40}, {0, 195}, "", 24);
+  engine::NewLabel("Title", panel->transform(), {480, 40}, {0, 165}, "Login Bonus", 30);
+  popup->loginDayTxt = engine::NewLabel("LoginDayText", panel->transform(), {480, 30}, {0, 130}, "", 22);
 
-  GameObject* container = engine::NewUIObject("Container", panel->transform(), {480, 300}, {0, 20});
+  GameObject* container = engine::NewUIObject("Container", panel->transform(), {480, 210}, {0, 10});
   auto* grid = container->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = kCellSize;
   grid->spacing = {10, 10};
@@ -58,11 +57,11 @@ LoginBonusPopup* BuildPopup(Transform* canvas) {
   popup->container = container->transform();
 
   engine::Button* claim =
-      engine::NewButton("Claim", panel->transform(), {180, 64}, {-110, -220}, ScreenCanvas::kButtonColour, "Claim", 26);
+      engine::NewButton("Claim", panel->transform(), {180, 56}, {-110, -155}, ScreenCanvas::kButtonColour, "Claim", 26);
   claim->onClick.AddPersistentListener("LoginBonusPopup.Claim", popup, &LoginBonusPopup::Claim);
   popup->btnClaim = claim->gameObject();
   engine::Button* close =
-      engine::NewButton("Close", panel->transform(), {180, 64}, {110, -220}, ScreenCanvas::kButtonColour, "Close", 26);
+      engine::NewButton("Close", panel->transform(), {180, 56}, {110, -155}, ScreenCanvas::kButtonColour, "Close", 26);
   close->onClick.AddPersistentListener("LoginBonusPopup.Hide", popup, &LoginBonusPopup::Hide);
 
   popup->itemPrefab = BuildDayTemplate(root->transform());

@@ -5,8 +5,9 @@
 //                           LoginBonusCollection
 //   "LoginBonusButton"      at `buttonPosition`, -> ShowLoginBonusPopup;
 //                           shown while a calendar is current
-//   "LoginBonusPopup"       LoginBonusPopup, a dimmed full-screen panel,
-//                           closed at start:
+//   "LoginBonusPopup"       LoginBonusPopup, closed at start: a panel over
+//                           the upper screen (kPanelPosition) that leaves
+//                           the screen's own controls below it in reach
 //     "Panel"
 //       "LoginDayText"      "Login Day: n"
 //       "Container"         the day cells, four a row
@@ -22,6 +23,9 @@
 class LoginBonusView {
  public:
   LoginBonusView() = delete;
+
+  static constexpr engine::Vec2 kPanelSize{520, 380};
+  static constexpr engine::Vec2 kPanelPosition{0, 230};
 
   static LoginBonusController* Build(engine::Transform* canvas, engine::Vec2 buttonPosition);
 };
