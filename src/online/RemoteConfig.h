@@ -45,12 +45,14 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& FirstLaunchKeys();
   // The song lists' switch of the cells with the song-option button.
   static const std::vector<std::string_view>& SongListKeys();
+  // The login bonus's switch and the mode lockers' required weeks.
+  static const std::vector<std::string_view>& RewardKeys();
 
   void Awake() override;
   void Update() override;
 
-  // Copies each remote value of CatalogueKeys(), FirstLaunchKeys() and
-  // SongListKeys() that is present into its
+  // Copies each remote value of CatalogueKeys(), FirstLaunchKeys(),
+  // SongListKeys() and RewardKeys() that is present into its
   // GameConstants field (the field keeps its value when the key is absent
   // or does not parse as the field's type) and caches the text in the
   // preference store under its key.
