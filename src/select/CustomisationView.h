@@ -24,6 +24,7 @@
 //           "UnlockCoin"; rows share the template's price 0 and ad flag
 //       "NoteList", "HeroList", "HealthBarList": the cosmetic lists, empty
 //           until their collections fill them
+//     "CoinView": the coin balance (CoinView), at kCoinViewPosition
 //   "MapPreview": the world holder of the map preview, above the panels
 // Map cells share the template's price kMapPrice, ad flag, name and
 // description.

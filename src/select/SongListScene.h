@@ -23,6 +23,7 @@
 //                    currentTab ALL_SONGS)
 //     "SongOptionPopup": the song-option popup of SongOptionPopupView
 //   "SongDiscAvatar": SongDiscAvatar with no pictures yet (cells keep their own)
+//     "CoinView"     the coin balance (CoinView), at kCoinViewPosition
 //     "Toasts"       ToastHolder
 //     "CommonPopup"  (CommonPopupView)
 // Rows are ListSongController::kRowHeight (300) long, the notice row

@@ -31,9 +31,11 @@ TEST(PlayerInfo, ShowsTheBalanceAndEveryViewRefreshesAtOnce) {
   PlayerInfo* second = NewView(app);
   EXPECT_EQ(first->coinText->text, "100");
   EXPECT_EQ(second->coinText->text, "100");
+  // The coin-spending screens refresh through Refresh (a song or character
+  // bought with coins, the result's unlock of the next song).
   for (int32_t coins : {1250, -5}) {
     SetCoin(coins);
-    PlayerInfoController::Instance()->UpdatePlayerCoin();
+    PlayerInfoController::Refresh();
     EXPECT_EQ(first->coinText->text, std::to_string(coins));
     EXPECT_EQ(second->coinText->text, std::to_string(coins));
   }
