@@ -210,7 +210,9 @@ TEST(LoginBonusPopup, ClaimsReachedDaysInOrderOnePerPress) {
     EXPECT_TRUE(PlayerDataPrefs::IsLoginBonusClaimed("default", press + 1));
     EXPECT_TRUE(Same(cells[press]->iconDay->color, LoginBonusItem::kClaimedTint));
     EXPECT_TRUE(cells[press]->iconRewardClaimed->activeSelf());
-    if (press < 2) EXPECT_FALSE(PlayerDataPrefs::IsLoginBonusClaimed("default", press + 2));
+    if (press < 2) {
+      EXPECT_FALSE(PlayerDataPrefs::IsLoginBonusClaimed("default", press + 2));
+    }
     EXPECT_TRUE(w.app.logs().Contains("Login bonus: claimed day " + std::to_string(press + 1) + " of default"));
   }
   EXPECT_FALSE(w.popup()->btnClaim->activeSelf());

@@ -28,7 +28,10 @@ struct LockerWorld {
     level = engine::World::Current()->BuildWithHooksHeld(
         [] { return engine::GameObject::New("Play state")->AddComponent<LevelController>(); });
     for (int week = 1; week <= maxWeek; ++week) {
-      level->weeksInfo.push_back(WeekInfo{week, "w" + std::to_string(week)});
+      WeekInfo info;
+      info.week = week;
+      info.weekId = "w" + std::to_string(week);
+      level->weeksInfo.push_back(info);
       if (week != maxWeek && std::find(empty.begin(), empty.end(), week) != empty.end()) continue;
       auto song = std::make_shared<Song>();
       song->id = "s" + std::to_string(week);
