@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game executable's options and its ways of ending:
-#   - bad --seconds and --data-dir values are usage errors (status 2) with
-#     one line saying why, and nothing runs;
+#   - bad --seconds and --data-dir values, and a wall_clock.txt that does
+#     not read as a time, are usage errors (status 2) with one line saying
+#     why, and nothing runs;
 #   - SIGTERM and SIGINT end a headless run through the normal quit path
 #     (the quit line, the closing line, status 0, the store closed cleanly);
 #   - headless runs of one length end on the same scene at the same frame.
@@ -56,6 +57,15 @@ script_refused "input script with a bad line" "input script: line 3: '9' is not 
   --headless --input-script "$out/bad-script.txt"
 script_refused "input script missing" "input script: $out/no-script.txt: cannot be read" \
   --headless --input-script "$out/no-script.txt"
+
+# A wall_clock.txt that does not read as a time stops a headless run.
+mkdir -p "$out/clock"
+echo "tomorrow" >"$out/clock/wall_clock.txt"
+"$game" --headless --seconds 1 --data-dir "$out/clock" >/dev/null 2>"$out/stderr"
+status=$?
+[ $status -eq 2 ] || fail "an unreadable wall_clock.txt: exit $status, expected 2"
+grep -qxF "game: wall_clock.txt: unreadable time 'tomorrow'" "$out/stderr" ||
+  fail "an unreadable wall_clock.txt: $(cat "$out/stderr")"
 
 # --- accepted values ------------------------------------------------------------
 "$game" --headless --seconds 0 --scene NoSuchScene --data-dir "$out/zero" >/dev/null 2>&1

@@ -10,6 +10,8 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
+# The two-player button stays open whatever story weeks a fresh player has.
+echo '{"IGTSGIFT": 0, "TFMUW": -1}' >"$out/data/remote_config.json"
 probe="$(readlink -f "$3")"
 
 script_run 120 two-player-battle.txt

@@ -3,7 +3,7 @@
 #include "achievements/GameActivityCenter.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
-#include "rewards/RewardSystem.h"
+#include "rewards/core/RewardSystem.h"
 #include "util/DelayUtil.h"
 
 void AchievementEventHandler::Start() {

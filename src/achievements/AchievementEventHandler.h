@@ -21,7 +21,7 @@
 #include "achievements/SongFinishedActivity.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "rewards/IReward.h"
+#include "rewards/core/IReward.h"
 
 class AchievementEventHandler : public engine::Component, public IGameActivityHandler {
   ENGINE_COMPONENT(AchievementEventHandler)

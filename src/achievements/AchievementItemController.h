@@ -29,7 +29,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rewards/RewardData.h"
+#include "rewards/core/RewardData.h"
 
 class IAchievement;
 

@@ -5,11 +5,11 @@
 #include "achievements/AchievementNotificationPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
-#include "rewards/RewardSystem.h"
+#include "rewards/core/RewardPopupView.h"
 
 AchievementEventHandler* AchievementSceneSet::Build(engine::Transform* canvas) {
   AchievementNotificationController* notifications = AchievementNotificationPanel::Build(canvas);
-  engine::GameObject::New("RewardSystem")->AddComponent<RewardSystem>();
+  RewardPopupView::Build(canvas);
   auto* handler = engine::GameObject::New("AchievementEvents")->AddComponent<AchievementEventHandler>();
   handler->achievementCollection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
   handler->achievementNotificationController = notifications;

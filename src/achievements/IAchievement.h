@@ -9,7 +9,7 @@
 #include "achievements/IGameActivity.h"
 #include "achievements/filters/AchievementProgress.h"
 #include "engine/render/Sprite.h"
-#include "rewards/RewardData.h"
+#include "rewards/core/RewardData.h"
 
 class IAchievement {
  public:

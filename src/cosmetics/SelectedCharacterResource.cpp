@@ -1,4 +1,8 @@
 #include "cosmetics/SelectedCharacterResource.h"
 
-// Nothing to set up yet beyond what the base does.
-void SelectedCharacterResource::OnInstanceCreated() { Singleton<SelectedCharacterResource>::OnInstanceCreated(); }
+void SelectedCharacterResource::OnInstanceCreated() {
+  Singleton<SelectedCharacterResource>::OnInstanceCreated();
+  heroes = engine::Resources::Load<CharacterResourceCollection>(kHeroesPath);
+  companions = engine::Resources::Load<CharacterResourceCollection>(kCompanionsPath);
+  opponents = engine::Resources::Load<CharacterResourceCollection>(kOpponentsPath);
+}

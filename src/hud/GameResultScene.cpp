@@ -20,6 +20,7 @@
 #include "hud/KovraGameResult.h"
 #include "modes/story/WeekClearPanel.h"
 #include "rewards/BoostItemUseAutoPopup.h"
+#include "rewards/coins/CoinView.h"
 #include "ui/ToastHolder.h"
 
 namespace {
@@ -104,6 +105,7 @@ void GameResultScene::Build() {
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
   Transform* root = canvas->transform();
   BuildResultPanel(*controller, root);
+  CoinView::Build(root, {-180, 430});
 
   GameObject* weekClear = Panel("WeekClear", root);
   WeekClearPanel::Build(*weekClear, On(controller, &GameResultSceneController::OnBtnClearWeekClick));

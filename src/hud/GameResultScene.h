@@ -15,7 +15,10 @@
 //       (inactive), each with "Accept" and "Decline";
 //     "AchievementNotification" (AchievementNotificationPanel, hidden
 //       until an activity completes achievements): "Items";
-//     "Toasts" (the toast holder) and "CommonPopup".
+//     "Toasts" (the toast holder) and "CommonPopup";
+//     "CoinView" (CoinView, top left);
+//     "RewardPopup" (RewardPopupView, closed) beside the "RewardSystem"
+//       object that the achievement rewards are granted by.
 class GameResultScene {
  public:
   GameResultScene() = delete;

@@ -17,7 +17,7 @@
 #include "hud/GameResultSceneController.h"
 #include "media/AudioManager2.h"
 #include "online/AnalyticsHub.h"
-#include "rewards/PlayerInfoController.h"
+#include "rewards/coins/PlayerInfoController.h"
 #include "save/PlayerDataPrefs.h"
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
@@ -269,7 +269,7 @@ void KovraGameResult::OnClickButtonUnlockByCoinAndNext() {
     return;
   }
   PlayerDataPrefs::SpendCoin(price);
-  PlayerInfoController::UpdatePlayerCoin();
+  PlayerInfoController::Refresh();
   MarkUnlocked(*next);
   if (GameResultSceneController* result = GameResultSceneController::ins.get()) result->NextLevel();
 }

@@ -24,6 +24,7 @@
 #include "catalogue/Song.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
+#include "devtools/HeadlessWallClock.h"
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
 #include "devtools/RunReport.h"
@@ -65,6 +66,13 @@ void HoldChosenPlay(const std::string& songId, std::optional<Difficulty> difficu
         break;
       }
   });
+}
+
+// The world resets a faked clock when it is made, so the fake goes in after.
+void ApplyWallClock(const HeadlessWallClock::Reading& reading, bool headless) {
+  if (!reading.present) return;
+  if (headless) HeadlessWallClock::Apply(reading);
+  else HeadlessWallClock::WarnIgnored();
 }
 
 }  // namespace
@@ -132,6 +140,9 @@ int main(int argc, char** argv) {
 
   engine::AppRunner runner(options);
   if (dataDir) engine::AppPaths::SetPersistentDataPath(*dataDir);
+  const HeadlessWallClock::Reading wallClock = HeadlessWallClock::Read(engine::AppPaths::persistentDataPath());
+  if (wallClock.present && options.headless && !wallClock.time)
+    return UsageError("game: wall_clock.txt: unreadable time '" + wallClock.text + "'");
   bool unknownSong = false;
   // Made after the runner so that it goes first: its hooks leave the world.
   std::unique_ptr<InputScriptPlayer> scriptPlayer;
@@ -139,6 +150,7 @@ int main(int argc, char** argv) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
     // The store link and the backend bodies must name the same package.
     engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
+    ApplyWallClock(wallClock, r.headless());
     if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);

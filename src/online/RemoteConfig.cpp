@@ -55,6 +55,11 @@ const std::vector<std::string_view>& RemoteConfig::CustomContentKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::RewardKeys() {
+  static const std::vector<std::string_view> keys{"ISLOGINBE", "NUMUW", "TFMUW", "CHMUW", "THMUW", "SGMUW", "CTMUW"};
+  return keys;
+}
+
 void RemoteConfig::Update() {
   if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
   isLoad = true;
@@ -69,7 +74,8 @@ void RemoteConfig::LoadNewConfig() {
   };
   for (const RemoteField& remote : GameConstants::RemoteFields()) {
     if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key) &&
-        !listed(SongListKeys(), remote.key) && !listed(CustomContentKeys(), remote.key))
+        !listed(SongListKeys(), remote.key) && !listed(CustomContentKeys(), remote.key) &&
+        !listed(RewardKeys(), remote.key))
       continue;
     const std::string missing = std::string(1, char(1)) + "absent";
     const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);

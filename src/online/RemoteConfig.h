@@ -48,12 +48,14 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& SongListKeys();
   // Which of a chosen stage and a chosen music the next game applies.
   static const std::vector<std::string_view>& CustomContentKeys();
+  // The login bonus's switch and the mode lockers' required weeks.
+  static const std::vector<std::string_view>& RewardKeys();
 
   void Awake() override;
   void Update() override;
 
   // Copies each remote value of CatalogueKeys(), FirstLaunchKeys(),
-  // SongListKeys() and CustomContentKeys() that is present into its
+  // SongListKeys(), CustomContentKeys() and RewardKeys() that is present into its
   // GameConstants field (the field keeps its value when the key is absent
   // or does not parse as the field's type) and caches the text in the
   // preference store under its key.

@@ -24,7 +24,7 @@
 #include "gameplay/Character.h"
 #include "gameplay/MapData.h"
 #include "hud/HealthBar.h"
-#include "rewards/PlayerInfoController.h"
+#include "rewards/coins/PlayerInfoController.h"
 #include "save/PlayerDataPrefs.h"
 #include "select/CharacterSelectCell.h"
 #include "ui/AlphaLoading.h"
@@ -346,7 +346,7 @@ void CharacterSelect::OnUnlockWithCoin() {
   }
   const std::string name = cell->characterModel;
   PlayerDataPrefs::SpendCoin(price);
-  PlayerInfoController::UpdatePlayerCoin();
+  PlayerInfoController::Refresh();
   UnlockCurrentCell();
   engine::Analytics::Get().AddResourceEvent(engine::ResourceFlowType::Sink, "Coin", static_cast<float>(price),
                                             "BonusCoin", "UnlockCharacter" + name);

@@ -20,7 +20,7 @@ std::shared_ptr<CharacterResource> CharacterSelectCell::CharacterResource() cons
 }
 
 void CharacterSelectCell::Show(std::shared_ptr<::CharacterResource> resource) {
-  sprite = resource ? resource->Icon : nullptr;
+  sprite = resource ? resource->Icon() : nullptr;
   characterModel = resource ? resource->id : std::string();
   characterResource = std::move(resource);
 }

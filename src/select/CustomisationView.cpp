@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "rewards/coins/CoinView.h"
 #include "select/MapSelect.h"
 #include "select/MapSelectCell.h"
 #include "select/MapSelectListLoad.h"
@@ -263,6 +264,7 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   auto* bars = BuildListPanel<CustomObjectListController>("HealthBarList", "Health bars", lists->transform(), buttons);
   bars->selectId = "healthbar-";
   view->listHealthBars = bars;
+  CoinView::Build(root->transform(), kCoinViewPosition);
 
   root->SetActive(false);
   return view;

@@ -24,6 +24,7 @@
 //           "UnlockCoin"; rows share the template's price 0 and ad flag
 //       "NoteList", "HeroList", "HealthBarList": the cosmetic lists, empty
 //           until their collections fill them
+//     "CoinView": the coin balance (CoinView), at kCoinViewPosition
 //   "MapPreview": the world holder of the map preview, above the panels
 // Map cells share the template's price kMapPrice, ad flag, name and
 // description.
@@ -37,6 +38,7 @@ class CustomisationView {
   CustomisationView() = delete;
 
   static constexpr int kMapPrice = 50;
+  static constexpr engine::Vec2 kCoinViewPosition{180, 440};  // the coin view "CoinView"
   static constexpr engine::Vec2 kSongListSize{540, 760};
   static constexpr engine::Vec2 kSongListPosition{0, 100};
   static constexpr float kSongListTop = 480 + kSongListPosition.y + kSongListSize.y / 2;

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "modes/story/WeekSelect.h"
+#include "rewards/lockers/ModeLockerView.h"
 #include "modes/story/WeekSelectPanel.h"
 #include "select/CustomisationView.h"
 #include "select/SelectCharacterViewUI.h"
@@ -172,6 +173,7 @@ void ModeSelectScene::Build() {
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
+  ModeLockerView::Attach(root, root->Find("Modes"));
 }
 
 void ModeSelectScene::Register() { engine::SceneRegistry::Register(std::string(kName), &ModeSelectScene::Build); }

@@ -22,6 +22,9 @@
 //         (hidden until "Achievements" opens it; rows under "List/Content")
 //     "Achievements": the button that opens the achievement center
 //     "Toasts" (ToastHolder), the common popup
+//     "ModeWarning": the mode lockers' shared warning (ModeLockerView); the
+//         lockers sit on "NoteUp", "TwoJiver", "Challenge", "Skipstone",
+//         "Shotting" and "CharacterTest", each with its "Lock" picture
 // The week panel lies below the difficulty row, over the mode buttons: it
 // needs the height for the week's item and the week map.
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "app/GameStatic.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
+#include "rewards/coins/CoinView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -137,6 +138,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   SongOptionPopupView::Build(root);
 
   GameObject::New("SongDiscAvatar")->AddComponent<SongDiscAvatar>();
+  CoinView::Build(root, kCoinViewPosition);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
 }

@@ -21,7 +21,7 @@
 #include "modes/freeplay/SongOptionPopup.h"
 #include "online/AnalyticsHub.h"
 #include "online/NetworkConnectionStatus.h"
-#include "rewards/PlayerInfoController.h"
+#include "rewards/coins/PlayerInfoController.h"
 #include "save/PlayerDataPrefs.h"
 #include "select/HighScore.h"
 #include "select/ListSongController.h"
@@ -336,7 +336,7 @@ void SongUI::OnClickUnlockByCoin() {
     if (!cell) return;
     PlayerDataPrefs::SetSongUnlocked(cell->gameMode, cell->songID, 1);
     PlayerDataPrefs::SpendCoin(price);
-    PlayerInfoController::UpdatePlayerCoin();
+    PlayerInfoController::Refresh();
     GameStatic::setLastSongsUnlock(cell->songID);
     GameStatic::countTotalNumberSongUnlock();
     cell->SetUnlockState(true, 0);

@@ -9,7 +9,7 @@
 #include "achievements/GeneralAchievement.h"
 #include "achievements/filters/NoneVolatineCountableFilter.h"
 #include "app/GameConstants.h"
-#include "rewards/RewardSystem.h"
+#include "rewards/core/RewardSystem.h"
 
 using namespace achievement_test;
 

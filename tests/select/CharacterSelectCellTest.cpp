@@ -39,7 +39,7 @@ TEST_F(CharacterSelectCellTest, WithoutAResourceTheCellAnswersAFreshEmptyOne) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(first, second);
   EXPECT_TRUE(first->id.empty());
-  EXPECT_EQ(first->Icon, nullptr);
+  EXPECT_EQ(first->Icon(), nullptr);
   cell.SetCharacterResource(resources[1]);
   EXPECT_EQ(cell.CharacterResource(), resources[1]);
 }

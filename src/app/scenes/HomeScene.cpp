@@ -28,6 +28,9 @@
 #include "media/GameIntroDataConfig.h"
 #include "media/YoutubeVideoPlayer.h"
 #include "online/leaderboards/LeaderboardScene.h"
+#include "rewards/coins/CoinView.h"
+#include "rewards/core/RewardPopupView.h"
+#include "rewards/login_bonus/LoginBonusView.h"
 #include "ui/CommonPopup.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
@@ -95,6 +98,14 @@ void BuildIntro(Transform* canvas, GameObject* title) {
   container->SetActive(false);
 }
 
+// The login bonus with its popup, the coin view, and the reward popup of the
+// claimed days, built last so that it draws above the login popup.
+void BuildRewards(Transform* canvas) {
+  CoinView::Build(canvas, HomeScene::kCoinViewPosition);
+  LoginBonusView::Build(canvas, HomeScene::kLoginBonusButtonPosition);
+  RewardPopupView::Build(canvas);
+}
+
 }  // namespace
 
 void HomeScene::Build() {
@@ -139,6 +150,7 @@ void HomeScene::Build() {
 
   CommonPopupView::Build(root);
   ExitGamePopupView::Build(root);
+  BuildRewards(root);
 }
 
 void RegisterHomeScene() {

@@ -25,6 +25,12 @@
 //     "CommonPopup"    CommonPopup ("Container" inactive: title, message,
 //                      four buttons, close control, icon)
 //     "ExitGamePopup"  (ExitGamePopupView)
+//     "CoinView"       the coin balance (CoinView), at kCoinViewPosition
+//     "LoginBonusButton", "LoginBonusPopup" and the "LoginBonusController"
+//                      object (LoginBonusView), the button at
+//                      kLoginBonusButtonPosition
+//     "RewardPopup"    the claimed rewards, with the "RewardSystem" object
+//                      (RewardPopupView), above the login popup
 // The pictures are the sprites the start-up loader stored in
 // GameAssetManager; where one is missing (a run that opens "Home" directly)
 // a plain colour takes its place. Positions are canvas units from the canvas
@@ -49,6 +55,8 @@ class HomeScene {
   // The generated intros are 5:3; the picture fills the width.
   static constexpr engine::Vec2 kIntroVideoSize{540, 324};
   static constexpr engine::Vec2 kSkipPosition{190, 430};
+  static constexpr engine::Vec2 kCoinViewPosition{-180, 448};
+  static constexpr engine::Vec2 kLoginBonusButtonPosition{-190, -230};
 
   // Makes the scene's objects (the registered builder).
   static void Build();

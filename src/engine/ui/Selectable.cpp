@@ -46,9 +46,10 @@ void Selectable::LateUpdate() { ApplyTransition(); }
 
 void Selectable::ApplyTransition() {
   SelectionState state = currentSelectionState();
-  if (applied_ && state == appliedState_) return;
+  if (applied_ && state == appliedState_ && colors == appliedColors_) return;
   applied_ = true;
   appliedState_ = state;
+  appliedColors_ = colors;
   if (transition == Transition::ColorTint) {
     Graphic* g = targetGraphic.get();
     if (!g) return;

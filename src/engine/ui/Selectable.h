@@ -31,6 +31,8 @@ struct ColorBlock {
   Color disabledColor{0.7843f, 0.7843f, 0.7843f, 0.502f};
   float colorMultiplier = 1;
   float fadeDuration = 0.1f;
+
+  bool operator==(const ColorBlock&) const = default;
 };
 
 struct SpriteState {
@@ -80,6 +82,7 @@ class Selectable : public Component,
   bool pointerDown_ = false;
   bool pointerInside_ = false;
   bool applied_ = false;
+  ColorBlock appliedColors_;  // a colour set written back later shows at the next check
   SelectionState appliedState_ = SelectionState::Normal;
 };
 

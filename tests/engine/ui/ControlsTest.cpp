@@ -147,3 +147,23 @@ TEST_F(ToggleTest, GroupKeepsExactlyOneOnUnlessSwitchOffIsAllowed) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+// A colour set written back to a button after it is shown takes effect at
+// its next check, as the state changes do; nothing else changes colour.
+TEST_F(UiTest, AColourSetWrittenBackToAButtonShowsAtItsNextCheck) {
+  Image* image = Box("Button", nullptr, {100, 40});
+  auto* button = image->gameObject()->AddComponent<Button>();
+  engine.RunFrames(2);
+  EXPECT_EQ(image->tintColor(), (Color{1, 1, 1, 1}));
+  ColorBlock colours = button->colors;
+  colours.normalColor = Color{0.5f, 0.5f, 0.5f, 1};
+  button->colors = colours;
+  engine.RunFor(0.5);
+  EXPECT_EQ(image->tintColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+}  // namespace
+}  // namespace ui_test

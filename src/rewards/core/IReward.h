@@ -1,11 +1,14 @@
 #pragma once
 // IReward: a reward as everything that passes rewards around reads it.
+// SpecialRewardId is unset for a reward made in code without one, and the
+// empty text for an authored random grant; RewardSystem tells the two apart.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "rewards/core/RewardType.h"
 
 class IReward {
  public:
@@ -15,7 +18,7 @@ class IReward {
   virtual int32_t Num() const = 0;
   virtual const std::string& Title() const = 0;
   virtual const std::string& Description() const = 0;
-  virtual const std::string& SpecialRewardId() const = 0;
+  virtual const std::optional<std::string>& SpecialRewardId() const = 0;
 };
 
 using RewardList = std::vector<std::shared_ptr<const IReward>>;
