@@ -63,6 +63,7 @@ constexpr CommandName kCommands[] = {
     {"hold", InputScript::Command::Hold},   {"press", InputScript::Command::Press},
     {"shot", InputScript::Command::Shot},   {"quit", InputScript::Command::Quit},
     {"tap-at", InputScript::Command::TapAt}, {"scene", InputScript::Command::Scene},
+    {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
 };
 
 // Fills `step` from the words after the command; answers why not.
@@ -103,6 +104,7 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
   switch (step.command) {
     case Command::Music:
     case Command::Wait:
+    case Command::Background:
       refused = seconds(NextWord(rest));
       break;
     case Command::Tap:
@@ -122,10 +124,12 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     case Command::Press:
     case Command::Shot:
     case Command::Scene:
+    case Command::WaitLog:
       if (rest.empty())
-        return command + (step.command == Command::Shot    ? " needs a file name"
-                          : step.command == Command::Scene ? " needs a scene name"
-                                                           : " needs an object path");
+        return command + (step.command == Command::Shot      ? " needs a file name"
+                          : step.command == Command::Scene   ? " needs a scene name"
+                          : step.command == Command::WaitLog ? " needs a text"
+                                                             : " needs an object path");
       step.text = std::string(rest);
       return std::nullopt;
     case Command::Quit:

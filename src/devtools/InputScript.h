@@ -14,6 +14,10 @@
 //   tap-at X Y     a finger down at the screen point (X, Y) in pixels, origin
 //                  bottom left, up next frame (a row of a scrolled list)
 //   scene NAME     wait until NAME is the active scene
+//   wait-log TEXT  wait until a log line holding TEXT has been written since
+//                  the script started
+//   background S   send the application to the background, and S seconds
+//                  of unscaled time later back to the foreground
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
@@ -29,16 +33,16 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, WaitLog, Background };
 
   struct Step {
     Command command = Command::Quit;
     int line = 0;         // 1-based line of the file
-    double seconds = 0;   // music, wait, hold
+    double seconds = 0;   // music, wait, hold, background
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left
-    std::string text;     // wait-for, press: object path; shot: file; scene: name
+    std::string text;     // wait-for, press: object path; shot: file; scene: name; wait-log: text
   };
 
   static constexpr int kLanes = 4;

@@ -29,7 +29,8 @@ std::string LinePrefix(int line) { return "input script: line " + std::to_string
 bool IsWait(InputScript::Command command) {
   using Command = InputScript::Command;
   return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
-         command == Command::Press || command == Command::Scene;
+         command == Command::Press || command == Command::Scene || command == Command::WaitLog ||
+         command == Command::Background;
 }
 
 }  // namespace
@@ -41,9 +42,18 @@ InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
   beforeInputHook_ =
       world_.AddStageHook(engine::FrameStage::FrameStart, [this] { BeforeInput(); }, kBeforeInputOrder);
   afterDrawHook_ = world_.AddStageHook(engine::FrameStage::EndOfFrame, [this] { AfterDraw(); });
+  for (const InputScript::Step& step : script_.steps())
+    if (step.command == InputScript::Command::WaitLog) awaitedLogs_.emplace_back(step.text, false);
+  if (!awaitedLogs_.empty())
+    logSink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
+      std::lock_guard<std::mutex> hold(awaitedLogsLock_);
+      for (auto& [text, seen] : awaitedLogs_)
+        if (!seen && line.text.find(text) != std::string::npos) seen = true;
+    });
 }
 
 InputScriptPlayer::~InputScriptPlayer() {
+  if (logSink_ != 0) engine::Log::RemoveSink(logSink_);
   world_.RemoveStageHook(beforeInputHook_);
   world_.RemoveStageHook(afterDrawHook_);
 }
@@ -114,6 +124,10 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return true;
     case Command::Scene:
       return engine::SceneManager::activeSceneName() == step.text;
+    case Command::WaitLog:
+      return WaitLog(step);
+    case Command::Background:
+      return Background(step);
     case Command::Shot:
       shots_.push_back({step.line, step.text});
       return true;
@@ -122,6 +136,24 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       engine::Application::Quit();
       return true;
   }
+  return true;
+}
+
+bool InputScriptPlayer::WaitLog(const InputScript::Step& step) const {
+  std::lock_guard<std::mutex> hold(awaitedLogsLock_);
+  for (const auto& [text, seen] : awaitedLogs_)
+    if (text == step.text) return seen;
+  return false;
+}
+
+bool InputScriptPlayer::Background(const InputScript::Step& step) {
+  if (!inBackground_) {
+    inBackground_ = true;
+    world_.SendApplicationPause(true);
+  }
+  if (Now() - waitSince_ < step.seconds - kTimeSlack) return false;
+  inBackground_ = false;
+  world_.SendApplicationPause(false);
   return true;
 }
 

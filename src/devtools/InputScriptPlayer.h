@@ -38,6 +38,7 @@
 // - The run ending while a line still waits logs "input script: line N
 //   never completed" as an error (Finish).
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ class InputScriptPlayer {
   bool Run(const InputScript::Step& step);
   bool Tap(const InputScript::Step& step, double holdSeconds);
   bool Press(const InputScript::Step& step);
+  bool WaitLog(const InputScript::Step& step) const;
+  bool Background(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds);
   void ReleaseDueFingers();
   void LogSceneChange();
@@ -100,6 +103,12 @@ class InputScriptPlayer {
   std::vector<Finger> fingers_;
   std::vector<Shot> shots_;
   std::string lastScene_;
+  // wait-log: the script's texts and whether a log line held each yet.
+  // Log sinks run on the writing thread.
+  std::vector<std::pair<std::string, bool>> awaitedLogs_;
+  mutable std::mutex awaitedLogsLock_;
+  int logSink_ = 0;
+  bool inBackground_ = false;
   int beforeInputHook_ = 0;
   int afterDrawHook_ = 0;
 };

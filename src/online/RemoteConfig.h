@@ -45,6 +45,8 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& FirstLaunchKeys();
   // The song lists' switch of the cells with the song-option button.
   static const std::vector<std::string_view>& SongListKeys();
+  // The ads' timing, switches and unit ids.
+  static const std::vector<std::string_view>& AdsKeys();
 
   void Awake() override;
   void Update() override;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ads/BannerArea.h"
 #include "achievements/AchievementCenterController.h"
 #include "achievements/AchievementCenterPanel.h"
 #include "app/GameStatic.h"
@@ -169,6 +170,7 @@ void ModeSelectScene::Build() {
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
+  BannerArea::AddToScreen(root);  // the bottom banner's strip
 }
 
 void ModeSelectScene::Register() { engine::SceneRegistry::Register(std::string(kName), &ModeSelectScene::Build); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/BannerArea.h"
 #include "app/GameStatic.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
@@ -139,6 +140,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   GameObject::New("SongDiscAvatar")->AddComponent<SongDiscAvatar>();
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
+  BannerArea::AddToScreen(root);  // the bottom banner's strip
 }
 
 SongListScene::CellTemplates SongListScene::CellTemplates::Of(GameMode mode, SongCellTemplates::CellFactory addCell) {

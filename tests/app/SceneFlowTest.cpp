@@ -150,13 +150,16 @@ TEST_F(SceneFlow, TheAdsManagerAnswersEveryRequestOnceAndClosesOnlyAShownAd) {
     return std::pair{[&heard, who](bool shown) { heard.push_back(who + (shown ? ":shown" : ":none")); },
                      [&heard, who] { heard.push_back(who + ":closed"); }};
   };
+  // The ads load at start; no interstitial in the first 5 s of real time.
+  app.RunFor(6);
   auto [firstShown, firstClosed] = listen("main");
   manager->ShowAdsAndLoading(true, firstShown, firstClosed);
   auto [secondShown, secondClosed] = listen("busy");
-  manager->ShowAdsAndLoading(false, secondShown, secondClosed);
-  EXPECT_EQ(heard, (std::vector<std::string>{"busy:none"})) << "a request while one runs is declined at once";
+  manager->ShowAdsAndLoading(true, secondShown, secondClosed);
+  EXPECT_EQ(heard, (std::vector<std::string>{"main:shown", "busy:none"}))
+      << "each answered at once; the second within the gap is declined";
   app.RunUntil([&] { return heard.size() == 3; }, 60);
-  EXPECT_EQ(heard, (std::vector<std::string>{"busy:none", "main:shown", "main:closed"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"main:shown", "busy:none", "main:closed"}));
   EXPECT_TRUE(DesignEvents().empty()) << "a main-screen ad sends no event";
   EXPECT_FALSE(manager->isRequesting());
 

@@ -71,7 +71,7 @@ TEST(RewardedAd, TheRewardedAdThenTheRewardedInterstitialPayAndEachShowEndsOnce)
     RewardedAds ads(c.kinds);
     EXPECT_EQ(ads.ShowRewarded(), std::vector<std::string>{c.outcome});
     EXPECT_FALSE(engine::Ads::Get().isShowingFullScreen());
-    EXPECT_TRUE(ads.manager->isBannerShown) << "the banner comes back after the ad";
+    EXPECT_TRUE(ads.manager->isShowBanner) << "the banner comes back after the ad";
   }
 }
 

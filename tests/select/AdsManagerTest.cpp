@@ -18,7 +18,7 @@ TEST(AdsManagerRewarded, ARewardedAdIsReadyAfterWakeAndAgainAfterEachShow) {
   engine::Ads::Local()->set_deliverFromWorkerThread(false);
   auto* manager = engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
   app.RunFrames(3);
-  auto ready = [] { return engine::Ads::Get().IsReady(engine::AdKind::Rewarded, AdsManager::kRewardedUnitId); };
+  auto ready = [] { return engine::Ads::Get().IsReady(engine::AdKind::Rewarded, "local/rewarded"); };
   EXPECT_TRUE(ready()) << "loaded at wake";
   for (int show = 0; show < 3; ++show) {
     SCOPED_TRACE(show);
