@@ -54,7 +54,7 @@ const std::vector<std::string_view>& RemoteConfig::AdsKeys() {
   static const std::vector<std::string_view> keys{"TBTAVIDEO", "TBTAVIDEO2", "NTPGCSADS", "ISBINGAME", "NUMLVSBING",
                                                   "ADMOBAEM",  "ADSVOLUME",  "ADSBANNER", "ADSFULLID", "ADSREWARD",
                                                   "ADSREFULL", "ADSOPENID",  "NTPGCSOADS", "NTSAOD",   "TBNAAAOA",
-                                                  "TIMEWLAOA"};
+                                                  "TIMEWLAOA", "TPGSCSA"};
   return keys;
 }
 

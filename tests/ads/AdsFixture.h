@@ -16,6 +16,7 @@
 #include "engine/store/AppPaths.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "ui/UiTemplates.h"
 

@@ -85,9 +85,15 @@ TEST(AdsRewardedFlow, EachWayEndsWithExactlyOneOutcome) {
     EXPECT_EQ(o.success, c.success);
     EXPECT_EQ(o.fail, c.fail);
     EXPECT_EQ(o.skip, c.skip);
-    if (o.success) EXPECT_TRUE(o.successOnMain);
-    if (c.log) EXPECT_TRUE(w.app.logs().Contains(c.log));
-    if (c.design) EXPECT_EQ(DesignCount(c.design), 1);
+    if (o.success) {
+      EXPECT_TRUE(o.successOnMain);
+    }
+    if (c.log) {
+      EXPECT_TRUE(w.app.logs().Contains(c.log));
+    }
+    if (c.design) {
+      EXPECT_EQ(DesignCount(c.design), 1);
+    }
   }
 }
 

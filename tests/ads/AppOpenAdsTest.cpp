@@ -105,8 +105,8 @@ TEST(AppOpenAds, TheForegroundPathKeepsTheGapFromEveryStamp) {
     EXPECT_TRUE(w.appOpen->AppOpen_IsAdAvailable(false)) << "the home path ignores the stamps";
     w.app.world().SendApplicationPause(true);
     w.app.world().SendApplicationPause(false);
-    w.app.RunFrames(3);
-    EXPECT_EQ(w.OnScreen(), c.shows);
+    w.app.RunFrames(2);
+    EXPECT_EQ(w.appOpen->shownCount == 1, c.shows);
     EXPECT_TRUE(w.app.logs().Contains("App State is Background"));
     EXPECT_TRUE(w.app.logs().Contains("App State is Foreground"));
   }
@@ -133,8 +133,8 @@ TEST(AppOpenAds, ALateLoadStaysReadyForTheForeground) {
   EXPECT_TRUE(w.appOpen->hasLoadedAd());
   w.app.world().SendApplicationPause(true);
   w.app.world().SendApplicationPause(false);
-  w.app.RunFrames(3);
-  EXPECT_TRUE(w.OnScreen());
+  w.app.RunFrames(2);
+  EXPECT_EQ(w.appOpen->shownCount, 1);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ namespace {
 
 struct Screen {
   engine::testing::HeadlessEngine app;
-  engine::GameObject* canvas = engine::GameObject::New("Canvas");
+  engine::GameObject* canvas = nullptr;
   BannerArea* area = nullptr;
   engine::RectTransform* button = nullptr;
   Screen() {
-    canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>();
-    canvas->rectTransform()->set_sizeDelta({1080, 1920});
+    // A canvas 1080 units wide: a screen of 1080 pixels at constant pixel size.
+    app.backend().set_screenSize({1080, 1920});
+    canvas = engine::NewCanvas("Canvas")->gameObject();
     button = engine::NewUIObject("Button", canvas->transform(), {200, 80})->rectTransform();
     button->set_anchorMin({0.5f, 0});
     button->set_anchorMax({0.5f, 0});

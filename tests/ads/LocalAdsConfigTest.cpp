@@ -2,8 +2,10 @@
 // its application-state notices.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
+#include "engine/platform/Platform.h"
 #include "engine/services/Ads.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "engine/store/AppPaths.h"

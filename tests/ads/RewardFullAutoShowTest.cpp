@@ -44,10 +44,11 @@ TEST(RewardFullAutoShow, CountsDownThenShowsTheAdAndARewardRaisesAutoRunOnce) {
   AutoShow s;
   ASSERT_TRUE(w.Ready(AdKind::RewardedInterstitial, "local/rewarded-interstitial"));
   s.show->gameObject()->SetActive(true);
-  std::vector<std::string> seen{s.countdown->text->text()};
-  for (int i = 0; i < 4 && s.active(); ++i) {
-    w.app.RunFor(1);
-    if (s.active()) seen.push_back(s.countdown->text->text());
+  // The texts shown while it is up, each once.
+  std::vector<std::string> seen{s.countdown->text->text};
+  for (int frame = 0; frame < 5 * 60 && s.active(); ++frame) {
+    w.app.RunFrame();
+    if (s.active() && s.countdown->text->text != seen.back()) seen.push_back(s.countdown->text->text);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1"}));
   EXPECT_FALSE(s.active()) << "hidden once the ad is asked for";
