@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "ads/BannerArea.h"
 #include "achievements/AchievementCenterController.h"
 #include "achievements/AchievementCenterPanel.h"
+#include "ads/BannerArea.h"
 #include "app/GameStatic.h"
 #include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"

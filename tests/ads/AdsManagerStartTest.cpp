@@ -4,6 +4,10 @@
 #include "ads/AdsData.h"
 #include "ads/AdsFixture.h"
 #include "app/GameStatic.h"
+#include "app/LevelController.h"
+#include "app/SceneController.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneRegistry.h"
 
 using namespace ads_test;
 using engine::AdKind;
@@ -103,6 +107,29 @@ TEST(AdsManagerBanner, InGameSwitchesDecideShowAndHide) {
   m.hideBannerView(false);
   EXPECT_FALSE(m.isShowBanner);
   EXPECT_EQ(BannerArea::heightDevideWidth, 0);
+}
+
+TEST(AdsManagerBanner, InTheGameSceneTheBannerNeedsTheSwitchAndEnoughSongs) {
+  struct Case {
+    int isBInGame, songs;
+    bool shows;
+  };
+  for (Case c : {Case{0, 20, false}, Case{1, 19, false}, Case{1, 20, true}}) {
+    SCOPED_TRACE(c.isBInGame * 100 + c.songs);
+    AdsWorld w;
+    engine::SceneRegistry::Register(std::string(SceneController::SCENE_GAME), [] {});
+    ASSERT_TRUE(w.app.LoadScene(std::string(SceneController::SCENE_GAME)));
+    engine::GameObject::New("Play state")->AddComponent<LevelController>();
+    w.app.RunFrames(2);
+    ASSERT_TRUE(LevelController::ins);
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), LevelController::GetSceneGameName());
+    GameConstants::ISBINGAME = c.isBInGame;
+    engine::PreferenceStore::Default().SetInt("number_time_play_song", c.songs);
+    w.manager->hideBannerView(true);
+    w.manager->showBannerView(true);
+    EXPECT_EQ(w.manager->isShowBanner, c.shows);
+    EXPECT_EQ(w.app.logs().Contains(AdsManager::kInGameBannerSkipLog), !c.shows);
+  }
 }
 
 TEST(AdsManagerBanner, AZeroWidthBannerLeavesTheRatio) {

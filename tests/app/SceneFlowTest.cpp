@@ -97,14 +97,20 @@ TEST_P(AdGate, AsksTheAdsFlowFromThePlayCountOnAndActivatesAfterItsAnswer) {
   behaviour.failToLoad = !c.fills;
   behaviour.showFrames = 40;
   ads->Configure(engine::AdKind::Interstitial, behaviour);
-  app.RunFrame();
+  // The ads load at start; scene loads use the other flow, here without a
+  // gap of its own, past the first seconds no interstitial may use. Each ask
+  // then costs one interstitial request: for the ad that failed to load, or
+  // at the close of the one shown.
+  GameConstants::TBTAVIDEO2 = 0;
+  app.RunFor(6);
+  const int loadsAtStart = ads->interstitialLoads;
 
   from->LoadScene("Target");
   // The gate comes delayLoadingTime (1 s, 32 frames) after the overlay.
   const int64_t gateFrame = app.world().time().frameCount + 32;
   ASSERT_TRUE(RunUntilActive("Target"));
   const int64_t waited = app.world().time().frameCount - gateFrame;
-  EXPECT_EQ(ads->interstitialLoads, c.expectedAsks);
+  EXPECT_EQ(ads->interstitialLoads - loadsAtStart, c.expectedAsks);
   if (c.waitsForClose) {
     EXPECT_GE(waited, behaviour.showFrames) << "activation waits for the ad to close";
     EXPECT_FALSE(ads->isShowingFullScreen());
@@ -119,7 +125,7 @@ TEST_P(AdGate, AsksTheAdsFlowFromThePlayCountOnAndActivatesAfterItsAnswer) {
   ASSERT_NE(next, nullptr);
   next->LoadScene("Other");
   ASSERT_TRUE(RunUntilActive("Other"));
-  EXPECT_EQ(ads->interstitialLoads, 2 * c.expectedAsks);
+  EXPECT_EQ(ads->interstitialLoads - loadsAtStart, 2 * c.expectedAsks);
 }
 
 const GateCase kGateCases[] = {

@@ -259,7 +259,10 @@ TEST_F(GameUITest, ReplayAndHomeSoundConfirmAndActOneSecondLaterOnce) {
 
 TEST_F(GameUITest, TheWeekClearScreenReplacesTheResultAndAsksForAnInterstitial) {
   auto* ads = engine::GameObject::New("Ads")->AddComponent<AdsManager>();
-  app_.RunFrame();
+  // A loaded interstitial, past the first seconds no interstitial may use;
+  // the screen's request is not the main flow, whose gap is set to none.
+  GameConstants::TBTAVIDEO2 = 0;
+  app_.RunFor(6);
   f_.hud->ShowResultScreen();
   EXPECT_TRUE(f_.Find("GameResult")->activeSelf());
   EXPECT_FALSE(f_.game->tTapArea->gameObject()->activeSelf());
