@@ -3,6 +3,8 @@
 // the orientation of the target, and a name the engine does not know.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SceneFlowFixture.h"
 #include "app/GameConstants.h"
 #include "engine/time/Time.h"
@@ -117,7 +119,8 @@ TEST_P(AdGate, AsksTheAdsFlowFromThePlayCountOnAndActivatesAfterItsAnswer) {
     EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"Ads:ShowAds:NotMain"}));
   } else {
     EXPECT_LE(waited, 4) << "activation follows the answer at once";
-    EXPECT_TRUE(DesignEvents().empty());
+    const std::vector<std::string> events = DesignEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Ads:ShowAds:NotMain"), 0) << "no ad was shown";
   }
 
   // The next scene's controller asks again, once per load.

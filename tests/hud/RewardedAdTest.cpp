@@ -25,7 +25,7 @@ struct RewardedAds {
     for (const auto& [kind, behaviour] : kinds) engine::Ads::Local()->Configure(kind, behaviour);
     engine::Ads::Local()->set_deliverFromWorkerThread(false);
     manager = engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
-    app.RunFrames(3);
+    app.RunFrames(6);  // the provider initialises and the ads load
   }
 
   // Shows a rewarded ad and runs until it has ended; the outcomes in order.

@@ -44,6 +44,7 @@ TEST_F(GameEntry, ANewPlayerLoadsTheGameOneSecondAfterTheStartWithoutAnAdRequest
 }
 
 TEST_F(GameEntry, FromTheSecondGameARefusedAdLoadsTheGameAtOnce) {
+  GameConstants::TBTAVIDEO2 = 0;  // the entry's (not main) flow without a gap of its own
   PlayerDataPrefs::SetPlayGameCount(2);
   NoAds();  // the interstitial fails to load: the ad manager answers no
   StartAds();
@@ -55,6 +56,7 @@ TEST_F(GameEntry, FromTheSecondGameARefusedAdLoadsTheGameAtOnce) {
 }
 
 TEST_F(GameEntry, AShownInterstitialLoadsTheGameWhenItCloses) {
+  GameConstants::TBTAVIDEO2 = 0;  // the entry's (not main) flow without a gap of its own
   PlayerDataPrefs::SetPlayGameCount(5);
   ShowableInterstitial();
   StartAds();
