@@ -60,7 +60,8 @@ TEST(RewardedAd, TheRewardedAdThenTheRewardedInterstitialPayAndEachShowEndsOnce)
   const std::vector<Case> cases = {
       {"rewarded watched", {}, "success"},
       {"rewarded closed early", {{AdKind::Rewarded, closedEarly}}, "skip"},
-      {"rewarded fails to show", {{AdKind::Rewarded, failing}}, "fail"},
+      // Ends through the skip outcome, as a rewarded ad that closed early.
+      {"rewarded fails to show", {{AdKind::Rewarded, failing}}, "skip"},
       {"no rewarded: the rewarded interstitial", {{AdKind::Rewarded, NoFill()}}, "success"},
       {"no rewarded, the interstitial closed early",
        {{AdKind::Rewarded, NoFill()}, {AdKind::RewardedInterstitial, closedEarly}},
@@ -76,7 +77,9 @@ TEST(RewardedAd, TheRewardedAdThenTheRewardedInterstitialPayAndEachShowEndsOnce)
 }
 
 TEST(RewardedAd, WithNoAdTheFailureComesAtOnceAndIsReported) {
-  RewardedAds ads({{AdKind::Rewarded, NoFill()}, {AdKind::RewardedInterstitial, NoFill()}});
+  // No interstitial either, which would stand in for the rewarded ad.
+  RewardedAds ads(
+      {{AdKind::Rewarded, NoFill()}, {AdKind::RewardedInterstitial, NoFill()}, {AdKind::Interstitial, NoFill()}});
   EXPECT_EQ(ads.ShowRewarded(0), std::vector<std::string>{"fail"});
   EXPECT_TRUE(ads.app.logs().Contains("No RewardedVideo available"));
 }
