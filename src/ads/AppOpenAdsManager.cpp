@@ -1,11 +1,15 @@
 #include "ads/AppOpenAdsManager.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "ads/AdsData.h"
+#include "ads/AdsManager.h"
 #include "app/GameConstants.h"
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/services/Ads.h"
+#include "engine/time/Time.h"
 #include "save/PlayerDataPrefs.h"
 
 namespace {
@@ -17,49 +21,78 @@ std::string WithReason(std::string_view pattern, const std::string& reason) {
   return text.replace(at, 3, reason);
 }
 
-constexpr int64_t kSecondsPerHour = 3600;
+constexpr double kSecondsPerHour = 3600;
 
 }  // namespace
 
+void AppOpenAdsManager::OnInstanceCreated() {
+  engine::Ref<AppOpenAdsManager> self(this);
+  appStateListener_ = engine::Ads::Get().AddAppStateListener([self](engine::AppState state) {
+    if (AppOpenAdsManager* manager = self.get()) manager->HandleAppStateChanged(state);
+  });
+}
+
+void AppOpenAdsManager::OnDestroy() {
+  if (appStateListener_ != 0) engine::Ads::Get().RemoveAppStateListener(appStateListener_);
+  appStateListener_ = 0;
+}
+
 void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> loadCb) {
+  std::shared_ptr<AdsData> data = AdsData::Load();
+  if (!data) {
+    engine::Log::Warning("AppOpenAdsManager: no ads data; the app-open ad is not loaded");
+    return;
+  }
+  const std::string unitId = data->appOpenUnitId;
   engine::Ref<AppOpenAdsManager> self(this);
   engine::AdListener listener;
-  listener.loaded = [self, loadCb = std::move(loadCb)] {
+  listener.loaded = [self, unitId, loadCb = std::move(loadCb)] {
     AppOpenAdsManager* manager = self.get();
     if (!manager) return;
-    manager->OnAdLoaded();
+    manager->loadedAd = unitId;
+    manager->loadTime = engine::WallClock::UtcNow();
+    engine::Log::Info("Load app open ad at " + engine::FormatInvariantMinute(engine::WallClock::LocalNow()));
     if (loadCb) loadCb();
   };
   listener.failedToLoad = [](const std::string& error) { engine::Log::Info(WithReason(kLoadFailedLog, error)); };
-  listener.shown = [self] {
-    if (!self) return;
-    engine::Log::Info("Displayed app open ad");
-    self->isShowingAd = true;
-  };
   listener.closed = [self] {
-    if (AppOpenAdsManager* manager = self.get()) manager->OnAdClosed();
+    if (AppOpenAdsManager* manager = self.get()) manager->HandleAppOpenClosed();
   };
   listener.failedToShow = [self](const std::string& error) {
-    if (AppOpenAdsManager* manager = self.get()) manager->OnAdFailedToPresent(error);
+    if (AppOpenAdsManager* manager = self.get()) manager->HandleAppOpenFailedToPresent(error);
+  };
+  listener.shown = [self] {
+    if (AppOpenAdsManager* manager = self.get()) manager->HandleAppOpenPresented();
+  };
+  listener.paid = [](const std::string& currency, int64_t value) {
+    engine::Log::Info("Received paid event. (currency: " + currency + ", value: " + std::to_string(value));
   };
   // The unit is portrait-only by its configuration; the provider takes no
   // orientation of its own.
-  engine::Ads::Get().Load(engine::AdUnit{engine::AdKind::AppOpen, std::string(kAppOpenUnitId)}, std::move(listener));
+  engine::Ads::Get().Load(engine::AdUnit{engine::AdKind::AppOpen, unitId}, std::move(listener));
 }
 
-void AppOpenAdsManager::OnAdLoaded() {
-  hasLoadedAd_ = true;
-  loadTime_ = engine::WallClock::UtcNow();
-  engine::Log::Info("Load app open ad at " + engine::FormatInvariantMinute(engine::WallClock::LocalNow()));
+float AppOpenAdsManager::SmallestGapSeconds() const {
+  const float now = engine::Time::realtimeSinceStartup();
+  // Without an ads manager its stamps keep their starting values.
+  float fullVideo = -1000000, fullVideo2 = 0, reward = 0;
+  if (const AdsManager* ads = AdsManager::ins.get()) {
+    fullVideo = ads->LastTimeShowAdsFullVideo();
+    fullVideo2 = ads->LastTimeShowAdsFullVideo2();
+    reward = ads->lastTimeShowAdsReward;
+  }
+  return std::min({now - fullVideo, now - fullVideo2, now - lastTimeShowAppOpenAd, now - reward});
 }
 
 bool AppOpenAdsManager::AppOpen_IsAdAvailable(bool checkGaps) const {
-  (void)checkGaps;
   // The provider keeps one ad per unit and a new load discards it, so the
   // stored ad counts only while the provider still holds it ready.
-  if (!hasLoadedAd_ || !engine::Ads::Get().IsReady(engine::AdKind::AppOpen, kAppOpenUnitId)) return false;
-  const int64_t age = engine::WallClock::UtcNow().ToUnixSeconds() - loadTime_.ToUnixSeconds();
-  return age < kAdLifetimeHours * kSecondsPerHour;
+  if (!loadedAd || !engine::Ads::Get().IsReady(engine::AdKind::AppOpen, *loadedAd)) return false;
+  const double ageHours =
+      double(engine::WallClock::UtcNow().ToUnixSeconds() - loadTime.ToUnixSeconds()) / kSecondsPerHour;
+  if (!(ageHours < adLifetimeHours)) return false;
+  if (!checkGaps) return true;
+  return SmallestGapSeconds() >= float(GameConstants::TBNAAAOA);
 }
 
 void AppOpenAdsManager::AppOpen_ShowAdIfAvailable(bool checkGaps) {
@@ -67,17 +100,30 @@ void AppOpenAdsManager::AppOpen_ShowAdIfAvailable(bool checkGaps) {
   if (PlayerDataPrefs::GetPlayGameCount() < GameConstants::NTPGCSOADS) return;
   if (!AppOpen_IsAdAvailable(checkGaps)) return;
   if (shownCount >= GameConstants::NTSAOD) return;
+  engine::Ads::Get().Show(engine::AdKind::AppOpen, *loadedAd);
   ++shownCount;
-  engine::Ads::Get().Show(engine::AdKind::AppOpen, kAppOpenUnitId);
 }
 
-void AppOpenAdsManager::OnAdClosed() {
-  engine::Log::Info("Closed app open ad");
-  hasLoadedAd_ = false;
+void AppOpenAdsManager::HandleAppOpenClosed() {
+  engine::Log::Info(std::string(kClosedLog));
+  loadedAd.reset();
   isShowingAd = false;
+  lastTimeShowAppOpenAd = engine::Time::realtimeSinceStartup();
+  AppOpen_LoadAds();
 }
 
-void AppOpenAdsManager::OnAdFailedToPresent(const std::string& error) {
+void AppOpenAdsManager::HandleAppOpenFailedToPresent(const std::string& error) {
   engine::Log::Info(WithReason(kPresentFailedLog, error));
-  hasLoadedAd_ = false;
+  loadedAd.reset();
+  AppOpen_LoadAds();
+}
+
+void AppOpenAdsManager::HandleAppOpenPresented() {
+  engine::Log::Info("Displayed app open ad");
+  isShowingAd = true;
+}
+
+void AppOpenAdsManager::HandleAppStateChanged(engine::AppState state) {
+  engine::Log::Info(std::string("App State is ") + engine::AppStateName(state));
+  if (state == engine::AppState::Foreground) AppOpen_ShowAdIfAvailable(true);
 }

@@ -1,63 +1,76 @@
 #pragma once
 // AppOpenAdsManager: the app-open ad, over the engine's ads provider. One
 // instance for the process, made by the first Instance() and kept across
-// scene changes. It holds at most one loaded ad.
+// scene changes; when Instance() makes it, it subscribes to the provider's
+// application-state notices. It holds at most one loaded ad.
 //
-// AppOpen_LoadAds(loadCb) starts one load (portrait) and returns at once.
-// When the ad fills it is stored with its load time ("Load app open ad at
-// ..." is logged) and `loadCb`, when given, runs once; a failed load logs
-// "Failed to load the ad. (reason: <error>)", keeps what was stored and
-// never runs `loadCb`. Nothing is retried. Callbacks arrive on the main
-// thread.
+// Two moments show an ad: the home screen's first start (the home screen
+// asks, without the gap rule) and every return to the foreground (asked here,
+// with the gap rule), on whatever screen is open.
+//
+// AppOpen_LoadAds(loadCb) starts one load of AdsData's app-open unit and
+// returns at once. A filled ad is stored with its UTC load time ("Load app
+// open ad at ..." is logged) and `loadCb`, when given, runs once; a failed
+// load logs "Failed to load the ad. (reason: <error>)", keeps what was stored
+// and never runs `loadCb`. Nothing is retried.
 //
 // AppOpen_ShowAdIfAvailable(checkGaps) shows the stored ad only when, in
-// this order: no app-open ad is showing, the stored play count
-// ("number_time_play_game") is at least GameConstants::NTPGCSOADS, an ad is
-// stored (and the provider still holds it) and younger than
-// kAdLifetimeHours (UTC), and fewer than
-// GameConstants::NTSAOD app-open ads were shown in this launch. A show is
-// counted at once, before the provider reports anything; an ad that then
-// fails to appear still counts. `isShowingAd` is set when the ad has
-// appeared and cleared when it closes; a closed or failed ad leaves the slot
-// empty.
+// this order: no app-open ad is on screen, the stored games-played count
+// ("number_time_play_game") is at least NTPGCSOADS, an ad is stored and
+// younger than kAdLifetimeHours, with `checkGaps` at least TBNAAAOA seconds
+// have passed since each of AdsManager's three stamps and
+// `lastTimeShowAppOpenAd`, and fewer than NTSAOD app-open ads were shown in
+// this run. A show is counted at once; one that fails to appear still counts.
+// A closed ad stamps `lastTimeShowAppOpenAd` and loads the next one.
 //
-// Not built yet: the gap rule against the other ad kinds' last show times
-// (`checkGaps` is accepted and not read) and the show on a return to the
-// foreground.
+// The handlers run where the provider delivers its events: the main thread.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/Singleton.h"
+#include "engine/services/AdsProvider.h"
 #include "engine/time/WallClock.h"
 
 class AppOpenAdsManager : public Singleton<AppOpenAdsManager> {
   ENGINE_COMPONENT(AppOpenAdsManager)
 
  public:
-  static constexpr std::string_view kAppOpenUnitId = "app_open";
   static constexpr int kAdLifetimeHours = 4;
   static constexpr std::string_view kLoadFailedLog = "Failed to load the ad. (reason: {0})";
   static constexpr std::string_view kPresentFailedLog = "Failed to present the ad (reason: {0})";
+  static constexpr std::string_view kClosedLog = "Closed app open ad";
 
+  // The unit id the stored ad was loaded for, or none.
+  std::optional<std::string> loadedAd;
   bool isShowingAd = false;
-  int shownCount = 0;  // app-open ads shown in this launch; never reset
-  // The engine's real time since start-up from which the app-open ad's
-  // cooldown counts; the result panel sets it when it opens.
-  float lastTimeShowAppOpenAd = 0;
+  engine::DateTime loadTime{};
+  int adLifetimeHours = kAdLifetimeHours;
+  int shownCount = 0;  // app-open ads shown in this run; never reset
+  // The engine's real-time clock when the last app-open ad closed; the result
+  // panel also sets it when it opens.
+  float lastTimeShowAppOpenAd = -1000000;
+  bool isInit = false;
 
   void AppOpen_LoadAds(std::function<void()> loadCb = {});
-  // Whether the stored ad may be shown now: one is stored and still fresh.
   bool AppOpen_IsAdAvailable(bool checkGaps) const;
   void AppOpen_ShowAdIfAvailable(bool checkGaps);
+  void OnInit() { isInit = true; }
 
-  bool hasLoadedAd() const { return hasLoadedAd_; }
+  bool hasLoadedAd() const { return loadedAd.has_value(); }
+
+  void OnDestroy() override;
+
+ protected:
+  void OnInstanceCreated() override;
 
  private:
-  void OnAdLoaded();
-  void OnAdClosed();
-  void OnAdFailedToPresent(const std::string& error);
+  void HandleAppStateChanged(engine::AppState state);
+  void HandleAppOpenClosed();
+  void HandleAppOpenFailedToPresent(const std::string& error);
+  void HandleAppOpenPresented();
+  float SmallestGapSeconds() const;
 
-  bool hasLoadedAd_ = false;
-  engine::DateTime loadTime_{};
+  int appStateListener_ = 0;
 };

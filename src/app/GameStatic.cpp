@@ -97,6 +97,13 @@ int GameStatic::getFirstSongLock(GameMode mode) {
   return 0;
 }
 
+bool GameStatic::isRemoveAds() { return Store().GetInt(kRemoveAdsKey, 0) > 0; }
+
+void GameStatic::setRemoveAdsFlag(int value) {
+  Store().SetInt(kRemoveAdsKey, value);
+  Store().Save();
+}
+
 void GameStatic::setSongInfo(std::string_view songId, std::string_view text) {
   Store().SetString(Key(kSongInfoPrefix, songId), text);
   Store().Save();

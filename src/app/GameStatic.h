@@ -18,6 +18,8 @@
 //   "total_number_song_unlock"  songs unlocked so far (int, 0 when absent)
 //   "high_score_star_" + id     stars of a song (int, 0 when absent; read only)
 //   "song_info_" + id           the backend's entry of a song, as JSON text
+//   "remove_ads"                above 0: the player removed ads (int, 0 when
+//                               absent); nothing in the game writes it yet
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,4 +89,8 @@ class GameStatic : public engine::Component {
   static int getFirstSongLock(GameMode mode);
 
   static void setSongInfo(std::string_view songId, std::string_view text);
+
+  static constexpr std::string_view kRemoveAdsKey = "remove_ads";
+  static bool isRemoveAds();
+  static void setRemoveAdsFlag(int value);
 };

@@ -65,6 +65,7 @@ constexpr CommandName kCommands[] = {
     {"tap-at", InputScript::Command::TapAt}, {"scene", InputScript::Command::Scene},
     {"drag", InputScript::Command::Drag},
     {"type", InputScript::Command::Type},   {"log-text", InputScript::Command::LogText},
+    {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
 };
 
 // Fills `step` from the words after the command; answers why not.
@@ -116,6 +117,7 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
   switch (step.command) {
     case Command::Music:
     case Command::Wait:
+    case Command::Background:
       refused = seconds(NextWord(rest));
       break;
     case Command::Tap:
@@ -149,10 +151,12 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     case Command::LogText:
     case Command::Shot:
     case Command::Scene:
+    case Command::WaitLog:
       if (rest.empty())
-        return command + (step.command == Command::Shot    ? " needs a file name"
-                          : step.command == Command::Scene ? " needs a scene name"
-                                                           : " needs an object path");
+        return command + (step.command == Command::Shot      ? " needs a file name"
+                          : step.command == Command::Scene   ? " needs a scene name"
+                          : step.command == Command::WaitLog ? " needs a text"
+                                                             : " needs an object path");
       step.text = std::string(rest);
       return std::nullopt;
     case Command::Quit:

@@ -26,6 +26,10 @@
 //   log-text PATH  wait until the object at PATH is active, then log
 //                  "input script: text PATH: " + its text (a label's or an
 //                  input field's)
+//   wait-log TEXT  wait until a log line holding TEXT has been written since
+//                  the script started
+//   background S   send the application to the background, and S seconds
+//                  of unscaled time later back to the foreground
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
@@ -41,16 +45,17 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background };
 
   struct Step {
     Command command = Command::Quit;
     int line = 0;         // 1-based line of the file
-    double seconds = 0;   // music, wait, hold, drag
+    double seconds = 0;   // music, wait, hold, drag, background
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
-    std::string text;     // wait-for, press, drag, type, log-text: object path; shot: file; scene: name
+    std::string text;     // wait-for, press, drag, type, log-text: object path; shot: file; scene: name;
+                          // wait-log: text
     std::string typed;    // type: the text typed
   };
 

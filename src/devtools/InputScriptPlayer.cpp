@@ -32,7 +32,8 @@ std::string LinePrefix(int line) { return "input script: line " + std::to_string
 bool IsWait(InputScript::Command command) {
   using Command = InputScript::Command;
   return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
-         command == Command::Press || command == Command::Scene || command == Command::Drag;
+         command == Command::Press || command == Command::Scene || command == Command::Drag ||
+         command == Command::WaitLog || command == Command::Background;
 }
 
 // The centre of `object`'s rectangle on the screen, while it covers pixels.
@@ -52,9 +53,18 @@ InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
   beforeInputHook_ =
       world_.AddStageHook(engine::FrameStage::FrameStart, [this] { BeforeInput(); }, kBeforeInputOrder);
   afterDrawHook_ = world_.AddStageHook(engine::FrameStage::EndOfFrame, [this] { AfterDraw(); });
+  for (const InputScript::Step& step : script_.steps())
+    if (step.command == InputScript::Command::WaitLog) awaitedLogs_.emplace_back(step.text, false);
+  if (!awaitedLogs_.empty())
+    logSink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
+      std::lock_guard<std::mutex> hold(awaitedLogsLock_);
+      for (auto& [text, seen] : awaitedLogs_)
+        if (!seen && line.text.find(text) != std::string::npos) seen = true;
+    });
 }
 
 InputScriptPlayer::~InputScriptPlayer() {
+  if (logSink_ != 0) engine::Log::RemoveSink(logSink_);
   world_.RemoveStageHook(beforeInputHook_);
   world_.RemoveStageHook(afterDrawHook_);
 }
@@ -128,6 +138,10 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return engine::SceneManager::activeSceneName() == step.text;
     case Command::Drag:
       return Drag(step);
+    case Command::WaitLog:
+      return WaitLog(step);
+    case Command::Background:
+      return Background(step);
     case Command::Shot:
       shots_.push_back({step.line, step.text});
       return true;
@@ -140,6 +154,24 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       engine::Application::Quit();
       return true;
   }
+  return true;
+}
+
+bool InputScriptPlayer::WaitLog(const InputScript::Step& step) const {
+  std::lock_guard<std::mutex> hold(awaitedLogsLock_);
+  for (const auto& [text, seen] : awaitedLogs_)
+    if (text == step.text) return seen;
+  return false;
+}
+
+bool InputScriptPlayer::Background(const InputScript::Step& step) {
+  if (!inBackground_) {
+    inBackground_ = true;
+    world_.SendApplicationPause(true);
+  }
+  if (Now() - waitSince_ < step.seconds - kTimeSlack) return false;
+  inBackground_ = false;
+  world_.SendApplicationPause(false);
   return true;
 }
 

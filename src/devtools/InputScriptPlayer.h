@@ -47,6 +47,7 @@
 // - The run ending while a line still waits logs "input script: line N
 //   never completed" as an error (Finish).
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ class InputScriptPlayer {
   bool LogText(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
+  bool WaitLog(const InputScript::Step& step) const;
+  bool Background(const InputScript::Step& step);
   void ReleaseDueFingers();
   void LogSceneChange();
   double Now() const;
@@ -117,6 +120,12 @@ class InputScriptPlayer {
   std::vector<Finger> fingers_;
   std::vector<Shot> shots_;
   std::string lastScene_;
+  // wait-log: the script's texts and whether a log line held each yet.
+  // Log sinks run on the writing thread.
+  std::vector<std::pair<std::string, bool>> awaitedLogs_;
+  mutable std::mutex awaitedLogsLock_;
+  int logSink_ = 0;
+  bool inBackground_ = false;
   int beforeInputHook_ = 0;
   int afterDrawHook_ = 0;
 };

@@ -1,5 +1,13 @@
 #include "devtools/RunReport.h"
 
+#include <cstdio>
+
+#include "ads/AdsManager.h"
+#include "ads/AppOpenAdsManager.h"
+#include "ads/BannerArea.h"
+#include "engine/core/Objects.h"
+#include "engine/services/Ads.h"
+
 #include <cmath>
 
 #include "app/LevelController.h"
@@ -108,4 +116,16 @@ std::string RunReport::ResultLine(const KovraGameResult& panel) {
   // time a run that quits on this scene reports.
   if (panel.coinObject && panel.coinObject->activeSelf()) line += " | " + PlainLine(TextOf(panel.coinText));
   return line;
+}
+
+std::optional<std::string> RunReport::AdsLine() {
+  const AdsManager* ads = AdsManager::ins.get();
+  if (!ads) return std::nullopt;
+  const bool bannerOnScreen = ads->bannerView && engine::Ads::Get().IsBannerVisible(ads->bannerView->unitId);
+  // Read without Instance(), which would make one.
+  const AppOpenAdsManager* appOpen = engine::FindObjectOfType<AppOpenAdsManager>();
+  char ratio[32];
+  std::snprintf(ratio, sizeof ratio, "%.4f", double(BannerArea::heightDevideWidth));
+  return std::string("ads: banner ") + (bannerOnScreen ? "1" : "0") + " ratio " + ratio + " app-open " +
+         std::to_string(appOpen ? appOpen->shownCount : 0);
 }

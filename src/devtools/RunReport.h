@@ -27,6 +27,11 @@
 //   result: <caption> | <result text>
 // with tags removed and each line break written " | ", plus " | +<bonus>"
 // while the panel's coin display shows.
+//
+// Whenever an ads manager exists, the last line is
+//   ads: banner <0|1> ratio <BannerArea::heightDevideWidth, 4 decimals>
+//        app-open <app-open ads shown> (one line)
+// where banner says whether the banner is on screen.
 #include <optional>
 #include <string>
 
@@ -52,4 +57,7 @@ class RunReport {
   // The line for the result scene's panel, or none outside it.
   static std::optional<std::string> ResultLine();
   static std::string ResultLine(const KovraGameResult& panel);
+
+  // The ads line for AdsManager::ins, or none.
+  static std::optional<std::string> AdsLine();
 };

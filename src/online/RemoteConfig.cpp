@@ -60,6 +60,14 @@ const std::vector<std::string_view>& RemoteConfig::RewardKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::AdsKeys() {
+  static const std::vector<std::string_view> keys{"TBTAVIDEO", "TBTAVIDEO2", "NTPGCSADS", "ISBINGAME", "NUMLVSBING",
+                                                  "ADMOBAEM",  "ADSVOLUME",  "ADSBANNER", "ADSFULLID", "ADSREWARD",
+                                                  "ADSREFULL", "ADSOPENID",  "NTPGCSOADS", "NTSAOD",   "TBNAAAOA",
+                                                  "TIMEWLAOA", "TPGSCSA"};
+  return keys;
+}
+
 void RemoteConfig::Update() {
   if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
   isLoad = true;
@@ -75,7 +83,7 @@ void RemoteConfig::LoadNewConfig() {
   for (const RemoteField& remote : GameConstants::RemoteFields()) {
     if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key) &&
         !listed(SongListKeys(), remote.key) && !listed(CustomContentKeys(), remote.key) &&
-        !listed(RewardKeys(), remote.key))
+        !listed(RewardKeys(), remote.key) && !listed(AdsKeys(), remote.key))
       continue;
     const std::string missing = std::string(1, char(1)) + "absent";
     const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);

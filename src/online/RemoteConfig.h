@@ -50,12 +50,14 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& CustomContentKeys();
   // The login bonus's switch and the mode lockers' required weeks.
   static const std::vector<std::string_view>& RewardKeys();
+  // The ads' timing, switches and unit ids.
+  static const std::vector<std::string_view>& AdsKeys();
 
   void Awake() override;
   void Update() override;
 
   // Copies each remote value of CatalogueKeys(), FirstLaunchKeys(),
-  // SongListKeys(), CustomContentKeys() and RewardKeys() that is present into its
+  // SongListKeys(), CustomContentKeys(), RewardKeys() and AdsKeys() that is present into its
   // GameConstants field (the field keeps its value when the key is absent
   // or does not parse as the field's type) and caches the text in the
   // preference store under its key.

@@ -6,6 +6,7 @@
 #include "achievements/AchievementCenterController.h"
 #include "achievements/AchievementSceneSet.h"
 #include "achievements/AchievementCenterPanel.h"
+#include "ads/BannerArea.h"
 #include "app/GameStatic.h"
 #include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
@@ -174,6 +175,7 @@ void ModeSelectScene::Build() {
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
   ModeLockerView::Attach(root, root->Find("Modes"));
+  BannerArea::AddToScreen(root);  // the bottom banner's strip
 }
 
 void ModeSelectScene::Register() { engine::SceneRegistry::Register(std::string(kName), &ModeSelectScene::Build); }

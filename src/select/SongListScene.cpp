@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/BannerArea.h"
 #include "app/GameStatic.h"
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
@@ -141,6 +142,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   CoinView::Build(root, kCoinViewPosition);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
+  BannerArea::AddToScreen(root);  // the bottom banner's strip
 }
 
 SongListScene::CellTemplates SongListScene::CellTemplates::Of(GameMode mode, SongCellTemplates::CellFactory addCell) {

@@ -134,8 +134,8 @@ TEST(AppOpenAdsManager, AnAdThatFailsToAppearStillCountsTowardsTheCap) {
   world.app.RunFrames(2);
   EXPECT_EQ(world.manager->shownCount, 1);
   EXPECT_FALSE(world.manager->isShowingAd);
-  EXPECT_FALSE(world.manager->hasLoadedAd());
   EXPECT_TRUE(world.app.logs().Contains("Failed to present the ad (reason: the ad could not be shown)"));
+  EXPECT_TRUE(world.app.RunUntil([&] { return world.manager->hasLoadedAd(); }, 10)) << "the next one loads";
 
   world.ads->Configure(AdKind::AppOpen, {});
   world.Load();

@@ -3,6 +3,8 @@
 // the orientation of the target, and a name the engine does not know.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SceneFlowFixture.h"
 #include "app/GameConstants.h"
 #include "engine/time/Time.h"
@@ -97,21 +99,28 @@ TEST_P(AdGate, AsksTheAdsFlowFromThePlayCountOnAndActivatesAfterItsAnswer) {
   behaviour.failToLoad = !c.fills;
   behaviour.showFrames = 40;
   ads->Configure(engine::AdKind::Interstitial, behaviour);
-  app.RunFrame();
+  // The ads load at start; scene loads use the other flow, here without a
+  // gap of its own, past the first seconds no interstitial may use. Each ask
+  // then costs one interstitial request: for the ad that failed to load, or
+  // at the close of the one shown.
+  GameConstants::TBTAVIDEO2 = 0;
+  app.RunFor(6);
+  const int loadsAtStart = ads->interstitialLoads;
 
   from->LoadScene("Target");
   // The gate comes delayLoadingTime (1 s, 32 frames) after the overlay.
   const int64_t gateFrame = app.world().time().frameCount + 32;
   ASSERT_TRUE(RunUntilActive("Target"));
   const int64_t waited = app.world().time().frameCount - gateFrame;
-  EXPECT_EQ(ads->interstitialLoads, c.expectedAsks);
+  EXPECT_EQ(ads->interstitialLoads - loadsAtStart, c.expectedAsks);
   if (c.waitsForClose) {
     EXPECT_GE(waited, behaviour.showFrames) << "activation waits for the ad to close";
     EXPECT_FALSE(ads->isShowingFullScreen());
     EXPECT_EQ(DesignEvents(), (std::vector<std::string>{"Ads:ShowAds:NotMain"}));
   } else {
     EXPECT_LE(waited, 4) << "activation follows the answer at once";
-    EXPECT_TRUE(DesignEvents().empty());
+    const std::vector<std::string> events = DesignEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Ads:ShowAds:NotMain"), 0) << "no ad was shown";
   }
 
   // The next scene's controller asks again, once per load.
@@ -119,7 +128,7 @@ TEST_P(AdGate, AsksTheAdsFlowFromThePlayCountOnAndActivatesAfterItsAnswer) {
   ASSERT_NE(next, nullptr);
   next->LoadScene("Other");
   ASSERT_TRUE(RunUntilActive("Other"));
-  EXPECT_EQ(ads->interstitialLoads, 2 * c.expectedAsks);
+  EXPECT_EQ(ads->interstitialLoads - loadsAtStart, 2 * c.expectedAsks);
 }
 
 const GateCase kGateCases[] = {
@@ -150,13 +159,16 @@ TEST_F(SceneFlow, TheAdsManagerAnswersEveryRequestOnceAndClosesOnlyAShownAd) {
     return std::pair{[&heard, who](bool shown) { heard.push_back(who + (shown ? ":shown" : ":none")); },
                      [&heard, who] { heard.push_back(who + ":closed"); }};
   };
+  // The ads load at start; no interstitial in the first 5 s of real time.
+  app.RunFor(6);
   auto [firstShown, firstClosed] = listen("main");
   manager->ShowAdsAndLoading(true, firstShown, firstClosed);
   auto [secondShown, secondClosed] = listen("busy");
-  manager->ShowAdsAndLoading(false, secondShown, secondClosed);
-  EXPECT_EQ(heard, (std::vector<std::string>{"busy:none"})) << "a request while one runs is declined at once";
+  manager->ShowAdsAndLoading(true, secondShown, secondClosed);
+  EXPECT_EQ(heard, (std::vector<std::string>{"main:shown", "busy:none"}))
+      << "each answered at once; the second within the gap is declined";
   app.RunUntil([&] { return heard.size() == 3; }, 60);
-  EXPECT_EQ(heard, (std::vector<std::string>{"busy:none", "main:shown", "main:closed"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"main:shown", "busy:none", "main:closed"}));
   EXPECT_TRUE(DesignEvents().empty()) << "a main-screen ad sends no event";
   EXPECT_FALSE(manager->isRequesting());
 

@@ -107,7 +107,8 @@ TEST(FinishSong, TheResultLoadsAfterTheInterstitialOutsideStoryMode) {
   const AdCase cases[] = {
       {"story: no interstitial", GameMode::StoryMode, "song1", true, true, true},
       {"free play, an ad is shown", GameMode::FreePlay, "song1", true, true, false},
-      {"free play, no ad", GameMode::FreePlay, "song1", true, false, false},
+      // The manager answers at once when it holds no ad.
+      {"free play, no ad", GameMode::FreePlay, "song1", true, false, true},
       {"free play, no ads manager", GameMode::FreePlay, "song1", false, false, true},
   };
   for (const AdCase& c : cases) {
@@ -115,6 +116,8 @@ TEST(FinishSong, TheResultLoadsAfterTheInterstitialOutsideStoryMode) {
     EndingGame g(c.mode, c.songId);
     AdsManager* ads = c.withAds ? g.AddAds(c.adFills) : nullptr;
     ASSERT_TRUE(g.Start());
+    // Its ads have loaded by now; no rewarded ad ran in the last seconds.
+    if (ads) ads->lastTimeShowAdsReward = -1000;
     g.game->EndSong();
     EXPECT_EQ(g.game->gameState(), State::PRE_GAME_OVER);
     const bool handedOver = DataTransaction::Instance()->matchRecorder->SongId() == c.songId;

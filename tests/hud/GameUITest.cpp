@@ -186,7 +186,7 @@ TEST(GameUIButtons, SkipTutorialShowsOnlyOnTheFirstStorySongAndPauseHidesOnTheFi
 
 TEST_F(GameUITest, AnimationPhasesHideThePlayHudAndEndAnimationSlidesTheTapAreasBackIn) {
   auto* ads = engine::GameObject::New("Ads")->AddComponent<AdsManager>();
-  ads->isBannerShown = true;
+  ads->isShowBanner = true;
   engine::GameObject* videoObject = engine::GameObject::New("Video", f_.stage->transform());
   f_.stage->videoPlayer = engine::Ref<engine::VideoPlayer>(videoObject->AddComponent<engine::VideoPlayer>());
   videoObject->transform()->set_position({0, 1, 5});  // the stage records it as its place
@@ -209,7 +209,7 @@ TEST_F(GameUITest, AnimationPhasesHideThePlayHudAndEndAnimationSlidesTheTapAreas
   EXPECT_FLOAT_EQ(f_.game->tTapArea2->localPosition().y, 10) << "from above";
   EXPECT_EQ(f_.game->tapAreaMoves, std::vector<float>{0.5f});
   EXPECT_EQ(videoObject->transform()->position(), engine::Vec3(0, 1, 5));
-  EXPECT_FALSE(ads->isBannerShown);
+  EXPECT_FALSE(ads->isShowBanner);
 
   f_.game->tTapArea->set_localPosition({0, -4.5f, 0});
   f_.hud->EndAnimation();
@@ -259,7 +259,10 @@ TEST_F(GameUITest, ReplayAndHomeSoundConfirmAndActOneSecondLaterOnce) {
 
 TEST_F(GameUITest, TheWeekClearScreenReplacesTheResultAndAsksForAnInterstitial) {
   auto* ads = engine::GameObject::New("Ads")->AddComponent<AdsManager>();
-  app_.RunFrame();
+  // A loaded interstitial, past the first seconds no interstitial may use;
+  // the screen's request is not the main flow, whose gap is set to none.
+  GameConstants::TBTAVIDEO2 = 0;
+  app_.RunFor(6);
   f_.hud->ShowResultScreen();
   EXPECT_TRUE(f_.Find("GameResult")->activeSelf());
   EXPECT_FALSE(f_.game->tTapArea->gameObject()->activeSelf());

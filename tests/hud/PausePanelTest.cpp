@@ -46,22 +46,22 @@ TEST(PausePanel, ThePauseButtonActsOnlyWhilePlayingOrInTheTutorialsPause) {
     ASSERT_TRUE(g.Start());
     ASSERT_TRUE(g.RunToMusicTime(1));
     c.before(g);
-    ads->isBannerShown = false;
+    ads->isShowBanner = false;
     const float musicTime = g.musicTime();
     g.Press("PauseButton");
     EXPECT_EQ(g.PanelOpen(), c.opens);
     EXPECT_EQ(g.game->gameState(), c.after);
-    EXPECT_EQ(ads->isBannerShown, c.opens) << "the banner shows with the panel";
+    EXPECT_EQ(ads->isShowBanner, c.opens) << "the banner shows with the panel";
     EXPECT_FLOAT_EQ(PausedGame::timeScale(), c.opens ? 0.0f : 1.0f);
     if (!c.opens) continue;
     g.app.RunFor(2);
     EXPECT_FLOAT_EQ(g.musicTime(), musicTime) << "the music stands still";
     // A press while the panel is open does nothing.
-    ads->isBannerShown = false;
+    ads->isShowBanner = false;
     g.Press("PauseButton");
     EXPECT_TRUE(g.PanelOpen());
     EXPECT_EQ(g.game->gameState(), c.after);
-    EXPECT_FALSE(ads->isBannerShown);
+    EXPECT_FALSE(ads->isShowBanner);
   }
 }
 
@@ -95,7 +95,7 @@ TEST(PausePanel, ResumeGoesThroughTheInterstitialThenTheThreeSecondCountdownBack
     g.Press("PausePanel/Resume");
     EXPECT_FLOAT_EQ(PausedGame::timeScale(), 1.0f);
     EXPECT_FALSE(g.PanelOpen());
-    EXPECT_FALSE(ads->isBannerShown);
+    EXPECT_FALSE(ads->isShowBanner);
     if (c.adFills) {
       ASSERT_TRUE(g.app.RunUntil([] { return engine::Ads::Get().isShowingFullScreen(); }, 30));
       EXPECT_EQ(g.game->gameState(), State::PAUSE) << "not while the ad is on screen";

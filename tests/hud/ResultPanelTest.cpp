@@ -225,6 +225,7 @@ TEST(ResultPanel, EachWatchedAdLetsThePlayerOnAndThePricedOneUnlocks) {
   current.IsOnline = true;
   current.costAds = 2;
   engine::GameObject::New("Ads")->AddComponent<AdsManager>();
+  f.app.RunFrames(6);  // the ads load once the provider has initialised
   f.Load();
   const std::string watchEvent = std::string(KovraGameResult::kWatchAdsEventPrefix) + current.id;
   f.Press("ResultPanel/UnlockAndReplay");

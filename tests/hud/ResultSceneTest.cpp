@@ -137,6 +137,10 @@ TEST(ResultScene, NextPassesTheAdGateAsAStoryOrOtherScreenThenEntersTheNextSongI
     f.Play(c.mode, 0, ChallengeResult::WIN);
     f.level->weekScore = 77;
     engine::GameObject::New("Ads")->AddComponent<AdsManager>();
+    // Its ads loaded, past the first seconds no interstitial may use, and the
+    // gate's (not main) flow without a gap of its own.
+    GameConstants::TBTAVIDEO2 = 0;
+    f.app.RunFor(6);
     f.Load();
     int gameLoads = 0;
     engine::SceneManager::AddSceneLoaded([&gameLoads](engine::Scene& scene) {

@@ -43,7 +43,7 @@ struct ReviveOfferFixture {
     hud.game->musicController = engine::Ref<MusicController>(music);
     ads = engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
     BuildPopup();
-    app.RunFrames(3);  // the preloads answer
+    app.RunFrames(6);  // the provider initialises and the preloads answer
   }
 
   static engine::LocalAdBehaviour NoFill() {

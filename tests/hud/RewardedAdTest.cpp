@@ -25,7 +25,7 @@ struct RewardedAds {
     for (const auto& [kind, behaviour] : kinds) engine::Ads::Local()->Configure(kind, behaviour);
     engine::Ads::Local()->set_deliverFromWorkerThread(false);
     manager = engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
-    app.RunFrames(3);
+    app.RunFrames(6);  // the provider initialises and the ads load
   }
 
   // Shows a rewarded ad and runs until it has ended; the outcomes in order.
@@ -60,7 +60,8 @@ TEST(RewardedAd, TheRewardedAdThenTheRewardedInterstitialPayAndEachShowEndsOnce)
   const std::vector<Case> cases = {
       {"rewarded watched", {}, "success"},
       {"rewarded closed early", {{AdKind::Rewarded, closedEarly}}, "skip"},
-      {"rewarded fails to show", {{AdKind::Rewarded, failing}}, "fail"},
+      // Ends through the skip outcome, as a rewarded ad that closed early.
+      {"rewarded fails to show", {{AdKind::Rewarded, failing}}, "skip"},
       {"no rewarded: the rewarded interstitial", {{AdKind::Rewarded, NoFill()}}, "success"},
       {"no rewarded, the interstitial closed early",
        {{AdKind::Rewarded, NoFill()}, {AdKind::RewardedInterstitial, closedEarly}},
@@ -71,12 +72,14 @@ TEST(RewardedAd, TheRewardedAdThenTheRewardedInterstitialPayAndEachShowEndsOnce)
     RewardedAds ads(c.kinds);
     EXPECT_EQ(ads.ShowRewarded(), std::vector<std::string>{c.outcome});
     EXPECT_FALSE(engine::Ads::Get().isShowingFullScreen());
-    EXPECT_TRUE(ads.manager->isBannerShown) << "the banner comes back after the ad";
+    EXPECT_TRUE(ads.manager->isShowBanner) << "the banner comes back after the ad";
   }
 }
 
 TEST(RewardedAd, WithNoAdTheFailureComesAtOnceAndIsReported) {
-  RewardedAds ads({{AdKind::Rewarded, NoFill()}, {AdKind::RewardedInterstitial, NoFill()}});
+  // No interstitial either, which would stand in for the rewarded ad.
+  RewardedAds ads(
+      {{AdKind::Rewarded, NoFill()}, {AdKind::RewardedInterstitial, NoFill()}, {AdKind::Interstitial, NoFill()}});
   EXPECT_EQ(ads.ShowRewarded(0), std::vector<std::string>{"fail"});
   EXPECT_TRUE(ads.app.logs().Contains("No RewardedVideo available"));
 }

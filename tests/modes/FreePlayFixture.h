@@ -64,7 +64,12 @@ class FreePlayWorld : public scene_flow_test::SceneFlowWorld {
   // first frames run, so every start has run.
   void Open() {
     if (!level) level = play_state_test::MakePlayState(catalogue);
-    if (!AdsManager::ins) MakeAdsManager();
+    if (!AdsManager::ins) {
+      MakeAdsManager();
+      // Its ads load once the provider has initialised, and no interstitial
+      // shows in the first 5 s of real time.
+      app.RunFor(6);
+    }
     ASSERT_TRUE(app.LoadScene(std::string(SceneController::SCENE_LEVEL_SELECT)));
     app.RunFrames(3);
     ASSERT_NE(Screen(), nullptr);

@@ -3,6 +3,8 @@
 // chosen options, the way to the song's story week, and the time fields.
 #include <gtest/gtest.h>
 
+#include "app/GameConstants.h"
+
 #include "app/SceneLoading.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -200,6 +202,7 @@ TEST_F(SongOption, PlayEntersTheGameAfterOneSecondAndTheAdGate) {
     int played;
     int interstitialRequests;
   };
+  GameConstants::TBTAVIDEO2 = 0;  // the entry's (not main) flow without a gap of its own
   for (const Case& c : {Case{1, 0}, Case{2, 1}}) {
     SCOPED_TRACE(c.played);
     engine::LocalAdBehaviour none;

@@ -247,12 +247,12 @@ TEST(TwoJiverEnd, TheBannerHidesAtPlayAndResume) {
   engine::DontDestroyOnLoad(area);
   ads->showBannerView(false);
   ASSERT_TRUE(battle.Start(kChart));
-  EXPECT_FALSE(ads->isBannerShown);
+  EXPECT_FALSE(ads->isShowBanner);
   EXPECT_FALSE(area->activeSelf());
   ads->showBannerView(false);
   battle.game->PauseGame();
   battle.game->ResumeGame();
-  EXPECT_FALSE(ads->isBannerShown);
+  EXPECT_FALSE(ads->isShowBanner);
 }
 
 TEST(TwoJiverEnd, ReplayLoadsTheSceneWithANewMatch) {

@@ -1,5 +1,6 @@
-// The ads manager keeps one rewarded ad loading: from its creation on, and
-// again after every show, so the song cells' unlocks find one ready.
+// The ads manager keeps one rewarded ad loading: from its start on (once the
+// provider has initialised), and again after every show, so the song cells'
+// unlocks find one ready.
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
@@ -17,9 +18,9 @@ TEST(AdsManagerRewarded, ARewardedAdIsReadyAfterWakeAndAgainAfterEachShow) {
   engine::Ads::Get();
   engine::Ads::Local()->set_deliverFromWorkerThread(false);
   auto* manager = engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
-  app.RunFrames(3);
-  auto ready = [] { return engine::Ads::Get().IsReady(engine::AdKind::Rewarded, AdsManager::kRewardedUnitId); };
-  EXPECT_TRUE(ready()) << "loaded at wake";
+  app.RunFrames(6);
+  auto ready = [] { return engine::Ads::Get().IsReady(engine::AdKind::Rewarded, "local/rewarded"); };
+  EXPECT_TRUE(ready()) << "loaded at start";
   for (int show = 0; show < 3; ++show) {
     SCOPED_TRACE(show);
     int rewards = 0;

@@ -77,8 +77,11 @@ class ModeSelect : public SceneFlowWorld {
     ads->Configure(engine::AdKind::RewardedInterstitial, none);
     ads->Configure(engine::AdKind::Interstitial, none);
     MakeAdsManager();
-    app.RunFrames(3);
+    // The ads load once the provider has initialised.
+    app.RunFrames(6);
+    interstitialLoadsAtStart = ads->interstitialLoads;
   }
+  int interstitialLoadsAtStart = 0;
   std::string CurrentSongId() {
     auto song = level->GetCurrentSong();
     return song ? song->id : "<none>";
@@ -313,7 +316,7 @@ TEST_F(ModeSelect, ARewardedNoteUpTryLoadsTheGameSceneDirectly) {
   EXPECT_TRUE(level->isTryWeek);
   EXPECT_EQ(level->gameMode, GameMode::StoryModeNoteUp);
   EXPECT_EQ(CurrentSongId(), "s3-0");
-  EXPECT_EQ(ads->interstitialLoads, 0) << "no ad gate";
+  EXPECT_EQ(ads->interstitialLoads, interstitialLoadsAtStart) << "no ad gate";
 }
 
 TEST_F(ModeSelect, ATryOfAWeekWithoutSongsGivesTheScreenBack) {

@@ -4,6 +4,8 @@
 // the secondary interstitial.
 #include <gtest/gtest.h>
 
+#include "app/GameConstants.h"
+
 #include <iterator>
 #include <string>
 #include <vector>
@@ -94,6 +96,7 @@ TEST_F(CustomisationViewTest, EachButtonShowsTheDisplaySetThenOpensItsListAndLis
 }
 
 TEST_F(CustomisationViewTest, CloseAsksForTheSecondaryInterstitial) {
+  GameConstants::TBTAVIDEO2 = 0;  // the secondary flow's own gap would refuse in the first minute
   StartAds();
   EnterModeSelect();
   view->gameObject()->SetActive(true);

@@ -3,6 +3,8 @@
 // interstitial request per press.
 #include <gtest/gtest.h>
 
+#include "app/GameConstants.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -80,21 +82,26 @@ TEST_F(SelectModeTest, EachPressIsOneNonMainInterstitialRequest) {
   ads->Configure(engine::AdKind::Interstitial, none);
   MakeAdsManager();
   SelectMode* selector = MakeSelector();
-  app.RunFrame();
+  // Past the first seconds no interstitial may use, with no gap of its own
+  // for this (not main) flow: each press that finds no ad asks for one.
+  GameConstants::TBTAVIDEO2 = 0;
+  app.RunFor(6);
   const int before = ads->interstitialLoads;
   for (int i = 0; i < 3; ++i) {
     selector->NextMode();
-    app.RunFrames(3);  // the refusal arrives; the manager takes the next request
+    app.RunFrames(3);  // the new request fails to load
   }
   selector->PreviousMode();
   app.RunFrames(3);
   EXPECT_EQ(ads->interstitialLoads - before, 4);
 
-  // One that fills is shown as a non-main interstitial.
+  // One that fills is shown, at the next press, as a non-main interstitial.
   ads->Configure(engine::AdKind::Interstitial, {});
   selector->NextMode();
-  app.RunFrames(20);
+  app.RunFrames(5);
   EXPECT_EQ(ads->interstitialLoads - before, 5);
+  selector->NextMode();
+  app.RunFrames(2);
   const std::vector<std::string> events = DesignEvents();
   EXPECT_EQ(std::count(events.begin(), events.end(), "Ads:ShowAds:NotMain"), 1);
 }

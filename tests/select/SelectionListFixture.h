@@ -69,8 +69,12 @@ class SelectionListWorld : public scene_flow_test::SceneFlowWorld {
   // The ads manager with its preloads done.
   void StartAds() {
     MakeAdsManager();
-    app.RunFrames(3);
+    // The ads load once the provider has initialised; no interstitial shows
+    // in the first 5 s of real time.
+    app.RunFor(6);
+    interstitialLoadsAtStart = ads->interstitialLoads;
   }
+  int interstitialLoadsAtStart = 0;
   void AdsBehave(const engine::LocalAdBehaviour& behaviour) {
     for (engine::AdKind kind :
          {engine::AdKind::Rewarded, engine::AdKind::RewardedInterstitial, engine::AdKind::Interstitial})

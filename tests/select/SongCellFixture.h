@@ -110,8 +110,12 @@ class SongCellWorld : public scene_flow_test::SceneFlowWorld {
   // preloads done.
   void StartAds() {
     MakeAdsManager();
-    app.RunFrames(3);
+    // The ads load once the provider has initialised; no interstitial shows
+    // in the first 5 s of real time.
+    app.RunFor(6);
+    interstitialLoadsAtStart = ads->interstitialLoads;
   }
+  int interstitialLoadsAtStart = 0;
   void NoAds() {
     engine::LocalAdBehaviour none;
     none.failToLoad = true;

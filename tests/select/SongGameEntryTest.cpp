@@ -39,21 +39,24 @@ TEST_F(GameEntry, ANewPlayerLoadsTheGameOneSecondAfterTheStartWithoutAnAdRequest
   Open();
   const double waited = PlayAndTimeTheLoad();
   EXPECT_NEAR(waited, 1.0, scene_flow_test::kFrame);
-  EXPECT_EQ(ads->interstitialLoads, 0);
+  EXPECT_EQ(ads->interstitialLoads, interstitialLoadsAtStart) << "no request past the start's";
   ASSERT_TRUE(RunUntilActive("Game"));
 }
 
 TEST_F(GameEntry, FromTheSecondGameARefusedAdLoadsTheGameAtOnce) {
+  GameConstants::TBTAVIDEO2 = 0;  // the entry's (not main) flow without a gap of its own
   PlayerDataPrefs::SetPlayGameCount(2);
   NoAds();  // the interstitial fails to load: the ad manager answers no
   StartAds();
   Open();
   EXPECT_NEAR(PlayAndTimeTheLoad(), 1.0, scene_flow_test::kFrame * 3);
-  EXPECT_EQ(ads->interstitialLoads, 1) << "the ad manager was asked first";
+  EXPECT_EQ(ads->interstitialLoads - interstitialLoadsAtStart, 1)
+      << "the ad manager was asked first: it had none and requested one";
   ASSERT_TRUE(RunUntilActive("Game"));
 }
 
 TEST_F(GameEntry, AShownInterstitialLoadsTheGameWhenItCloses) {
+  GameConstants::TBTAVIDEO2 = 0;  // the entry's (not main) flow without a gap of its own
   PlayerDataPrefs::SetPlayGameCount(5);
   ShowableInterstitial();
   StartAds();
@@ -61,12 +64,12 @@ TEST_F(GameEntry, AShownInterstitialLoadsTheGameWhenItCloses) {
   Show(built, true);
   cell->Play();
   ASSERT_TRUE(app.RunUntil([] { return engine::Ads::Get().isShowingFullScreen(); }, 100));
-  EXPECT_EQ(ads->interstitialLoads, 1);
+  EXPECT_EQ(ads->interstitialLoads, interstitialLoadsAtStart) << "the ad loaded at start is shown";
   EXPECT_FALSE(Overlay().hasCustomText) << "nothing loads while the ad is up";
   ASSERT_TRUE(app.RunUntil([] { return !engine::Ads::Get().isShowingFullScreen(); }, 100));
   ASSERT_TRUE(app.RunUntil([&] { return Overlay().hasCustomText; }, 5)) << "the close starts the load";
   ASSERT_TRUE(RunUntilActive("Game"));
-  EXPECT_EQ(ads->interstitialLoads, 1) << "one request per entry";
+  EXPECT_EQ(ads->interstitialLoads - interstitialLoadsAtStart, 1) << "the next one is requested at the close";
 }
 
 TEST_F(GameEntry, TheOverlayShowsTheTruncatedPercentWhileTheSceneLoads) {

@@ -189,7 +189,7 @@ TEST_F(AdUnlock, WithoutAdsTheCountAdvancesAndTheLastStepStaysOnTheList) {
   EXPECT_FALSE(TextShown("Unlock song success!")) << "no toast";
   EXPECT_EQ(Count(DesignEvents(), "FreePlay:PlaySong:song1"), 1) << "and no play";
   EXPECT_EQ(engine::SceneManager::activeSceneName(), "LevelSelect2");
-  EXPECT_EQ(ads->interstitialLoads, 0);
+  EXPECT_EQ(ads->interstitialLoads, interstitialLoadsAtStart);
 }
 
 // --- coins and downloads ---------------------------------------------------------------

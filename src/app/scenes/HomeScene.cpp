@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/BannerArea.h"
 #include "app/GameStatic.h"
 #include "app/GameVersionInfo.h"
 #include "app/HomeController.h"
@@ -151,6 +152,7 @@ void HomeScene::Build() {
   CommonPopupView::Build(root);
   ExitGamePopupView::Build(root);
   BuildRewards(root);
+  BannerArea::AddToScreen(root);  // the bottom banner's strip
 }
 
 void RegisterHomeScene() {

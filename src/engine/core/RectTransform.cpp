@@ -80,4 +80,10 @@ Rect RectTransform::worldRect() const {
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
+void RectTransform::set_offsetMin(Vec2 v) {
+  const Vec2 delta{v.x - offsetMin().x, v.y - offsetMin().y};
+  sizeDelta_ = {sizeDelta_.x - delta.x, sizeDelta_.y - delta.y};
+  anchoredPosition_ = {anchoredPosition_.x + delta.x * (1 - pivot_.x), anchoredPosition_.y + delta.y * (1 - pivot_.y)};
+}
+
 }  // namespace engine

@@ -27,6 +27,11 @@ class RectTransform : public Transform {
   Vec2 sizeDelta() const { return sizeDelta_; }
   void set_sizeDelta(Vec2 v) { sizeDelta_ = v; }
 
+  // The lower-left corner's offset from the lower-left anchor. Setting it
+  // keeps the upper-right corner in place.
+  Vec2 offsetMin() const { return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y}; }
+  void set_offsetMin(Vec2 v);
+
   // Stretches to fill the parent exactly.
   void StretchToParent();
   // Sets the size along one axis (0 = x, 1 = y) keeping the anchors.

@@ -335,7 +335,21 @@ void World::DontDestroyOnLoad(GameObject* go) {
     }
 }
 
+int World::AddApplicationPauseListener(std::function<void(bool paused)> listener) {
+  const int id = nextHookId_++;
+  pauseListeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void World::RemoveApplicationPauseListener(int id) {
+  std::erase_if(pauseListeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
 void World::SendApplicationPause(bool paused) {
+  // A copy: a listener may remove itself.
+  auto listeners = pauseListeners_;
+  for (auto& [id, listener] : listeners)
+    if (listener) listener(paused);
   ForEachComponent([&](Component& c) {
     if (c.isActiveAndEnabled()) CallHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
   });

@@ -121,7 +121,11 @@ class World {
   }
 
   // Sends OnApplicationPause / OnApplicationQuit to every active component.
+  // Pause listeners (services that report the application's state) hear it
+  // first; returns an id for RemoveApplicationPauseListener.
   void SendApplicationPause(bool paused);
+  int AddApplicationPauseListener(std::function<void(bool paused)> listener);
+  void RemoveApplicationPauseListener(int id);
   void SendApplicationQuit();
   bool isQuitting() const { return quitting_; }
 
@@ -195,6 +199,7 @@ class World {
   TimeState time_;
   // Each hook on the heap, so one running stays in place while hooks are
   // added or removed; RunStage walks a list of them kept across frames.
+  std::vector<std::pair<int, std::function<void(bool)>>> pauseListeners_;
   std::vector<std::unique_ptr<StageHook>> stageHooks_;
   std::vector<StageHook*> stageRun_;
   int runningStages_ = 0;

@@ -10,6 +10,7 @@
 // One ad unit (kind + ad unit id) holds at most one loaded ad. Full-screen
 // kinds are used up by Show and must be loaded again; a banner stays loaded
 // and is shown and hidden until destroyed.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ const char* AdKindName(AdKind kind);
 constexpr bool AdKindPaysReward(AdKind kind) { return kind == AdKind::Rewarded || kind == AdKind::RewardedInterstitial; }
 
 enum class BannerPosition { Top, Bottom };
+
+// The application's state as an SDK reports it: sent to the background
+// (paused) or brought back to the foreground (resumed).
+enum class AppState { Background, Foreground };
+const char* AppStateName(AppState state);
+
+struct BannerSize {
+  int width = 0;  // pixels
+  int height = 0;
+};
 
 struct AdReward {
   std::string type = "reward";
@@ -38,6 +49,8 @@ struct AdListener {
   std::function<void()> clicked;
   std::function<void()> closed;
   std::function<void(const AdReward& reward)> rewardEarned;
+  // The ad earned money: an ISO currency code and the value in micros.
+  std::function<void(const std::string& currency, int64_t value)> paid;
 };
 
 struct AdUnit {
@@ -63,6 +76,16 @@ class AdsProvider {
   virtual bool IsBannerVisible(std::string_view unitId) const = 0;
   // True while a full-screen ad covers the game.
   virtual bool isShowingFullScreen() const = 0;
+  // The displayed banner's size in pixels; zeros when there is none.
+  virtual BannerSize bannerSize(std::string_view unitId) const = 0;
+  // The volume (0..1) ads play their sound at.
+  virtual void SetApplicationVolume(float volume) = 0;
+  // Application-state notices, delivered like the ad callbacks; returns an
+  // id for RemoveAppStateListener.
+  virtual int AddAppStateListener(std::function<void(AppState)> listener) = 0;
+  virtual void RemoveAppStateListener(int id) = 0;
+  // The ad network's short lower-case name, as analytics report it.
+  virtual std::string_view networkName() const = 0;
 };
 
 }  // namespace engine

@@ -1,10 +1,16 @@
 #include "engine/services/LocalAdsProvider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/Files.h"
 
 namespace engine {
 
@@ -19,11 +25,124 @@ const char* AdKindName(AdKind kind) {
   return "ad";
 }
 
+const char* AppStateName(AppState state) { return state == AppState::Background ? "Background" : "Foreground"; }
+
 LocalAdsProvider::LocalAdsProvider(World& world) : world_(world), state_(std::make_shared<State>()) {
   hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { OnFrame(); });
+  pauseListener_ = world_.AddApplicationPauseListener([this](bool paused) { OnApplicationPause(paused); });
+  ReadConfigFile();
 }
 
-LocalAdsProvider::~LocalAdsProvider() { world_.RemoveStageHook(hook_); }
+LocalAdsProvider::~LocalAdsProvider() {
+  world_.RemoveStageHook(hook_);
+  world_.RemoveApplicationPauseListener(pauseListener_);
+}
+
+namespace {
+
+struct ConfigKind {
+  const char* name;
+  AdKind kind;
+};
+constexpr ConfigKind kConfigKinds[] = {{"interstitial", AdKind::Interstitial},
+                                       {"rewarded", AdKind::Rewarded},
+                                       {"rewardedInterstitial", AdKind::RewardedInterstitial},
+                                       {"appOpen", AdKind::AppOpen},
+                                       {"banner", AdKind::Banner}};
+
+// Counts in the file are frames and pixels; a day of frames is plenty.
+constexpr int kMaxConfigCount = 100000;
+
+void ReadInt(const nlohmann::json& member, const std::string& where, int& out) {
+  if (member.is_number_integer() && member.get<int64_t>() >= 0 && member.get<int64_t>() <= kMaxConfigCount) {
+    out = member.get<int>();
+  } else {
+    Log::Warning(std::string("LocalAds: ") + where + " is not a whole number from 0 to " +
+                 std::to_string(kMaxConfigCount) + "; kept the default");
+  }
+}
+
+void ReadBool(const nlohmann::json& member, const std::string& where, bool& out) {
+  if (member.is_boolean()) {
+    out = member.get<bool>();
+  } else {
+    Log::Warning(std::string("LocalAds: ") + where + " is not true or false; kept the default");
+  }
+}
+
+}  // namespace
+
+void LocalAdsProvider::ReadConfigFile() {
+  const std::filesystem::path path = AppPaths::persistentDataPath() / kConfigFileName;
+  if (!FileExists(path)) return;
+  std::error_code sizeError;
+  const auto size = std::filesystem::file_size(path, sizeError);
+  if (sizeError || size > kMaxConfigBytes) {
+    Log::Warning("LocalAds: " + path.string() + " is larger than " + std::to_string(kMaxConfigBytes) +
+                 " bytes or unreadable; every ad keeps its default behaviour");
+    return;
+  }
+  const auto text = ReadFileText(path);
+  nlohmann::json root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  if (text && text->find_first_not_of(" \t\r\n") == std::string::npos) return;  // empty: all defaults
+  if (root.is_discarded() || !root.is_object()) {
+    Log::Warning("LocalAds: " + path.string() + " is not a JSON object; every ad keeps its default behaviour");
+    return;
+  }
+  for (const ConfigKind& entry : kConfigKinds) {
+    auto it = root.find(entry.name);
+    if (it == root.end()) continue;
+    if (!it->is_object()) {
+      Log::Warning(std::string("LocalAds: \"") + entry.name + "\" is not an object; kept the default");
+      continue;
+    }
+    LocalAdBehaviour b = behaviour(entry.kind);
+    const std::string prefix = std::string(entry.name) + ".";
+    for (auto& [key, member] : it->items()) {
+      const std::string where = prefix + key;
+      if (key == "fillFrames") ReadInt(member, where, b.fillFrames);
+      else if (key == "showFrames") ReadInt(member, where, b.showFrames);
+      else if (key == "failToLoad") ReadBool(member, where, b.failToLoad);
+      else if (key == "failToShow") ReadBool(member, where, b.failToShow);
+      else if (key == "closeEarly") ReadBool(member, where, b.closeEarly);
+      else if (key == "clickWhenShown") ReadBool(member, where, b.clickWhenShown);
+      else if (entry.kind == AdKind::Banner && key == "width") ReadInt(member, where, b.bannerWidth);
+      else if (entry.kind == AdKind::Banner && key == "height") ReadInt(member, where, b.bannerHeight);
+      else Log::Warning("LocalAds: unknown member " + where + " ignored");
+    }
+    Configure(entry.kind, std::move(b));
+  }
+}
+
+void LocalAdsProvider::OnApplicationPause(bool paused) {
+  const AppState appState = paused ? AppState::Background : AppState::Foreground;
+  std::weak_ptr<State> weak = state_;
+  Deliver(state_, [weak, appState] {
+    auto s = weak.lock();
+    if (!s) return;
+    // A copy: a listener may add or remove listeners.
+    auto listeners = s->appStateListeners;
+    for (auto& [id, listener] : listeners)
+      if (listener) listener(appState);
+  });
+}
+
+int LocalAdsProvider::AddAppStateListener(std::function<void(AppState)> listener) {
+  const int id = state_->nextListenerId++;
+  state_->appStateListeners[id] = std::move(listener);
+  return id;
+}
+
+void LocalAdsProvider::RemoveAppStateListener(int id) { state_->appStateListeners.erase(id); }
+
+BannerSize LocalAdsProvider::bannerSize(std::string_view unitId) const {
+  if (!IsBannerVisible(unitId)) return {};
+  const LocalAdBehaviour& b = behaviour(AdKind::Banner);
+  BannerSize size;
+  size.width = b.bannerWidth >= 0 ? b.bannerWidth : Screen::width();
+  size.height = b.bannerHeight >= 0 ? b.bannerHeight : static_cast<int>(std::lround(size.width * 50.0 / 320.0));
+  return size;
+}
 
 void LocalAdsProvider::Configure(AdKind kind, LocalAdBehaviour behaviour) { state_->behaviours[kind] = std::move(behaviour); }
 
@@ -154,6 +273,10 @@ void LocalAdsProvider::Show(AdKind kind, std::string_view unitId) {
   state_->showingFullScreen = true;
   uint64_t generation = u->generation;
   DeliverToUnit(state_, key, generation, [](Unit& unit) { Call(unit.listener.shown); });
+  if (b.paid)
+    DeliverToUnit(state_, key, generation, [currency = b.paidCurrency, value = b.paidValue](Unit& unit) {
+      Call(unit.listener.paid, currency, value);
+    });
 
   std::weak_ptr<State> weak = state_;
   auto once = std::make_shared<bool>(false);

@@ -11,6 +11,17 @@
 // order they were raised: loaded, shown, clicked, rewardEarned, closed.
 // The provider's own state (ready, visible) changes when the callback runs,
 // so IsReady and the loaded callback never disagree.
+//
+// When made, it reads each kind's behaviour from the data folder's
+// "local_ads.json": an object keyed by "interstitial", "rewarded",
+// "rewardedInterstitial", "appOpen" and "banner", whose members are
+// "fillFrames", "failToLoad", "failToShow", "closeEarly", "clickWhenShown",
+// "showFrames" and, for the banner, "width" and "height" in pixels. A
+// missing file, kind or member keeps the default; a member of the wrong
+// type, or a file that is not such an object, is logged and ignored.
+//
+// The banner's size is the configured one, else the screen width and that
+// width x 50 / 320, rounded (a phone banner's proportions).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,10 +44,21 @@ struct LocalAdBehaviour {
   bool clickWhenShown = false;  // the viewer clicks it once
   int showFrames = 3;           // default overlay: frames until it closes
   AdReward reward{};
+  int bannerWidth = -1;   // pixels; below 0: the screen width
+  int bannerHeight = -1;  // pixels; below 0: width x 50 / 320
+  // Raise `paid` after `shown` with this currency and value (micros).
+  bool paid = false;
+  std::string paidCurrency = "USD";
+  int64_t paidValue = 0;
 };
 
 class LocalAdsProvider : public AdsProvider {
  public:
+  static constexpr const char* kConfigFileName = "local_ads.json";
+  static constexpr std::string_view kNetworkName = "local";
+  // A behaviour file is written by hand; anything larger is not one.
+  static constexpr size_t kMaxConfigBytes = 64 * 1024;
+
   explicit LocalAdsProvider(World& world);
   ~LocalAdsProvider() override;
   LocalAdsProvider(const LocalAdsProvider&) = delete;
@@ -55,8 +77,19 @@ class LocalAdsProvider : public AdsProvider {
   void DestroyBanner(std::string_view unitId) override;
   bool IsBannerVisible(std::string_view unitId) const override;
   bool isShowingFullScreen() const override;
+  BannerSize bannerSize(std::string_view unitId) const override;
+  void SetApplicationVolume(float volume) override { volume_ = volume; }
+  int AddAppStateListener(std::function<void(AppState)> listener) override;
+  void RemoveAppStateListener(int id) override;
+  std::string_view networkName() const override { return kNetworkName; }
+
+  // The last volume given; -1 before any.
+  float applicationVolume() const { return volume_; }
 
  private:
+  void ReadConfigFile();
+  void OnApplicationPause(bool paused);
+
   enum class UnitState { Loading, Loaded, Failed, Showing, Used };
   struct Unit {
     AdUnit unit;
@@ -80,6 +113,8 @@ class LocalAdsProvider : public AdsProvider {
     // The default overlay's countdown; `close` ends the ad on screen.
     int overlayFramesLeft = -1;
     std::function<void()> overlayClose;
+    std::map<int, std::function<void(AppState)>> appStateListeners;
+    int nextListenerId = 1;
   };
 
   void OnFrame();
@@ -94,6 +129,8 @@ class LocalAdsProvider : public AdsProvider {
 
   World& world_;
   int hook_ = 0;
+  int pauseListener_ = 0;
+  float volume_ = -1;
   ShowAdOverlay overlay_;
   std::shared_ptr<State> state_;
 };
