@@ -71,13 +71,6 @@ const std::vector<std::string>& CompareModeNames() {
   static const std::vector<std::string> names = {"EQUALS", "LESS_THAN", "MORE_THAN"};
   return names;
 }
-const std::vector<std::string>& RewardTypeNames() {
-  static const std::vector<std::string> names = {
-      "UNLOCK_SONG_FREE_PLAY",      "UNLOCK_SONG_SKIPSTONE",   "UNLOCK_SONG_SHOOTING_GAME", "UNLOCK_SONG_TWO_JIVER",
-      "UNLOCK_SONG_CHARACTER_TEST", "UNLOCK_SONG_RANDOM_MODE", "UNLOCK_CHARACTER_BF",       "UNLOCK_CHARACTER_GF",
-      "UNLOCK_CHARACTER_OP",        "UNLOCK_NOTE",             "UNLOCK_BACKGROUND",         "UNLOCK_MUSIC_SONG"};
-  return names;
-}
 std::vector<std::string> GameModeNames() {
   std::vector<std::string> names;
   for (int32_t i = 0; i <= static_cast<int32_t>(GameMode::FreePlayNoteUpLandscape); ++i)
@@ -127,15 +120,12 @@ std::vector<FilterPtr> Targets(const json& entry, const AchievementDataReader::F
   return AchievementDataReader::FilterList(entry, "targets", resolve);
 }
 
+// The rewards' own record reader, so an absent "specialRewardId" stays
+// unset (a random grant) and an empty one stays "" as the rewards tell apart.
 std::shared_ptr<RewardData> ReadReward(const json& entry) {
-  if (!entry.is_object()) throw EntryError("a reward is not an object");
-  auto reward = std::make_shared<RewardData>();
-  reward->id = AchievementDataReader::Text(entry, "id");
-  reward->rewardType = EnumField(entry, "rewardType", RewardType::UNLOCK_SONG_FREE_PLAY, RewardTypeNames());
-  reward->num = AchievementDataReader::Int(entry, "num", 0);
-  reward->title = AchievementDataReader::Text(entry, "title");
-  reward->description = AchievementDataReader::Text(entry, "description");
-  reward->specialRewardId = AchievementDataReader::Text(entry, "specialRewardId");
+  std::string error;
+  std::shared_ptr<RewardData> reward = RewardData::Read(entry, &error);
+  if (!reward) throw EntryError(error);
   return reward;
 }
 

@@ -49,7 +49,7 @@ class HomeScene {
   static constexpr engine::Vec2 kStorePosition{0, -230};
   static constexpr engine::Vec2 kPrivacyPosition{0, -320};
   // "LeaderboardButton" (story mode), shown only while cloud calls are on.
-  static constexpr engine::Vec2 kLeaderboardPosition{-200, 410};
+  static constexpr engine::Vec2 kLeaderboardPosition{-200, 360};
   static constexpr engine::Color kLeaderboardTint{0.2f, 0.3f, 0.6f, 1};
   static constexpr const char* kIntroName = "Intro";
   // The generated intros are 5:3; the picture fills the width.
