@@ -3,6 +3,7 @@
 // record of the game, shared with the activity that built it, so a reader
 // sees the values written up to the moment it reads.
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "achievements/GameResultRecord.h"
@@ -10,9 +11,11 @@
 
 class ResultRecordEvent : public IGameEvent {
  public:
-  // An empty pointer carries a new empty record, so Record never dangles.
-  explicit ResultRecordEvent(std::shared_ptr<const GameResultRecord> record)
-      : record_(record ? std::move(record) : std::make_shared<const GameResultRecord>()) {}
+  // Raises std::invalid_argument without a record, as a finished game's
+  // event does, so no filter ever reads through a missing one.
+  explicit ResultRecordEvent(std::shared_ptr<const GameResultRecord> record) : record_(std::move(record)) {
+    if (!record_) throw std::invalid_argument("ResultRecordEvent needs a game record");
+  }
 
   const std::shared_ptr<const GameResultRecord>& Record() const { return record_; }
 

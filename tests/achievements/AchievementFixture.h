@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -93,5 +94,16 @@ struct AchievementWorld {
   engine::testing::HeadlessEngine app;
   LevelController* level = nullptr;
 };
+
+// The filter read under `id`, as the kind a test expects; a missing id or
+// another kind fails the test with its reason.
+template <class Filter>
+Filter& As(const std::map<std::string, FilterPtr>& filters, const std::string& id) {
+  auto it = filters.find(id);
+  if (it == filters.end()) throw std::runtime_error("no filter " + id);
+  auto* filter = dynamic_cast<Filter*>(it->second.get());
+  if (!filter) throw std::runtime_error("filter " + id + " is of another kind");
+  return *filter;
+}
 
 }  // namespace achievement_test

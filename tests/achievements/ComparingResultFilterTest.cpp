@@ -205,6 +205,7 @@ TEST(ComparingResultFilters, EndUpdateNeedsAFinishedGame) {
   EXPECT_THROW(ScoreFilter::Create(1, LT)->EndUpdate(nullptr), std::invalid_argument);
 }
 
-TEST(ComparingResultFilters, AFinishedGameAlwaysCarriesARecord) {
+TEST(ComparingResultFilters, GameEventsAlwaysCarryARecord) {
   EXPECT_THROW(GameResultActivity(nullptr), std::invalid_argument);
+  EXPECT_THROW(ResultRecordEvent(nullptr), std::invalid_argument);
 }

@@ -16,9 +16,11 @@
 #include "achievements/filters/GameModeFilter.h"
 #include "achievements/filters/GoodFilter.h"
 #include "achievements/filters/IIconFilter.h"
+#include "achievements/filters/LimitLaneFilter.h"
 #include "achievements/filters/MaxTopPercentFilter.h"
 #include "achievements/filters/MissFilter.h"
 #include "achievements/filters/PerfectFilter.h"
+#include "achievements/filters/PlayAtDayOfWeekFilter.h"
 #include "achievements/filters/ScoreFilter.h"
 #include "achievements/filters/SongFilter.h"
 #include "achievements/filters/TopPercentFilter.h"
@@ -73,7 +75,8 @@ TEST(FilterContract, OnlyIconFiltersAreAvatarFilters) {
       std::make_shared<ScoreFilter>(),       std::make_shared<MissFilter>(),
       std::make_shared<PerfectFilter>(),     std::make_shared<GoodFilter>(),
       std::make_shared<CoolFilter>(),        std::make_shared<TopPercentFilter>(),
-      std::make_shared<MaxTopPercentFilter>()};
+      std::make_shared<MaxTopPercentFilter>(), std::make_shared<LimitLaneFilter>(),
+      std::make_shared<PlayAtDayOfWeekFilter>()};
   for (const FilterPtr& filter : others) EXPECT_FALSE(filter->IsAvatarAchievementFilter()) << typeid(*filter).name();
 }
 

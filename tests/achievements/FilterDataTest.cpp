@@ -38,15 +38,6 @@ std::map<std::string, FilterPtr> ReadFilters(const std::string& entries) {
                                                                "filters.json");
 }
 
-template <class Filter>
-Filter& As(const std::map<std::string, FilterPtr>& filters, const std::string& id) {
-  auto it = filters.find(id);
-  if (it == filters.end()) throw std::runtime_error("no filter " + id);
-  auto* filter = dynamic_cast<Filter*>(it->second.get());
-  if (!filter) throw std::runtime_error("filter " + id + " is of another kind");
-  return *filter;
-}
-
 // One row per kind: the entry with every field set, the same kind with
 // none, and what each must hold.
 struct KindCase {

@@ -24,15 +24,6 @@ std::map<std::string, FilterPtr> ReadFilters(const char* table) {
   return AchievementDataReader::WithBuiltInKinds().ReadFilters(nlohmann::json::parse(table), "filters.json");
 }
 
-template <class Filter>
-Filter& As(const std::map<std::string, FilterPtr>& filters, const std::string& id) {
-  auto it = filters.find(id);
-  if (it == filters.end()) throw std::runtime_error("no filter " + id);
-  auto* filter = dynamic_cast<Filter*>(it->second.get());
-  if (!filter) throw std::runtime_error(id + " has another kind");
-  return *filter;
-}
-
 }  // namespace
 
 TEST(ResultFilterData, EveryKindReadsItsFields) {
