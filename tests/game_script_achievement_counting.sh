@@ -17,6 +17,8 @@ expect_stored AchievementStorage_Collected_flawless_song1=1 AchievementCounterKe
 [ -z "$(stored_value AchievementStorage_Collected_win_song1_thrice)" ] || fail "win_song1_thrice is collected"
 expect_analytics "ICustomGameEvent:OnCollectedAchievement:flawless_song1"
 expect_pictures achievements.png
+grep -qF "input script: text Canvas/AchievementCenter/List/Content/win_song1_thrice/Progress/Detail: 1 / 2" "$out/stderr" ||
+  fail "the counting row does not read 1 / 2"
 # Rows of 160 from the list's top (pixel 170, 8 apart): the four collected
 # ones (first_win, hidden_song_one, clear_song1_normal, flawless_song1)
 # without their lock, flawless_song1 the fourth, then song_one_three locked.
