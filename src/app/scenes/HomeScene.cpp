@@ -29,6 +29,7 @@
 #include "media/GameIntroDataConfig.h"
 #include "media/YoutubeVideoPlayer.h"
 #include "online/leaderboards/LeaderboardScene.h"
+#include "online/support/CustomerSupportView.h"
 #include "rewards/coins/CoinView.h"
 #include "rewards/core/RewardPopupView.h"
 #include "rewards/login_bonus/LoginBonusView.h"
@@ -145,6 +146,8 @@ void HomeScene::Build() {
   version->gameVersionText = engine::NewLabel("Version", root, {400, 40}, {0, -420}, "", 22);
 
   LeaderboardScene::BuildButton(root, GameMode::StoryMode, HomeScene::kLeaderboardTint, HomeScene::kLeaderboardPosition);
+
+  CustomerSupportView::Build(root);
 
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
