@@ -147,8 +147,6 @@ void HomeScene::Build() {
 
   LeaderboardScene::BuildButton(root, GameMode::StoryMode, HomeScene::kLeaderboardTint, HomeScene::kLeaderboardPosition);
 
-  CustomerSupportView::Build(root);
-
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
 
@@ -156,6 +154,7 @@ void HomeScene::Build() {
   ExitGamePopupView::Build(root);
   BuildRewards(root);
   BannerArea::AddToScreen(root);  // the bottom banner's strip
+  CustomerSupportView::Build(root);
 }
 
 void RegisterHomeScene() {

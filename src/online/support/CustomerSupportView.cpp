@@ -128,10 +128,12 @@ void BuildNotice(Transform* root) {
 }  // namespace
 
 void CustomerSupportView::Build(Transform* root) {
+  BuildNotice(root);  // under the support screen, which stays usable over it
   GameObject* screen = BuildScreen(root);
-  engine::Button* open = NewButton("SupportButton", root, kButtonPosition, "Support");
+  engine::Button* open = engine::NewButton("SupportButton", root, {160, 60}, kButtonPosition, kButtonColour, "Support", 24);
   auto* button = open->gameObject()->AddComponent<CustomerSupportButton>();
   button->screen = screen;
   open->onClick.AddPersistentListener("CustomerSupportButton.Open", button, &CustomerSupportButton::Open);
-  BuildNotice(root);
+  // The screen's messages show over it.
+  if (Transform* toasts = root->Find("Toasts")) toasts->SetAsLastSibling();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // CustomerSupportView: the support parts of the home screen, built under
-// `root`:
+// `root` after its other parts (so the screen covers them), with the
+// "Toasts" holder then moved above it:
 //   "SupportButton"      CustomerSupportButton -> opens "CustomerSupport"
 //   "CustomerSupport"    inactive, CustomerSupportController: "EmailButton",
 //                        "FeedbackButton", "Facebook", "Youtube", "Discord",
@@ -16,7 +17,7 @@ class CustomerSupportView {
  public:
   CustomerSupportView() = delete;
 
-  static constexpr engine::Vec2 kButtonPosition{190, -230};
+  static constexpr engine::Vec2 kButtonPosition{185, -320};
 
   static void Build(engine::Transform* root);
 };
