@@ -260,7 +260,6 @@ TEST(SupportScreen, LinksOpenTheirAddressAsReadAtTheTap) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://social.example.com/a", "https://social.example.com/new",
                                               "https://video.example.com/b", "https://chat.example.com/c"}));
   EXPECT_EQ(s.f.app.logs().lines().size(), linesBefore + 1) << "the empty address: one line from the opener";
-  GameConstants::ResetToDefaults();
 }
 
 TEST(SupportButton, ShowsWhileCloudCallsAreOn) {

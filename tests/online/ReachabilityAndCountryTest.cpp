@@ -212,7 +212,6 @@ TEST(ContactNotice, ShowsForAListedCountryOnlyAndNeverHides) {
     f.RunReal(0.3);
     EXPECT_EQ(panel->activeSelf(), c.shown);
   }
-  GameConstants::COUNTRYNCA = "CN";
 }
 
 }  // namespace
