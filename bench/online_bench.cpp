@@ -2,13 +2,18 @@
 // GetGameModeLeaderboardResponse, held by the story board and taken back
 // sorted through Players(), as a load's answer is (OnLoadAnswered). Under 0.3 ms for 100
 // players, under 3 ms for 1,000.
+// The reachability poll's frame step between fetches, polling or idle: under
+// 100 ns and no allocation (read through the counting allocator).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/testing/CountingAllocator.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "online/NetworkConnectionStatus.h"
 #include "online/GetGameModeLeaderboardResponse.h"
 #include "online/JsonRecordReader.h"
 #include "online/leaderboards/ModeLeaderboard.h"
@@ -38,6 +43,23 @@ void BM_ReadLeaderboardAnswer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadLeaderboardAnswer)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Arg 1: polling (the interval never passes, so no fetch starts); 0: idle.
+void BM_NetworkPollFrame(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  auto* status = engine::GameObject::New("GameManager")->AddComponent<NetworkConnectionStatus>();
+  status->checkNetworkTime = 1e9f;
+  status->SetActive(state.range(0) == 1);
+  app.RunFrames(2);
+  const uint64_t before = engine::testing::AllocationCount();
+  for (auto _ : state) {
+    status->Update();
+    benchmark::DoNotOptimize(status->currentTime);
+  }
+  state.counters["allocs_per_frame"] =
+      double(engine::testing::AllocationCount() - before) / double(state.iterations());
+}
+BENCHMARK(BM_NetworkPollFrame)->Arg(1)->Arg(0);
 
 }  // namespace
 

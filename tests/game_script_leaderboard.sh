@@ -20,6 +20,8 @@ echo "$device" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario" GAME_CLOUD_TOKEN="$token"
 export GAME_BACKEND_TIMEOUT_SECONDS=2
+# Home's contact notice looks up the country while cloud calls are on.
+export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
 
 # A failing backend logs its errors ("HTTP error 500", an unreadable body,
 # "Connection error!!!"); every other check of script_run stays.

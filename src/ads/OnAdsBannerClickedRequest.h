@@ -9,6 +9,8 @@ struct OnAdsBannerClickedRequest : IRequestBody {
   std::string gamePackageId;
   std::string os;
 
+  OnAdsBannerClickedRequest();
+
   static constexpr auto JsonFields() {
     return std::make_tuple(JsonField{"bannerId", &OnAdsBannerClickedRequest::bannerId},
                            JsonField{"gamePackageId", &OnAdsBannerClickedRequest::gamePackageId},

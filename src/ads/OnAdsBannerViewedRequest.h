@@ -10,6 +10,8 @@ struct OnAdsBannerViewedRequest : IRequestBody {
   std::string gamePackageId;
   std::string os;
 
+  OnAdsBannerViewedRequest();
+
   static constexpr auto JsonFields() {
     return std::make_tuple(JsonField{"rawBannerIds", &OnAdsBannerViewedRequest::rawBannerIds},
                            JsonField{"gamePackageId", &OnAdsBannerViewedRequest::gamePackageId},

@@ -14,7 +14,7 @@
 namespace {
 
 // Every key with its built-in value (the same as the repository file's).
-const std::array<std::pair<std::string_view, std::string_view>, 12> kBuiltIn = {{
+const std::array<std::pair<std::string_view, std::string_view>, 14> kBuiltIn = {{
     {"PACKAGE_ID", "com.example.rhythmbattle"},
     {"STORE_URL_BASE", "https://store.example.com/store/apps/details?id="},
     {"CHAT_INVITE_URL", "https://chat.example.com/invite/rhythmbattle"},
@@ -27,6 +27,8 @@ const std::array<std::pair<std::string_view, std::string_view>, 12> kBuiltIn = {
     {"CLOUD_TOKEN", ""},
     {"SUPPORTER_CLOUD_TOKEN", ""},
     {"BACKEND_TIMEOUT_SECONDS", "30"},
+    {"GEO_SERVICE_URL", "https://geo.example.com"},
+    {"NETWORK_CHECK_URL", "https://www.example.com/"},
 }};
 
 constexpr std::string_view kEnvironmentPrefix = "GAME_";

@@ -12,7 +12,9 @@
 // functions' host, each function a path under it), CLOUD_TOKEN (shared by the
 // leaderboard and banner functions), SUPPORTER_CLOUD_TOKEN,
 // BACKEND_TIMEOUT_SECONDS (a backend request's whole-request limit; the
-// connect time-out stays the engine's).
+// connect time-out stays the engine's), GEO_SERVICE_URL (the country
+// lookup's service; it asks GEO_SERVICE_URL + "/json"), NETWORK_CHECK_URL
+// (the address the reachability check fetches).
 //
 // Values are never written to the log: a problem with the file is reported
 // by key or by file name only, since the analytics keys are secrets.
@@ -46,6 +48,8 @@ class DeploymentSettings {
   const std::string& CloudFunctionsUrl() const { return Get("CLOUD_FUNCTIONS_URL"); }
   const std::string& CloudToken() const { return Get("CLOUD_TOKEN"); }
   const std::string& SupporterCloudToken() const { return Get("SUPPORTER_CLOUD_TOKEN"); }
+  const std::string& GeoServiceUrl() const { return Get("GEO_SERVICE_URL"); }
+  const std::string& NetworkCheckUrl() const { return Get("NETWORK_CHECK_URL"); }
   // BACKEND_TIMEOUT_SECONDS as a number; 30 when it is not a positive number.
   double BackendTimeoutSeconds() const;
 

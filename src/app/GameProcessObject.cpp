@@ -1,5 +1,6 @@
 #include "app/GameProcessObject.h"
 
+#include "app/DeploymentSettings.h"
 #include "app/LevelController.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/SongData.h"
@@ -8,8 +9,23 @@
 #include "engine/core/World.h"
 #include "media/SoundManager.h"
 #include "online/ApplicationClient.h"
+#include "online/NetworkConnectionStatus.h"
 #include "online/RemoteConfig.h"
 #include "save/StoreRegistry.h"
+
+namespace {
+
+// The reachability check the screens ask before an online action; its poll
+// stays off until something turns it on.
+void AddNetworkStatus(engine::GameObject* object) {
+  auto* status = object->AddComponent<NetworkConnectionStatus>();
+  status->checkNetworkURL = DeploymentSettings::Load().NetworkCheckUrl();
+  status->checkNetworkTime = 5;
+  status->checkNetworkCount = 3;
+  status->activeOnEnable = false;
+}
+
+}  // namespace
 
 engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
   StoreRegistry::Instance().RemoveStaleTemporaries();
@@ -26,6 +42,7 @@ engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
       object->AddComponent<SoundManager>();
     }
     object->AddComponent<ApplicationClient>();
+    AddNetworkStatus(object);
     object->AddComponent<SongDataLoaderController>()->defaultSongData = catalogue;
     return object;
   });

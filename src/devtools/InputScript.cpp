@@ -66,7 +66,20 @@ constexpr CommandName kCommands[] = {
     {"drag", InputScript::Command::Drag},
     {"type", InputScript::Command::Type},   {"log-text", InputScript::Command::LogText},
     {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
+    {"choose", InputScript::Command::Choose},
 };
+
+// "PATH N" of a choose; answers why not.
+std::optional<std::string> ReadChoice(const std::string& command, std::string_view rest, InputScript::Step& step) {
+  step.text = std::string(NextWord(rest));
+  if (step.text.empty()) return command + " needs an object path";
+  const std::string_view word = NextWord(rest);
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), step.option);
+  if (word.empty() || error != std::errc() || end != word.data() + word.size() || step.option < 0)
+    return command + " needs an option number of 0 or more";
+  if (!rest.empty()) return "unexpected '" + std::string(rest) + "' after " + command;
+  return std::nullopt;
+}
 
 // Fills `step` from the words after the command; answers why not.
 std::optional<std::string> ReadArguments(std::string_view name, std::string_view rest, InputScript::Step& step) {
@@ -146,6 +159,8 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (step.text.empty()) return command + " needs an object path";
       step.typed = std::string(rest);
       return std::nullopt;
+    case Command::Choose:
+      return ReadChoice(command, rest, step);
     case Command::WaitFor:
     case Command::Press:
     case Command::LogText:

@@ -26,6 +26,8 @@
 //   log-text PATH  wait until the object at PATH is active, then log
 //                  "input script: text PATH: " + its text (a label's or an
 //                  input field's)
+//   choose PATH N  wait until the drop-down at PATH is active and holds an
+//                  option N (0 or more), then select it (its change event runs)
 //   wait-log TEXT  wait until a log line holding TEXT has been written since
 //                  the script started
 //   background S   send the application to the background, and S seconds
@@ -45,7 +47,7 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background };
+  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose };
 
   struct Step {
     Command command = Command::Quit;
@@ -57,6 +59,7 @@ class InputScript {
     std::string text;     // wait-for, press, drag, type, log-text: object path; shot: file; scene: name;
                           // wait-log: text
     std::string typed;    // type: the text typed
+    int option = 0;       // choose: the option's position
   };
 
   static constexpr int kLanes = 4;

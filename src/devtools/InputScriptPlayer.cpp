@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -149,6 +150,8 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return Type(step);
     case Command::LogText:
       return LogText(step);
+    case Command::Choose:
+      return Choose(step);
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -227,6 +230,15 @@ bool InputScriptPlayer::LogText(const InputScript::Step& step) {
     return false;
   }
   engine::Log::Info("input script: text " + step.text + ": " + text);
+  return true;
+}
+
+bool InputScriptPlayer::Choose(const InputScript::Step& step) {
+  const engine::GameObject* object = engine::Find(step.text);
+  engine::Dropdown* dropdown = object ? object->GetComponent<engine::Dropdown>() : nullptr;
+  if (!dropdown || !dropdown->IsInteractable() || step.option >= static_cast<int>(dropdown->options.size()))
+    return false;
+  dropdown->set_value(step.option);
   return true;
 }
 

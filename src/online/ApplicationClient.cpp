@@ -8,7 +8,9 @@
 #include "engine/log/Log.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/KeptDataFiles.h"
+#include "online/AdsBannerService.h"
 #include "online/CachedFileDownloader.h"
+#include "online/SupporterClient.h"
 #include "online/leaderboards/LeaderboardService.h"
 
 namespace {
@@ -51,4 +53,14 @@ IFileDownloaderClient& ApplicationClient::FileDownloaderClient() {
 ILeaderboardClient& ApplicationClient::LeaderboardClient() {
   if (!leaderboardClient_) leaderboardClient_ = std::make_unique<LeaderboardService>(this);
   return *leaderboardClient_;
+}
+
+ISupporterClient& ApplicationClient::SupporterClient() {
+  if (!supporterClient_) supporterClient_ = std::make_unique<::SupporterClient>(this);
+  return *supporterClient_;
+}
+
+IAdsBannerClient& ApplicationClient::AdsBannerClient() {
+  if (!adsBannerClient_) adsBannerClient_ = std::make_unique<AdsBannerService>(this);
+  return *adsBannerClient_;
 }

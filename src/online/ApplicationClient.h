@@ -3,7 +3,8 @@
 // component kept for the whole process. Each client is made on the first
 // read of its accessor, with this component as the host that runs its
 // routines, and kept for the component's life; later reads return the same
-// object: the two download clients and the leaderboard client.
+// object: the two download clients, the leaderboard, supporter and banner
+// clients.
 //
 // Instance: the first ApplicationClient created (Awake) becomes `Instance`
 // and is kept across scene changes; a later one destroys its own object at
@@ -17,9 +18,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class IAdsBannerClient;
 class IAssetClient;
 class IFileDownloaderClient;
 class ILeaderboardClient;
+class ISupporterClient;
 
 class ApplicationClient : public engine::Component {
   ENGINE_COMPONENT(ApplicationClient)
@@ -38,11 +41,15 @@ class ApplicationClient : public engine::Component {
   IAssetClient& AssetClient();
   IFileDownloaderClient& FileDownloaderClient();
   ILeaderboardClient& LeaderboardClient();
+  ISupporterClient& SupporterClient();
+  IAdsBannerClient& AdsBannerClient();
 
   static std::string TemporaryDownloadFolder();
 
  private:
   std::unique_ptr<IAssetClient> assetClient_;
+  std::unique_ptr<IAdsBannerClient> adsBannerClient_;
   std::unique_ptr<IFileDownloaderClient> fileDownloaderClient_;
   std::unique_ptr<ILeaderboardClient> leaderboardClient_;
+  std::unique_ptr<ISupporterClient> supporterClient_;
 };

@@ -200,7 +200,7 @@ void ModeSelectController::CheckNetworkAndStartStoryMode(bool isTryWeek, bool is
                                                          std::function<void()> onLoadedSceneCb) {
   if (GameConstants::networkCheckBeforePlay == 1) {
     engine::Ref<ModeSelectController> self(this);
-    NetworkConnectionStatus::checkNetwork(
+    NetworkConnectionStatus::Check(
         [self, isTryWeek, isAllowActiveScene, cb = std::move(onLoadedSceneCb)](bool reachable) mutable {
           ModeSelectController* screen = self.get();
           if (!screen) return;

@@ -209,7 +209,7 @@ void SongUI::CheckNetworkAndPlay() {
     return;
   }
   engine::Ref<SongUI> self(this);
-  NetworkConnectionStatus::checkNetwork([self](bool reachable) {
+  NetworkConnectionStatus::Check([self](bool reachable) {
     SongUI* cell = self.get();
     if (!cell) return;
     if (reachable) {

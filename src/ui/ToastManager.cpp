@@ -11,6 +11,8 @@
 void ToastManager::Awake() { pool = std::make_shared<GameObjectPool>(); }
 
 void ToastManager::showToast(std::string_view message, bool /*flag*/, std::function<void()> onDone) {
+  // Scripted and headless runs follow the screens' messages from the log.
+  engine::Log::Info("toast: " + std::string(message));
   ToastHolder* holder = ToastHolder::Instance.get();
   if (!holder) {
     engine::Log::Error(std::string(kNoHolderError));

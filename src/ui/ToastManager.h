@@ -9,7 +9,8 @@
 //
 // showToast puts each toast under ToastHolder::Instance and lets the Toast
 // view run it; toasts are neither queued nor replaced: every call shows one
-// at once, drawn over the earlier ones, each running its own 2.5 s. Toast
+// at once, drawn over the earlier ones, each running its own 2.5 s. Every
+// call first logs "toast: " + the text at info level. Toast
 // objects are recycled through `pool`: a free toast is reused; with none
 // free the pool copies its oldest toast in use; only when that fails too
 // (nothing in use, or the oldest in use was destroyed with its scene) is the

@@ -26,6 +26,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -263,6 +264,24 @@ TEST_F(InputScriptPlayerTest, TypeSetsAFieldsTextAsTypingWouldAndLogTextLogsIt) 
   EXPECT_TRUE(QuitAsked());
   EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: text Field: Zoë 9"), 1);
   EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: text Label: 2,500"), 1);
+}
+
+TEST_F(InputScriptPlayerTest, ChooseWaitsForTheDropDownAndItsOptionThenSelectsIt) {
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  engine::GameObject* box = engine::NewUIObject("Kind", canvas->transform(), {300, 60});
+  auto* dropdown = box->AddComponent<engine::Dropdown>();
+  std::vector<int> changes;
+  dropdown->onValueChanged.AddListener([&](int value) { changes.push_back(value); });
+  dropdown->AddOptions({"Others"});
+  Play("choose Kind 1\nquit\n");
+  app_.RunFrames(2);
+  EXPECT_TRUE(changes.empty()) << "waits for the option";
+  EXPECT_FALSE(QuitAsked());
+  dropdown->AddOptions({"Bug", "NewFeature"});
+  app_.RunFrames(2);
+  EXPECT_EQ(changes, std::vector<int>{1}) << "the change event runs";
+  EXPECT_EQ(dropdown->value(), 1);
+  EXPECT_TRUE(QuitAsked());
 }
 
 TEST_F(InputScriptPlayerTest, ShotWritesThePictureOfTheFrameItRunsIn) {

@@ -202,3 +202,26 @@ TEST(InputScript, TypeTakesOnePathWordAndTheRestAsTheTextAndLogTextAPath) {
   EXPECT_FALSE(InputScript::Parse("log-text", &error));
   EXPECT_EQ(error, "input script: line 1: log-text needs an object path");
 }
+
+TEST(InputScript, ChooseTakesAPathWordAndAnOptionNumber) {
+  std::string error;
+  const std::optional<InputScript> script = InputScript::Parse("choose Canvas/Panel/FeedbackType 2\n", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps().size(), 1u);
+  EXPECT_EQ(script->steps()[0].command, InputScript::Command::Choose);
+  EXPECT_EQ(script->steps()[0].text, "Canvas/Panel/FeedbackType");
+  EXPECT_EQ(script->steps()[0].option, 2);
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  for (const Case& c : {Case{"choose", "choose needs an object path"},
+                        Case{"choose Kind", "choose needs an option number of 0 or more"},
+                        Case{"choose Kind -1", "choose needs an option number of 0 or more"},
+                        Case{"choose Kind x", "choose needs an option number of 0 or more"},
+                        Case{"choose Kind 1 2", "unexpected '2' after choose"}}) {
+    SCOPED_TRACE(c.line);
+    EXPECT_FALSE(InputScript::Parse(c.line, &error));
+    EXPECT_EQ(error, std::string("input script: line 1: ") + c.error);
+  }
+}

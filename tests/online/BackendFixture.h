@@ -1,6 +1,6 @@
 #pragma once
 // BackendFixture: a headless world wired to a loopback BackendServer: the
-// deployment's cloud-functions URL and token point at the server's scenario,
+// deployment's cloud-functions URL and tokens (shared and supporter) point at the server's scenario,
 // the install is device "d1" of package "com.example.rhythmbattle", cloud
 // calls are on and an ApplicationClient serves.
 #include <gtest/gtest.h>
@@ -22,6 +22,7 @@
 namespace online_test {
 
 inline constexpr const char* kToken = "00000000-0000-0000-0000-000000000001";
+inline constexpr const char* kSupporterToken = "00000000-0000-0000-0000-000000000002";
 inline constexpr const char* kPackage = "com.example.rhythmbattle";
 
 class BackendFixture {
@@ -30,6 +31,7 @@ class BackendFixture {
       : server_(std::make_unique<backend::BackendServer>(GAME_TEST_BACKEND_SCENARIOS)),
         url_("GAME_CLOUD_FUNCTIONS_URL", server_->ScenarioUrl(scenario).c_str()),
         token_("GAME_CLOUD_TOKEN", kToken),
+        supporterToken_("GAME_SUPPORTER_CLOUD_TOKEN", kSupporterToken),
         timeout_("GAME_BACKEND_TIMEOUT_SECONDS", timeoutSeconds) {
     engine::Platform::Get().deviceUniqueIdentifier = "d1";
     engine::Platform::Get().appIdentifier = kPackage;
@@ -62,7 +64,7 @@ class BackendFixture {
 
  private:
   std::unique_ptr<backend::BackendServer> server_;
-  ScopedEnv url_, token_, timeout_;
+  ScopedEnv url_, token_, supporterToken_, timeout_;
 };
 
 }  // namespace online_test

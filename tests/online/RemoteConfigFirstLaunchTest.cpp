@@ -62,6 +62,19 @@ TEST(RemoteConfigSongLists, TheSongOptionSwitchTakesItsRemoteValue) {
   EXPECT_EQ(engine::PreferenceStore::Default().GetString("CSONGOE"), "1");
 }
 
+// The support screen's links and the contact notice's countries are remote.
+TEST(RemoteConfigSupport, TheLinksAndTheNoticeCountriesTakeTheirRemoteValues) {
+  engine::testing::HeadlessEngine app;
+  std::ofstream(app.dataFolder() / "remote_config.json")
+      << R"({"CSTTU": "https://short.example.com/rb", "COUNTRYNCA": "VN,TH", "CSFBU": "https://social.example.com/x"})";
+  engine::GameObject::New("Remote")->AddComponent<RemoteConfig>();
+  app.RunFrames(3);
+  EXPECT_EQ(GameConstants::CSTTU, "https://short.example.com/rb");
+  EXPECT_EQ(GameConstants::COUNTRYNCA, "VN,TH");
+  EXPECT_EQ(GameConstants::CSFBU, "https://social.example.com/x");
+  EXPECT_EQ(engine::PreferenceStore::Default().GetString("COUNTRYNCA"), "VN,TH");
+}
+
 // The game applies a chosen stage and music only as far as this switch
 // allows (1 both, 2 the stage, 3 the music); an unreadable value keeps the
 // built-in one, stages only.

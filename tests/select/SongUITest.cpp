@@ -3,6 +3,8 @@
 // favourite mark.
 #include <gtest/gtest.h>
 
+#include "online/NetworkConnectionStatus.h"
+
 #include <functional>
 
 #include "SongCellFixture.h"
@@ -339,6 +341,11 @@ TEST_F(CellStart, AFailedNetworkCheckShowsItsToastAndStartsNothing) {
   fake->RoutePrefix("GET", "https://www.example.com/").Fail();
   StartAds();
   Open();
+  app.world().BuildWithHooksHeld([] {
+    auto* status = engine::GameObject::New("GameManager")->AddComponent<NetworkConnectionStatus>();
+    status->checkNetworkURL = "https://www.example.com/";
+    return status;
+  });
   Show(built, true);
   cell->Play();
   ASSERT_TRUE(app.RunUntil([] { return TextShown("Network is not available, please try again later!"); }, 60));
@@ -348,8 +355,13 @@ TEST_F(CellStart, AFailedNetworkCheckShowsItsToastAndStartsNothing) {
   fake->ClearRoutes();
   fake->RoutePrefix("GET", "https://www.example.com/").Status(503);
   cell->Play();
-  ASSERT_TRUE(app.RunUntil([&] { return Count(DesignEvents(), "FreePlay:PlaySong:song1") == 1; }, 60))
-      << "any HTTP answer counts as a network";
+  app.RunFrames(30);
+  EXPECT_EQ(Count(DesignEvents(), "FreePlay:PlaySong:song1"), 0) << "an error status is no network";
+
+  fake->ClearRoutes();
+  fake->RoutePrefix("GET", "https://www.example.com/").Status(200);
+  cell->Play();
+  ASSERT_TRUE(app.RunUntil([&] { return Count(DesignEvents(), "FreePlay:PlaySong:song1") == 1; }, 60));
 }
 
 TEST_F(CellStart, APlayWithoutASongOnlyLogs) {

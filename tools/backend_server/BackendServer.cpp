@@ -123,7 +123,8 @@ void BackendServer::Serve(const httplib::Request& request, httplib::Response& re
     if (!found) return Refuse(response, 404, "unknown scenario");
     if (auto it = found->routes.find(request.method + " " + route); it != found->routes.end()) behaviour = *it;
   }
-  if (request.get_header_value("cloudToken") != token_) return Refuse(response, 401, "unauthorized");
+  if (const std::string token = TokenFor(route); !token.empty() && request.get_header_value("cloudToken") != token)
+    return Refuse(response, 401, "unauthorized");
 
   if (behaviour.is_object()) {
     if (double delay = behaviour.value("delaySeconds", 0.0); delay > 0 && !Wait(delay)) return;
@@ -152,6 +153,7 @@ void BackendServer::Serve(const httplib::Request& request, httplib::Response& re
     return AnswerBoard(scenario, mode, response, 200);
   }
   if (request.method == "POST" && route == "/leaderboard/player") return Post(scenario, request.body, response);
+  if (AnswerSupportRoute(request.method, route, response)) return;
   Refuse(response, 404, "no such function");
 }
 
@@ -193,6 +195,36 @@ void BackendServer::Post(const std::string& scenario, const std::string& body, h
     }
   }
   AnswerBoard(scenario, mode, response, 200);
+}
+
+std::string BackendServer::TokenFor(const std::string& route) const {
+  if (route == "/ping" || route.starts_with("/geo/")) return {};
+  if (route.starts_with("/supporter/")) return kSupporterToken;
+  return token_;
+}
+
+bool BackendServer::AnswerSupportRoute(const std::string& method, const std::string& route,
+                                       httplib::Response& response) {
+  using nlohmann::json;
+  if (method == "GET") {
+    if (route == "/supporter/user-information") return AnswerJson(response, 200, {{"email", ""}, {"subscribed", false}}), true;
+    if (route == "/adsBanners")
+      return AnswerJson(response, 200, {{"banners", json::array()}, {"bannerOrders", json::array()}}), true;
+    if (route == "/geo/json") return AnswerJson(response, 200, {{"status", "success"}, {"countryCode", "US"}}), true;
+    if (route == "/ping") return AnswerJson(response, 200, {{"ok", true}}), true;
+    return false;
+  }
+  if (method != "POST") return false;
+  if (route == "/supporter/follow-us") return AnswerJson(response, 200, {{"success", true}, {"subscribed", true}}), true;
+  if (route == "/supporter/subscribe" || route == "/supporter/unsubscribe" || route == "/adsBanners/click" ||
+      route == "/adsBanners/view")
+    return AnswerJson(response, 200, {{"success", true}}), true;
+  if (route == "/supporter/feedback") {
+    std::lock_guard lock(mutex_);
+    return AnswerJson(response, 200, {{"success", true}, {"id", "feedback-" + std::to_string(records_.size())}, {"message", ""}}),
+           true;
+  }
+  return false;
 }
 
 }  // namespace backend

@@ -10,8 +10,18 @@
 //   POST /s/<scenario>/leaderboard/player  {"gameModeName", "player", "score"}
 // Both answer {"success": true, "gameMode", "topPlayers"}: the mode's top
 // kTopPlayers, highest first. A post replaces the poster's entry (by
-// "playerId") only when its score is higher. A request whose "cloudToken"
-// header is not the server's token answers 401 {"success": false}.
+// "playerId") only when its score is higher.
+//   GET  /s/<scenario>/supporter/user-information  {"email": "", "subscribed": false}
+//   POST /s/<scenario>/supporter/follow-us         {"success": true, "subscribed": true}
+//   POST /s/<scenario>/supporter/subscribe, /unsubscribe  {"success": true}
+//   POST /s/<scenario>/supporter/feedback          {"success": true, "id", "message": ""}
+//   GET  /s/<scenario>/adsBanners                  an empty banner list
+//   POST /s/<scenario>/adsBanners/click, /view     {"success": true}
+//   GET  /s/<scenario>/geo/json                    {"status": "success", "countryCode": "US"}
+//   GET  /s/<scenario>/ping                        {"ok": true}
+// A request whose "cloudToken" header is not the server's token (for
+// "/supporter/...", kSupporterToken) answers 401 {"success": false}; the
+// geolocation and ping routes take no token.
 //
 // Scenario files: "<scenarios>/<scenario>.json" (names of letters, digits,
 // "-" and "_" only; a missing file is an empty scenario):
@@ -42,6 +52,7 @@ namespace backend {
 class BackendServer {
  public:
   static constexpr const char* kDefaultToken = "00000000-0000-0000-0000-000000000001";
+  static constexpr const char* kSupporterToken = "00000000-0000-0000-0000-000000000002";
   static constexpr size_t kTopPlayers = 100;
 
   explicit BackendServer(std::filesystem::path scenarios, std::string token = kDefaultToken,
@@ -70,6 +81,10 @@ class BackendServer {
   bool Wait(double seconds);
   void AnswerBoard(const std::string& scenario, const std::string& mode, httplib::Response& response, int status);
   void Post(const std::string& scenario, const std::string& body, httplib::Response& response);
+  // The answer of a supporter, banner, geolocation or ping route; false for another route.
+  bool AnswerSupportRoute(const std::string& method, const std::string& route, httplib::Response& response);
+  // The token a route asks for; empty for the routes that take none.
+  std::string TokenFor(const std::string& route) const;
 
   std::filesystem::path scenarios_;
   std::string token_;

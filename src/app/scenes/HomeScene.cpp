@@ -29,6 +29,7 @@
 #include "media/GameIntroDataConfig.h"
 #include "media/YoutubeVideoPlayer.h"
 #include "online/leaderboards/LeaderboardScene.h"
+#include "online/support/CustomerSupportView.h"
 #include "rewards/coins/CoinView.h"
 #include "rewards/core/RewardPopupView.h"
 #include "rewards/login_bonus/LoginBonusView.h"
@@ -153,6 +154,7 @@ void HomeScene::Build() {
   ExitGamePopupView::Build(root);
   BuildRewards(root);
   BannerArea::AddToScreen(root);  // the bottom banner's strip
+  CustomerSupportView::Build(root);
 }
 
 void RegisterHomeScene() {

@@ -21,6 +21,8 @@
 //     "PrivacyPolicy"  PrivacyPolicyUI, -> PrivacyPolicyUI.OnClick, at kPrivacyPosition
 //     "LeaderboardButton" the story-mode leaderboard, at kLeaderboardPosition
 //     "Version"        GameVersionInfo's label
+//     "SupportButton", "CustomerSupport", "ContactAdminNotice": the support
+//                      screen and the contact notice (CustomerSupportView)
 //     "Toasts"         ToastHolder
 //     "CommonPopup"    CommonPopup ("Container" inactive: title, message,
 //                      four buttons, close control, icon)

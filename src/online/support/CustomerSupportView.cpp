@@ -1,0 +1,139 @@
+#include "online/support/CustomerSupportView.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "online/support/CustomerSupportButton.h"
+#include "online/support/CustomerSupportController.h"
+#include "online/support/NoticeContactAdmin.h"
+#include "online/support/SubmitEmailUI.h"
+#include "online/support/SubmitFeedbackUI.h"
+#include "ui/PanelParts.h"
+#include "ui/ScreenCanvas.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+
+namespace {
+
+constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
+constexpr Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
+constexpr Color kFieldColour{1, 1, 1, 0.9f};
+constexpr Color kDarkText{0.1f, 0.1f, 0.1f, 1};
+
+engine::Button* NewButton(const std::string& name, Transform* parent, Vec2 position, const std::string& caption) {
+  return engine::NewButton(name, parent, {180, 60}, position, kButtonColour, caption, 24);
+}
+
+GameObject* NewPanel(const std::string& name, Transform* parent, Vec2 size) {
+  GameObject* panel = engine::NewUIObject(name, parent, size, {0, 0});
+  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  return panel;
+}
+
+engine::InputField* NewField(const std::string& name, Transform* parent, Vec2 size, Vec2 position) {
+  GameObject* box = engine::NewUIObject(name, parent, size, position);
+  box->AddComponent<engine::Image>()->color = kFieldColour;
+  auto* field = box->AddComponent<engine::InputField>();
+  engine::Text* text = PanelParts::NewCaption("Text", box->transform(), {size.x - 20, size.y}, {}, 24);
+  text->color = kDarkText;
+  field->textComponent = text;
+  return field;
+}
+
+SubmitEmailUI* BuildEmailPanel(Transform* parent) {
+  GameObject* panel = NewPanel("SubmitEmail", parent, {480, 300});
+  auto* ui = panel->AddComponent<SubmitEmailUI>();
+  engine::NewLabel("Title", panel->transform(), {440, 50}, {0, 100}, "Your e-mail", 30);
+  ui->emailInput = NewField("EmailInput", panel->transform(), {420, 60}, {0, 20});
+  NewButton("Submit", panel->transform(), {-100, -90}, "Submit")
+      ->onClick.AddPersistentListener("SubmitEmailUI.OnSubmitEmail", ui, &SubmitEmailUI::OnSubmitEmail);
+  NewButton("Close", panel->transform(), {100, -90}, "Close")
+      ->onClick.AddPersistentListener("SubmitEmailUI.Hide", ui, &SubmitEmailUI::Hide);
+  panel->SetActive(false);
+  return ui;
+}
+
+SubmitFeedbackUI* BuildFeedbackPanel(Transform* parent) {
+  GameObject* panel = NewPanel("SubmitFeedback", parent, {500, 520});
+  auto* ui = panel->AddComponent<SubmitFeedbackUI>();
+  engine::NewLabel("Title", panel->transform(), {460, 50}, {0, 220}, "Feedback", 30);
+  ui->emailInput = NewField("EmailInput", panel->transform(), {440, 60}, {0, 150});
+  GameObject* kind = engine::NewUIObject("FeedbackType", panel->transform(), {440, 60}, {0, 75});
+  kind->AddComponent<engine::Image>()->color = kFieldColour;
+  auto* dropdown = kind->AddComponent<engine::Dropdown>();
+  dropdown->captionText = PanelParts::NewCaption("Label", kind->transform(), {420, 60}, {}, 24);
+  dropdown->captionText->color = kDarkText;
+  ui->feedbackType = dropdown;
+  ui->feedbackInput = NewField("FeedbackInput", panel->transform(), {440, 200}, {0, -60});
+  NewButton("Submit", panel->transform(), {-100, -210}, "Send")
+      ->onClick.AddPersistentListener("SubmitFeedbackUI.OnSubmitFeedback", ui, &SubmitFeedbackUI::OnSubmitFeedback);
+  NewButton("Close", panel->transform(), {100, -210}, "Close")
+      ->onClick.AddPersistentListener("SubmitFeedbackUI.Hide", ui, &SubmitFeedbackUI::Hide);
+  panel->SetActive(false);
+  return ui;
+}
+
+GameObject* BuildScreen(Transform* root) {
+  GameObject* screen = NewPanel("CustomerSupport", root, {520, 640});
+  auto* support = screen->AddComponent<CustomerSupportController>();
+  Transform* t = screen->transform();
+  engine::NewLabel("Title", t, {480, 60}, {0, 270}, "Support", 34);
+  NewButton("EmailButton", t, {-100, 180}, "E-mail")
+      ->onClick.AddPersistentListener("CustomerSupportController.ShowSubmitEmailScreen", support,
+                                      &CustomerSupportController::ShowSubmitEmailScreen);
+  NewButton("FeedbackButton", t, {100, 180}, "Feedback")
+      ->onClick.AddPersistentListener("CustomerSupportController.ShowFeedbackScreen", support,
+                                      &CustomerSupportController::ShowFeedbackScreen);
+  NewButton("Facebook", t, {-100, 60}, "Facebook")
+      ->onClick.AddPersistentListener("CustomerSupportController.OnClickFacebook", support,
+                                      &CustomerSupportController::OnClickFacebook);
+  NewButton("Youtube", t, {100, 60}, "YouTube")
+      ->onClick.AddPersistentListener("CustomerSupportController.OnClickYoutube", support,
+                                      &CustomerSupportController::OnClickYoutube);
+  NewButton("Discord", t, {-100, -40}, "Discord")
+      ->onClick.AddPersistentListener("CustomerSupportController.OnClickDiscord", support,
+                                      &CustomerSupportController::OnClickDiscord);
+  NewButton("Tiktok", t, {100, -40}, "TikTok")
+      ->onClick.AddPersistentListener("CustomerSupportController.OnClickTiktok", support,
+                                      &CustomerSupportController::OnClickTiktok);
+  NewButton("Close", t, {0, -250}, "Close")
+      ->onClick.AddPersistentListener("CustomerSupportController.Close", support, &CustomerSupportController::Close);
+  support->submitEmailUI = BuildEmailPanel(t);
+  support->submitFeedbackUI = BuildFeedbackPanel(t);
+  screen->SetActive(false);
+  return screen;
+}
+
+void BuildNotice(Transform* root) {
+  auto* notice = engine::NewUIObject("ContactAdminNotice", root, {0, 0})->AddComponent<NoticeContactAdmin>();
+  GameObject* panel = NewPanel("ContactAdminPanel", notice->transform(), {480, 260});
+  engine::NewLabel("Text", panel->transform(), {440, 150}, {0, 40},
+                   "Please contact the administrator to keep playing online.", 24);
+  engine::Button* close = NewButton("Close", panel->transform(), {0, -80}, "OK");
+  close->onClick.AddPersistentListener("GameObject.SetActive", panel, &GameObject::SetActive, false);
+  notice->bg = panel;
+  panel->SetActive(false);
+}
+
+}  // namespace
+
+void CustomerSupportView::Build(Transform* root) {
+  BuildNotice(root);  // under the support screen, which stays usable over it
+  GameObject* screen = BuildScreen(root);
+  engine::Button* open = engine::NewButton("SupportButton", root, {160, 60}, kButtonPosition, kButtonColour, "Support", 24);
+  auto* button = open->gameObject()->AddComponent<CustomerSupportButton>();
+  button->screen = screen;
+  open->onClick.AddPersistentListener("CustomerSupportButton.Open", button, &CustomerSupportButton::Open);
+  // The screen's messages show over it.
+  if (Transform* toasts = root->Find("Toasts")) toasts->SetAsLastSibling();
+}

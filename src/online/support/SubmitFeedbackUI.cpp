@@ -1,0 +1,52 @@
+#include "online/support/SubmitFeedbackUI.h"
+
+#include <string>
+#include <vector>
+
+#include "app/GameConstants.h"
+#include "engine/core/GameObject.h"
+#include "online/ApplicationClient.h"
+#include "online/ISupporterClient.h"
+#include "online/support/FeedbackType.h"
+#include "ui/ToastManager.h"
+#include "util/TextUtil.h"
+
+namespace {
+void Toast(std::string_view text) {
+  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text, false);
+}
+}  // namespace
+
+void SubmitFeedbackUI::Start() {
+  if (!feedbackType) return;
+  std::vector<std::string> names(kFeedbackTypeNames.begin(), kFeedbackTypeNames.end());
+  feedbackType->AddOptions(names);
+}
+
+void SubmitFeedbackUI::Show(const std::optional<GetUserInformationResponse>& information) {
+  gameObject()->SetActive(true);
+  if (information && !information->Email().empty() && emailInput) emailInput->set_text(information->Email());
+}
+
+void SubmitFeedbackUI::Hide() { gameObject()->SetActive(false); }
+
+void SubmitFeedbackUI::OnSubmitFeedback() {
+  const std::string email = emailInput ? emailInput->text() : std::string();
+  const std::string content = feedbackInput ? feedbackInput->text() : std::string();
+  if (!TextUtil::IsValidEmail(email)) return Toast(kInvalidEmail);
+  if (content.empty()) return Toast(kNoFeedback);
+  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return Toast(kFailed);
+  SendFeedbackRequest request;
+  request.feedback.type = feedbackType ? feedbackType->value() : 0;
+  request.feedback.SetContent(content);
+  request.feedback.SetEmail(email);
+  engine::Ref<SubmitFeedbackUI> self(this);
+  ApplicationClient::Instance->SupporterClient().SendFeedback(
+      request,
+      [self](const SendFeedbackResponse& reply) {
+        if (!reply.Success()) return Toast(reply.Message());
+        Toast(kSuccess);
+        if (SubmitFeedbackUI* panel = self.get()) panel->Hide();
+      },
+      [] { Toast(kFailed); });
+}

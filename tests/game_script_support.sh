@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The support screen end to end against the loopback supporter function of
+# the CTest fixture "backend", headless from the start-up loader:
+#   game_script_support.sh <game> <scripts folder> <fixture folder> ok|down
+# ok (scenario support): the contact notice (country CN), the held e-mail
+# filled in, the refused resend, two successes, and in the server's record
+# one geo lookup without a token, one user-information GET, one follow-us
+# with the new address and one feedback of kind 1 in UTF-8.
+# down (scenario support-down): both failure toasts, both panels still open.
+set -u
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
+fixture="$3" which="$4"
+[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
+port="$(cat "$fixture/port")"
+scenario=support
+[ "$which" = down ] && scenario=support-down
+echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
+echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
+export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
+export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
+export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001"
+export GAME_SUPPORTER_CLOUD_TOKEN="00000000-0000-0000-0000-000000000002"
+export GAME_BACKEND_TIMEOUT_SECONDS=2
+
+# Lines of the record for this scenario holding every given text.
+record() {
+  local lines
+  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
+  for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
+  [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
+}
+
+# In order: each text on a later line than the one before.
+in_order() {
+  local from=0 at
+  for text in "$@"; do
+    at="$(grep -nF -- "$text" "$out/stderr" | cut -d: -f1 | awk -v f="$from" '$1 > f' | head -1)"
+    [ -n "$at" ] || fail "'$text' missing or out of order"
+    from="$at"
+  done
+}
+
+run() {
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 40 --data-dir "$out/data" \
+    --input-script "$scripts/$1" >"$out/stdout" 2>"$out/stderr")
+  local status=$?
+  [ $status -eq 0 ] || fail "game exited with $status"
+  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  return 0
+}
+
+case "$which" in
+ok)
+  run support.txt
+  in_order "text Canvas/CustomerSupport/SubmitEmail/EmailInput: old@example.com" \
+    "toast: Your email is already submitted" "toast: Success!" "toast: Success!"
+  expect_pictures contact.png support.png
+  [ "$(record '"method":"GET"' "\"path\":\"/s/$scenario/geo/json\"")" -eq 1 ] || fail "not one geo lookup"
+  [ "$(record "\"path\":\"/s/$scenario/geo/json\"" cloudtoken)" -eq 0 ] || fail "the geo lookup carried a token"
+  [ "$(record '"method":"GET"' "/supporter/user-information")" -eq 1 ] || fail "not one user-information request"
+  [ "$(record '"method":"POST"' "/supporter/follow-us" "zoe.new@example.com")" -eq 1 ] || fail "not one follow-us"
+  [ "$(record '"method":"POST"' "/supporter/follow-us")" -eq 1 ] || fail "a refused e-mail was sent"
+  [ "$(record '"method":"POST"' "/supporter/feedback" '\"type\":1' 'Zoë: notes drift on week 2')" -eq 1 ] ||
+    fail "not one feedback of kind 1 in UTF-8"
+  ;;
+down)
+  run support_down.txt
+  in_order "toast: Submit failed, please try again!" "toast: Submit feedback failed, please try again!" \
+    "text Canvas/CustomerSupport/SubmitFeedback/FeedbackInput: Zoë: notes drift on week 2" \
+    "text Canvas/CustomerSupport/SubmitEmail/EmailInput: zoe.new@example.com"
+  ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> ok|down" ;;
+esac
+echo "PASS"
