@@ -68,6 +68,11 @@ const std::vector<std::string_view>& RemoteConfig::AdsKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::CosmeticKeys() {
+  static const std::vector<std::string_view> keys{"CHACU", "NCBCMUBC", "NCIFECNU", "NCUCHARD"};
+  return keys;
+}
+
 void RemoteConfig::Update() {
   if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
   isLoad = true;
@@ -83,7 +88,8 @@ void RemoteConfig::LoadNewConfig() {
   for (const RemoteField& remote : GameConstants::RemoteFields()) {
     if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key) &&
         !listed(SongListKeys(), remote.key) && !listed(CustomContentKeys(), remote.key) &&
-        !listed(RewardKeys(), remote.key) && !listed(AdsKeys(), remote.key))
+        !listed(RewardKeys(), remote.key) && !listed(AdsKeys(), remote.key) &&
+        !listed(CosmeticKeys(), remote.key))
       continue;
     const std::string missing = std::string(1, char(1)) + "absent";
     const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);

@@ -52,6 +52,8 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& RewardKeys();
   // The ads' timing, switches and unit ids.
   static const std::vector<std::string_view>& AdsKeys();
+  // The character skins: the resource manager's address and the prices.
+  static const std::vector<std::string_view>& CosmeticKeys();
 
   void Awake() override;
   void Update() override;
