@@ -68,7 +68,7 @@ class CharacterResource : public std::enable_shared_from_this<CharacterResource>
   virtual engine::Routine Load(engine::Component* boundedObject);
   // Unloads a live `assetBundle` with everything loaded from it; a second
   // call finds it unloaded and does nothing.
-  void UnloadBundle();
+  virtual void UnloadBundle();
 
   static std::shared_ptr<CharacterResource> Create(std::string id, std::shared_ptr<engine::Sprite> icon);
   static std::shared_ptr<CharacterResource> Create(std::string id, engine::Ref<engine::SpriteRenderer> renderer);
