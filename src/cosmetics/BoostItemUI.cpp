@@ -10,9 +10,19 @@
 
 namespace {
 
+// The list opens in place: the screen's hidden view that holds it shows.
+void ShowAncestors(engine::GameObject& object) {
+  for (engine::Transform* up = object.transform()->parent(); up; up = up->parent())
+    if (!up->gameObject()->activeSelf()) up->gameObject()->SetActive(true);
+}
+
 template <class Open>
 void WithView(Open open) {
-  if (SelectCharacterViewUI* view = engine::FindObjectOfType<SelectCharacterViewUI>(true)) open(*view);
+  SelectCharacterViewUI* view = engine::FindObjectOfType<SelectCharacterViewUI>(true);
+  if (!view) return;
+  ShowAncestors(*view->gameObject());
+  view->gameObject()->SetActive(true);
+  open(*view);
 }
 
 }  // namespace
@@ -38,6 +48,7 @@ bool BoostItemUI::CanShow() const {
 void BoostItemUI::OnClickCharacter(std::string selectId) {
   for (CharacterResourceCollectionController* list : engine::FindObjectsOfType<CharacterResourceCollectionController>(true))
     if (list->selectId == selectId) {
+      ShowAncestors(*list->gameObject());
       list->Open();
       return;
     }

@@ -3,8 +3,9 @@
 // open the cosmetic lists in place: `buttonCharacter` opens the hero list,
 // OnClickCharacter(selectId) any character list by its selection id, and
 // the five list buttons the customisation view's lists. Lists and the view
-// are found among the loaded scenes' objects, inactive ones included; a
-// screen without them, or an id no list has, does nothing.
+// are found among the loaded scenes' objects, inactive ones included, and
+// open in place: the hidden view that holds them shows first. A screen
+// without them, or an id no list has, does nothing.
 //
 // When the group first becomes active it hides itself in the two
 // character-test modes and shows itself otherwise; the character click is

@@ -56,6 +56,7 @@ void CharacterResourceCollectionController::BuildCellsNow() {
       const int index = i++;
       if (!resource) continue;
       engine::GameObject* made = engine::Instantiate(*prefab->gameObject(), parent);
+      made->set_name(resource->id);  // scripts and tests reach a cell by its skin
       made->SetActive(true);
       auto* cell = made->GetComponent<CharacterSelectCell>();
       cell->canUnlockByAds = resource->canUnlockByAds;

@@ -38,22 +38,27 @@ std::shared_ptr<PrefixedCharacterResource> Chosen(CharacterRole role) {
 
 engine::Routine GameController::LoadPlayerCharacter(engine::Ref<MapData> tMapCharacter) {
   if (!mapData) co_return;
-  co_await LoadRoleCharacter(mapData->myPlayer, tMapCharacter ? tMapCharacter->myPlayer : engine::Ref<Character>{},
-                             CharacterRole::Hero);
+  engine::Ref<Character> fromSongStage;
+  if (tMapCharacter) fromSongStage = tMapCharacter->myPlayer;
+  engine::Routine load = LoadRoleCharacter(mapData->myPlayer, fromSongStage, CharacterRole::Hero);
+  co_await std::move(load);
 }
 
 engine::Routine GameController::LoadCompanionCharacter(engine::Ref<MapData> tMapCharacter) {
   if (!mapData || !mapData->companionPlayer) co_return;
   appliedCosmetics.companion = "stage";
-  co_await LoadRoleCharacter(mapData->companionPlayer,
-                             tMapCharacter ? tMapCharacter->companionPlayer : engine::Ref<Character>{},
-                             CharacterRole::Companion);
+  engine::Ref<Character> fromSongStage;
+  if (tMapCharacter) fromSongStage = tMapCharacter->companionPlayer;
+  engine::Routine load = LoadRoleCharacter(mapData->companionPlayer, fromSongStage, CharacterRole::Companion);
+  co_await std::move(load);
 }
 
 engine::Routine GameController::LoadOpponentCharacter(engine::Ref<MapData> tMapCharacter) {
   if (!mapData) co_return;
-  co_await LoadRoleCharacter(mapData->opPlayer, tMapCharacter ? tMapCharacter->opPlayer : engine::Ref<Character>{},
-                             CharacterRole::Opponent);
+  engine::Ref<Character> fromSongStage;
+  if (tMapCharacter) fromSongStage = tMapCharacter->opPlayer;
+  engine::Routine load = LoadRoleCharacter(mapData->opPlayer, fromSongStage, CharacterRole::Opponent);
+  co_await std::move(load);
 }
 
 engine::Routine GameController::LoadRoleCharacter(engine::Ref<Character> own, engine::Ref<Character> fromSongStage,
@@ -83,10 +88,9 @@ engine::Routine GameController::LoadRoleCharacter(engine::Ref<Character> own, en
       made->characterResource = wrapper;
       stage->ChangeCharacterInfo(*own, *made, role);
       engine::DestroyImmediate(copy);
-      std::string& applied = role == CharacterRole::Hero        ? self->appliedCosmetics.hero
-                             : role == CharacterRole::Companion ? self->appliedCosmetics.companion
-                                                                : self->appliedCosmetics.opponent;
-      applied = wrapper->id();
+      if (role == CharacterRole::Hero) self->appliedCosmetics.hero = wrapper->id();
+      else if (role == CharacterRole::Companion) self->appliedCosmetics.companion = wrapper->id();
+      else self->appliedCosmetics.opponent = wrapper->id();
       if (role == CharacterRole::Opponent) engine::PreferenceStore::Default().DeleteKey(std::string(ProfileStore::kOpponentKey));
     }
     if (own) own->gameObject()->SetActive(true);
