@@ -153,8 +153,10 @@ TEST_F(CharacterListTest, ACoinUnlockUsesTheSkinAndShowsItsModel) {
   PlayerDataPrefs::SetCoin(179);
   Select(3);
   list->OnUnlockWithCoin();
-  app.RunFrames(3);
-  EXPECT_TRUE(app.logs().Contains("Not enough coin to unlock!") || PlayerDataPrefs::GetCoin() == 179);
+  app.RunFrame();
+  EXPECT_TRUE(TextShown("Not enough coin to unlock!"));
+  app.RunFrames(2);
+  EXPECT_EQ(PlayerDataPrefs::GetCoin(), 179) << "not enough coins: nothing paid";
   EXPECT_FALSE(PlayerDataPrefs::IsCharacterUnlocked("", "hero-crimson"));
 
   PlayerDataPrefs::SetCoin(180);
