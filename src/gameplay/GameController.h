@@ -46,7 +46,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "gameplay/CharacterRole.h"
 #include "achievements/ChallengeResult.h"
 #include "achievements/GameResultRecord.h"
 #include "app/Difficulty.h"
@@ -59,6 +58,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/CharacterRole.h"
 #include "hud/HitRating.h"
 
 namespace engine {
