@@ -1,6 +1,7 @@
 #include "catalogue/CatalogueContent.h"
 
 #include "catalogue/PrefabAssetKind.h"
+#include "cosmetics/CharacterSkinContent.h"
 #include "cosmetics/NoteThemeContent.h"
 #include "engine/assets/AssetPackService.h"
 #include "engine/assets/DataResources.h"
@@ -90,6 +91,7 @@ void RegisterTemplates() {
   RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
   SwitchStageContent::RegisterSubStages();
   NoteThemeContent::Register();
+  CharacterSkinContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).
   PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json& entry,

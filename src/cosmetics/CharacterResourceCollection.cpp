@@ -21,26 +21,33 @@ const bool kResetRegistered = [] {
   return true;
 }();
 
-std::shared_ptr<CharacterResource> ReadCharacterResource(const std::string& path) {
-  const auto asset = engine::Resources::Load<engine::JsonAsset>(path);
-  if (!asset) return nullptr;
-  const nlohmann::json& json = asset->json();
+std::string StringField(const nlohmann::json& json, const char* key) {
+  auto found = json.find(key);
+  return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<CharacterResource> CharacterResourceCollection::ResourceFromJson(const nlohmann::json& json) {
   if (!json.is_object() || !json.contains("id") || !json["id"].is_string()) return nullptr;
   auto resource = std::make_shared<CharacterResource>();
   resource->id = json["id"].get<std::string>();
   if (json.contains("canUnlockByAds") && json["canUnlockByAds"].is_boolean())
     resource->canUnlockByAds = json["canUnlockByAds"].get<bool>();
-  if (json.contains("icon") && json["icon"].is_string())
-    resource->iconSprite = engine::Resources::Load<engine::Sprite>(json["icon"].get<std::string>());
+  std::string icon = StringField(json, "iconSprite");
+  if (icon.empty()) icon = StringField(json, "icon");
+  if (!icon.empty()) resource->iconSprite = engine::Resources::Load<engine::Sprite>(icon);
+  resource->assetBundleFilePath = StringField(json, "assetBundleFilePath");
+  resource->cloudAssetUrl = StringField(json, "cloudAssetUrl");
+  if (std::string folder = StringField(json, "prefabFolder"); !folder.empty()) resource->prefabFolder = folder;
   return resource;
 }
-
-}  // namespace
 
 std::shared_ptr<CharacterResource> CharacterResourceCollection::LoadCharacterResource(const std::string& path) {
   auto& loaded = LoadedResources();
   if (auto held = loaded[path].lock()) return held;
-  auto resource = ReadCharacterResource(path);
+  const auto asset = engine::Resources::Load<engine::JsonAsset>(path);
+  auto resource = asset ? ResourceFromJson(asset->json()) : nullptr;
   if (resource) loaded[path] = resource;
   else loaded.erase(path);
   return resource;
@@ -57,6 +64,7 @@ std::shared_ptr<CharacterResourceCollection> ResourceLoader<CharacterResourceCol
     return nullptr;
   }
   auto collection = std::make_shared<CharacterResourceCollection>();
+  collection->name = path.substr(path.find_last_of('/') + 1);
   for (const nlohmann::json& entry : json["characterResources"]) {
     const std::string resourcePath = entry.is_string() ? entry.get<std::string>() : std::string();
     auto resource = resourcePath.empty() ? nullptr : CharacterResourceCollection::LoadCharacterResource(resourcePath);

@@ -15,20 +15,29 @@
 #include <vector>
 
 #include "cosmetics/CharacterResourceList.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Resources.h"
 
 class CharacterResourceCollection {
  public:
-  std::vector<std::shared_ptr<CharacterResource>> characterResources;
+  // The asset's name, its key for lookups by name ("heroes"): the last
+  // component of its path.
+  std::string name;
+  CharacterResourceList::Items characterResources;
 
-  // A new view over the characters, in list order.
-  CharacterResourceList Resources() const { return CharacterResourceList(characterResources); }
+  // A new view over the collection's own list on every read.
+  CharacterResourceList Resources() { return CharacterResourceList(characterResources); }
 
   // One character asset:
-  //   {"id": "hero-azure", "canUnlockByAds": true, "icon": "cosmetics/icons/hero-azure"}
-  // with its icon sprite loaded by path ("icon" may be absent). None for a
-  // missing file or one without an id.
+  //   {"id": "hero-azure", "canUnlockByAds": true, "iconSprite": "cosmetics/icons/hero-azure",
+  //    "assetBundleFilePath": "", "cloudAssetUrl": "", "prefabFolder": "chars"}
+  // with its icon sprite loaded by path ("iconSprite", or the older "icon";
+  // every member but the id may be absent). None for a missing file or one
+  // without an id.
   static std::shared_ptr<CharacterResource> LoadCharacterResource(const std::string& path);
+  // The same record already read (a downloaded manager carries them inline).
+  static std::shared_ptr<CharacterResource> ResourceFromJson(const nlohmann::json& json);
 };
 
 namespace engine {

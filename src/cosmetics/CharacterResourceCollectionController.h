@@ -1,9 +1,65 @@
 #pragma once
-// CharacterResourceCollectionController: the selection list of characters, companions and opponents in the
-// customisation view. It has no cells of its own yet: the base's steps run
-// on an empty list (no current cell, nothing in use).
+// CharacterResourceCollectionController: a character list of the
+// customisation view (heroes "ListIconCharacter", companions "ListIconGF",
+// opponents "ListIconOP"). Its cells come from the SelectedCharacterResource
+// collection named by the last component of `collectionResourcePath`, one
+// copy of `characterResourcePrefab` per skin, built once per list object by
+// the first Init. Every CHARACTER_PRICE_STEP-th skin (never the first) that
+// may be unlocked by an ad gets a coin price while IS_COIN_SYSTEM_ENABLED is
+// on: CHARACTER_BASE_PRICE + CHARACTER_PRICE_INCREMENT * (i - step) / step;
+// a step of 0 prices nothing. An unknown collection builds nothing and the
+// list stays uninitialised.
+//
+// Preview: an unlocked skin's own model through its load routine, placed by
+// its foot point at the world origin; a locked skin (or one that does not
+// load) shows its icon in `imgCharacterAvatar` and loads nothing. Putting a
+// skin in use also makes it the role's selected character, by the list
+// object's name; a list of another name only stores its in-use key.
+#include <memory>
+#include <string>
+
+#include "cosmetics/CharacterResourceCollection.h"
 #include "select/CharacterSelect.h"
+#include "select/CharacterSelectCell.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 class CharacterResourceCollectionController : public CharacterSelect {
   ENGINE_COMPONENT(CharacterResourceCollectionController)
+
+ public:
+  static constexpr std::string_view kEventOnlyText = "This character is received from event only!";
+
+  engine::Ref<CharacterSelectCell> characterResourcePrefab;
+  std::shared_ptr<CharacterResourceCollection> collection;
+  std::string collectionResourcePath;
+  engine::Ref<engine::Image> imgCharacterAvatar;
+  engine::Ref<engine::Text> guideText;
+
+  // Asks the engine to release the assets nothing references.
+  void ClearCollection();
+
+  // The price rule, for index `i` of a skin that may (or may not) be
+  // unlocked by an ad; 0 for none.
+  static int PriceAt(int i, bool canUnlockByAds);
+
+  void OnDisable() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+
+ protected:
+  engine::Routine SelectCell(engine::Ref<CharacterSelectCell> cell) override;
+  void UnlockCurrentCell() override;
+  void Init() override;
+  void OnPreviewCreated(engine::GameObject* preview) override;
+  engine::Routine LoadCharacter(engine::Ref<CharacterSelectCell> cell) override;
+  void UseCell(CharacterSelectCell* cell) override;
+
+ private:
+  engine::Routine BuildCells();
+  void BuildCellsNow();
+  void ShowAvatar(const CharacterSelectCell& cell);
+  void ShowAvatarImage(bool shown);
 };

@@ -1,7 +1,8 @@
 #pragma once
 // CharacterVoiceButton: the voice toggle beside a character preview. Enable
-// remembers the previewed item and shows `enabledMark` when the item's
-// voice switch is on, `disabledMark` when it is off (either may be unset).
+// remembers the previewed skin and shows `gEnable` when the skin's voice
+// switch is on, `gDisable` when it is off (either may be unset); OnTogged
+// flips the switch and shows the marks again.
 #include <memory>
 
 #include "cosmetics/CharacterResource.h"
@@ -13,11 +14,13 @@ class CharacterVoiceButton : public engine::Component {
   ENGINE_COMPONENT(CharacterVoiceButton)
 
  public:
-  engine::Ref<engine::GameObject> enabledMark;
-  engine::Ref<engine::GameObject> disabledMark;
-  std::shared_ptr<CharacterResource> resource;
+  engine::Ref<engine::GameObject> gEnable;
+  engine::Ref<engine::GameObject> gDisable;
+  std::shared_ptr<CharacterResource> voiceResource;
 
   void Enable(std::shared_ptr<CharacterResource> item);
+  // Bound to the button; nothing without a skin.
+  void OnTogged();
 
   void RemapReferences(const engine::CloneMap& map) override;
 };

@@ -1,21 +1,38 @@
 #include "cosmetics/PrefixedCharacterResource.h"
 
 #include "catalogue/LoadYieldMarker.h"
-#include "catalogue/ResourceLoaderChain.h"
-#include "catalogue/ResourcesFolderResource.h"
-#include "cosmetics/CosmeticPath.h"
-#include "engine/store/PreferenceStore.h"
-#include "gameplay/Character.h"
+#include "cosmetics/EmptyCharacterResource.h"
+#include "online/IRequestResult.h"
+#include "save/ProfileStore.h"
 
-std::string PrefixedCharacterResource::ResourcePath() const { return CosmeticPath::Of(prefix_, id_); }
+PrefixedCharacterResource::PrefixedCharacterResource(std::shared_ptr<CharacterResource> resource,
+                                                     std::string roleDefaultId)
+    : character(resource ? std::move(resource) : EmptyCharacterResource::Default()),
+      defaultId(std::move(roleDefaultId)) {}
 
-engine::Routine PrefixedCharacterResource::LoadRoutine(engine::Component* host) const {
-  const std::string path = ResourcePath();
-  auto chain = ResourceLoaderChain::Create(host);
-  if (!path.empty()) chain->Add(std::make_shared<ResourcesFolderResource>(path));
-  return chain->Load<Character>();
+std::shared_ptr<PrefixedCharacterResource> PrefixedCharacterResource::ForHero(std::shared_ptr<CharacterResource> r) {
+  return std::make_shared<PrefixedCharacterResource>(std::move(r), std::string(ProfileStore::DefaultHero));
 }
 
-bool PrefixedCharacterResource::IsVoiceEnabled() const {
-  return engine::PreferenceStore::Default().GetInt(std::string(kVoiceKeyPrefix) + id_, 1) > 0;
+std::shared_ptr<PrefixedCharacterResource> PrefixedCharacterResource::ForCompanion(
+    std::shared_ptr<CharacterResource> r) {
+  return std::make_shared<PrefixedCharacterResource>(std::move(r), std::string(ProfileStore::DefaultCompanion));
+}
+
+std::shared_ptr<PrefixedCharacterResource> PrefixedCharacterResource::ForOpponent(
+    std::shared_ptr<CharacterResource> r) {
+  return std::make_shared<PrefixedCharacterResource>(std::move(r), std::string(ProfileStore::DefaultOpponent));
+}
+
+engine::Routine PrefixedCharacterResource::Load(engine::Component* boundedObject) const {
+  return PassOn(character, engine::Ref<engine::Component>(boundedObject));
+}
+
+engine::Routine PrefixedCharacterResource::PassOn(std::shared_ptr<CharacterResource> resource,
+                                                  engine::Ref<engine::Component> host) {
+  engine::Routine load = resource->Load(host.get());
+  while (auto item = co_await load.NextYield()) {
+    if (YieldedAs<LoadYieldMarker>(*item)) co_return;
+    co_yield std::move(*item);
+  }
 }

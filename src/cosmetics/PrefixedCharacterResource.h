@@ -1,34 +1,38 @@
 #pragma once
-// PrefixedCharacterResource: a character kept as a template at a folder
-// prefix + its id ("characters/" + "bf-red"). Its load routine is the object
-// loader chain's: it yields an ObjectLoadResult whose object is the
-// template's Character, or a LoadYieldMarker when the template is missing.
-// Only ids that pass SafeFileId::IsSafe are looked up; any other id loads
-// nothing and yields the marker at once.
+// PrefixedCharacterResource: a role's chosen skin, as the selection hands
+// it to the game scene: the shared CharacterResource (an
+// EmptyCharacterResource when none was found) and the role's default id of
+// the profile store. A stage character keeps its wrapper to read the voice
+// switch.
 //
-// The player's voice switch of the character is the int preference
-// "CharacterVoice" + id: on unless it is stored as 0 or below, so a voice
-// never switched is on.
+// Load runs the skin's own load routine (its class decides the route) and
+// passes on what it yields, except that a LoadYieldMarker ends the routine
+// without being passed on: a consumer sees failure as an end without an
+// ObjectLoadResult.
 #include <memory>
 #include <string>
 
+#include "cosmetics/CharacterResource.h"
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
 
 class PrefixedCharacterResource {
  public:
-  PrefixedCharacterResource(std::string prefix, std::string id) : prefix_(std::move(prefix)), id_(std::move(id)) {}
+  PrefixedCharacterResource(std::shared_ptr<CharacterResource> resource, std::string roleDefaultId);
 
-  const std::string& id() const { return id_; }
-  // The template path, empty for an unsafe id.
-  std::string ResourcePath() const;
-  // Runs its sources' routines on `host`.
-  engine::Routine LoadRoutine(engine::Component* host) const;
-  bool IsVoiceEnabled() const;
+  static std::shared_ptr<PrefixedCharacterResource> ForHero(std::shared_ptr<CharacterResource> resource);
+  static std::shared_ptr<PrefixedCharacterResource> ForCompanion(std::shared_ptr<CharacterResource> resource);
+  static std::shared_ptr<PrefixedCharacterResource> ForOpponent(std::shared_ptr<CharacterResource> resource);
 
-  static constexpr const char* kVoiceKeyPrefix = "CharacterVoice";
+  const std::shared_ptr<CharacterResource> character;
+  const std::string defaultId;
+
+  const std::string& id() const { return character->id; }
+  engine::Routine Load(engine::Component* boundedObject) const;
+  bool IsVoiceEnabled() const { return character->IsVoiceEnabled(); }
+
+  static constexpr const char* kVoiceKeyPrefix = CharacterResource::kVoiceKeyPrefix;
 
  private:
-  std::string prefix_;
-  std::string id_;
+  static engine::Routine PassOn(std::shared_ptr<CharacterResource> resource, engine::Ref<engine::Component> host);
 };

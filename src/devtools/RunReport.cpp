@@ -118,6 +118,18 @@ std::string RunReport::ResultLine(const KovraGameResult& panel) {
   return line;
 }
 
+std::optional<std::string> RunReport::CosmeticsLine() {
+  const GameController* game = GameController::THIS.get();
+  if (!game) return std::nullopt;
+  return CosmeticsLine(*game);
+}
+
+std::string RunReport::CosmeticsLine(const GameController& game) {
+  const GameController::AppliedCosmetics& applied = game.appliedCosmetics;
+  return "cosmetics: hero " + applied.hero + " companion " + applied.companion + " opponent " + applied.opponent +
+         " note " + applied.note + " healthbar " + applied.healthBar;
+}
+
 std::optional<std::string> RunReport::AdsLine() {
   const AdsManager* ads = AdsManager::ins.get();
   if (!ads) return std::nullopt;

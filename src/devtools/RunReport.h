@@ -28,6 +28,12 @@
 // with tags removed and each line break written " | ", plus " | +<bonus>"
 // while the panel's coin display shows.
 //
+// While a game controller is live, after the selection line:
+//   cosmetics: hero <h> companion <c> opponent <o> note <n> healthbar <b>
+// the skins the character routines put in place ("stage" for the stage's
+// own character, "none" for a stage without a companion), the note theme
+// the tap area took and the custom health bar's id (or "stage").
+//
 // Whenever an ads manager exists, the last line is
 //   ads: banner <0|1> ratio <BannerArea::heightDevideWidth, 4 decimals>
 //        app-open <app-open ads shown> (one line)
@@ -57,6 +63,10 @@ class RunReport {
   // The line for the result scene's panel, or none outside it.
   static std::optional<std::string> ResultLine();
   static std::string ResultLine(const KovraGameResult& panel);
+
+  // The cosmetics line for the running controller, or none.
+  static std::optional<std::string> CosmeticsLine();
+  static std::string CosmeticsLine(const GameController& game);
 
   // The ads line for AdsManager::ins, or none.
   static std::optional<std::string> AdsLine();

@@ -58,6 +58,7 @@
 #include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/CharacterRole.h"
 #include "hud/HitRating.h"
 
 namespace engine {
@@ -111,6 +112,18 @@ class GameController : public SceneController {
   static inline int SCORE_TOUCHED_COOL = 1;
   static inline bool debugRandomCharacter = false;
   static inline int debugCharacterIndex = 0;
+
+  // What the stage set-up put in place, for the run report: the chosen
+  // skins' ids ("stage" for the stage's own character, "none" for a stage
+  // without a companion), the applied note theme and custom health bar.
+  struct AppliedCosmetics {
+    std::string hero = "stage";
+    std::string companion = "none";
+    std::string opponent = "stage";
+    std::string note = "default-note";
+    std::string healthBar = "stage";
+  };
+  AppliedCosmetics appliedCosmetics;
   static inline bool editorKeysEnabled = false;
   static void ResetStatics();
 
@@ -525,6 +538,8 @@ class GameController : public SceneController {
   virtual void addTouchEffect(BoxBase* box, engine::Vec3 position, int lane, engine::GameObject* effect);
   virtual engine::Routine GoToHomeCor();
   virtual engine::Routine LoadPlayerCharacter(engine::Ref<MapData> tMapCharacter);
+  // One role's part of the three character routines (GameControllerCharacters.cpp).
+  engine::Routine LoadRoleCharacter(engine::Ref<Character> own, engine::Ref<Character> fromSongStage, CharacterRole role);
   virtual engine::Routine PlayEndAnimations();
   virtual void TryTouchBox(BoxBase* box, int touchIndex, engine::Vec3 point, engine::Vec2 touchPoint);
   virtual void OnTouchedBox(BoxBase* box);

@@ -384,6 +384,7 @@ engine::Routine GameController::LoadTapArea() {
   MapData& stage = *mapData;
   const bool defaultTheme = themeId.empty() || themeId == kDefaultNote;
   engine::Ref<NoteThemeData> theme;
+  appliedCosmetics.note = std::string(kDefaultNote);
   if (!defaultTheme) {
     // The theme object is looked up only for a safe id; any other id is a
     // missing theme.
@@ -401,6 +402,7 @@ engine::Routine GameController::LoadTapArea() {
     }
   }
   if (theme) {
+    appliedCosmetics.note = themeId;
     if (stage.tapArea)
       TakeThemeLanes(*stage.tapArea, *theme->tapArea);
     else
@@ -448,55 +450,18 @@ engine::Routine GameController::LoadTapArea() {
   co_return;
 }
 
-namespace {
-
-// One role's character routine: the stage's own character, or the looks of
-// the song's own stage when a custom stage replaced it. The player's chosen
-// characters join with the cosmetics work.
-void ApplyStageCharacter(MapData& stage, engine::Ref<Character> own, Character* fromSongStage, CharacterRole role) {
-  if (!own) return;
-  if (!MapData::IsValidCharacterFormat(*own)) {
-    own->gameObject()->SetActive(true);
-    return;
-  }
-  if (fromSongStage && MapData::IsValidCharacterFormat(*fromSongStage)) {
-    stage.ChangeCharacterInfo(*own, *fromSongStage, role);
-    engine::DestroyImmediate(fromSongStage->gameObject());
-  }
-  own->gameObject()->SetActive(true);
-}
-
-}  // namespace
-
-engine::Routine GameController::LoadPlayerCharacter(engine::Ref<MapData> tMapCharacter) {
-  if (mapData)
-    ApplyStageCharacter(*mapData, mapData->myPlayer, tMapCharacter ? tMapCharacter->myPlayer.get() : nullptr,
-                        CharacterRole::Hero);
-  co_return;
-}
-
-engine::Routine GameController::LoadCompanionCharacter(engine::Ref<MapData> tMapCharacter) {
-  if (mapData && mapData->companionPlayer)
-    ApplyStageCharacter(*mapData, mapData->companionPlayer,
-                        tMapCharacter ? tMapCharacter->companionPlayer.get() : nullptr, CharacterRole::Companion);
-  co_return;
-}
-
-engine::Routine GameController::LoadOpponentCharacter(engine::Ref<MapData> tMapCharacter) {
-  if (mapData)
-    ApplyStageCharacter(*mapData, mapData->opPlayer, tMapCharacter ? tMapCharacter->opPlayer.get() : nullptr,
-                        CharacterRole::Opponent);
-  co_return;
-}
-
 engine::Routine GameController::LoadCustomHealthBar(engine::Ref<MapData> stage) {
+  std::string barId;
   if (stage && GameConstants::CUSTOM_HEALTH_BAR_ENABLE > 0) {
     const IProfileStore& profile = StoreRegistry::Instance().GetProfileStore();
     if (profile.IsCustomHealthBar()) {
       engine::Routine load = CustomObjectResource::HealthBar(profile.GetInUseHealthBar()).LoadRoutine(this);
       while (auto item = co_await load.NextYield())
         if (auto result = YieldedAs<ObjectLoadResult>(*item))
-          if (auto* bar = result->LoadedAs<engine::GameObject>()) stage->healthBarCustom = engine::Ref<engine::GameObject>(bar);
+          if (auto* bar = result->LoadedAs<engine::GameObject>()) {
+            stage->healthBarCustom = engine::Ref<engine::GameObject>(bar);
+            barId = profile.GetInUseHealthBar();
+          }
     }
   }
   if (!stage || !stage->healthBarCustom || !healthBar) co_return;
@@ -518,6 +483,7 @@ engine::Routine GameController::LoadCustomHealthBar(engine::Ref<MapData> stage) 
   }
   engine::Destroy(old);
   healthBar = engine::Ref<HealthBar>(bar);
+  appliedCosmetics.healthBar = barId.empty() ? "stage" : barId;
   if (musicController) {
     if (bar->myIcon) musicController->Add(engine::Ref<engine::GameObject>(bar->myIcon->gameObject()));
     if (bar->opIcon) musicController->Add(engine::Ref<engine::GameObject>(bar->opIcon->gameObject()));

@@ -183,8 +183,11 @@ void MapData::ChangeCharacterInfo(Character& target, Character& source, Characte
   engine::SpriteRenderer* targetSprite = FirstSpriteRenderer(target);
   engine::SpriteRenderer* sourceSprite = FirstSpriteRenderer(source);
   if (targetSprite && sourceSprite) targetSprite->gameObject()->set_name(sourceSprite->gameObject()->name());
-  if (target.animator && source.animator)
+  if (target.animator && source.animator) {
+    // Built characters name their frames; the names are the source's own.
+    if (source.animator->spriteLookup()) target.animator->SetSpriteLookup(source.animator->spriteLookup());
     target.animator->set_runtimeAnimatorController(source.animator->runtimeAnimatorController());
+  }
   const float k = ScaleRatio(source, target);
   const engine::Vec3 scale = target.transform()->localScale();
   const engine::Vec3 newScale{k * scale.x * SideSign(target, source), k * scale.y, 0};

@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
     if (std::optional<std::string> play = RunReport::PlayLine()) std::printf("%s\n", play->c_str());
     if (std::optional<std::string> result = RunReport::ResultLine()) std::printf("%s\n", result->c_str());
     if (std::optional<std::string> selection = RunReport::SelectionLine()) std::printf("%s\n", selection->c_str());
+    if (std::optional<std::string> cosmetics = RunReport::CosmeticsLine()) std::printf("%s\n", cosmetics->c_str());
     if (std::optional<std::string> ads = RunReport::AdsLine()) std::printf("%s\n", ads->c_str());
   }
   if (unknownSong) return 2;

@@ -73,6 +73,21 @@ const std::vector<std::string_view>& RemoteConfig::SupportKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::CosmeticKeys() {
+  static const std::vector<std::string_view> keys{"CHACU", "NCBCMUBC", "NCIFECNU", "NCUCHARD"};
+  return keys;
+}
+
+bool RemoteConfig::IsApplied(std::string_view key) {
+  using KeyList = const std::vector<std::string_view>& (*)();
+  static constexpr KeyList kLists[] = {&CatalogueKeys, &FirstLaunchKeys, &SongListKeys, &CustomContentKeys,
+                                       &RewardKeys,    &AdsKeys,         &SupportKeys,  &CosmeticKeys};
+  return std::ranges::any_of(kLists, [key](KeyList list) {
+    const std::vector<std::string_view>& keys = list();
+    return std::ranges::find(keys, key) != keys.end();
+  });
+}
+
 void RemoteConfig::Update() {
   if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
   isLoad = true;
@@ -82,15 +97,8 @@ void RemoteConfig::Update() {
 
 void RemoteConfig::LoadNewConfig() {
   const engine::AnalyticsService& analytics = engine::Analytics::Get();
-  const auto listed = [](const std::vector<std::string_view>& keys, std::string_view key) {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-  };
   for (const RemoteField& remote : GameConstants::RemoteFields()) {
-    if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key) &&
-        !listed(SongListKeys(), remote.key) && !listed(CustomContentKeys(), remote.key) &&
-        !listed(RewardKeys(), remote.key) && !listed(AdsKeys(), remote.key) &&
-        !listed(SupportKeys(), remote.key))
-      continue;
+    if (!IsApplied(remote.key)) continue;
     const std::string missing = std::string(1, char(1)) + "absent";
     const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);
     if (text == missing) continue;

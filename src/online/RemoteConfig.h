@@ -54,12 +54,15 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& AdsKeys();
   // The support screen's links and the contact notice's countries.
   static const std::vector<std::string_view>& SupportKeys();
+  // The character skins: the resource manager's address and the prices.
+  static const std::vector<std::string_view>& CosmeticKeys();
+  // Whether LoadNewConfig copies `key`: it stands in one of the lists above.
+  static bool IsApplied(std::string_view key);
 
   void Awake() override;
   void Update() override;
 
-  // Copies each remote value of CatalogueKeys(), FirstLaunchKeys(),
-  // SongListKeys(), CustomContentKeys(), RewardKeys(), AdsKeys() and SupportKeys() that is present into its
+  // Copies each remote value of a key IsApplied() names that is present into its
   // GameConstants field (the field keeps its value when the key is absent
   // or does not parse as the field's type) and caches the text in the
   // preference store under its key.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cosmetics/CharacterResourceCollectionController.h"
+#include "cosmetics/CharacterVoiceButton.h"
 #include "cosmetics/CustomObjectListController.h"
 #include "cosmetics/ListNoteSelect.h"
 #include "engine/core/GameObject.h"
@@ -216,6 +217,87 @@ ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
   return songs;
 }
 
+// --- the character lists (heroes, companions, opponents) ---------------------
+
+// One skin cell: icon, lock, selection and in-use marks, its button. Kept
+// inactive beside the strip, so only built cells sit under it.
+CharacterSelectCell* BuildCharacterCell(Transform* parent) {
+  GameObject* root = engine::NewUIObject("CharacterCellTemplate", parent, kCellSize);
+  auto* cell = root->AddComponent<CharacterSelectCell>();
+  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
+  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->image = engine::NewUIObject("Icon", root->transform(), {120, 120}, {0, 15})->AddComponent<engine::Image>();
+  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
+  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
+  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  root->AddComponent<engine::Button>()->onClick.AddPersistentListener(
+      "CharacterSelectCell.OnClick", cell, &CharacterSelectCell::OnClick);
+  cell->coin = 0;
+  root->SetActive(false);
+  return cell;
+}
+
+// A character list panel named after its role ("ListIconCharacter",
+// "ListIconGF", "ListIconOP"), its cell template, the avatar image and the
+// voice button over the preview, the guide line and the three buttons.
+CharacterResourceCollectionController* BuildCharacterList(const std::string& name, const std::string& title,
+                                                          const std::string& selectId, const std::string& collection,
+                                                          const std::string& defaultId, Transform* lists,
+                                                          GameObject* buttons, Transform* previewHolder) {
+  auto* list = BuildListPanel<CharacterResourceCollectionController>(name, title, lists, buttons);
+  Transform* panel = list->transform();
+  list->selectId = selectId;
+  list->collectionResourcePath = "characters/collections/" + collection;
+  list->listSpriteDefault = {defaultId};
+  list->characterResourcePrefab = BuildCharacterCell(panel);
+  list->tCharacterShow = GameObject::New(name + "Preview", previewHolder)->transform();
+  list->tCharacterShow->gameObject()->SetActive(false);
+  GameObject* avatar = engine::NewUIObject("Avatar", panel, {220, 220}, {0, 400});
+  list->imgCharacterAvatar = avatar->AddComponent<engine::Image>();
+  avatar->SetActive(false);
+  list->tName = engine::NewLabel("Name", panel, {500, 36}, {0, -10}, "", 24);
+  list->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -75}, "", 18);
+  list->gButtonUse =
+      ListButton("Use", panel, {-190, -130}, "Use", "CharacterSelect.OnPreviewUse", list, &CharacterSelect::OnPreviewUse)
+          ->gameObject();
+  engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
+                                   list, &CharacterSelect::OnPreviewUnlockWithAds);
+  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  list->gButtonUnlockAds = ads->gameObject();
+  engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
+                                     list, &CharacterSelect::OnUnlockWithCoin);
+  list->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
+  list->gButtonUnlockCoin = coins->gameObject();
+  engine::Button* voice = engine::NewButton("Voice", panel, {120, 56}, {190, -130}, kButtonColour, "Voice", 22);
+  auto* toggle = voice->gameObject()->AddComponent<CharacterVoiceButton>();
+  toggle->gEnable = Mark("On", voice->transform(), {20, 20}, kInUseColour);
+  toggle->gDisable = Mark("Off", voice->transform(), {20, 20}, kLockColour);
+  voice->onClick.AddPersistentListener("CharacterVoiceButton.OnTogged", toggle, &CharacterVoiceButton::OnTogged);
+  list->gButtonVoice = voice->gameObject();
+  for (const auto& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin, list->gButtonVoice})
+    button->SetActive(false);
+  return list;
+}
+
+// The three lists; the hero list is the view's `listHeroes`, the two others
+// open from "Companions" and "Opponents" under `buttonPanel`.
+void BuildCharacterLists(SelectCharacterViewUI& view, Transform* lists, GameObject* buttons, Transform* previewHolder,
+                         float buttonsY) {
+  view.listHeroes = BuildCharacterList("ListIconCharacter", "Heroes", "", "heroes", "default-bf", lists, buttons,
+                                       previewHolder);
+  auto* companions = BuildCharacterList("ListIconGF", "Companions", "GF-", "companions", "default-gf", lists, buttons,
+                                        previewHolder);
+  auto* opponents = BuildCharacterList("ListIconOP", "Opponents", "OP-", "opponents", "default-op", lists, buttons,
+                                       previewHolder);
+  float x = -175;
+  for (CharacterSelect* list : {static_cast<CharacterSelect*>(companions), static_cast<CharacterSelect*>(opponents)}) {
+    const std::string caption = list == companions ? "Companions" : "Opponents";
+    engine::NewButton(caption, buttons->transform(), {150, 50}, {x, buttonsY}, kButtonColour, caption, 22)
+        ->onClick.AddPersistentListener("CharacterSelect.Open", list, static_cast<void (CharacterSelect::*)()>(&CharacterSelect::Open));
+    x += 350;
+  }
+}
+
 }  // namespace
 
 SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
@@ -259,8 +341,7 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   auto* notes = BuildListPanel<ListNoteSelect>("NoteList", "Notes", lists->transform(), buttons);
   notes->selectId = "NOTE-";
   view->listNotes = notes;
-  view->listHeroes = BuildListPanel<CharacterResourceCollectionController>("HeroList", "Heroes", lists->transform(),
-                                                                          buttons);
+  BuildCharacterLists(*view, lists->transform(), buttons, previewHolder->transform(), y - 10);
   auto* bars = BuildListPanel<CustomObjectListController>("HealthBarList", "Health bars", lists->transform(), buttons);
   bars->selectId = "healthbar-";
   view->listHealthBars = bars;

@@ -22,8 +22,13 @@
 //           high from the top edge at kSongListTop, screen pixels from the
 //           bottom), "Name", "Description", "Use", "UnlockAds",
 //           "UnlockCoin"; rows share the template's price 0 and ad flag
-//       "NoteList", "HeroList", "HealthBarList": the cosmetic lists, empty
-//           until their collections fill them
+//       "NoteList", "HealthBarList": the cosmetic lists, empty until their
+//           collections fill them
+//       "ListIconCharacter", "ListIconGF", "ListIconOP": the character
+//           lists (selection ids "", "GF-", "OP-"), each with its cell
+//           template "CharacterCellTemplate", "Avatar", "Name", "Guide",
+//           "Use", "UnlockAds", "UnlockCoin" and "Voice"; "Buttons" also
+//           holds "Companions" and "Opponents", which open the two last
 //     "CoinView": the coin balance (CoinView), at kCoinViewPosition
 //   "MapPreview": the world holder of the map preview, above the panels
 // Map cells share the template's price kMapPrice, ad flag, name and

@@ -24,6 +24,8 @@
 //     "SongOptionPopup": the song-option popup of SongOptionPopupView
 //   "SongDiscAvatar": SongDiscAvatar with no pictures yet (cells keep their own)
 //     "CoinView"     the coin balance (CoinView), at kCoinViewPosition
+//     "CustomisationView", "BoostItemUI"  the shortcut row and the view it
+//                    opens (BoostItemPanel)
 //     "Toasts"       ToastHolder
 //     "CommonPopup"  (CommonPopupView)
 // Rows are ListSongController::kRowHeight (300) long, the notice row

@@ -224,7 +224,7 @@ void GiveVoice(Character& singer, bool voiced) {
   singer.soundFontSampleRate = 8000;
   singer.SoundFontTextAsset =
       gameplay_test::Text("font", R"([{"lokey": 0, "hikey": 127, "pitch_keycenter": 60, "offset": 0, "end": 8000}])");
-  if (voiced) singer.characterResource = std::make_shared<PrefixedCharacterResource>("characters/", singer.gameObject()->name());
+  if (voiced) singer.characterResource = PrefixedCharacterResource::ForHero(std::make_shared<CharacterResource>(singer.gameObject()->name(), nullptr));
 }
 
 // Whether a sound of `singer`'s font plays.

@@ -318,7 +318,7 @@ TEST_F(CharacterSelectTest, TheVoiceButtonShowsForACharacterWithVoiceData) {
   Select(1);
   ASSERT_NE(PreviewAfterLoad(), nullptr);
   EXPECT_TRUE(Active(list->gButtonVoice));
-  EXPECT_EQ(list->gButtonVoice->GetComponent<CharacterVoiceButton>()->resource, resources[1]);
+  EXPECT_EQ(list->gButtonVoice->GetComponent<CharacterVoiceButton>()->voiceResource, resources[1]);
   Select(0);
   EXPECT_FALSE(Active(list->gButtonVoice)) << "hidden again by the next selection";
 }

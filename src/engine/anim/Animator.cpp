@@ -213,6 +213,7 @@ void Animator::CallEvent(const AnimationEvent& event) {
 }
 
 void Animator::SetSpriteLookup(SpriteLookup lookup) {
+  spriteLookup_ = lookup;
   poser_.SetSpriteLookup(std::move(lookup));
   ApplyPose();
 }

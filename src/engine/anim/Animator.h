@@ -99,6 +99,9 @@ class Animator : public Component {
   // --- content lookups ----------------------------------------------------
   // Resolves sprite names of sprite curves.
   void SetSpriteLookup(SpriteLookup lookup);
+  // The lookup in use (empty when none was set), so another animator can
+  // take this one's looks with its controller.
+  const SpriteLookup& spriteLookup() const { return spriteLookup_; }
   // A fixed table of sprites by name (a lookup over a copy of `sprites`).
   void SetSprites(std::map<std::string, std::shared_ptr<Sprite>> sprites);
   void SetAssetLookup(AssetLookup lookup) { assetLookup_ = std::move(lookup); }
@@ -107,6 +110,7 @@ class Animator : public Component {
   void OnDisable() override;
 
  private:
+  SpriteLookup spriteLookup_;
   // Index of a parameter of `type` named `name`, or -1 after a warning.
   int ParameterFor(std::string_view name, AnimatorParameterType type, const char* operation,
                    bool triggerReadsAsBool = false) const;

@@ -1,15 +1,27 @@
 #pragma once
 // CharacterData: one character of the character-test configuration: its id
-// (the key part of its ownership and song unlocks), its list icon and the
-// ids of the songs it can play, first song first.
+// (the key part of its ownership and song unlocks), its list icon, the ids
+// of the songs it can play, first song first, and its instrument offsets:
+// per song (`instOffsets`, the first record of a song id wins, ids compared
+// exactly) or common to every other song.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cosmetics/CharacterSongData.h"
 #include "engine/render/Sprite.h"
 
 struct CharacterData {
   std::string characterID;
   std::shared_ptr<engine::Sprite> characterIcon;
   std::vector<std::string> songIds;
+  std::vector<CharacterSongData> instOffsets;
+  std::vector<int> commonInstOffsets;
+
+  // The stored list itself, not a copy.
+  const std::vector<int>& GetInstOffsets(const std::string& songId) const {
+    for (const CharacterSongData& record : instOffsets)
+      if (record.songId == songId) return record.instOffsets;
+    return commonInstOffsets;
+  }
 };

@@ -1,0 +1,21 @@
+#pragma once
+// BoostItemPanel: the builder of a song list's shortcut row and the
+// customisation view it opens in place.
+//
+//   "BoostItemUI" (BoostItemUI), a row above the list:
+//     "Characters" (buttonCharacter: the hero list), "Companions"
+//     (OnClickCharacter "GF-"), "Opponents" (OnClickCharacter "OP-"),
+//     "Heroes", "HealthBars", "Songs", "Notes", "Maps" (the five list
+//     buttons)
+//   "CustomisationView" (inactive): a copy of the mode-select screen's view
+#include "engine/core/Transform.h"
+
+class BoostItemUI;
+
+namespace BoostItemPanel {
+
+inline constexpr float kRowY = 270;
+
+BoostItemUI* Build(engine::Transform* canvas);
+
+}  // namespace BoostItemPanel
