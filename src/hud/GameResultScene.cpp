@@ -19,7 +19,7 @@
 #include "hud/HudBuildParts.h"
 #include "hud/KovraGameResult.h"
 #include "modes/story/WeekClearPanel.h"
-#include "rewards/BoostItemUseAutoPopup.h"
+#include "rewards/boosts/BoostItemUseAutoPopup.h"
 #include "rewards/coins/CoinView.h"
 #include "ui/ToastHolder.h"
 

@@ -5,7 +5,7 @@
 // activate (GameResultSceneController::AllowActiveScene). What taking the
 // boost costs and grants belongs to the rewards work and is not built here.
 #include "engine/core/Component.h"
-#include "rewards/BoostType.h"
+#include "rewards/boosts/BoostType.h"
 
 class BoostItemUseAutoPopup : public engine::Component {
   ENGINE_COMPONENT(BoostItemUseAutoPopup)
