@@ -66,6 +66,7 @@ constexpr CommandName kCommands[] = {
     {"drag", InputScript::Command::Drag},
     {"type", InputScript::Command::Type},   {"log-text", InputScript::Command::LogText},
     {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
+    {"tap-object", InputScript::Command::TapObject},
 };
 
 // Fills `step` from the words after the command; answers why not.
@@ -152,6 +153,7 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     case Command::Shot:
     case Command::Scene:
     case Command::WaitLog:
+    case Command::TapObject:
       if (rest.empty())
         return command + (step.command == Command::Shot      ? " needs a file name"
                           : step.command == Command::Scene   ? " needs a scene name"

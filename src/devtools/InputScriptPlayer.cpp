@@ -33,7 +33,7 @@ bool IsWait(InputScript::Command command) {
   using Command = InputScript::Command;
   return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
          command == Command::Press || command == Command::Scene || command == Command::Drag ||
-         command == Command::WaitLog || command == Command::Background;
+         command == Command::WaitLog || command == Command::Background || command == Command::TapObject;
 }
 
 // The centre of `object`'s rectangle on the screen, while it covers pixels.
@@ -149,6 +149,8 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return Type(step);
     case Command::LogText:
       return LogText(step);
+    case Command::TapObject:
+      return TapObject(step);
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -197,6 +199,15 @@ bool InputScriptPlayer::Press(const InputScript::Step& step) {
   const std::optional<engine::Vec2> centre = CentreOnScreen(object);
   if (!centre) return false;
   TouchDown(*centre, 0);
+  return true;
+}
+
+bool InputScriptPlayer::TapObject(const InputScript::Step& step) {
+  const engine::GameObject* object = engine::Find(step.text);
+  const engine::Camera* camera = engine::Camera::main();
+  if (!object || !camera) return false;
+  const engine::Vec3 screen = camera->WorldToScreenPoint(object->transform()->position());
+  TouchDown({screen.x, screen.y}, 0);
   return true;
 }
 

@@ -100,6 +100,7 @@ class InputScriptPlayer {
   bool Drag(const InputScript::Step& step);
   bool Type(const InputScript::Step& step);
   bool LogText(const InputScript::Step& step);
+  bool TapObject(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
   bool WaitLog(const InputScript::Step& step) const;

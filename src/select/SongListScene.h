@@ -24,6 +24,7 @@
 //     "SongOptionPopup": the song-option popup of SongOptionPopupView
 //   "SongDiscAvatar": SongDiscAvatar with no pictures yet (cells keep their own)
 //     "CoinView"     the coin balance (CoinView), at kCoinViewPosition
+//     "Boosts"       the five boost buttons (BoostItemRow), at kBoostsPosition
 //     "Toasts"       ToastHolder
 //     "CommonPopup"  (CommonPopupView)
 // Rows are ListSongController::kRowHeight (300) long, the notice row
@@ -51,6 +52,7 @@ class SongListScene {
   static constexpr engine::Vec2 kListSize{540, 700};
   static constexpr engine::Vec2 kListPosition{0, -110};
   static constexpr engine::Vec2 kCoinViewPosition{190, 456};  // the coin view "CoinView"
+  static constexpr engine::Vec2 kBoostsPosition{0, 270};      // the boost row "Boosts", above the list
   static constexpr float kListTop = 480 + kListPosition.y + kListSize.y / 2;
 
   // The cell templates of a mode's list. Each builds its template under
