@@ -146,6 +146,29 @@ class FailedBoostAdTest : public BoostItemTest {
         }) {}
 };
 
+// The rewarded ad is closed before its reward.
+class SkippedBoostAdTest : public BoostItemTest {
+ protected:
+  SkippedBoostAdTest()
+      : BoostItemTest([](engine::LocalAdsProvider& ads) {
+          engine::LocalAdBehaviour early;
+          early.closeEarly = true;
+          ads.Configure(AdKind::Rewarded, early);
+        }) {}
+};
+
+TEST_F(SkippedBoostAdTest, ASkippedAdChangesNoFlagAndHidesTheMark) {
+  for (const bool on : {false, true}) {
+    GameplayModifiers::isGhostTap = on;
+    engine::Transform* row = Row();
+    EXPECT_EQ(InUse(row, "GhostTap"), on);
+    Click(row, "GhostTap");
+    EXPECT_EQ(GameplayModifiers::isGhostTap, on);
+    EXPECT_FALSE(InUse(row, "GhostTap")) << "also on a boost that is on";
+    EXPECT_EQ(DesignCount("BoostItem:GhostTap:12"), 0);
+  }
+}
+
 TEST_F(FailedBoostAdTest, AFailedAdChangesNoFlagAndHidesTheMark) {
   for (const bool on : {false, true}) {
     GameplayModifiers::isHealthBoost = on;
