@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
+#include "util/RandomUtil.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ std::optional<engine::Vec2> CentreOnScreen(const engine::GameObject* object) {
 
 InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
     : world_(world), script_(std::move(script)) {
+  RandomUtil::Seed(kRandomSeed);
   world_.Service<engine::Platform>().isMobile = true;
   world_.Service<engine::InputSystem>().set_touchSupported(true);
   beforeInputHook_ =
