@@ -67,6 +67,7 @@ constexpr CommandName kCommands[] = {
     {"type", InputScript::Command::Type},   {"log-text", InputScript::Command::LogText},
     {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
     {"choose", InputScript::Command::Choose},
+    {"tap-object", InputScript::Command::TapObject},
 };
 
 // "PATH N" of a choose; answers why not.
@@ -167,6 +168,7 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     case Command::Shot:
     case Command::Scene:
     case Command::WaitLog:
+    case Command::TapObject:
       if (rest.empty())
         return command + (step.command == Command::Shot      ? " needs a file name"
                           : step.command == Command::Scene   ? " needs a scene name"

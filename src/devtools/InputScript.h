@@ -13,6 +13,11 @@
 //   press PATH     wait until the button at PATH can be pressed, then tap it
 //   tap-at X Y     a finger down at the screen point (X, Y) in pixels, origin
 //                  bottom left, up next frame (a row of a scrolled list)
+//   tap-object PATH
+//                  wait until the object at PATH is active, then a finger
+//                  down at its world position's screen point through the
+//                  main camera, up next frame (a world sprite with a
+//                  collider, as press serves buttons)
 //   scene NAME     wait until NAME is the active scene
 //   drag DX DY S PATH
 //                  wait until the object at PATH is active and of some
@@ -47,7 +52,10 @@
 
 class InputScript {
  public:
-  enum class Command { Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose };
+  enum class Command {
+    Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
+    TapObject
+  };
 
   struct Step {
     Command command = Command::Quit;

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
+#include "util/RandomUtil.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool IsWait(InputScript::Command command) {
   using Command = InputScript::Command;
   return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
          command == Command::Press || command == Command::Scene || command == Command::Drag ||
-         command == Command::WaitLog || command == Command::Background;
+         command == Command::WaitLog || command == Command::Background || command == Command::TapObject;
 }
 
 // The centre of `object`'s rectangle on the screen, while it covers pixels.
@@ -49,6 +50,7 @@ std::optional<engine::Vec2> CentreOnScreen(const engine::GameObject* object) {
 
 InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
     : world_(world), script_(std::move(script)) {
+  RandomUtil::Seed(kRandomSeed);
   world_.Service<engine::Platform>().isMobile = true;
   world_.Service<engine::InputSystem>().set_touchSupported(true);
   beforeInputHook_ =
@@ -152,6 +154,8 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return LogText(step);
     case Command::Choose:
       return Choose(step);
+    case Command::TapObject:
+      return TapObject(step);
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -200,6 +204,15 @@ bool InputScriptPlayer::Press(const InputScript::Step& step) {
   const std::optional<engine::Vec2> centre = CentreOnScreen(object);
   if (!centre) return false;
   TouchDown(*centre, 0);
+  return true;
+}
+
+bool InputScriptPlayer::TapObject(const InputScript::Step& step) {
+  const engine::GameObject* object = engine::Find(step.text);
+  const engine::Camera* camera = engine::Camera::main();
+  if (!object || !camera) return false;
+  const engine::Vec3 screen = camera->WorldToScreenPoint(object->transform()->position());
+  TouchDown({screen.x, screen.y}, 0);
   return true;
 }
 

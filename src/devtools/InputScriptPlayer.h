@@ -46,6 +46,12 @@
 // - `quit` asks the run to end after this frame; later lines never run.
 // - The run ending while a line still waits logs "input script: line N
 //   never completed" as an error (Finish).
+// - `tap-object` waits until the object is active, then taps the screen
+//   point of its world position through the main camera, up next frame.
+// - Attaching the player seeds the shared generator (RandomUtil) with
+//   kRandomSeed, so a script plays the same game every run: the lucky star
+//   a health loss may bring would otherwise come at random and could take
+//   a scripted tap meant for a note.
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -60,6 +66,8 @@ class World;
 
 class InputScriptPlayer {
  public:
+  static constexpr uint32_t kRandomSeed = 20261231;  // any fixed value; see the decisions above
+
   InputScriptPlayer(engine::World& world, InputScript script);
   ~InputScriptPlayer();
   InputScriptPlayer(const InputScriptPlayer&) = delete;
@@ -101,6 +109,7 @@ class InputScriptPlayer {
   bool Type(const InputScript::Step& step);
   bool LogText(const InputScript::Step& step);
   bool Choose(const InputScript::Step& step);
+  bool TapObject(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
   bool WaitLog(const InputScript::Step& step) const;

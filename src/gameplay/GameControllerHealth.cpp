@@ -18,7 +18,7 @@
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
 #include "media/MusicPlayer.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/lucky/LuckyItemManager.h"
 
 namespace {
 

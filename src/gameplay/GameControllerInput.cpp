@@ -21,7 +21,7 @@
 #include "gameplay/BoxBase.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/GameController.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/lucky/LuckyItemManager.h"
 
 namespace {
 

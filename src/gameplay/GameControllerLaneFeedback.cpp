@@ -15,7 +15,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "media/MusicPlayer.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/lucky/LuckyItemManager.h"
 #include "ui/ImageAnimate.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "gameplay/GameController.h"
 #include "hud/GameUI.h"
 #include "hud/TextScoreBonusEffect.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/lucky/LuckyItemManager.h"
 
 namespace {
 

@@ -44,7 +44,7 @@
 #include "media/AudioManager2.h"
 #include "online/AnalyticsHub.h"
 #include "online/IRequestResult.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/lucky/LuckyItemManager.h"
 #include "save/IProfileStore.h"
 #include "save/PlayerDataPrefs.h"
 #include "save/StoreRegistry.h"

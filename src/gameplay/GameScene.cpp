@@ -16,6 +16,7 @@
 #include "hud/TextScoreBonusEffect.h"
 #include "hud/TouchEffectTemplate.h"
 #include "media/MusicPlayer.h"
+#include "rewards/lucky/LuckyItemsBuilder.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ GameController* GameScene::BuildWith(AddController addController, GameUIBuilder:
   game->gDefaultTapArea = StageContent::BuildTapArea("DefaultTapArea", templates);
   engine::GameObject* rating = engine::GameObject::New("DefaultRating", templates);
   game->defaultTextScoreBonusEffect = RatingPopupTemplate::Dress(*rating);
+  LuckyItemsBuilder::Build(templates);
 
   engine::GameObject* music = engine::GameObject::New("MusicController", root->transform());
   auto* player = music->AddComponent<MusicPlayer>();

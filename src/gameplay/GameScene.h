@@ -3,7 +3,7 @@
 // SCENE_GAME): the game controller at the origin with its note container,
 // the four lane spawn points (x -2.4, -0.8, 0.8, 2.4 at y 5.9), the bottom
 // (y -6.5) and top (y 6) lines, the default note and touch-effect
-// templates, tap area and rating popup, the stage's parent `background`,
+// templates, tap area and rating popup, the stage's parent `background`, the lucky items (LuckyItemsBuilder),
 // the camera at the size the controller's set-up gives a 540x960 portrait
 // screen (3.2 / 0.5625), the HUD (GameUIBuilder), the music
 // controller with its song player, the spectrum analyser on its

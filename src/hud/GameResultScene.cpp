@@ -19,7 +19,8 @@
 #include "hud/HudBuildParts.h"
 #include "hud/KovraGameResult.h"
 #include "modes/story/WeekClearPanel.h"
-#include "rewards/BoostItemUseAutoPopup.h"
+#include "rewards/boosts/BoostItem.h"
+#include "rewards/boosts/BoostItemUseAutoPopup.h"
 #include "rewards/coins/CoinView.h"
 #include "ui/ToastHolder.h"
 
@@ -87,7 +88,12 @@ GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canva
   auto* popup = root->AddComponent<BoostItemUseAutoPopup>();
   popup->boostType = type;
   engine::NewLabel("Title", root->transform(), {480, 60}, {0, 100}, name, 28);
-  ActionButton("Accept", root->transform(), {-120, -40}, "Use", On(popup, &BoostItemUseAutoPopup::OnClickAccept));
+  // The accept button is the boost's own button: its ad decides, then the popup answers.
+  GameObject* accept = ActionButton("Accept", root->transform(), {-120, -40}, "Use", [] {});
+  auto* boost = accept->AddComponent<BoostItem>();
+  boost->boostType = type;
+  boost->onAnswered.AddPersistentListener("BoostItemUseAutoPopup.OnClickAccept", popup,
+                                          &BoostItemUseAutoPopup::OnClickAccept);
   ActionButton("Decline", root->transform(), {120, -40}, "No", On(popup, &BoostItemUseAutoPopup::OnClickDecline));
   return root;
 }

@@ -29,7 +29,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "rewards/BoostType.h"
+#include "rewards/boosts/BoostType.h"
 
 namespace engine {
 class SceneLoadOperation;

@@ -71,12 +71,17 @@ void BuildCountDown(GameUI& hud, Transform* canvas) {
   hud.gStartGameCountDown = root;
 }
 
+// The bar's right end stays well over one world unit inside the screen's
+// right edge: the lucky-star boost item stands 0.5 units right of it.
+constexpr engine::Vec2 kHealthBarSize{400, 28};
+constexpr engine::Vec2 kHealthBarPosition{-30, -430};
+
 HealthBar* BuildHealthBar(Transform* canvas, GameUIBuilder::AddHealthBar addHealthBar) {
-  engine::GameObject* object = engine::NewUIObject("HealthBar", canvas, {460, 28}, {0, -430});
+  engine::GameObject* object = engine::NewUIObject("HealthBar", canvas, kHealthBarSize, kHealthBarPosition);
   HealthBar* bar = addHealthBar ? addHealthBar(*object) : object->AddComponent<HealthBar>();
   auto* opHalf = object->AddComponent<engine::Image>();
   opHalf->color = kOpponentColor;
-  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), {460, 28});
+  engine::GameObject* fill = engine::NewUIObject("Fill", object->transform(), kHealthBarSize);
   auto* fillImage = fill->AddComponent<engine::Image>();
   fillImage->color = kHeroColor;
   fillImage->type = engine::ImageType::Filled;
@@ -84,7 +89,7 @@ HealthBar* BuildHealthBar(Transform* canvas, GameUIBuilder::AddHealthBar addHeal
   bar->opHealthImage = opHalf;
   bar->myHealthImage = fillImage;
   // The slider carries both icons at the split between the halves.
-  engine::GameObject* sliderObject = engine::NewUIObject("IconSlider", object->transform(), {460, 28});
+  engine::GameObject* sliderObject = engine::NewUIObject("IconSlider", object->transform(), kHealthBarSize);
   auto* slider = sliderObject->AddComponent<engine::Slider>();
   engine::GameObject* handle = engine::NewUIObject("Handle", sliderObject->transform(), {0, 56});
   slider->handleRect = handle->rectTransform();

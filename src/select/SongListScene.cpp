@@ -7,6 +7,7 @@
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
 #include "cosmetics/BoostItemPanel.h"
+#include "rewards/boosts/BoostItemRow.h"
 #include "rewards/coins/CoinView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -142,6 +143,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   GameObject::New("SongDiscAvatar")->AddComponent<SongDiscAvatar>();
   CoinView::Build(root, kCoinViewPosition);
   BoostItemPanel::Build(root);
+  BoostItemRow::Build(root, kBoostsPosition);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
   BannerArea::AddToScreen(root);  // the bottom banner's strip

@@ -26,6 +26,7 @@
 //     "CoinView"     the coin balance (CoinView), at kCoinViewPosition
 //     "CustomisationView", "BoostItemUI"  the shortcut row and the view it
 //                    opens (BoostItemPanel)
+//     "Boosts"       the five boost buttons (BoostItemRow), at kBoostsPosition
 //     "Toasts"       ToastHolder
 //     "CommonPopup"  (CommonPopupView)
 // Rows are ListSongController::kRowHeight (300) long, the notice row
@@ -50,9 +51,12 @@ class SongListScene {
  public:
   SongListScene() = delete;
 
-  static constexpr engine::Vec2 kListSize{540, 700};
-  static constexpr engine::Vec2 kListPosition{0, -110};
+  // The list ends 60 units above the bottom edge, over the boost row; its
+  // top edge stays where the rows' screen positions are counted from.
+  static constexpr engine::Vec2 kListSize{540, 640};
+  static constexpr engine::Vec2 kListPosition{0, -80};
   static constexpr engine::Vec2 kCoinViewPosition{190, 456};  // the coin view "CoinView"
+  static constexpr engine::Vec2 kBoostsPosition{0, -436};     // the boost row "Boosts", below the list
   static constexpr float kListTop = 480 + kListPosition.y + kListSize.y / 2;
 
   // The cell templates of a mode's list. Each builds its template under

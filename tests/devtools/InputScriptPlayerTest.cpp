@@ -327,6 +327,7 @@ TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
       {"press Nowhere\n", "input script: line 1 never completed"},
       {"music 1\n", "input script: line 1 never completed"},
       {"scene Nowhere\n", "input script: line 1 never completed"},
+      {"tap-object Nowhere\n", "input script: line 1 never completed"},
       {"wait 0\nquit\nwait 10\n", ""},
       {"wait 0\n", ""},
   };
@@ -352,6 +353,26 @@ TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
       EXPECT_EQ(errors.front().text, c.error);
     }
   }
+}
+
+TEST_F(InputScriptPlayerTest, TapObjectWaitsForTheObjectThenTapsItsScreenPoint) {
+  auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+  engine::GameObject* star = engine::GameObject::New("Star");
+  star->transform()->set_position({1.5f, -2, 0});
+  star->SetActive(false);
+  auto* recorder = engine::GameObject::New("Recorder")->AddComponent<TouchRecorder>();
+  const engine::Vec3 screen = camera->WorldToScreenPoint({1.5f, -2, 0});
+  recorder->places = {{screen.x, screen.y}};
+  recorder->placeNames = {"star"};
+  Play("tap-object Star\nquit\n");
+  app_.RunFrames(3);
+  EXPECT_TRUE(recorder->events.empty()) << "no tap while the object is inactive";
+  EXPECT_FALSE(QuitAsked());
+  star->SetActive(true);
+  app_.RunFrames(3);
+  ASSERT_EQ(recorder->events.size(), 2u);
+  EXPECT_EQ(recorder->events[0], "4 f0 down star");
+  EXPECT_EQ(recorder->events[1], "5 f0 up star");
 }
 
 TEST_F(InputScriptPlayerTest, SceneWaitsUntilItsSceneIsActive) {

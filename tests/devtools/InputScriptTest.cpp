@@ -111,6 +111,7 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"tap 1 top top", "input script: line 1: unexpected 'top top' after tap"},
       {"hold 2 top", "input script: line 1: 'top' is not a time in seconds (a plain decimal number of zero or more)"},
       {"wait-for", "input script: line 1: wait-for needs an object path"},
+      {"tap-object", "input script: line 1: tap-object needs an object path"},
       {"press   # a comment is no path", "input script: line 1: press needs an object path"},
       {"shot", "input script: line 1: shot needs a file name"},
       {"quit now", "input script: line 1: unexpected 'now' after quit"},

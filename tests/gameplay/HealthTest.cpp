@@ -5,6 +5,7 @@
 // starting the pre-game-over sequence.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayModifiers.h"
 #include "hud/PreGameOverController.h"
-#include "rewards/LuckyItemKind.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/LuckyItemFixture.h"
+#include "rewards/lucky/LuckyItemKind.h"
 
 namespace {
 
@@ -79,15 +80,17 @@ TEST_F(HealthTest, AWrongPressCostsAMissUnlessGhostTapOrALuckyItemProtectsIt) {
   };
   f_.stage->hpReduceWhenPressWrong = -1;
   game_.ApplyDifficultyConfig(Difficulty::normal);
-  auto* lucky = engine::GameObject::New("Lucky")->AddComponent<LuckyItemManager>();
   for (const Case& c : cases) {
+    lucky_test::LuckyItems lucky;
+    LuckyItemController* items = lucky.Add({.wrongTapProtection = true});
+    if (c.luckyProtects) lucky_test::LuckyItems::Taken(*items);
     f_.SetHealth(15, 30);
     game_.missCount = 0;
     GameplayModifiers::isGhostTap = c.ghostTap;
-    lucky->isNotLoseHpWhenTouchWrong = c.luckyProtects;
     game_.MissPressButton(2, false);
     EXPECT_FLOAT_EQ(f_.bar->currentHealth, c.health) << c.name;
     EXPECT_EQ(game_.missCount, c.misses) << c.name;
+    lucky.Destroy();
   }
   GameplayModifiers::isGhostTap = false;
 }
@@ -154,21 +157,24 @@ TEST_F(HealthTest, ProtectedLossesChangeNothingAndAnyOtherLossAsksForALuckyStar)
       {"a protecting lucky item stops heals too", false, true, true, -4, 15, 0},
   };
   for (const Case& c : cases) {
-    engine::GameObject* holder = nullptr;
-    LuckyItemManager* lucky = nullptr;
+    std::optional<lucky_test::LuckyItems> lucky;
+    LuckyItemController* stars = nullptr;
+    LuckyItemController* boost = nullptr;
     if (c.withManager) {
-      holder = engine::GameObject::New("Lucky");
-      lucky = holder->AddComponent<LuckyItemManager>();
-      lucky->isNotLoseHpWhenMissNote = c.managerProtects;
+      lucky.emplace();
+      stars = lucky->Add({.kind = LuckyItemKind::LuckyStar});
+      boost = lucky->Add({.kind = LuckyItemKind::LuckyStarItemBoost});
+      // The protecting item is of the boost kind: any kind's protection holds.
+      if (c.managerProtects) lucky_test::LuckyItems::Taken(*lucky->Add({.kind = LuckyItemKind::LuckyStarItemBoost, .missProtection = true}));
     }
     GameController::notDie = c.notDie;
     f_.SetHealth(15, 30);
     game_.DecreaseHP(c.amount, 0);
     EXPECT_FLOAT_EQ(f_.bar->currentHealth, c.health) << c.name;
     if (lucky) {
-      EXPECT_EQ(lucky->generatedItems[static_cast<int>(LuckyItemKind::LuckyStar)], c.stars) << c.name;
-      EXPECT_EQ(lucky->generatedItems[static_cast<int>(LuckyItemKind::LuckyStarItemBoost)], 0) << c.name;
-      engine::DestroyImmediate(holder);
+      EXPECT_EQ(stars->numberItemGenerated, c.stars) << c.name;
+      EXPECT_EQ(boost->numberItemGenerated, 0) << c.name;
+      lucky->Destroy();
     }
   }
 }

@@ -6,21 +6,24 @@
 #include "PlayRulesFixture.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/GameplayModifiers.h"
-#include "rewards/LuckyItemKind.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/LuckyItemFixture.h"
+#include "rewards/lucky/LuckyItemKind.h"
 
 namespace {
 
 class LuckyBoostTest : public gameplay_test::PlayRulesTest {};
 
 TEST_F(LuckyBoostTest, TheMusicStartAsksForOneBoostItemAndSpendsTheBoost) {
-  auto* lucky = engine::GameObject::New("Lucky")->AddComponent<LuckyItemManager>();
+  lucky_test::LuckyItems lucky;
+  LuckyItemController* stars = lucky.Add({.kind = LuckyItemKind::LuckyStar});
+  LuckyItemController* boost = lucky.Add({.kind = LuckyItemKind::LuckyStarItemBoost});
   GameplayModifiers::isLuckyStarBoost = true;
   game_.OnMusicStarted();
   game_.OnMusicStarted();  // a resume starts the music again
-  EXPECT_EQ(lucky->generatedItems[static_cast<int>(LuckyItemKind::LuckyStarItemBoost)], 1);
-  EXPECT_EQ(lucky->generatedItems[static_cast<int>(LuckyItemKind::LuckyStar)], 0);
+  EXPECT_EQ(boost->numberItemGenerated, 1);
+  EXPECT_EQ(stars->numberItemGenerated, 0);
   EXPECT_FALSE(GameplayModifiers::isLuckyStarBoost);
+  lucky.Destroy();
 }
 
 TEST_F(LuckyBoostTest, WithoutLuckyItemsTheBoostIsSpentAllTheSame) {

@@ -4,6 +4,7 @@
 // of accuracy and top percent as the HUD line shows them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "../hud/PopupProbe.h"
@@ -12,7 +13,7 @@
 #include "engine/core/Objects.h"
 #include "gameplay/GameController.h"
 #include "hud/HitRating.h"
-#include "rewards/LuckyItemManager.h"
+#include "rewards/LuckyItemFixture.h"
 
 namespace {
 
@@ -45,15 +46,15 @@ TEST_F(ScoringTest, LuckyBoostScalesPointsAndTruncatesTowardZero) {
   };
   const Case cases[] = {{0, 3, 3}, {1, 3, 3}, {1.5f, 3, 4}, {1.5f, 1, 1}, {2.5f, 3, 7}};
   for (const Case& c : cases) {
-    engine::GameObject* holder = nullptr;
+    std::optional<lucky_test::LuckyItems> lucky;
     if (c.boost > 0) {
-      holder = engine::GameObject::New("Lucky");
-      holder->AddComponent<LuckyItemManager>()->scoreBoost = c.boost;
+      lucky.emplace();
+      if (c.boost > 1) lucky_test::LuckyItems::Taken(*lucky->Add({.rate = c.boost - 1}));
     }
     game_.updateScore(100);
     game_.AddScore(c.points);
     EXPECT_EQ(game_.score, 100 + c.added) << "boost " << c.boost << " points " << c.points;
-    if (holder) engine::DestroyImmediate(holder);
+    if (lucky) lucky->Destroy();
   }
   EXPECT_EQ(game_.GetResultRecord().Score(), game_.score) << "the record follows the score";
   EXPECT_NE(f_.InfoLine().find("Score:107"), std::string::npos) << f_.InfoLine();

@@ -1,4 +1,4 @@
-#include "rewards/BoostItemUseAutoPopup.h"
+#include "rewards/boosts/BoostItemUseAutoPopup.h"
 
 #include "engine/core/GameObject.h"
 #include "hud/GameResultSceneController.h"

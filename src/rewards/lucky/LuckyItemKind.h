@@ -7,3 +7,8 @@ enum class LuckyItemKind : int32_t {
   LuckyStar = 0,           // falls down a lane after a health loss
   LuckyStarItemBoost = 1,  // granted once per game by the pre-game boost
 };
+
+// "LuckyStar", "LuckyStarItemBoost"; the log lines name kinds this way.
+inline const char* LuckyItemKindName(LuckyItemKind kind) {
+  return kind == LuckyItemKind::LuckyStarItemBoost ? "LuckyStarItemBoost" : "LuckyStar";
+}

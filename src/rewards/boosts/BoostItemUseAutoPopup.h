@@ -2,10 +2,12 @@
 // BoostItemUseAutoPopup: the popup that offers one boost before a replay,
 // shown by the result scene after a lost game. The replayed game scene is
 // loaded and held; whichever answer the player gives, the popup lets it
-// activate (GameResultSceneController::AllowActiveScene). What taking the
-// boost costs and grants belongs to the rewards work and is not built here.
+// activate (GameResultSceneController::AllowActiveScene). Its accept button
+// is a BoostItem of the popup's kind, whose rewarded ad switches the boost
+// on; the popup answers after the ad's outcome (OnClickAccept), a decline
+// answers at once.
 #include "engine/core/Component.h"
-#include "rewards/BoostType.h"
+#include "rewards/boosts/BoostType.h"
 
 class BoostItemUseAutoPopup : public engine::Component {
   ENGINE_COMPONENT(BoostItemUseAutoPopup)

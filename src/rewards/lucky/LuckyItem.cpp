@@ -1,0 +1,48 @@
+#include "rewards/lucky/LuckyItem.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+void LuckyItem::Init(const LuckyItemInfo& settings) {
+  info = settings;
+  isStarted = true;
+  isActivated = false;
+}
+
+void LuckyItem::OnActivate() { StartWindow(); }
+
+void LuckyItem::StartWindow() {
+  if (isActivated) return;
+  isActivated = true;
+  timeStartActivating = engine::Time::realtimeSinceStartup();
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(info.timeActivating));
+  engine::Log::Info(std::string("Lucky item activated: ") + LuckyItemKindName(info.type) + " for " + seconds + " s");
+}
+
+bool LuckyItem::IsActivating() const {
+  return isActivated && engine::Time::realtimeSinceStartup() < timeStartActivating + info.timeActivating;
+}
+
+void LuckyItem::Update() {
+  if (isActivated && !IsActivating()) {
+    isActivated = false;
+    OnFinishActivating();
+  }
+}
+
+void LuckyItem::End() {
+  isStarted = false;
+  gameObject()->SetActive(false);
+}
+
+bool LuckyItem::IsTouched(engine::Vec3 pos) const {
+  const engine::Vec3 at = transform()->position();
+  return pos.x >= at.x - offsetTouchX && pos.x <= at.x + offsetTouchX && pos.y >= at.y - offsetTouchY &&
+         pos.y <= at.y + offsetTouchY;
+}
