@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChallengeFixture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "modes/challenge/ChallengeAchievementDetail.h"
@@ -199,9 +200,13 @@ TEST_F(RoadMap, TheScrollComesBackAfterAStartOncePerVisit) {
   EXPECT_FLOAT_EQ(BaseChallenge::VerticalMapScrollValue, remembered);
   Item("c1")->currentChallenge->SetPlaying(AchievementOf(*Item("c1")->currentChallenge, "a1"));
 
-  screen = Open();  // entered again after a start
+  // Entered again after a start: the tween begins on the screen's first frame.
+  ASSERT_TRUE(app.LoadScene(std::string(ChallengeScene::kName)));
+  app.RunFrame();
+  screen = engine::FindObjectOfType<ChallengeController>();
   scroll = screen->scrollContainer.get();
-  const double start = GameTime();
+  ASSERT_TRUE(engine::Tweens::IsTweening(scroll));
+  const double start = GameTime() - scene_flow_test::kFrame;
   ASSERT_TRUE(app.RunUntil([&] { return !engine::Tweens::IsTweening(scroll); }, 100));
   EXPECT_GE(GameTime() - start, 0.95);
   EXPECT_LE(GameTime() - start, 1.1);

@@ -138,8 +138,8 @@ TEST_F(Rules, GotOverMarksFollowTheOrderTheyAreSetIn) {
       a1->SetGotOver(challenge);
       a1->SetGotOverByAds(challenge);
     }
-    EXPECT_EQ(play_state_test::Store().GetInt(ProgressStore::GotOverKey(challenge, "a1"), -1), 1);
-    EXPECT_EQ(play_state_test::Store().GetInt(ProgressStore::GotOverByAdsKey(challenge, "a1"), -1), c.byAds);
+    EXPECT_EQ(play_state_test::Store().GetInt("ChallengeStorage_GetOver_" + challenge + "_a1", -1), 1);
+    EXPECT_EQ(play_state_test::Store().GetInt("ChallengeStorage_GetOverByAds_" + challenge + "_a1", -1), c.byAds);
   }
   EXPECT_FALSE(Achievement("c6", "a1")->IsGotOver("c6")) << "marks are kept per challenge";
 }
@@ -244,7 +244,7 @@ TEST(ChallengeRoadMapReader, RefusesAFileWithoutStartOrSongFilter) {
     std::string text;
     const char* error;
   } cases[] = {
-      {"no start", MapText(R"({"kind": "GeneralChallenge", "id": "c1"})", ""), "it names no start"},
+      {"no start", R"({"challenges": [{"kind": "GeneralChallenge", "id": "c1"}]})", "it names no start"},
       {"no song filter",
        R"({"start": "c1", "challengeAchievements": [{"kind": "ChallengeAchievement", "id": "x"}],
            "challenges": [{"kind": "GeneralChallenge", "id": "c1", "challengeAchievements": ["x"]}]})",

@@ -124,11 +124,15 @@ GameObject* BuildForkTemplate(Transform* templates) {
   return fork;
 }
 
-TabHeader* BuildModeTab(const std::string& name, const std::string& caption, Transform* parent, float x,
+TabHeader* BuildModeTab(const std::string& name, const std::string& caption, TabController* group, float x,
                         ChallengeAchievementDetail* detail, void (ChallengeAchievementDetail::*select)(),
                         const char* action) {
-  engine::Button* button = engine::NewButton(name, parent, {110, 48}, {x, 0}, kButtonColour, caption, 18);
+  engine::Button* button = engine::NewButton(name, group->transform(), {110, 48}, {x, 0}, kButtonColour, caption, 18);
   auto* tab = button->gameObject()->AddComponent<TabHeader>();
+  // Wired here, not found at Start: the panel is first shown, and its tabs
+  // set, before its first frame.
+  tab->controller = group;
+  group->headers.emplace_back(tab);
   engine::Image* highlight = PanelParts::NewPicture("Highlight", button->transform(), {110, 6}, {0, -27}, kBarColour);
   tab->listObjActive.emplace_back(highlight->gameObject());
   if (auto* label = button->transform()->Find("Label")) tab->text = label->gameObject()->GetComponent<engine::Text>();
@@ -155,16 +159,16 @@ ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
   detail->gameDificultModeHell = engine::NewLabel("Hell", difficulty->transform(), {200, 36}, {}, "Hell", 24)->gameObject();
 
   GameObject* modes = engine::NewUIObject("Modes", root, {470, 50}, {0, -130});
-  modes->AddComponent<TabController>();
+  auto* group = modes->AddComponent<TabController>();
   using D = ChallengeAchievementDetail;
   detail->noteDownButton =
-      BuildModeTab("FreePlay", "Free play", modes->transform(), -174, detail, &D::SelectNoteDownMode,
+      BuildModeTab("FreePlay", "Free play", group, -174, detail, &D::SelectNoteDownMode,
                    "ChallengeAchievementDetail.SelectNoteDownMode");
-  detail->noteUpButton = BuildModeTab("NoteUp", "Note up", modes->transform(), -58, detail, &D::SelectNoteUpMode,
+  detail->noteUpButton = BuildModeTab("NoteUp", "Note up", group, -58, detail, &D::SelectNoteUpMode,
                                       "ChallengeAchievementDetail.SelectNoteUpMode");
-  detail->skipstoneButton = BuildModeTab("Skipstone", "Skipstone", modes->transform(), 58, detail,
+  detail->skipstoneButton = BuildModeTab("Skipstone", "Skipstone", group, 58, detail,
                                          &D::SelectSkipstoneMode, "ChallengeAchievementDetail.SelectSkipstoneMode");
-  detail->shootingGameButton = BuildModeTab("Shooting", "Shooting", modes->transform(), 174, detail,
+  detail->shootingGameButton = BuildModeTab("Shooting", "Shooting", group, 174, detail,
                                             &D::SelectShootingGameMode, "ChallengeAchievementDetail.SelectShootingGameMode");
 
   engine::Button* play = engine::NewButton("Play", root, {200, 70}, {0, -220}, Color{0.2f, 0.6f, 0.3f, 1}, "Play", 30);
