@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChallengeFixture.h"
+#include "devtools/DebugList.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -116,7 +117,7 @@ TEST_F(RoadMap, AChallengeOpensOnceTheOneBeforeItIsGotOver) {
       {"(c1, a1)", [] { Marks().SetGotOver("c1", "a1"); }, {"c1", "c2"}, {"c3", "c4", "c5", "c6", "c7"}},
       {"+ (c2, a3)", [] { Marks().SetGotOver("c2", "a3"); }, {"c1", "c2", "c3", "c4", "c5"}, {"c6", "c7"}},
       {"+ (c3, a4)", [] { Marks().SetGotOver("c3", "a4"); }, {"c1", "c2", "c3", "c4", "c5", "c6"}, {"c7"}},
-      {"unlock all", [] { Marks().UnlockAll(); }, {"c1", "c2", "c3", "c4", "c5", "c6", "c7"}, {}},
+      {"unlock all (the developer command)", [] { DebugList::UnlockAllChallenge(); }, {"c1", "c2", "c3", "c4", "c5", "c6", "c7"}, {}},
       {"only (c6, a1)",
        [] {
          play_state_test::Store().DeleteAll();

@@ -195,7 +195,7 @@ namespace {
 const char* kBase = R"("filters": [
     {"id": "s1", "kind": "SongFilter", "targetSpecificSong": true, "songId": "song1"},
     {"id": "m3", "kind": "MissFilter", "totalMiss": 3, "compareModes": "LESS_THAN"},
-    {"id": "twice", "kind": "VolatineCountableFilter", "count": 2, "targets": ["m3"]}
+    {"id": "twice", "kind": "NoneVolatineCountableFilter", "count": 2, "targets": ["m3"]}
   ],
   "challengeAchievements": [
     {"kind": "ChallengeAchievement", "id": "a1", "songFilter": "s1", "filters": ["m3"]},

@@ -59,12 +59,6 @@ Group* Arrange(GameObject* object, float spacing, engine::TextAnchor alignment) 
   return group;
 }
 
-void FitToContent(GameObject* object) {
-  auto* fitter = object->AddComponent<engine::ContentSizeFitter>();
-  fitter->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-}
-
 GameObject* BuildRowTemplate(Transform* templates) {
   GameObject* row = engine::NewUIObject("ChallengeAchievementRow", templates, kRowSize);
   row->AddComponent<engine::Image>()->color = kRowColour;
@@ -84,18 +78,26 @@ GameObject* BuildRowTemplate(Transform* templates) {
   return row;
 }
 
+engine::Image* HalfBar(const char* name, Transform* bar, float from) {
+  engine::Image* half = PanelParts::NewPicture(name, bar, {0, 0}, {}, kBarColour);
+  engine::RectTransform* rect = half->gameObject()->rectTransform();
+  rect->set_anchorMin({from, 0});
+  rect->set_anchorMax({from + 0.5f, 1});
+  rect->set_sizeDelta({0, 0});
+  rect->set_anchoredPosition({0, 0});
+  return half;
+}
+
 GameObject* BuildItemTemplate(Transform* templates, GameObject* rowTemplate) {
   GameObject* root = engine::NewUIObject("ChallengeItem", templates, {kItemWidth, 100});
   Arrange<engine::VerticalLayoutGroup>(root, 2, engine::TextAnchor::UpperCenter);
-  FitToContent(root);
   auto* item = root->AddComponent<ChallengeItemController>();
 
+  // The bar's halves hang on its anchors, so the layout sees one element.
   GameObject* bar = engine::NewUIObject("ForkBar", root->transform(), {kItemWidth, 6});
-  Arrange<engine::HorizontalLayoutGroup>(bar, 0, engine::TextAnchor::MiddleCenter);
-  item->left = PanelParts::NewPicture("Left", bar->transform(), {kItemWidth / 2, 6}, {}, kBarColour);
-  Prefer(item->left->gameObject(), {kItemWidth / 2, 6});
-  item->right = PanelParts::NewPicture("Right", bar->transform(), {kItemWidth / 2, 6}, {}, kBarColour);
-  Prefer(item->right->gameObject(), {kItemWidth / 2, 6});
+  Prefer(bar, {kItemWidth, 6});
+  item->left = HalfBar("Left", bar->transform(), 0);
+  item->right = HalfBar("Right", bar->transform(), 0.5f);
 
   GameObject* card = engine::NewUIObject("Card", root->transform(), {kItemWidth, 60});
   card->AddComponent<engine::Image>()->color = kCardColour;
@@ -190,7 +192,12 @@ ChallengeController* ChallengeScene::BuildRoadMap(Transform* canvas) {
   view->raycastTarget = true;
   engine::ScrollRect* scroll = PanelParts::MakeVerticalList(*view, 0);
   controller->scrollContainer = scroll;
-  controller->rootContainer = scroll->content.get();
+  GameObject* content = scroll->content->gameObject();
+  // The map sizes every item from its layout groups, down to the rows: one
+  // fitter at the top instead of one per item.
+  auto* column = content->GetComponent<engine::VerticalLayoutGroup>();
+  column->childControlWidth = column->childControlHeight = true;
+  controller->rootContainer = content->transform();
 
   GameObject* templates = engine::NewUIObject("Templates", canvas, {0, 0});
   GameObject* rowTemplate = BuildRowTemplate(templates->transform());
