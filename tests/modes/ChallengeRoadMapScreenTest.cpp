@@ -234,4 +234,5 @@ TEST_F(RoadMap, ALinkBackOntoThePathIsSkippedAndTheRestBuilt) {
   app.RunFrame();
   EXPECT_EQ(app.logs().Count(LogLevel::Error, "Road map: link from c3 to c1 makes a cycle"), 1);
   EXPECT_EQ(Items().size(), 7u);
+  challenges.at("c3")->nextChallenges.pop_back();  // the shared assets would hold each other for good
 }
