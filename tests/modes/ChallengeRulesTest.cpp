@@ -16,6 +16,7 @@
 #include "achievements/filters/ScoreFilter.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "modes/challenge/GeneralChallenge.h"
+#include "online/AnalyticsHub.h"
 #include "save/IAchievementStore.h"
 #include "save/ProgressStore.h"
 
@@ -260,4 +261,22 @@ TEST(ChallengeRoadMapReader, RefusesAFileWithoutStartOrSongFilter) {
     EXPECT_EQ(app.logs().Count(LogLevel::Error), 1);
     EXPECT_EQ(app.logs().Count(LogLevel::Error, c.error), 1);
   }
+}
+
+TEST(ChallengeEventTracker, EachCallIsOneDesignEventNamingThePair) {
+  engine::testing::HeadlessEngine app;
+  IChallengeEvent& tracker = AnalyticsHub::Instance().Challenge();
+  tracker.OnStartedChallenge("c1", "a1");
+  tracker.OnChallengeCollected("c1", "a1");
+  tracker.OnBrokeChallengePlaying("c1", "a1");
+  tracker.OnBrokeChallengeEndGame("c1", "a1");
+  tracker.OnWatchAdsToGetOver("c1", "a1");
+  tracker.OnWatchAdsToPlay("c1", "a1");
+  EXPECT_EQ(scene_flow_test::DesignEvents(),
+            (std::vector<std::string>{"IChallengeEvent:OnStartedChallenge:c1:a1",
+                                      "IChallengeEvent:OnChallengeCollected:c1:a1",
+                                      "IChallengeEvent:OnBrokeChallenge:c1:a1:playing",
+                                      "IChallengeEvent:OnBrokeChallenge:c1:a1:endGame",
+                                      "IChallengeEvent:OnWatchAdsToGetOver:c1:a1",
+                                      "IChallengeEvent:OnWatchAdsToPlay:c1:a1"}));
 }
