@@ -19,6 +19,7 @@
 #include "hud/GameResultSceneController.h"
 #include "hud/HealthBar.h"
 #include "hud/KovraGameResult.h"
+#include "modes/challenge/BaseChallenge.h"
 #include "modes/two-player/TwoPlayerMatch.h"
 #include "util/TextUtil.h"
 
@@ -140,4 +141,15 @@ std::optional<std::string> RunReport::AdsLine() {
   std::snprintf(ratio, sizeof ratio, "%.4f", double(BannerArea::heightDevideWidth));
   return std::string("ads: banner ") + (bannerOnScreen ? "1" : "0") + " ratio " + ratio + " app-open " +
          std::to_string(appOpen ? appOpen->shownCount : 0);
+}
+
+std::optional<std::string> RunReport::ChallengeLine() {
+  const auto& challenge = BaseChallenge::PlayingChallenge;
+  const auto& achievement = BaseChallenge::PlayingChallengeAchievement;
+  if (!challenge || !achievement) return std::nullopt;
+  const LevelController* level = LevelController::ins.get();
+  return "challenge: " + challenge->id + " achievement " + achievement->id + " mode " +
+         ToString(level ? level->gameModeChallenge : GameMode::FreePlay) + " got-over " +
+         (achievement->IsGotOver(challenge->id) ? "1" : "0") + " by-ads " +
+         (achievement->IsGotOverByAds(challenge->id) ? "1" : "0");
 }

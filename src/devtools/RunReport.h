@@ -70,4 +70,8 @@ class RunReport {
 
   // The ads line for AdsManager::ins, or none.
   static std::optional<std::string> AdsLine();
+
+  // "challenge: <id> achievement <id> mode <gameModeChallenge> got-over
+  // <0|1> by-ads <0|1>" for the playing pair, or none without one.
+  static std::optional<std::string> ChallengeLine();
 };

@@ -190,6 +190,7 @@ int main(int argc, char** argv) {
     if (std::optional<std::string> selection = RunReport::SelectionLine()) std::printf("%s\n", selection->c_str());
     if (std::optional<std::string> cosmetics = RunReport::CosmeticsLine()) std::printf("%s\n", cosmetics->c_str());
     if (std::optional<std::string> ads = RunReport::AdsLine()) std::printf("%s\n", ads->c_str());
+    if (std::optional<std::string> challenge = RunReport::ChallengeLine()) std::printf("%s\n", challenge->c_str());
   }
   if (unknownSong) return 2;
   if (scriptPlayer && scriptPlayer->shotFailed()) screenshotFailed = true;

@@ -4,6 +4,7 @@
 // from it at each call and keep no reference of their own. The trackers hold
 // no state and reach the current world's analytics service per call, so one
 // hub serves every world.
+#include "online/ChallengeEventTracker.h"
 #include "online/GameProgressTracker.h"
 #include "online/NavigationMenuTracker.h"
 
@@ -13,10 +14,12 @@ class AnalyticsHub {
 
   IGameProgressTracker& GameProgress() { return gameProgress_; }
   NavigationMenuTracker& NavigationMenu() { return navigationMenu_; }
+  IChallengeEvent& Challenge() { return challenge_; }
 
  private:
   AnalyticsHub() = default;
 
   GameProgressTracker gameProgress_;
   NavigationMenuTracker navigationMenu_;
+  ChallengeEventTracker challenge_;
 };

@@ -31,6 +31,7 @@ void CommonPopupView::Build(Transform* canvas) {
   GameObject* container = engine::NewUIObject("Container", root->transform(), {0, 0});
   container->rectTransform()->StretchToParent();
   container->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};  // takes touches: the screen below waits
+  popup->container = container;  // Show and Hide switch it
   GameObject* panel = engine::NewUIObject("Panel", container->transform(), {520, 420});
   panel->AddComponent<engine::Image>()->color = Color{0.16f, 0.14f, 0.24f, 1};
 

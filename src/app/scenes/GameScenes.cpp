@@ -15,6 +15,7 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/challenge/ChallengeScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -54,5 +55,6 @@ void RegisterGameScenes() {
   LevelSelectTwoJiverScene::Register();
   EventScene::Register();
   LeaderboardScene::Register();
+  ChallengeScene::Register();
   RegisterAppScenes();
 }

@@ -10,9 +10,15 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Rect pr = ParentRect();
-  Vec2 size{pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+  Vec2 size = sizeDelta_;
+  // With both anchors at one point the size is the size delta alone, and
+  // the parents need not be asked: deep trees of laid-out elements stay
+  // linear instead of walking to the root for every rectangle.
+  if (anchorMin_.x != anchorMax_.x || anchorMin_.y != anchorMax_.y) {
+    const Rect pr = ParentRect();
+    size = {pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  }
   return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

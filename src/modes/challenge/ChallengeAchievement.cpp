@@ -1,0 +1,98 @@
+#include "modes/challenge/ChallengeAchievement.h"
+
+#include "achievements/GameResultActivity.h"
+#include "achievements/SongFinishedActivity.h"
+#include "achievements/filters/IResultRecordFilter.h"
+#include "save/IProgressStore.h"
+#include "save/StoreRegistry.h"
+
+namespace {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += "\n";
+    text += lines[i];
+  }
+  return text;
+}
+
+IProgressStore& Marks() { return StoreRegistry::Instance().GetProgressStore(); }
+
+}  // namespace
+
+bool ChallengeAchievement::Match(const IGameActivity* activity) {
+  if (!dynamic_cast<const SongFinishedActivity*>(activity)) return false;
+  bool passed = true;
+  for (const FilterPtr& filter : filters) {
+    if (!filter) continue;
+    filter->SetAchievementId(id);
+    passed = filter->Match(activity->ToGameEvent()) && passed;
+  }
+  return passed;
+}
+
+std::string ChallengeAchievement::SongId() {
+  if (!songFilter) return {};
+  std::shared_ptr<Song> song = songFilter->GetTargetSong();
+  return song ? song->id : std::string();
+}
+
+std::vector<GameMode> ChallengeAchievement::GameModes() const {
+  if (gameModes.empty()) return {GameMode::FreePlay};
+  return gameModes;
+}
+
+std::string ChallengeAchievement::Description() {
+  std::vector<std::string> lines;
+  for (const FilterPtr& filter : filters)
+    if (filter) lines.push_back(filter->Description());
+  return JoinLines(lines);
+}
+
+std::vector<IResultRecordFilter*> ChallengeAchievement::GetCheckerFilters() const {
+  std::vector<IResultRecordFilter*> checkers;
+  for (const FilterPtr& filter : filters)
+    if (auto* checker = dynamic_cast<IResultRecordFilter*>(filter.get())) checkers.push_back(checker);
+  return checkers;
+}
+
+bool ChallengeAchievement::IsBroke(const GameResultRecord& matchRecorder) {
+  for (IResultRecordFilter* checker : GetCheckerFilters())
+    if (checker->IsBroke(matchRecorder)) return true;
+  return false;
+}
+
+std::string ChallengeAchievement::LiveUpdate(const GameResultRecord& matchRecorder) {
+  std::vector<std::string> lines;
+  for (IResultRecordFilter* checker : GetCheckerFilters()) lines.push_back(checker->LiveUpdate(matchRecorder));
+  return JoinLines(lines);
+}
+
+std::string ChallengeAchievement::EndUpdate(const std::shared_ptr<GameResultActivity>& context) {
+  std::vector<std::string> lines;
+  for (IResultRecordFilter* checker : GetCheckerFilters()) lines.push_back("- " + checker->EndUpdate(context));
+  return JoinLines(lines);
+}
+
+void ChallengeAchievement::SetGotOver(const std::string& challengeId) {
+  Marks().SetGotOver(challengeId, id);
+  Marks().ClearGotOverByAds(challengeId, id);
+}
+
+void ChallengeAchievement::SetGotOverByAds(const std::string& challengeId) {
+  Marks().SetGotOver(challengeId, id);
+  Marks().SetGotOverByAds(challengeId, id);
+}
+
+bool ChallengeAchievement::IsGotOver(const std::string& challengeId) const { return Marks().IsGotOver(challengeId, id); }
+
+bool ChallengeAchievement::IsGotOverByAds(const std::string& challengeId) const {
+  return Marks().IsGotOverByAds(challengeId, id);
+}
+
+std::vector<IKeywordFilter*> ChallengeAchievement::KeyworkFilters() {
+  std::vector<IKeywordFilter*> keywords = BaseAchievement::KeyworkFilters();
+  if (songFilter) keywords.push_back(songFilter.get());
+  return keywords;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// IChallengeEvent: the challenge mode's analytics: one design event per
+// call, "IChallengeEvent:<what>:<challenge id>:<achievement id>[:<when>]".
+#include <string_view>
+
+class IChallengeEvent {
+ public:
+  virtual ~IChallengeEvent() = default;
+  virtual void OnStartedChallenge(std::string_view challengeId, std::string_view achievementId) = 0;
+  virtual void OnChallengeCollected(std::string_view challengeId, std::string_view achievementId) = 0;
+  virtual void OnBrokeChallengePlaying(std::string_view challengeId, std::string_view achievementId) = 0;
+  virtual void OnBrokeChallengeEndGame(std::string_view challengeId, std::string_view achievementId) = 0;
+  virtual void OnWatchAdsToGetOver(std::string_view challengeId, std::string_view achievementId) = 0;
+  virtual void OnWatchAdsToPlay(std::string_view challengeId, std::string_view achievementId) = 0;
+};

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The challenge road map in the running game, headless from the start-up
+# loader on a fresh data folder (the challenge mode's week tunable "CHMUW"
+# at -1, so its mode-select button is open on a fresh install):
+#   game_script_challenge.sh <game> <scripts folder> <png_probe> start|download-fail
+# start: the map's build line, the detail panel of c1's a1 (its title and
+#   conditions, only the normal mark, free play highlighted), the note-up
+#   tab and Play into "GameChallengeDownToUp": the closing selection and
+#   challenge lines, one start event and no interstitial (no game played
+#   yet, below "TPGSCSA" 2).
+# download-fail: Play on c2's a2, whose song is not in the build and has no
+#   content server to come from: the download-failure popup over the map,
+#   the failure event, and "Challenge" still the scene.
+set -u
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
+probe="$(readlink -f "$3")" which="$4"
+echo '{"IGTSGIFT": 0, "CHMUW": -1}' >"$out/data/remote_config.json"
+
+case "$which" in
+start)
+  script_run 60 challenge-start.txt
+  expect_scenes "Startup Home ModeSelect2 Challenge GameChallengeDownToUp"
+  grep -qF "Challenge road map: 7 challenges, 1 playable, 0 got over" "$out/stderr" || fail "no road-map line"
+  for text in "Title: Clear Song One with under 3 misses" "Description: Miss <color=#FF0000><</color> 3" \
+    "Difficulty/Normal: Normal" "FreePlay/Label: Free play" "NoteUp/Label: Note up"; do
+    grep -qF "input script: text Canvas/ChallengeDetail/" "$out/stderr" &&
+      grep -F "input script: text Canvas/ChallengeDetail/" "$out/stderr" | grep -qF "$text" || fail "no logged text '$text'"
+  done
+  grep -Eq "^selection: mode Challenge song song1 difficulty normal swap 0( |$)" "$out/stdout" || fail "no challenge selection"
+  grep -qx "challenge: c1 achievement a1 mode FreePlayNoteUp got-over 0 by-ads 0" "$out/stdout" || fail "no challenge line"
+  [ "$(grep -c '"IChallengeEvent:OnStartedChallenge:c1:a1"' "$out/data/analytics.jsonl")" -eq 1 ] ||
+    fail "not one start event"
+  grep -q '"Ads:ShowAds:' "$out/data/analytics.jsonl" && fail "an interstitial was shown"
+  expect_pictures challenge-roadmap.png challenge-detail.png
+  # The detail panel: the free-play tab's highlight bar shows, the note-up tab's does not,
+  # and the hard, easy and hell marks stay hidden (only "Normal" is written there).
+  expect_shows challenge-detail.png "free play highlighted" 45 635 145 639 0.95 0.8 0.3 0.8
+  expect_shows challenge-detail.png "note up not highlighted" 160 635 260 639 0.95 0.8 0.3 0 0.05
+  ;;
+download-fail)
+  # The fetch of song2 fails with the web request's own error lines.
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 60 --data-dir "$out/data" \
+    --input-script "$scripts/challenge-download-fail.txt" >"$out/stdout" 2>"$out/stderr")
+  [ $? -eq 0 ] || fail "game exited with an error"
+  grep "^\[error\]" "$out/stderr" | grep -v "Connection error!!!" | grep -q . && fail "unexpected errors in the log"
+  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  expect_scenes "Startup Home ModeSelect2 Challenge"
+  grep -q "^scene: Challenge " "$out/stdout" || fail "the run did not end on Challenge"
+  grep -qF "text Canvas/CommonPopup/Container/Panel/Message: Download song fail, Please turn internet connection." \
+    "$out/stderr" || fail "no download-failure message"
+  expect_analytics "DownloadSongFail:song2"
+  grep -qx "challenge: c2 achievement a2 mode FreePlay got-over 0 by-ads 0" "$out/stdout" || fail "no challenge line"
+  expect_pictures challenge-download-fail.png
+  ;;
+*) fail "unknown run $which" ;;
+esac
+exit 0
