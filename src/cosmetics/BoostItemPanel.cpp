@@ -12,7 +12,7 @@ namespace BoostItemPanel {
 
 BoostItemUI* Build(engine::Transform* canvas) {
   CustomisationView::Build(canvas);
-  engine::GameObject* row = engine::NewUIObject("BoostItemUI", canvas, {540, 50}, {0, kRowY});
+  engine::GameObject* row = engine::NewUIObject("BoostItemUI", canvas, {540, kRowHeight}, {0, kRowY});
   // Built inactive so the group's first activation, after its button is
   // set, decides whether it shows.
   row->SetActive(false);
@@ -21,7 +21,7 @@ BoostItemUI* Build(engine::Transform* canvas) {
   float x = -270 + kWidth / 2 + 2;
   auto button = [&](const char* name, const char* caption) {
     engine::Button* made =
-        engine::NewButton(name, row->transform(), {kWidth, 46}, {x, 0}, ScreenCanvas::kButtonColour, caption, 11);
+        engine::NewButton(name, row->transform(), {kWidth, kRowHeight}, {x, 0}, ScreenCanvas::kButtonColour, caption, 11);
     x += kWidth + 3;
     return made;
   };

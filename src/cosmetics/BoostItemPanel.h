@@ -14,7 +14,9 @@ class BoostItemUI;
 
 namespace BoostItemPanel {
 
-inline constexpr float kRowY = 270;
+// In the gap between the free-play tab row and the song list's top edge.
+inline constexpr float kRowY = 257;
+inline constexpr float kRowHeight = 30;
 
 BoostItemUI* Build(engine::Transform* canvas);
 

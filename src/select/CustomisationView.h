@@ -43,7 +43,8 @@ class CustomisationView {
   CustomisationView() = delete;
 
   static constexpr int kMapPrice = 50;
-  static constexpr engine::Vec2 kCoinViewPosition{180, 440};  // the coin view "CoinView"
+  // Where the song lists keep theirs, so the two coincide when the view opens over a list.
+  static constexpr engine::Vec2 kCoinViewPosition{190, 456};  // the coin view "CoinView"
   static constexpr engine::Vec2 kSongListSize{540, 760};
   static constexpr engine::Vec2 kSongListPosition{0, 100};
   static constexpr float kSongListTop = 480 + kSongListPosition.y + kSongListSize.y / 2;

@@ -142,8 +142,9 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
 
   GameObject::New("SongDiscAvatar")->AddComponent<SongDiscAvatar>();
   CoinView::Build(root, kCoinViewPosition);
-  BoostItemPanel::Build(root);
   BoostItemRow::Build(root, kBoostsPosition);
+  // After the boost row, so the customisation view it opens draws above it.
+  BoostItemPanel::Build(root);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
   BannerArea::AddToScreen(root);  // the bottom banner's strip

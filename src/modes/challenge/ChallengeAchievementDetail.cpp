@@ -157,7 +157,7 @@ void ChallengeAchievementDetail::PlaySong(const std::shared_ptr<ChallengeAchieve
     return;
   }
   engine::Ref<ChallengeAchievementDetail> self(this);
-  NetworkConnectionStatus::checkNetwork([self, achievement](bool reachable) {
+  NetworkConnectionStatus::Check([self, achievement](bool reachable) {
     ChallengeAchievementDetail* panel = self.get();
     if (!panel) return;
     if (reachable) {
