@@ -73,6 +73,11 @@ const std::vector<std::string_view>& RemoteConfig::SupportKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::BannerKeys() {
+  static const std::vector<std::string_view> keys{"UNAB", "ISSHADSPU", "ISGBANNERFU", "ISUSEBSER"};
+  return keys;
+}
+
 void RemoteConfig::Update() {
   if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
   isLoad = true;
@@ -89,7 +94,7 @@ void RemoteConfig::LoadNewConfig() {
     if (!listed(CatalogueKeys(), remote.key) && !listed(FirstLaunchKeys(), remote.key) &&
         !listed(SongListKeys(), remote.key) && !listed(CustomContentKeys(), remote.key) &&
         !listed(RewardKeys(), remote.key) && !listed(AdsKeys(), remote.key) &&
-        !listed(SupportKeys(), remote.key))
+        !listed(SupportKeys(), remote.key) && !listed(BannerKeys(), remote.key))
       continue;
     const std::string missing = std::string(1, char(1)) + "absent";
     const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);

@@ -54,12 +54,14 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& AdsKeys();
   // The support screen's links and the contact notice's countries.
   static const std::vector<std::string_view>& SupportKeys();
+  // The home and week banners' source switches and the REST backup switch.
+  static const std::vector<std::string_view>& BannerKeys();
 
   void Awake() override;
   void Update() override;
 
   // Copies each remote value of CatalogueKeys(), FirstLaunchKeys(),
-  // SongListKeys(), CustomContentKeys(), RewardKeys(), AdsKeys() and SupportKeys() that is present into its
+  // SongListKeys(), CustomContentKeys(), RewardKeys(), AdsKeys(), SupportKeys() and BannerKeys() that is present into its
   // GameConstants field (the field keeps its value when the key is absent
   // or does not parse as the field's type) and caches the text in the
   // preference store under its key.
