@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RestFixture.h"
+#include "ads/AdsManager.h"
 #include "ads/BannerAds.h"
 #include "ads/homebanners/HomeFullscreenBanner.h"
 #include "app/GameConstants.h"
@@ -106,16 +107,22 @@ TEST_F(HomeBannerTest, LoadRunsOncePerRunAndOnlyWhenAllowed) {
   GameConstants::UNAB = 1;
   GameConstants::ISSHADSPU = 1;
   RemoteConfig::ins = engine::Ref<RemoteConfig>(config);
+  AdsManager* ads = engine::World::Current()->BuildWithHooksHeld(
+      [] { return engine::GameObject::New("AdsManager")->AddComponent<AdsManager>(); });
+  ads->isShowBanner = true;
   BannerAds* home = Home();
   ASSERT_TRUE(fixture->RunUntil([&] { return home->isDataSet; }));
+  EXPECT_FALSE(ads->isShowBanner) << "the full-screen banner hides the bottom banner with force";
   EXPECT_EQ(Requests("/callback/").size(), 1u);
   EXPECT_TRUE(home->gShow->activeSelf());
   EXPECT_EQ(home->text->text, "Play the sequel");  // rule 1 beats the earlier "Android" entry
   EXPECT_TRUE(BannerAds::isFullscreenShown);
 
-  // A second visit requests nothing and neither fills nor shows the slot.
+  // A second visit requests nothing, neither fills nor shows the slot, and leaves the bottom banner.
+  ads->isShowBanner = true;
   BannerAds* again = Home();
   fixture->RunReal(0.3);
+  EXPECT_TRUE(ads->isShowBanner);
   EXPECT_EQ(Requests("/callback/").size(), 1u);
   EXPECT_FALSE(again->gShow->activeSelf());
   EXPECT_EQ(again->text->text, "");
