@@ -4,18 +4,23 @@
 // players, under 3 ms for 1,000.
 // The reachability poll's frame step between fetches, polling or idle: under
 // 100 ns and no allocation (read through the counting allocator).
+// A home or week banner's frame step once it has handled the list: under
+// 100 ns and no allocation. Reading a 2,000-song catalogue answer (about
+// 1 MB) into its songs' texts, without the store writes: under 30 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "ads/BannerAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "online/NetworkConnectionStatus.h"
 #include "online/GetGameModeLeaderboardResponse.h"
 #include "online/JsonRecordReader.h"
+#include "online/backend/GSHelper.h"
 #include "online/leaderboards/ModeLeaderboard.h"
 
 namespace {
@@ -60,6 +65,40 @@ void BM_NetworkPollFrame(benchmark::State& state) {
       double(engine::testing::AllocationCount() - before) / double(state.iterations());
 }
 BENCHMARK(BM_NetworkPollFrame)->Arg(1)->Arg(0);
+
+void BM_BannerFrameAfterList(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  BannerAds::listBanner = std::vector<BannerData>{};
+  auto* banner = engine::GameObject::New("Banner")->AddComponent<BannerAds>();
+  banner->id = "home-fullscreen";
+  app.RunFrames(2);
+  const uint64_t before = engine::testing::AllocationCount();
+  for (auto _ : state) {
+    banner->Update();
+    benchmark::DoNotOptimize(banner->isDataSet);
+  }
+  state.counters["allocs_per_frame"] =
+      double(engine::testing::AllocationCount() - before) / double(state.iterations());
+}
+BENCHMARK(BM_BannerFrameAfterList);
+
+void BM_ReadSongCatalogue(benchmark::State& state) {
+  nlohmann::json songs = nlohmann::json::array();
+  for (int i = 0; i < 2000; ++i)
+    songs.push_back({{"song_id", "song" + std::to_string(i)},
+                     {"songName", "A song of the catalogue number " + std::to_string(i)},
+                     {"singer", "Singer " + std::to_string(i % 40)},
+                     {"fileId", "file-" + std::to_string(i)},
+                     {"week", i % 12},
+                     {"notes", std::string(400, 'n')}});
+  const std::string body = nlohmann::json{{"new_version", 5}, {"list_songs", songs}, {"list_ids", nlohmann::json::array()}}.dump();
+  state.counters["bytes"] = double(body.size());
+  for (auto _ : state) {
+    GSHelper::Catalogue catalogue = GSHelper::ReadCatalogue(body);
+    benchmark::DoNotOptimize(catalogue.songs.size());
+  }
+}
+BENCHMARK(BM_ReadSongCatalogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,43 +1,85 @@
 #pragma once
-// BannerAds: the banner component of the home, result and week screens.
+// BannerAds: the home and week banner of a screen slot `id` ("home-fullscreen"
+// on Home, "result-" + the week's singer on the results, the week screen's
+// panel).
 //
-// - listWeekBanner: the shared list of week banners (banners for weeks the
-//   installed game does not have, which the week screens show after the
-//   local weeks).
-// - loadedBanners: the banner list as the banner service last delivered it.
-// - id: whenever the banner's object becomes active, the banner shows the
-//   loaded entry whose id matches, else the entry kDefaultId; with neither it
-//   hides `display` (the object that draws the banner). `shown` is the entry
-//   on show, empty while hidden.
-// - SetData(banner): shows a week banner: its text on `label`.
-// Both lists start empty in every World (a registered static reset).
+// Once per run (shared isBannerRequested) the first active component with
+// isLoadFromServer, UNAB != 0, ISSHADSPU >= 1 and a loaded RemoteConfig
+// starts the load: with ISGBANNERFU and ISCLLAPI >= 1 from the banner
+// configuration service (BANNER_CONFIG_URL, its value "banner"), else from
+// the backend (GSHelper::RQGetAdsData). A list that arrives becomes the
+// shared listBanner.
+//
+// Selection, once per component on the first frame the list is there: the
+// shared listWeekBanner is rebuilt (entries with a week that is not a local
+// week's, "android" in their gameId in any case, the first of each week in
+// order); an empty list stops there. The entry is the first with this game's
+// gameId and the slot id, else the first whose "result-" + week equals the
+// id ignoring case, else the first "Android" entry of the slot; none hides
+// gShow. "home-fullscreen" shows once per run, and hides the bottom ad
+// banner with force when it does.
+//
+// SetData downloads imageUrl and bgUrl as data-folder pictures named id and
+// id + "bg" (anew each time; a failure keeps the older picture), shows the
+// background once it arrives and sets the label.
+// OnClick opens url (the engine's opener: http and https only), sends the
+// design event "BannerAds:Click-" + id and, with ISCLLAPI >= 1, counts the
+// click at COUNTER_SERVICE_URL + "/hit/quillory/" + id + "-Y-M-D" (the
+// time service's date, or the device's when it fails).
+// Close (after the list was handled) on "home-fullscreen" shows the bottom
+// ad banner again.
+//
+// The shared state lives in per-world statics, empty in every new world.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ads/BannerData.h"
-#include "ads/RawCloudAdsBanner.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 class BannerAds : public engine::Component {
   ENGINE_COMPONENT(BannerAds)
 
  public:
-  static constexpr std::string_view kDefaultId = "default";
+  static constexpr std::string_view kHomeFullscreenId = "home-fullscreen";
+  static constexpr std::string_view kClickEventPrefix = "BannerAds:Click-";
 
   static std::vector<BannerData> listWeekBanner;
-  static std::vector<RawCloudAdsBanner> loadedBanners;
+  static std::optional<std::vector<BannerData>> listBanner;
+  static bool isBannerRequested;
+  static bool isFullscreenShown;
 
+  engine::Ref<engine::GameObject> gShow;
   std::string id;
-  engine::Ref<engine::GameObject> display;
-  std::optional<RawCloudAdsBanner> shown;
-  engine::Ref<engine::Text> label;
+  engine::Ref<engine::Image> image;
+  engine::Ref<engine::Image> imageBg;
+  engine::Ref<engine::Text> text;
+  bool isLoadFromServer = true;
 
+  std::string url;
+  std::string gameId;
+  bool isDataSet = false;
+
+  void Update() override;
+  void LoadBanner();
   void SetData(const BannerData& banner);
-  void OnEnable() override;
+  void OnClick();
+  void Close();
   void RemapReferences(const engine::CloneMap& map) override;
+
+  // The click count's event name: id + "-" + year + "-" + month + "-" + day.
+  static std::string ClickEventName(std::string_view id, int year, int month, int day);
+
+ private:
+  void SelectBanner();
+  void RebuildWeekBanners() const;
+  const BannerData* Choose() const;
+  static engine::Routine CountClick(std::string eventName);
+  static engine::Routine FetchBannerConfig(std::string gameId);
 };

@@ -14,7 +14,7 @@
 namespace {
 
 // Every key with its built-in value (the same as the repository file's).
-const std::array<std::pair<std::string_view, std::string_view>, 14> kBuiltIn = {{
+const std::array<std::pair<std::string_view, std::string_view>, 24> kBuiltIn = {{
     {"PACKAGE_ID", "com.example.rhythmbattle"},
     {"STORE_URL_BASE", "https://store.example.com/store/apps/details?id="},
     {"CHAT_INVITE_URL", "https://chat.example.com/invite/rhythmbattle"},
@@ -29,6 +29,16 @@ const std::array<std::pair<std::string_view, std::string_view>, 14> kBuiltIn = {
     {"BACKEND_TIMEOUT_SECONDS", "30"},
     {"GEO_SERVICE_URL", "https://geo.example.com"},
     {"NETWORK_CHECK_URL", "https://www.example.com/"},
+    {"REST_API_KEY", ""},
+    {"REST_CREDENTIAL", ""},
+    {"REST_CREDENTIAL_SECRET", ""},
+    {"REST_DOMAIN", "backend.example.com"},
+    {"REST_SCHEME", "https"},
+    {"BACKUP_SERVER_URL", "https://files.example.com/rhythmbattle"},
+    {"TIME_SERVICE_URL", "https://time.example.com"},
+    {"COUNTER_SERVICE_URL", "https://counter.example.com"},
+    {"BANNER_CONFIG_URL", "https://config.example.com/banner"},
+    {"BANNER_CONFIG_ENVIRONMENT", "production"},
 }};
 
 constexpr std::string_view kEnvironmentPrefix = "GAME_";

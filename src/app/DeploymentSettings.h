@@ -14,7 +14,13 @@
 // BACKEND_TIMEOUT_SECONDS (a backend request's whole-request limit; the
 // connect time-out stays the engine's), GEO_SERVICE_URL (the country
 // lookup's service; it asks GEO_SERVICE_URL + "/json"), NETWORK_CHECK_URL
-// (the address the reachability check fetches).
+// (the address the reachability check fetches), REST_API_KEY,
+// REST_CREDENTIAL, REST_CREDENTIAL_SECRET (the REST backend's key and
+// credential, secrets: empty in the repository file), REST_DOMAIN,
+// REST_SCHEME (its callback address parts), BACKUP_SERVER_URL (its backup
+// file host), TIME_SERVICE_URL, COUNTER_SERVICE_URL (the banner click
+// count's services), BANNER_CONFIG_URL, BANNER_CONFIG_ENVIRONMENT (the
+// banner configuration service and its environment id).
 //
 // Values are never written to the log: a problem with the file is reported
 // by key or by file name only, since the analytics keys are secrets.

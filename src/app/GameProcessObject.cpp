@@ -11,6 +11,7 @@
 #include "online/ApplicationClient.h"
 #include "online/NetworkConnectionStatus.h"
 #include "online/RemoteConfig.h"
+#include "online/backend/GSRestAPI.h"
 #include "save/StoreRegistry.h"
 
 namespace {
@@ -42,6 +43,7 @@ engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
       object->AddComponent<SoundManager>();
     }
     object->AddComponent<ApplicationClient>();
+    object->AddComponent<GSRestAPI>();  // the REST backend, stage LIVE, backup off
     AddNetworkStatus(object);
     object->AddComponent<SongDataLoaderController>()->defaultSongData = catalogue;
     return object;

@@ -1,7 +1,7 @@
 #pragma once
 // GameProcessObject: the object the game makes at start and keeps for the
 // whole process, carrying the managers that outlive every scene and that no
-// scene carries: the backend's ApplicationClient, the reachability check
+// scene carries: the backend's ApplicationClient, the REST backend GSRestAPI, the reachability check
 // NetworkConnectionStatus and the catalogue download.
 // The start-up scene "Startup" makes the remote configuration and the play
 // state itself; a run that boots another scene (a developer scene, a test)

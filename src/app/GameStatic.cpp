@@ -3,11 +3,17 @@
 #include "select/ListSongController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "catalogue/CatalogueContent.h"
 #include "catalogue/Song.h"
+#include "catalogue/SongData.h"
+#include "engine/scene/Resources.h"
+#include "util/ImageDownloader.h"
+#include "util/SafeFileId.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "gameplay/GameController.h"
@@ -102,6 +108,18 @@ bool GameStatic::isRemoveAds() { return Store().GetInt(kRemoveAdsKey, 0) > 0; }
 void GameStatic::setRemoveAdsFlag(int value) {
   Store().SetInt(kRemoveAdsKey, value);
   Store().Save();
+}
+
+bool GameStatic::hasSongData(std::string_view songId) {
+  auto equalsIgnoringCase = [songId](const std::string& id) {
+    return std::ranges::equal(id, songId, [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+  };
+  if (auto builtIn = engine::Resources::Load<SongData>(CatalogueContent::kMainCatalogue)) {
+    for (const auto& song : builtIn->listSong) {
+      if (song && equalsIgnoringCase(song->id)) return true;
+    }
+  }
+  return SafeFileId::IsSafe(songId) && ImageDownloader::isFileExist(std::string(songId) + ".json");
 }
 
 void GameStatic::setSongInfo(std::string_view songId, std::string_view text) {

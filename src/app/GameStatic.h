@@ -89,6 +89,9 @@ class GameStatic : public engine::Component {
   static int getFirstSongLock(GameMode mode);
 
   static void setSongInfo(std::string_view songId, std::string_view text);
+  // The song's data is at hand: its id is one of the built-in catalogue's
+  // (letter case ignored), or data folder + "/" + id + ".json" exists.
+  static bool hasSongData(std::string_view songId);
 
   static constexpr std::string_view kRemoveAdsKey = "remove_ads";
   static bool isRemoveAds();

@@ -79,6 +79,9 @@ void BuildResultPanel(GameResultSceneController& controller, Transform* canvas) 
   panel->coinText = engine::NewLabel("CoinText", coin->transform(), {200, 50}, {}, "", 32);
   GameObject* banner = engine::NewUIObject("Banner", at, {480, 80}, {0, -400});
   panel->banner = banner->AddComponent<BannerAds>();
+  // The week's banner hides itself when the list has none for its week.
+  panel->banner->gShow = engine::Ref<GameObject>(banner);
+  panel->banner->text = engine::NewLabel("Text", banner->transform(), {480, 80}, {}, "", 24);
   banner->SetActive(false);
   controller.gGameResult = root;
 }

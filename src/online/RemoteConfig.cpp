@@ -78,10 +78,16 @@ const std::vector<std::string_view>& RemoteConfig::CosmeticKeys() {
   return keys;
 }
 
+const std::vector<std::string_view>& RemoteConfig::BannerKeys() {
+  static const std::vector<std::string_view> keys{"UNAB", "ISSHADSPU", "ISGBANNERFU", "ISUSEBSER"};
+  return keys;
+}
+
 bool RemoteConfig::IsApplied(std::string_view key) {
   using KeyList = const std::vector<std::string_view>& (*)();
   static constexpr KeyList kLists[] = {&CatalogueKeys, &FirstLaunchKeys, &SongListKeys, &CustomContentKeys,
-                                       &RewardKeys,    &AdsKeys,         &SupportKeys,  &CosmeticKeys};
+                                       &RewardKeys,    &AdsKeys,         &SupportKeys,  &CosmeticKeys,
+                                       &BannerKeys};
   return std::ranges::any_of(kLists, [key](KeyList list) {
     const std::vector<std::string_view>& keys = list();
     return std::ranges::find(keys, key) != keys.end();

@@ -56,6 +56,8 @@ class RemoteConfig : public engine::Component {
   static const std::vector<std::string_view>& SupportKeys();
   // The character skins: the resource manager's address and the prices.
   static const std::vector<std::string_view>& CosmeticKeys();
+  // The home and week banners' source switches and the REST backup switch.
+  static const std::vector<std::string_view>& BannerKeys();
   // Whether LoadNewConfig copies `key`: it stands in one of the lists above.
   static bool IsApplied(std::string_view key);
 

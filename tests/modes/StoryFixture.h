@@ -69,7 +69,7 @@ struct StoryFixture {
   void Banners(int count) const {
     BannerAds::listWeekBanner.clear();
     for (int i = 0; i < count; ++i)
-      BannerAds::listWeekBanner.push_back(BannerData{"banner week " + std::to_string(i), "text " + std::to_string(i), "android"});
+      BannerAds::listWeekBanner.push_back(BannerData{"banner week " + std::to_string(i), "text " + std::to_string(i), "android", "", "", "", ""});
   }
 
   // The week panel on a canvas of its own, built as a scene builder does;

@@ -119,7 +119,7 @@ TEST(WeekSelect, StepsThroughBannerWeeksAfterTheLastLocalWeekAndWrapsAround) {
     EXPECT_EQ(f.Week(), 6 + i);
     EXPECT_EQ(f.Label(), "BANNER WEEK " + std::to_string(i));
     EXPECT_TRUE(f.Shown("Banner"));
-    EXPECT_EQ(f.panel->bannerAds->label->text, "text " + std::to_string(i));
+    EXPECT_EQ(f.panel->bannerAds->text->text, "text " + std::to_string(i));
     f.app.RunFor(kItemWait);
     EXPECT_TRUE(f.Now() == before) << "a banner week leaves the rest as it was, week " << f.Week();
   }

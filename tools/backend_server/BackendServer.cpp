@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/store/Files.h"
+#include "engine/testing/TestPictures.h"
 
 namespace backend {
 
@@ -47,6 +48,114 @@ BackendServer::BackendServer(std::filesystem::path scenarios, std::string token,
     : scenarios_(std::move(scenarios)), token_(std::move(token)), recordFile_(std::move(recordFile)) {
   http_.Handle("*", std::string(kPrefix) + "*",
                [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); });
+  http_.Handle("*", "/callback/*",
+               [this](const httplib::Request& request, httplib::Response& response) { ServeCallback(request, response); });
+}
+
+void BackendServer::SetRoute(const std::string& scenario, const std::string& route, nlohmann::json behaviour) {
+  std::lock_guard lock(mutex_);
+  if (Scenario* found = Find(scenario)) found->routes[route] = std::move(behaviour);
+}
+
+std::string BackendServer::WithServer(std::string text) const {
+  const std::string server = "http://127.0.0.1:" + std::to_string(port());
+  for (size_t at = text.find("{server}"); at != std::string::npos; at = text.find("{server}", at + server.size()))
+    text.replace(at, 8, server);
+  return text;
+}
+
+bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& response) {
+  if (!behaviour.is_object()) return false;
+  if (double delay = behaviour.value("delaySeconds", 0.0); delay > 0 && !Wait(delay)) return true;
+  if (behaviour.value("drop", false)) {
+    // Declares a body and closes the connection before sending it.
+    response.set_content_provider(1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+    return true;
+  }
+  const int status = behaviour.value("status", 200);
+  if (behaviour.contains("json")) {
+    response.status = status;
+    response.set_content(WithServer(behaviour["json"].dump()), "application/json");
+    return true;
+  }
+  if (behaviour.contains("body")) {
+    response.status = status;
+    response.set_content(WithServer(behaviour.value("body", "")), behaviour.value("contentType", "text/html"));
+    return true;
+  }
+  if (behaviour.value("empty", false)) {
+    response.status = status;
+    return true;
+  }
+  return false;
+}
+
+void BackendServer::ServeCallback(const httplib::Request& request, httplib::Response& response) {
+  std::vector<std::string> parts;
+  std::string_view rest = std::string_view(request.path).substr(std::string_view("/callback/").size());
+  for (size_t at = 0; at <= rest.size();) {
+    size_t slash = rest.find('/', at);
+    if (slash == std::string_view::npos) slash = rest.size();
+    parts.emplace_back(rest.substr(at, slash - at));
+    at = slash + 1;
+  }
+  const std::string scenario = parts.size() == 3 ? parts[1] : std::string();
+  Record(scenario, request);
+  if (request.method != "POST" || parts.size() != 3) return Refuse(response, 404, "no such callback");
+  if (parts[0] != kRestKey || parts[2] != kRestSecret) return Refuse(response, 403, "forbidden");
+  const std::string host = request.get_header_value("Host");
+  const std::string port = ":" + std::to_string(http_.port());
+  if (host != parts[0] + ".LIVE.localhost" + port && host != parts[0] + ".PREVIEW.localhost" + port)
+    return Refuse(response, 421, "wrong host");
+
+  nlohmann::json behaviour;
+  nlohmann::json banners;
+  {
+    std::lock_guard lock(mutex_);
+    Scenario* found = Find(scenario);
+    if (!found) return Refuse(response, 404, "unknown scenario");
+    if (auto it = found->routes.find("POST /callback"); it != found->routes.end()) behaviour = *it;
+    banners = found->banners;
+  }
+  if (Behave(behaviour, response)) return;
+  nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+  auto asked = [&](const char* name) {
+    return body.is_object() && body.contains(name) && (body[name] == true || body[name] == 1);
+  };
+  response.status = 200;
+  if (asked("get_banner_ads")) {
+    response.set_content(WithServer(banners.dump()), "application/json");
+  } else if (asked("get_all_song_data")) {
+    response.set_content(R"({"new_version":1,"list_songs":[],"list_ids":[]})", "application/json");
+  } else if (asked("get_song_data") && body["song_id"].is_string()) {
+    response.set_content(nlohmann::json{{"song_id", body["song_id"]}}.dump(), "application/json");
+  } else {
+    response.set_content("No have function", "text/plain");
+  }
+}
+
+bool BackendServer::AnswerRestRoute(const std::string& scenario, const std::string& route, httplib::Response& response) {
+  nlohmann::json banners;
+  {
+    std::lock_guard lock(mutex_);
+    banners = Find(scenario)->banners;
+  }
+  if (route == "/backup/ads_master.json") {
+    response.set_content(WithServer(banners.dump()), "application/json");
+  } else if (route == "/time/api/Time/current/zone") {
+    AnswerJson(response, 200, {{"year", 2023}, {"month", 7}, {"day", 4}});
+  } else if (route.starts_with("/counter/hit/quillory/")) {
+    AnswerJson(response, 200, {{"success", true}});
+  } else if (route == "/banner-config") {
+    AnswerJson(response, 200, {{"banner", WithServer(banners.dump())}});
+  } else if (route.starts_with("/images/") && route.ends_with(".png")) {
+    const std::vector<uint8_t> png = engine::testing::OneColourPng(8, 4);
+    response.set_content(std::string(png.begin(), png.end()), "image/png");
+  } else {
+    return false;
+  }
+  response.status = 200;
+  return true;
 }
 
 BackendServer::~BackendServer() {
@@ -101,6 +210,7 @@ BackendServer::Scenario* BackendServer::Find(const std::string& name) {
   nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
   if (!file.is_object()) return &it->second;
   if (auto routes = file.find("routes"); routes != file.end() && routes->is_object()) it->second.routes = *routes;
+  if (auto banners = file.find("banners"); banners != file.end() && banners->is_object()) it->second.banners = *banners;
   if (auto boards = file.find("boards"); boards != file.end() && boards->is_object()) {
     for (const auto& [mode, players] : boards->items()) {
       if (players.is_array()) it->second.boards[mode] = players.get<Board>();
@@ -126,26 +236,7 @@ void BackendServer::Serve(const httplib::Request& request, httplib::Response& re
   if (const std::string token = TokenFor(route); !token.empty() && request.get_header_value("cloudToken") != token)
     return Refuse(response, 401, "unauthorized");
 
-  if (behaviour.is_object()) {
-    if (double delay = behaviour.value("delaySeconds", 0.0); delay > 0 && !Wait(delay)) return;
-    if (behaviour.value("drop", false)) {
-      // Declares a body and closes the connection before sending it.
-      response.set_content_provider(
-          1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
-      return;
-    }
-    const int status = behaviour.value("status", 200);
-    if (behaviour.contains("json")) return AnswerJson(response, status, behaviour["json"]);
-    if (behaviour.contains("body")) {
-      response.status = status;
-      response.set_content(behaviour.value("body", ""), behaviour.value("contentType", "text/html"));
-      return;
-    }
-    if (behaviour.value("empty", false)) {
-      response.status = status;
-      return;
-    }
-  }
+  if (Behave(behaviour, response)) return;
 
   if (request.method == "GET" && route == "/leaderboard/") {
     const std::string mode = request.get_param_value("gameModeName");
@@ -154,6 +245,7 @@ void BackendServer::Serve(const httplib::Request& request, httplib::Response& re
   }
   if (request.method == "POST" && route == "/leaderboard/player") return Post(scenario, request.body, response);
   if (AnswerSupportRoute(request.method, route, response)) return;
+  if (request.method == "GET" && AnswerRestRoute(scenario, route, response)) return;
   Refuse(response, 404, "no such function");
 }
 
@@ -199,6 +291,10 @@ void BackendServer::Post(const std::string& scenario, const std::string& body, h
 
 std::string BackendServer::TokenFor(const std::string& route) const {
   if (route == "/ping" || route.starts_with("/geo/")) return {};
+  // The REST backend's stand-ins are public services (or a file host).
+  if (route.starts_with("/backup/") || route.starts_with("/time/") || route.starts_with("/counter/") ||
+      route == "/banner-config" || route.starts_with("/images/"))
+    return {};
   if (route.starts_with("/supporter/")) return kSupporterToken;
   return token_;
 }

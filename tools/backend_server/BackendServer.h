@@ -19,6 +19,21 @@
 //   POST /s/<scenario>/adsBanners/click, /view     {"success": true}
 //   GET  /s/<scenario>/geo/json                    {"status": "success", "countryCode": "US"}
 //   GET  /s/<scenario>/ping                        {"ok": true}
+//   GET  /s/<scenario>/backup/ads_master.json      the scenario's "banners" list
+//   GET  /s/<scenario>/time/api/Time/current/zone  {"year": 2023, "month": 7, "day": 4}
+//   GET  /s/<scenario>/counter/hit/quillory/<name> {"success": true}
+//   GET  /s/<scenario>/banner-config               {"banner": <the "banners" list as text>}
+//   GET  /s/<scenario>/images/<name>.png           a small generated PNG
+// The REST backend's callback sits outside the prefix:
+//   POST /callback/<key>/<credential>/<secret>     (the credential names the scenario)
+// with the Host "<key>.LIVE.localhost:<port>" (or PREVIEW). A key other than
+// kRestKey or a secret other than kRestSecret answers 403, another host 421.
+// The body picks the answer: "get_banner_ads" the "banners" list,
+// "get_all_song_data" {"new_version": 1, "list_songs": []},
+// "get_song_data" {"song_id": <id>}, anything else "No have function".
+// A route entry "POST /callback" replaces that answer.
+// Bodies and "json" of route entries may hold "{server}", replaced by
+// "http://127.0.0.1:<port>".
 // A request whose "cloudToken" header is not the server's token (for
 // "/supporter/...", kSupporterToken) answers 401 {"success": false}; the
 // geolocation and ping routes take no token.
@@ -54,6 +69,8 @@ class BackendServer {
   static constexpr const char* kDefaultToken = "00000000-0000-0000-0000-000000000001";
   static constexpr const char* kSupporterToken = "00000000-0000-0000-0000-000000000002";
   static constexpr size_t kTopPlayers = 100;
+  static constexpr const char* kRestKey = "testkey00001";
+  static constexpr const char* kRestSecret = "fedcba9876543210fedcba9876543210";
 
   explicit BackendServer(std::filesystem::path scenarios, std::string token = kDefaultToken,
                          std::filesystem::path recordFile = {});
@@ -66,15 +83,24 @@ class BackendServer {
   std::string ScenarioUrl(const std::string& scenario) const;
 
   std::vector<nlohmann::json> Records() const;
+  // Sets (or replaces) a route entry of a scenario, as its file would.
+  void SetRoute(const std::string& scenario, const std::string& route, nlohmann::json behaviour);
 
  private:
   using Board = std::vector<nlohmann::json>;
   struct Scenario {
     nlohmann::json routes = nlohmann::json::object();
     std::map<std::string, Board> boards;
+    nlohmann::json banners = {{"list", nlohmann::json::array()}};
   };
 
   void Serve(const httplib::Request& request, httplib::Response& response);
+  void ServeCallback(const httplib::Request& request, httplib::Response& response);
+  // A route entry's answer; false when it leaves the answer to the route.
+  bool Behave(const nlohmann::json& behaviour, httplib::Response& response);
+  // The answer of a REST-backend stand-in route (backup, time, counter, banner configuration, images).
+  bool AnswerRestRoute(const std::string& scenario, const std::string& route, httplib::Response& response);
+  std::string WithServer(std::string text) const;
   void Record(const std::string& scenario, const httplib::Request& request);
   // The scenario's state, read from its file on first use; null for a bad name.
   Scenario* Find(const std::string& name);

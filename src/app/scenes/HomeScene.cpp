@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/BannerArea.h"
+#include "ads/homebanners/HomeFullscreenBanner.h"
 #include "app/GameStatic.h"
 #include "app/GameVersionInfo.h"
 #include "app/HomeController.h"
@@ -155,6 +156,7 @@ void HomeScene::Build() {
   BuildRewards(root);
   BannerArea::AddToScreen(root);  // the bottom banner's strip
   CustomerSupportView::Build(root);
+  HomeFullscreenBanner::Build(root);  // above the rest, the bottom banner's strip too
 }
 
 void RegisterHomeScene() {

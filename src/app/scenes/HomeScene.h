@@ -33,6 +33,8 @@
 //                      kLoginBonusButtonPosition
 //     "RewardPopup"    the claimed rewards, with the "RewardSystem" object
 //                      (RewardPopupView), above the login popup
+//     "HomeFullscreenBannerAds", "HomeFullscreenBanner": the full-screen
+//                      banner (HomeFullscreenBanner), above everything
 // The pictures are the sprites the start-up loader stored in
 // GameAssetManager; where one is missing (a run that opens "Home" directly)
 // a plain colour takes its place. Positions are canvas units from the canvas

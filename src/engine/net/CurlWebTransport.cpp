@@ -108,7 +108,7 @@ CURLcode Configure(Entry& e) {
   set(CURLOPT_XFERINFODATA, static_cast<void*>(&e));
   set(CURLOPT_NOPROGRESS, 0L);
 
-  if (params.method == "GET") {
+  if (params.method == "GET" && params.body.empty()) {
     set(CURLOPT_HTTPGET, 1L);
   } else if (params.method == "HEAD") {
     set(CURLOPT_NOBODY, 1L);

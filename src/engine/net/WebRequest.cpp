@@ -34,7 +34,33 @@ std::string ScrubbedError(std::string text, const std::string& url) {
   return text;
 }
 
+// With a label, the error names neither the URL nor its host.
+std::string LabelledError(std::string text, const std::string& url, const std::string& label) {
+  ReplaceAll(text, url, label);
+  ReplaceAll(text, RedactUrl(url), label);
+  auto scheme = url.find("://");
+  if (scheme != std::string::npos) {
+    auto hostStart = scheme + 3;
+    auto hostEnd = url.find_first_of("/?#", hostStart);
+    std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+    auto at = host.rfind('@');
+    if (at != std::string::npos) host.erase(0, at + 1);
+    auto colon = host.rfind(':');
+    std::string bare = colon == std::string::npos ? host : host.substr(0, colon);
+    ReplaceAll(text, host, label);
+    ReplaceAll(text, bare, label);
+    if (hostEnd != std::string::npos) ReplaceAll(text, url.substr(hostEnd), "");
+  }
+  return text;
+}
+
 }  // namespace
+
+void WebRequest::SetLogLabel(std::string label) {
+  if (CanChangeSettings()) logLabel_ = std::move(label);
+}
+
+std::string WebRequest::logName() const { return logLabel_.empty() ? RedactUrl(params_.url) : logLabel_; }
 
 WebRequest::WebRequest(std::string method, std::string url, std::string body, Headers headers) {
   params_.method = std::move(method);
@@ -103,7 +129,7 @@ std::string WebRequest::BuildUrl(std::string_view base, const Query& query) {
 
 bool WebRequest::CanChangeSettings() {
   if (!started_ && !finished_) return true;
-  Log::Warning("WebRequest: settings changed after " + RedactUrl(params_.url) + " started are ignored");
+  Log::Warning("WebRequest: settings changed after " + logName() + " started are ignored");
   return false;
 }
 
@@ -221,6 +247,7 @@ void WebRequest::OnFinished(const WebTransferResult& result) {
 
   connectionError_ = result.connectionError || !localError_.empty();
   error_ = ScrubbedError(!localError_.empty() ? localError_ : result.error, params_.url);
+  if (!logLabel_.empty()) error_ = LabelledError(std::move(error_), params_.url, logLabel_);
   if (!connectionError_) status_ = result.status;
 
   if (target_) {
@@ -235,7 +262,7 @@ void WebRequest::OnFinished(const WebTransferResult& result) {
     writer_.Abort();
   }
 
-  std::string what = "WebRequest: " + params_.method + " " + RedactUrl(params_.url);
+  std::string what = "WebRequest: " + params_.method + " " + logName();
   if (connectionError_) {
     Log::Warning(what + " failed: " + error_);
   } else {

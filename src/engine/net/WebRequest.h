@@ -61,6 +61,9 @@
 //
 // Secrets: URLs reach the log only through RedactUrl (no query string, no
 // credentials) and header values never do; error() is scrubbed the same way.
+// A request with a log label (SetLogLabel) is named only by that label.
+//
+// A body given to a GET (Send("GET", url, body)) is sent with it.
 //
 // A world torn down mid-request stops its transfers without running further
 // callbacks (the objects they would touch are gone); such a request stays
@@ -119,6 +122,13 @@ class WebRequest : public AsyncOperation, private WebTransfer, public std::enabl
   uint64_t maxBodyBytes() const { return maxBodyBytes_; }
   double lowSpeedWindowSeconds() const { return params_.lowSpeedWindowSeconds; }
 
+  // For a request whose address carries secrets (in its host or path, which
+  // RedactUrl keeps): every log line about it, and error(), name `label` in
+  // place of the URL and its host.
+  void SetLogLabel(std::string label);
+  // The label, or the redacted URL without one: how logs name this request.
+  std::string logName() const;
+
   // Stops the request; it completes at once as a connection error "aborted".
   void Abort();
 
@@ -167,6 +177,7 @@ class WebRequest : public AsyncOperation, private WebTransfer, public std::enabl
   void Detach();
 
   WebRequestParams params_;
+  std::string logLabel_;
   WebRequestService* service_ = nullptr;
   bool started_ = false;
   bool finished_ = false;

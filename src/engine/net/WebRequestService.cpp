@@ -94,7 +94,7 @@ void WebRequestService::Start(const std::shared_ptr<WebRequest>& request) {
     request->OnFinished({true, refusal, 0});
     return;
   }
-  Log::Debug("WebRequest: " + request->params_.method + " " + RedactUrl(url));
+  Log::Debug("WebRequest: " + request->params_.method + " " + request->logName());
   active_.push_back({request.get(), transport});
   transport->Begin(request->AsTransfer());
 }

@@ -224,4 +224,46 @@ TEST_F(LoopbackRequestTest, LogNeverShowsQueryStringsCredentialsOrHeaderValues) 
   }
 }
 
+TEST_F(LoopbackRequestTest, LabelledRequestsAreNamedOnlyByTheirLabel) {
+  server.Handle("POST", "/secret-path/*", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+  LoopbackSocket closed(false);
+  engine::testing::LogCapture log;
+  std::vector<std::shared_ptr<WebRequest>> requests = {
+      WebRequest::Post(server.url("/secret-path/s3cr3t"), "{}"),
+      WebRequest::Post(closed.url("/secret-path/s3cr3t"), "{}"),
+  };
+  for (auto& r : requests) r->SetLogLabel("the service");  // before the next frame starts them
+  for (auto& r : requests) {
+    ASSERT_TRUE(RunUntilDone(world, r));
+    r->SetTimeoutSeconds(1);  // after the start: the warning names the label
+    EXPECT_EQ(r->error().find("127.0.0.1"), std::string::npos) << r->error();
+    EXPECT_EQ(r->error().find("s3cr3t"), std::string::npos) << r->error();
+  }
+  EXPECT_EQ(requests[0]->responseCode(), 500);
+  EXPECT_TRUE(requests[1]->isConnectionError());
+  EXPECT_TRUE(log.Contains("the service"));
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("secret-path"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
+  }
+}
+
+TEST_F(LoopbackRequestTest, GetWithABodySendsIt) {
+  std::mutex mutex;
+  std::string method, length;
+  server.Handle("GET", "/file.json", [&](const httplib::Request& req, httplib::Response& res) {
+    std::lock_guard lock(mutex);
+    method = req.method;
+    length = req.get_header_value("Content-Length");
+    res.set_content("{}", "application/json");
+  });
+  auto request = WebRequest::Send("GET", server.url("/file.json"), "{\"a\":1}", {{"Content-Type", "application/json"}});
+  ASSERT_TRUE(RunUntilDone(world, request));
+  EXPECT_EQ(request->responseCode(), 200) << request->error();
+  std::lock_guard lock(mutex);
+  EXPECT_EQ(method, "GET");
+  EXPECT_EQ(length, "7");  // the server does not read a GET's body; its declared length shows it went
+}
+
 }  // namespace

@@ -1,0 +1,162 @@
+#include "online/backend/GSHelper.h"
+
+#include <memory>
+
+#include "app/GameConstants.h"
+#include "app/GameStatic.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "online/backend/GSRestAPI.h"
+#include "util/ImageDownloader.h"
+#include "util/SafeFileId.h"
+
+namespace {
+
+bool IsNoData(std::string_view text) {
+  return text.empty() || text.find(GSHelper::kNoFunction) != std::string_view::npos;
+}
+
+// The live endpoint, made with the deployment's settings when there is none.
+GSRestAPI* Endpoint() {
+  if (GSRestAPI* endpoint = GSRestAPI::Instance.get()) return endpoint;
+  engine::World::Current()->BuildWithHooksHeld(
+      [] { engine::GameObject::New("GSRestAPI")->AddComponent<GSRestAPI>(); });
+  return GSRestAPI::Instance.get();
+}
+
+std::string Dump(const nlohmann::ordered_json& body) {
+  return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+nlohmann::ordered_json GSHelper::GetRequestBaseData() { return nlohmann::ordered_json::object(); }
+
+GSHelper::Catalogue GSHelper::ReadCatalogue(std::string_view text) {
+  Catalogue catalogue;
+  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded()) return catalogue;
+  catalogue.parsed = true;
+  if (!json.is_object()) return catalogue;
+  catalogue.isObject = true;
+  if (auto version = json.find("new_version"); version != json.end() && version->is_number_integer())
+    catalogue.newVersion = version->get<int>();
+  auto songs = json.find("list_songs");
+  if (songs == json.end() || !songs->is_array()) return catalogue;
+  catalogue.songCount = songs->size();
+  catalogue.songs.reserve(songs->size());
+  for (const auto& entry : *songs) {
+    if (!entry.is_object()) continue;
+    auto id = entry.find("song_id");
+    std::string songId = id != entry.end() && id->is_string() ? id->get<std::string>() : std::string();
+    catalogue.songs.emplace_back(std::move(songId), entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
+  return catalogue;
+}
+
+void GSHelper::RQGetAdsData(std::string gameId, std::string adsId, BannerCallback callback) {
+  if (GameConstants::ISCLLAPI < 1) return;
+  nlohmann::ordered_json body = GetRequestBaseData();
+  body["get_banner_ads"] = true;
+  body["gameId"] = gameId;
+  body["adsId"] = adsId;
+  GSRestAPI* endpoint = Endpoint();
+  if (!endpoint) {
+    if (callback) callback(std::nullopt);
+    return;
+  }
+  endpoint->isUseBackupServer = GameConstants::ISUSEBSER > 0;
+  auto shared = std::make_shared<BannerCallback>(std::move(callback));
+  endpoint->GetRequest(
+      Dump(body),
+      [gameId, adsId, shared](const std::string& answer) {
+        engine::Log::Info("Banner + " + gameId + " - " + adsId + " : " + answer);
+        std::optional<BannerDataList> list;
+        if (!IsNoData(answer) && answer != "{}") list = BannerDataList::Read(answer);
+        if (*shared) (*shared)(std::move(list));
+      },
+      [shared] {
+        if (*shared) (*shared)(std::nullopt);
+      },
+      kBackupObject);
+}
+
+void GSHelper::RQGetAllSongData(int version, int id, BoolCallback callback) {
+  if (GameConstants::ISCLLAPI < 1) return;
+  nlohmann::ordered_json body = GetRequestBaseData();
+  body["get_all_song_data"] = true;
+  body["version"] = version;
+  body["id"] = id;
+  const std::string text = Dump(body);
+  GSRestAPI* endpoint = Endpoint();
+  if (!endpoint) {
+    if (callback) callback(false);
+    return;
+  }
+  auto shared = std::make_shared<BoolCallback>(std::move(callback));
+  endpoint->GetRequest(
+      text,
+      [text, shared](const std::string& answer) {
+        engine::Log::Info("ALL SONG DATA DOWNLOAD parrams : " + text);
+        engine::Log::Info("ALL SONG DATA DOWNLOAD respons : " + answer);
+        const BoolCallback& done = *shared;
+        if (IsNoData(answer)) {
+          if (done) done(false);
+          return;
+        }
+        // Read before answering, so a caller told "true" finds the songs stored.
+        Catalogue catalogue = ReadCatalogue(answer);
+        if (!catalogue.parsed) {
+          engine::Log::Error("ALL SONG DATA DOWNLOAD: the answer is not JSON");
+          if (done) done(false);
+          return;
+        }
+        if (catalogue.isObject) {
+          engine::Log::Info("ALL SONG DATA DOWNLOAD new song count  : " + std::to_string(catalogue.songCount) +
+                            " new version " + std::to_string(catalogue.newVersion));
+          for (const auto& [songId, entry] : catalogue.songs) GameStatic::setSongInfo(songId, entry);
+        }
+        if (done) done(true);
+      },
+      [shared] {
+        if (*shared) (*shared)(false);
+      },
+      "");
+}
+
+void GSHelper::RQGetSongData(std::string songId, BoolCallback callback) {
+  if (GameConstants::ISCLLAPI < 1) return;
+  // The id becomes a file name; a downloaded catalogue may carry any text.
+  if (!SafeFileId::IsSafe(songId)) {
+    engine::Log::Warning("Song data: refused a song id that is not a safe file name");
+    if (callback) callback(false);
+    return;
+  }
+  nlohmann::ordered_json body = GetRequestBaseData();
+  body["get_song_data"] = true;
+  body["song_id"] = songId;
+  GSRestAPI* endpoint = Endpoint();
+  if (!endpoint) {
+    if (callback) callback(false);
+    return;
+  }
+  auto shared = std::make_shared<BoolCallback>(std::move(callback));
+  endpoint->GetRequest(
+      Dump(body),
+      [songId, shared](const std::string& answer) {
+        bool stored = false;
+        if (!IsNoData(answer)) {
+          if (nlohmann::json::accept(answer)) {
+            stored = ImageDownloader::writeText(songId + ".json", answer);
+          } else {
+            engine::Log::Error("Song data " + songId + ": the answer is not JSON");
+          }
+        }
+        if (*shared) (*shared)(stored);
+      },
+      [shared] {
+        if (*shared) (*shared)(false);
+      },
+      "");
+}
