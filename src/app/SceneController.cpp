@@ -249,23 +249,25 @@ void SceneController::OnDownloadSongFail(const std::shared_ptr<Song>& song, bool
 }
 
 bool SceneController::ShowDownloadFailPopup() {
+  engine::Ref<SceneController> self(this);
+  return ShowDownloadFail([self] {
+    SceneController* controller = self.get();
+    if (!controller) return;
+    controller->isChangingScene = false;
+    engine::SceneManager::LoadScene(std::string(SCENE_HOME));
+  });
+}
+
+bool SceneController::ShowDownloadFail(std::function<void()> onOk) {
   CommonPopup* popup = CommonPopup::ins.get();
   if (!popup) return false;
-  engine::Ref<SceneController> self(this);
   engine::Ref<CommonPopup> popupRef(popup);
   popup->ShowWithIcon(
       "", std::string(kDownloadFailMessage), popup->iconNoWifi, std::string(kDownloadFailOk),
-      [self, popupRef] {
-        SceneController* controller = self.get();
-        if (!controller) return;
+      [popupRef, onOk = std::move(onOk)] {
         if (CommonPopup* shown = popupRef.get()) shown->Hide();
-        controller->isChangingScene = false;
-        engine::SceneManager::LoadScene(std::string(SCENE_HOME));
+        if (onOk) onOk();
       },
-      std::string(kDownloadFailContact),
-      [self] {
-        if (self) engine::LinkOpener::Open(GameConstants::CSDISU);
-      },
-      false);
+      std::string(kDownloadFailContact), [] { engine::LinkOpener::Open(GameConstants::CSDISU); }, false);
   return true;
 }

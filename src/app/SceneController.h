@@ -174,6 +174,9 @@ class SceneController : public engine::Component {
   // The shared download-failure popup ("OK" goes home, "Contact Us" opens
   // GameConstants::CSDISU); false, showing nothing, without a common popup.
   bool ShowDownloadFailPopup();
+  // The same popup for a screen that stays where it is: "OK" hides it, then
+  // runs `onOk` when given. False, showing nothing, without a common popup.
+  static bool ShowDownloadFail(std::function<void()> onOk = {});
 
  private:
   engine::Routine LoadSceneCor(std::string scene);

@@ -14,7 +14,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/services/LinkOpener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "media/AudioManager2.h"
@@ -30,7 +29,6 @@
 #include "select/SongDiscAvatar.h"
 #include "select/SongGameEntry.h"
 #include "select/SwapCharacterSelect.h"
-#include "ui/CommonPopup.h"
 #include "ui/TabHeader.h"
 #include "ui/ToastManager.h"
 
@@ -170,20 +168,7 @@ engine::Routine SongUI::CheckAndDownloadMapData(std::function<void()> followUp) 
 }
 
 void SongUI::ShowDownloadFail() {
-  CommonPopup* popup = CommonPopup::ins.get();
-  if (!popup) {
-    ShowToast(SceneController::kLoadAssetFailToast);
-    return;
-  }
-  engine::Ref<CommonPopup> popupRef(popup);
-  popup->ShowWithIcon(
-      "", std::string(SceneController::kDownloadFailMessage), popup->iconNoWifi,
-      std::string(SceneController::kDownloadFailOk),
-      [popupRef] {
-        if (CommonPopup* shown = popupRef.get()) shown->Hide();
-      },
-      std::string(SceneController::kDownloadFailContact), [] { engine::LinkOpener::Open(GameConstants::CSDISU); },
-      false);
+  if (!SceneController::ShowDownloadFail()) ShowToast(SceneController::kLoadAssetFailToast);
 }
 
 // --- play ----------------------------------------------------------------------------

@@ -14,12 +14,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
-#include "engine/services/LinkOpener.h"
 #include "media/AudioManager2.h"
 #include "online/AnalyticsHub.h"
 #include "online/NetworkConnectionStatus.h"
 #include "save/PlayerDataPrefs.h"
-#include "ui/CommonPopup.h"
 #include "ui/TabHeader.h"
 #include "ui/ToastManager.h"
 #include "util/DebugLog.h"
@@ -237,20 +235,7 @@ void ChallengeAchievementDetail::LoadChallengeScene() {
 }
 
 void ChallengeAchievementDetail::ShowDownloadFail() {
-  CommonPopup* popup = CommonPopup::ins.get();
-  if (!popup) {
-    ShowToast(SceneController::kLoadAssetFailToast);
-    return;
-  }
-  engine::Ref<CommonPopup> popupRef(popup);
-  popup->ShowWithIcon(
-      "", std::string(SceneController::kDownloadFailMessage), popup->iconNoWifi,
-      std::string(SceneController::kDownloadFailOk),
-      [popupRef] {
-        if (CommonPopup* shown = popupRef.get()) shown->Hide();
-      },
-      std::string(SceneController::kDownloadFailContact), [] { engine::LinkOpener::Open(GameConstants::CSDISU); },
-      false);
+  if (!SceneController::ShowDownloadFail()) ShowToast(SceneController::kLoadAssetFailToast);
 }
 
 void ChallengeAchievementDetail::RemapReferences(const engine::CloneMap& map) {
