@@ -118,6 +118,11 @@ class SceneController : public engine::Component {
   static constexpr std::string_view kNoAdsManagerWarning =
       "SceneController: no AdsManager; the scene activates without the ad gate";
 
+  // The shared download-failure popup for a screen that stays where it is
+  // ("OK" hides it, then runs `onOk` when given; "Contact Us" opens
+  // GameConstants::CSDISU). False, showing nothing, without a common popup.
+  static bool ShowDownloadFail(std::function<void()> onOk = {});
+
   static inline engine::Ref<SceneController> ins;
 
   std::vector<engine::Ref<DoTrigger>> listTrigger;  // fired in order when a scene change begins
@@ -174,9 +179,6 @@ class SceneController : public engine::Component {
   // The shared download-failure popup ("OK" goes home, "Contact Us" opens
   // GameConstants::CSDISU); false, showing nothing, without a common popup.
   bool ShowDownloadFailPopup();
-  // The same popup for a screen that stays where it is: "OK" hides it, then
-  // runs `onOk` when given. False, showing nothing, without a common popup.
-  static bool ShowDownloadFail(std::function<void()> onOk = {});
 
  private:
   engine::Routine LoadSceneCor(std::string scene);
