@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "achievements/GameRecordActivity.h"
 #include "achievements/SongFinishedActivity.h"
 #include "achievements/filters/BaseAchievementFilter.h"
+#include "achievements/filters/SongFilter.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "engine/core/GameObject.h"
@@ -94,6 +96,14 @@ struct AchievementWorld {
   engine::testing::HeadlessEngine app;
   LevelController* level = nullptr;
 };
+
+// A song filter aimed at the song `id` itself, not at a place in the list.
+inline std::shared_ptr<SongFilter> SongById(std::string id) {
+  auto filter = std::make_shared<SongFilter>();
+  filter->targetSpecificSong = true;
+  filter->songId = std::move(id);
+  return filter;
+}
 
 // The filter read under `id`, as the kind a test expects; a missing id or
 // another kind fails the test with its reason.

@@ -169,13 +169,6 @@ TEST_F(AchievementRow, ASecondIconOnlyForAnAvatarAchievement) {
   EXPECT_EQ(avatar->secondaryIconReads, 1);
 }
 
-std::shared_ptr<SongFilter> SongById(std::string id) {
-  auto filter = std::make_shared<SongFilter>();
-  filter->targetSpecificSong = true;
-  filter->songId = std::move(id);
-  return filter;
-}
-
 std::shared_ptr<NoneVolatineCountableFilter> Counting(FilterPtr target) {
   auto filter = std::make_shared<NoneVolatineCountableFilter>();
   filter->count = 3;

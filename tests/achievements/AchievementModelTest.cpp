@@ -18,13 +18,6 @@ using namespace achievement_test;
 
 namespace {
 
-std::shared_ptr<SongFilter> SongById(const std::string& id) {
-  auto filter = std::make_shared<SongFilter>();
-  filter->targetSpecificSong = true;
-  filter->songId = id;
-  return filter;
-}
-
 // Two loads of one path give two sprites of the same picture.
 bool SameImage(const std::shared_ptr<engine::Sprite>& a, const std::shared_ptr<engine::Sprite>& b) {
   if (!a || !b || !a->texture() || !b->texture()) return false;

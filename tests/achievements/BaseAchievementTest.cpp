@@ -10,17 +10,6 @@
 
 using namespace achievement_test;
 
-namespace {
-
-std::shared_ptr<SongFilter> SongById(const std::string& id) {
-  auto filter = std::make_shared<SongFilter>();
-  filter->targetSpecificSong = true;
-  filter->songId = id;
-  return filter;
-}
-
-}  // namespace
-
 TEST(BaseAchievement, KeywordsGoThroughTheFiltersInOrder) {
   AchievementWorld w;
   GeneralAchievement achievement;
