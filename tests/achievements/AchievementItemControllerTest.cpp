@@ -11,6 +11,7 @@
 
 #include "../app/PlayStateFixture.h"
 #include "../app/SceneFlowFixture.h"
+#include "AchievementFixture.h"
 #include "AchievementProbe.h"
 #include "achievements/AchievementCenterController.h"
 #include "achievements/AchievementItemController.h"
@@ -31,6 +32,7 @@
 #include "select/ModeSelectScene.h"
 
 using namespace scene_flow_test;
+using achievement_test::SongById;
 using achievement_test::Probe;
 
 namespace {
