@@ -22,6 +22,8 @@ constexpr float kModelScale = 1.5f;
 }  // namespace
 
 SelectGunController* SelectGunPanel::Build(Transform* root) {
+  // Made first, so the open panel draws over it.
+  engine::Button* open = engine::NewButton("Guns", root, {90, 60}, kGunsButtonPosition, kButtonColour, "Guns", 22);
   GameObject* panel = engine::NewUIObject("GunSelect", root, {540, 960});
   panel->AddComponent<engine::Image>()->color = kPanelColour;
   auto* guns = panel->AddComponent<SelectGunController>();
@@ -43,7 +45,6 @@ SelectGunController* SelectGunPanel::Build(Transform* root) {
       ->onClick.AddPersistentListener("SelectGunController.Hide", guns, &SelectGunController::Hide);
   panel->SetActive(false);
 
-  engine::NewButton("Guns", root, {90, 60}, kGunsButtonPosition, kButtonColour, "Guns", 22)
-      ->onClick.AddPersistentListener("SelectGunController.Show", guns, &SelectGunController::Show);
+  open->onClick.AddPersistentListener("SelectGunController.Show", guns, &SelectGunController::Show);
   return guns;
 }
