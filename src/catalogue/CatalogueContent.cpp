@@ -3,6 +3,7 @@
 #include "catalogue/PrefabAssetKind.h"
 #include "cosmetics/CharacterSkinContent.h"
 #include "cosmetics/NoteThemeContent.h"
+#include "modes/shooting/GunContent.h"
 #include "engine/assets/AssetPackService.h"
 #include "engine/assets/DataResources.h"
 #include "engine/assets/TextAsset.h"
@@ -92,6 +93,7 @@ void RegisterTemplates() {
   SwitchStageContent::RegisterSubStages();
   NoteThemeContent::Register();
   CharacterSkinContent::Register();
+  GunContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).
   PrefabAssetKind::RegisterComponent("MapData", [](engine::GameObject& object, const nlohmann::json& entry,

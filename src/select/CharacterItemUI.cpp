@@ -8,6 +8,7 @@
 #include "modes/charactertest/ListCharacterController.h"
 #include "save/PlayerDataPrefs.h"
 #include "ui/ToastManager.h"
+#include "util/UiHelper.h"
 
 namespace {
 
@@ -17,19 +18,19 @@ void ShowErrorToast() {
 
 }  // namespace
 
-void CharacterItemUI::SetInfo(int characterIndex, const CharacterData& character) {
-  index = characterIndex;
+void CharacterItemUI::SetInfo(int index, const CharacterData& character) {
+  id = index;
   data = character;
-  if (engine::Image* icon = imgIcon.get(); icon && character.characterIcon) {
-    icon->sprite = character.characterIcon;
-    icon->preserveAspect = true;
+  if (engine::Image* image = icon.get()) {
+    image->sprite = character.characterIcon;
+    UiHelper::FitHeightToSprite(*image);
   }
   ShowOwned(PlayerDataPrefs::IsCharacterOwned(character.characterID));
 }
 
 void CharacterItemUI::ShowOwned(bool owned) {
-  if (engine::GameObject* lock = gLock.get()) lock->SetActive(!owned);
-  if (engine::GameObject* detail = gDetailButton.get()) detail->SetActive(owned);
+  if (engine::GameObject* lock = iconLock.get()) lock->SetActive(!owned);
+  if (engine::GameObject* detail = btnDetail.get()) detail->SetActive(owned);
 }
 
 void CharacterItemUI::UnlockCharacter() {
@@ -42,23 +43,28 @@ void CharacterItemUI::UnlockCharacter() {
   CharacterData character = data;
   ads->ShowRewardedAd(
       [self, character] {
-        if (!ListCharacterController::OwnCharacter(character)) return;
         if (CharacterItemUI* item = self.get(); item && item->data.characterID == character.characterID)
-          item->ShowOwned(true);
+          item->OnUnlockRewarded();
+        else
+          ListCharacterController::OwnCharacter(character);
       },
       [] { ShowErrorToast(); }, [] { ShowErrorToast(); }, true);
 }
 
+void CharacterItemUI::OnUnlockRewarded() {
+  if (ListCharacterController::OwnCharacter(data)) ShowOwned(true);
+}
+
 void CharacterItemUI::ShowCharacterDetail() {
-  if (LevelController* level = LevelController::ins.get()) level->currentCharacterIndex = index;
+  if (LevelController* level = LevelController::ins.get()) level->currentCharacterIndex = id;
   CharacterDetailUI* detail = characterDetailUI.get();
   if (!detail) detail = engine::FindObjectOfType<CharacterDetailUI>(true);
-  if (detail) detail->Show(index, data);
+  if (detail) detail->Show(id, data);
 }
 
 void CharacterItemUI::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(imgIcon);
-  map.Remap(gLock);
-  map.Remap(gDetailButton);
+  map.Remap(icon);
+  map.Remap(iconLock);
+  map.Remap(btnDetail);
   map.Remap(characterDetailUI);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // CharacterItemUI: one character of the character-test list.
 //
-// SetInfo(index, character) shows the icon, the lock icon while the
-// character is not owned and the detail button once it is.
-// UnlockCharacter (the unlock button) asks AdsManager for a rewarded ad: a
-// watched ad owns the character with its first song
-// (ListCharacterController::OwnCharacter), hides the lock and shows the
+// SetInfo(index, character) shows the icon (its height fitted to the
+// sprite at the image's width), the lock while the character is not owned
+// and the detail button once it is.
+// UnlockCharacter (the unlock button) asks AdsManager for a rewarded ad;
+// OnUnlockRewarded, its success callback, owns the character with its first
+// song (ListCharacterController::OwnCharacter), hides the lock and shows the
 // detail button; a failed or skipped ad gives kErrorToast.
 // ShowCharacterDetail stores the item's index as the play state's
-// currentCharacterIndex and shows the detail panel with the entry.
+// currentCharacterIndex, then shows the detail panel with the entry.
 //
 // Decisions:
 // - An entry without songs can never be owned: its unlock button gives
@@ -32,16 +33,17 @@ class CharacterItemUI : public engine::Component {
  public:
   static constexpr std::string_view kErrorToast = "There is an error happened, please try again!";
 
-  engine::Ref<engine::Image> imgIcon;
-  engine::Ref<engine::GameObject> gLock;
-  engine::Ref<engine::GameObject> gDetailButton;
-  engine::Ref<CharacterDetailUI> characterDetailUI;  // found in the scene when unset
-  int index = -1;
+  int id = -1;  // the character's index in the list
+  engine::Ref<engine::Image> icon;
   CharacterData data;
+  engine::Ref<engine::GameObject> iconLock;
+  engine::Ref<engine::GameObject> btnDetail;
+  engine::Ref<CharacterDetailUI> characterDetailUI;  // found in the scene when unset
 
-  void SetInfo(int characterIndex, const CharacterData& character);
-  void UnlockCharacter();
+  void SetInfo(int index, const CharacterData& character);
   void ShowCharacterDetail();
+  void UnlockCharacter();
+  void OnUnlockRewarded();
 
   void RemapReferences(const engine::CloneMap& map) override;
 

@@ -32,17 +32,17 @@ GameObject* BuildItemTemplate(Transform* parent) {
   GameObject* root = engine::NewUIObject("ItemTemplate", parent, {220, 260});
   root->AddComponent<engine::Image>()->color = kItemColour;
   auto* item = root->AddComponent<CharacterItemUI>();
-  item->imgIcon = engine::NewUIObject("Icon", root->transform(), {160, 160}, {0, 30})->AddComponent<engine::Image>();
+  item->icon = engine::NewUIObject("Icon", root->transform(), {160, 160}, {0, 30})->AddComponent<engine::Image>();
   GameObject* lock = engine::NewUIObject("Lock", root->transform(), {220, 260});
   lock->AddComponent<engine::Image>()->color = kLockColour;
   engine::NewButton("Unlock", lock->transform(), {180, 56}, {0, -90}, kButtonColour, "Watch ad", 22)
       ->onClick.AddPersistentListener("CharacterItemUI.UnlockCharacter", item, &CharacterItemUI::UnlockCharacter);
-  item->gLock = lock;
+  item->iconLock = lock;
   engine::Button* detail = engine::NewButton("Detail", root->transform(), {180, 56}, {0, -90}, kButtonColour,
                                              "Detail", 22);
   detail->onClick.AddPersistentListener("CharacterItemUI.ShowCharacterDetail", item,
                                         &CharacterItemUI::ShowCharacterDetail);
-  item->gDetailButton = detail->gameObject();
+  item->btnDetail = detail->gameObject();
   root->SetActive(false);
   return root;
 }

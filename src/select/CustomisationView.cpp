@@ -6,6 +6,7 @@
 #include "cosmetics/CharacterVoiceButton.h"
 #include "cosmetics/CustomObjectListController.h"
 #include "cosmetics/ListNoteSelect.h"
+#include "cosmetics/WeaponSelectPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -345,6 +346,7 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   auto* bars = BuildListPanel<CustomObjectListController>("HealthBarList", "Health bars", lists->transform(), buttons);
   bars->selectId = "healthbar-";
   view->listHealthBars = bars;
+  WeaponSelectPanel::Build(root->transform(), buttons->transform());  // "Weapons" and its panel
   CoinView::Build(root->transform(), kCoinViewPosition);
 
   root->SetActive(false);

@@ -7,6 +7,7 @@
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
 #include "cosmetics/BoostItemPanel.h"
+#include "cosmetics/SelectGunPanel.h"
 #include "rewards/boosts/BoostItemRow.h"
 #include "rewards/coins/CoinView.h"
 #include "engine/core/GameObject.h"
@@ -145,6 +146,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   BoostItemRow::Build(root, kBoostsPosition);
   // After the boost row, so the customisation view it opens draws above it.
   BoostItemPanel::Build(root);
+  if (mode == GameMode::FreePlayShottingGame) SelectGunPanel::Build(root);  // the "Guns" button and its panel
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
   BannerArea::AddToScreen(root);  // the bottom banner's strip

@@ -11,6 +11,8 @@
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "engine/core/Objects.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/scene/SceneManager.h"
 #include "modes/charactertest/CharacterConfig.h"
 #include "modes/charactertest/CharacterDetailUI.h"
@@ -47,8 +49,8 @@ class CharacterTestScene : public SongCellWorld {
       if (item->data.characterID == id) return item;
     return nullptr;
   }
-  static bool Owned(const CharacterItemUI& item) { return !Active(item.gLock) && Active(item.gDetailButton); }
-  static bool Locked(const CharacterItemUI& item) { return Active(item.gLock) && !Active(item.gDetailButton); }
+  static bool Owned(const CharacterItemUI& item) { return !Active(item.iconLock) && Active(item.btnDetail); }
+  static bool Locked(const CharacterItemUI& item) { return Active(item.iconLock) && !Active(item.btnDetail); }
 };
 
 TEST_F(CharacterTestScene, EnteringOwnsTheDefaultCharactersAndSetsTheMode) {
@@ -70,7 +72,7 @@ TEST_F(CharacterTestScene, EnteringOwnsTheDefaultCharactersAndSetsTheMode) {
   EXPECT_FALSE(Store().HasKey("unlock_char_nobody")) << "an id without an entry is skipped";
   EXPECT_FALSE(PlayerDataPrefs::IsCharacterOwned("default-gf"));
   EXPECT_TRUE(Locked(*Item("default-gf")));
-  EXPECT_TRUE(Item("rival-singer")->imgIcon->sprite) << "every configured character has an icon";
+  EXPECT_TRUE(Item("rival-singer")->icon->sprite) << "every configured character has an icon";
 }
 
 TEST_F(CharacterTestScene, ItemsAreBuiltOncePerList) {
@@ -151,6 +153,52 @@ TEST_F(CharacterTestScene, ACharacterWithoutSongsStaysLockedAndAsksForNoAd) {
   app.RunFrames(10);
   EXPECT_TRUE(Locked(*silent));
   EXPECT_FALSE(app.logs().Contains("No RewardedVideo available")) << "no ad was asked for";
+}
+
+// Records the play state's character index when the object it sits on is
+// shown.
+class IndexOnShow : public engine::Component {
+  ENGINE_COMPONENT(IndexOnShow)
+
+ public:
+  int seen = -1;
+  void OnEnable() override {
+    if (LevelController* level = LevelController::ins.get()) seen = level->currentCharacterIndex;
+  }
+};
+
+TEST_F(CharacterTestScene, AnAdOwnsOnlyTheFirstSongAndTheDetailSeesTheIndexFirst) {
+  auto config = CharacterConfig::FromJson(nlohmann::json::parse(R"({"characters": [
+      {"characterID": "duo", "songIds": ["song1", "song2"]}]})"));
+  ASSERT_TRUE(config);
+  GameConstants::UNLOCKCID = "";
+  StartAds();
+  engine::SceneRegistry::Register("CharacterSelect", [config] {
+    CharacterSelectScene::Build();
+    engine::FindObjectOfType<ListCharacterController>()->config = config;
+  });
+  EnterScene();
+  CharacterItemUI* duo = Item("duo");
+  ASSERT_TRUE(duo && Locked(*duo));
+  EXPECT_EQ(duo->id, 0);
+
+  // The icon keeps its width and takes the sprite's proportions.
+  duo->data.characterIcon = engine::Sprite::Create(std::make_shared<engine::Texture2D>(40, 20));
+  duo->SetInfo(0, duo->data);
+  EXPECT_FLOAT_EQ(duo->icon->gameObject()->rectTransform()->sizeDelta().y, duo->icon->gameObject()->rectTransform()->sizeDelta().x / 2);
+
+  duo->UnlockCharacter();
+  ASSERT_TRUE(app.RunUntil([&] { return Owned(*duo); }, 120));
+  EXPECT_EQ(Store().GetInt("unlock_char_duo"), 1);
+  EXPECT_EQ(Store().GetInt("unlock_song_CharacterTest_duo_song1"), 1);
+  EXPECT_FALSE(Store().HasKey("unlock_song_CharacterTest_duo_song2")) << "only the first song";
+
+  auto* detail = engine::FindObjectOfType<CharacterDetailUI>(true);
+  ASSERT_NE(detail, nullptr);
+  auto* recorder = detail->panel->AddComponent<IndexOnShow>();
+  level->currentCharacterIndex = 7;
+  duo->btnDetail->GetComponent<engine::Button>()->onClick.Invoke();
+  EXPECT_EQ(recorder->seen, 0) << "the index is stored before the panel shows";
 }
 
 TEST_F(CharacterTestScene, BackLeavesEventModeForModeSelectWhateverTheMode) {
