@@ -7,8 +7,14 @@
 // Expired: an empty savedDate never expires; one that does not read as the
 // locale's date-time logs the error "Invalid parse date" and is expired;
 // otherwise the collection is expired once GameConstants::CLADSBNHRS hours
-// or more have passed since savedDate (local time, fractional hours).
+// or more have passed since savedDate (local time, fractional hours, logged
+// at debug level); a savedDate in the future (the clock set back) is not.
 // EmptyBannerCollection is always expired.
+//
+// GetBanner<T>: the banners of kind T (exactly; EmptyBanner never matches a
+// caller's kind), those the player has not clicked first, each part in
+// collection order. Every call makes new typed banners from the records
+// (All), so nothing typed outlives the call's answer.
 //
 // FromJson reads back exactly what GameExtensions::ToJson writes: one object
 // with "banners" (each with the eight RawCloudAdsBanner members),
@@ -16,12 +22,14 @@
 // type (ToJson always writes all of them); other members are ignored.
 // Anything else is unreadable and gives nothing, so a damaged cache is never
 // mistaken for a fresh one.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ads/RawCloudAdsBanner.h"
+#include "ads/cloudbanners/CloudAdsBanner.h"
 #include "util/IRequestBody.h"
 
 struct CloudAdsBannerCollection : IRequestBody {
@@ -40,9 +48,26 @@ struct CloudAdsBannerCollection : IRequestBody {
 
   static std::optional<CloudAdsBannerCollection> FromJson(std::string_view text);
 
+  template <class T>
+  std::vector<std::shared_ptr<T>> GetBanner() const {
+    std::vector<std::shared_ptr<T>> unclicked, clicked;
+    for (std::unique_ptr<CloudAdsBanner>& banner : All()) {
+      T* typed = dynamic_cast<T*>(banner.get());
+      if (!typed) continue;
+      std::shared_ptr<T> kept(static_cast<T*>(banner.release()));
+      (kept->IsNotClicked() ? unclicked : clicked).push_back(std::move(kept));
+    }
+    unclicked.insert(unclicked.end(), std::make_move_iterator(clicked.begin()), std::make_move_iterator(clicked.end()));
+    return unclicked;
+  }
+
   static constexpr auto JsonFields() {
     return std::make_tuple(JsonField{"banners", &CloudAdsBannerCollection::banners},
                            JsonField{"bannerOrders", &CloudAdsBannerCollection::bannerOrders},
                            JsonField{"savedDate", &CloudAdsBannerCollection::savedDate});
   }
+
+ private:
+  // The records turned into new typed banners, in order.
+  std::vector<std::unique_ptr<CloudAdsBanner>> All() const;
 };
