@@ -14,7 +14,8 @@
 // GetBanner<T>: the banners of kind T (exactly; EmptyBanner never matches a
 // caller's kind), those the player has not clicked first, each part in
 // collection order. Every call makes new typed banners from the records
-// (All), so nothing typed outlives the call's answer.
+// (as All does; only the records of the kind are turned), so nothing typed
+// outlives the call's answer.
 //
 // FromJson reads back exactly what GameExtensions::ToJson writes: one object
 // with "banners" (each with the eight RawCloudAdsBanner members),
@@ -48,13 +49,19 @@ struct CloudAdsBannerCollection : IRequestBody {
 
   static std::optional<CloudAdsBannerCollection> FromJson(std::string_view text);
 
+  // The records turned into new typed banners, in order, at every call.
+  std::vector<std::unique_ptr<CloudAdsBanner>> All() const;
+
   template <class T>
   std::vector<std::shared_ptr<T>> GetBanner() const {
     std::vector<std::shared_ptr<T>> unclicked, clicked;
-    for (std::unique_ptr<CloudAdsBanner>& banner : All()) {
+    for (const RawCloudAdsBanner& raw : banners) {
+      if (raw.adsId != T::kAdsId) continue;
+      std::unique_ptr<CloudAdsBanner> banner = raw.ToBanner();
       T* typed = dynamic_cast<T*>(banner.get());
       if (!typed) continue;
-      std::shared_ptr<T> kept(static_cast<T*>(banner.release()));
+      banner.release();
+      std::shared_ptr<T> kept(typed);
       (kept->IsNotClicked() ? unclicked : clicked).push_back(std::move(kept));
     }
     unclicked.insert(unclicked.end(), std::make_move_iterator(clicked.begin()), std::make_move_iterator(clicked.end()));
@@ -66,8 +73,4 @@ struct CloudAdsBannerCollection : IRequestBody {
                            JsonField{"bannerOrders", &CloudAdsBannerCollection::bannerOrders},
                            JsonField{"savedDate", &CloudAdsBannerCollection::savedDate});
   }
-
- private:
-  // The records turned into new typed banners, in order.
-  std::vector<std::unique_ptr<CloudAdsBanner>> All() const;
 };

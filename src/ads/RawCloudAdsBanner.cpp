@@ -24,10 +24,10 @@ bool ReadMember(const nlohmann::json& value, std::vector<std::string>& out) {
 }
 
 std::unique_ptr<CloudAdsBanner> NewOfKind(const RawCloudAdsBanner& raw) {
-  if (raw.adsId == "home-banner") return std::make_unique<HomeCloudBanner>();
-  if (raw.adsId == "home-fullscreen") return std::make_unique<FullScreenBanner>();
-  if (raw.adsId == "support") return std::make_unique<SupportCloudBanner>();
-  if (raw.adsId == "force-update") {
+  if (raw.adsId == HomeCloudBanner::kAdsId) return std::make_unique<HomeCloudBanner>();
+  if (raw.adsId == FullScreenBanner::kAdsId) return std::make_unique<FullScreenBanner>();
+  if (raw.adsId == SupportCloudBanner::kAdsId) return std::make_unique<SupportCloudBanner>();
+  if (raw.adsId == ForceUpdateCloudBanner::kAdsId) {
     auto banner = std::make_unique<ForceUpdateCloudBanner>();
     banner->GameVersion = raw.gameVersion;
     if (!raw.gamePackageIds.empty()) banner->GamePackageId = raw.gamePackageIds.front();

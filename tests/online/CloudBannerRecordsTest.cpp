@@ -129,8 +129,13 @@ TEST(CloudBannerRecords, SelectionPutsClickedBannersOfTheKindLast) {
   EXPECT_EQ(Ids(collection.GetBanner<FullScreenBanner>()), (std::vector<std::string>{"F"}));
   EXPECT_TRUE(collection.GetBanner<ForceUpdateCloudBanner>().empty());
   EXPECT_TRUE(Collection({}).GetBanner<HomeCloudBanner>().empty());
-  // Each selection makes its own banners.
+  // Each selection and each walk makes its own banners.
   EXPECT_NE(collection.GetBanner<SupportCloudBanner>()[0], collection.GetBanner<SupportCloudBanner>()[0]);
+  const auto first = collection.All(), second = collection.All();
+  ASSERT_EQ(first.size(), 6u);
+  EXPECT_NE(first[1].get(), second[1].get());
+  EXPECT_EQ(first[1]->Id, second[1]->Id);
+  EXPECT_EQ(typeid(*first[3]), typeid(EmptyBanner));
 }
 
 TEST(CloudBannerRecords, ABackgroundNeedsAnAddress) {

@@ -11,6 +11,7 @@
 // unclicked ones of its kind) and posts the click report; opening the link
 // and the analytics event belong to the item that was tapped.
 #include <string>
+#include <string_view>
 
 class CloudAdsBanner {
  public:
@@ -36,7 +37,17 @@ class CloudAdsBanner {
   void PostClick() const;
 };
 
-class HomeCloudBanner final : public CloudAdsBanner {};
-class FullScreenBanner final : public CloudAdsBanner {};
-class SupportCloudBanner final : public CloudAdsBanner {};
+// kAdsId: the record's adsId that makes the kind.
+class HomeCloudBanner final : public CloudAdsBanner {
+ public:
+  static constexpr std::string_view kAdsId = "home-banner";
+};
+class FullScreenBanner final : public CloudAdsBanner {
+ public:
+  static constexpr std::string_view kAdsId = "home-fullscreen";
+};
+class SupportCloudBanner final : public CloudAdsBanner {
+ public:
+  static constexpr std::string_view kAdsId = "support";
+};
 class EmptyBanner final : public CloudAdsBanner {};

@@ -13,11 +13,14 @@
 // so it stays first among its kind on every later selection.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ads/cloudbanners/CloudAdsBanner.h"
 
 class ForceUpdateCloudBanner final : public CloudAdsBanner {
  public:
+  static constexpr std::string_view kAdsId = "force-update";
+
   std::string GameVersion;
   std::optional<std::string> GamePackageId;
 
