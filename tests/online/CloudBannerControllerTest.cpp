@@ -4,6 +4,7 @@
 // force-update panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -338,8 +339,12 @@ TEST_F(CloudBannerController, ATapMarksReportsOpensAndLogsTheClickWhileAFaultyLi
   EXPECT_EQ(f.opened.size(), 1u) << "the script link is refused";
   EXPECT_EQ(f.analytics.designs.size(), 2u);
   ASSERT_TRUE(f.RunUntil([&] { return f.BannerRequests("/click").size() == 2; }, 2));
-  EXPECT_EQ(f.BannerRequests("/click")[1]["body"],
-            R"({"bannerId":"Y2","gamePackageId":"com.example.rhythmbattle","os":"android"})");
+  // The two posts travel side by side, so either may arrive first.
+  std::vector<std::string> bodies;
+  for (const json& click : f.BannerRequests("/click")) bodies.push_back(click["body"]);
+  std::sort(bodies.begin(), bodies.end());
+  EXPECT_EQ(bodies, (std::vector<std::string>{R"({"bannerId":"Y1","gamePackageId":"com.example.rhythmbattle","os":"android"})",
+                                              R"({"bannerId":"Y2","gamePackageId":"com.example.rhythmbattle","os":"android"})"}));
 }
 
 TEST_F(CloudBannerController, TheForceUpdatePanelsTapReportsAndOpensEachTimeWithoutAMark) {
