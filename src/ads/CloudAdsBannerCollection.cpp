@@ -1,5 +1,7 @@
 #include "ads/CloudAdsBannerCollection.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "app/GameConstants.h"
@@ -19,7 +21,17 @@ bool CloudAdsBannerCollection::Expired() const {
   }
   const double hours =
       static_cast<double>(engine::WallClock::LocalNow().ToUnixSeconds() - saved->ToUnixSeconds()) / 3600.0;
+  engine::Log::Debug("Saved date: " + savedDate + " hours ago " + std::to_string(hours) +
+                     " CLOUD ADS HOURS EXPIRED : " + std::to_string(GameConstants::CLADSBNHRS));
+  if (hours < 0) return false;
   return hours >= GameConstants::CLADSBNHRS;
+}
+
+std::vector<std::unique_ptr<CloudAdsBanner>> CloudAdsBannerCollection::All() const {
+  std::vector<std::unique_ptr<CloudAdsBanner>> all;
+  all.reserve(banners.size());
+  for (const RawCloudAdsBanner& raw : banners) all.push_back(raw.ToBanner());
+  return all;
 }
 
 std::optional<CloudAdsBannerCollection> CloudAdsBannerCollection::FromJson(std::string_view text) {

@@ -7,8 +7,15 @@
 // Expired: an empty savedDate never expires; one that does not read as the
 // locale's date-time logs the error "Invalid parse date" and is expired;
 // otherwise the collection is expired once GameConstants::CLADSBNHRS hours
-// or more have passed since savedDate (local time, fractional hours).
+// or more have passed since savedDate (local time, fractional hours, logged
+// at debug level); a savedDate in the future (the clock set back) is not.
 // EmptyBannerCollection is always expired.
+//
+// GetBanner<T>: the banners of kind T (exactly; EmptyBanner never matches a
+// caller's kind), those the player has not clicked first, each part in
+// collection order. Every call makes new typed banners from the records
+// (as All does; only the records of the kind are turned), so nothing typed
+// outlives the call's answer.
 //
 // FromJson reads back exactly what GameExtensions::ToJson writes: one object
 // with "banners" (each with the eight RawCloudAdsBanner members),
@@ -16,12 +23,14 @@
 // type (ToJson always writes all of them); other members are ignored.
 // Anything else is unreadable and gives nothing, so a damaged cache is never
 // mistaken for a fresh one.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ads/RawCloudAdsBanner.h"
+#include "ads/cloudbanners/CloudAdsBanner.h"
 #include "util/IRequestBody.h"
 
 struct CloudAdsBannerCollection : IRequestBody {
@@ -39,6 +48,25 @@ struct CloudAdsBannerCollection : IRequestBody {
   virtual bool Expired() const;
 
   static std::optional<CloudAdsBannerCollection> FromJson(std::string_view text);
+
+  // The records turned into new typed banners, in order, at every call.
+  std::vector<std::unique_ptr<CloudAdsBanner>> All() const;
+
+  template <class T>
+  std::vector<std::shared_ptr<T>> GetBanner() const {
+    std::vector<std::shared_ptr<T>> unclicked, clicked;
+    for (const RawCloudAdsBanner& raw : banners) {
+      if (raw.adsId != T::kAdsId) continue;
+      std::unique_ptr<CloudAdsBanner> banner = raw.ToBanner();
+      T* typed = dynamic_cast<T*>(banner.get());
+      if (!typed) continue;
+      banner.release();
+      std::shared_ptr<T> kept(typed);
+      (kept->IsNotClicked() ? unclicked : clicked).push_back(std::move(kept));
+    }
+    unclicked.insert(unclicked.end(), std::make_move_iterator(clicked.begin()), std::make_move_iterator(clicked.end()));
+    return unclicked;
+  }
 
   static constexpr auto JsonFields() {
     return std::make_tuple(JsonField{"banners", &CloudAdsBannerCollection::banners},

@@ -5,6 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/cloudbanners/BannerTextEscapes.h"
+#include "ads/cloudbanners/CloudAdsBanner.h"
+#include "ads/cloudbanners/ForceUpdateCloudBanner.h"
+
 namespace {
 
 bool ReadMember(const nlohmann::json& value, std::string& out) {
@@ -19,7 +23,32 @@ bool ReadMember(const nlohmann::json& value, std::vector<std::string>& out) {
   return true;
 }
 
+std::unique_ptr<CloudAdsBanner> NewOfKind(const RawCloudAdsBanner& raw) {
+  if (raw.adsId == HomeCloudBanner::kAdsId) return std::make_unique<HomeCloudBanner>();
+  if (raw.adsId == FullScreenBanner::kAdsId) return std::make_unique<FullScreenBanner>();
+  if (raw.adsId == SupportCloudBanner::kAdsId) return std::make_unique<SupportCloudBanner>();
+  if (raw.adsId == ForceUpdateCloudBanner::kAdsId) {
+    auto banner = std::make_unique<ForceUpdateCloudBanner>();
+    banner->GameVersion = raw.gameVersion;
+    if (!raw.gamePackageIds.empty()) banner->GamePackageId = raw.gamePackageIds.front();
+    return banner;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::unique_ptr<CloudAdsBanner> RawCloudAdsBanner::ToBanner() const {
+  std::unique_ptr<CloudAdsBanner> banner = NewOfKind(*this);
+  if (!banner) return std::make_unique<EmptyBanner>();
+  banner->Id = id;
+  banner->AdsId = adsId;
+  banner->BackgroundUrl = bgUrl;
+  banner->Content = BannerTextEscapes::Resolve(text);
+  banner->IconUrl = imageUrl;
+  banner->GameUrl = url;
+  return banner;
+}
 
 bool RawCloudAdsBanner::IsTextList(const nlohmann::json& value) {
   return value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); });

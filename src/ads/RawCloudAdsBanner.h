@@ -4,6 +4,14 @@
 // FromJson reads one banner object as GameExtensions::ToJson writes it: all
 // eight members present with their JSON types (texts, and an array of texts
 // for gamePackageIds); other members are ignored. Anything else gives nothing.
+//
+// ToBanner makes a new typed banner of the record's kind, told by the exact
+// (case-sensitive) adsId: "home-banner", "home-fullscreen", "support",
+// "force-update"; any other or an empty adsId gives an EmptyBanner with no
+// values. The other kinds get id, adsId, bgUrl, imageUrl, url and the text
+// with its escapes resolved (BannerTextEscapes); a force-update banner also
+// gameVersion and the first of gamePackageIds.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +19,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "util/IRequestBody.h"
+
+class CloudAdsBanner;
 
 struct RawCloudAdsBanner {
   std::string id;
@@ -21,6 +31,8 @@ struct RawCloudAdsBanner {
   std::string imageUrl;
   std::vector<std::string> gamePackageIds;
   std::string gameVersion;
+
+  std::unique_ptr<CloudAdsBanner> ToBanner() const;
 
   static std::optional<RawCloudAdsBanner> FromJson(const nlohmann::json& value);
   // Whether a JSON value is an array of texts (the list fields of banner data).

@@ -170,3 +170,23 @@ const std::vector<RemoteField>& GameConstants::RemoteFields() {
   };
   return kFields;
 }
+
+const int32_t* GameConstants::FindIntByName(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    const int32_t* field;
+  };
+  static constexpr Named kNamed[] = {
+      {"IS_LOGIN_BONUS_ENABLED", &IS_LOGIN_BONUS_ENABLED},
+      {"IS_REWARD_ACHIEVEMENT_ENABLED", &IS_REWARD_ACHIEVEMENT_ENABLED},
+      {"IS_COIN_SYSTEM_ENABLED", &IS_COIN_SYSTEM_ENABLED},
+      {"CUSTOM_MAP_OR_SONG_ENABLE", &CUSTOM_MAP_OR_SONG_ENABLE},
+      {"CUSTOM_MAP_ENABLE", &CUSTOM_MAP_ENABLE},
+      {"CUSTOM_SONG_ENABLE", &CUSTOM_SONG_ENABLE},
+      {"CUSTOM_HEALTH_BAR_ENABLE", &CUSTOM_HEALTH_BAR_ENABLE},
+      {"CUSTOM_SONG_OPTION_ENABLE", &CUSTOM_SONG_OPTION_ENABLE},
+  };
+  for (const Named& named : kNamed)
+    if (named.name == name) return named.field;
+  return nullptr;
+}

@@ -19,6 +19,7 @@
 // COLOR_SHIFT, not clamped, so a remote maColor never moves them.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -47,4 +48,12 @@ class GameConstants {
   // the colours first, then the whole-number, decimal and text keys in one
   // fixed sequence. Fields without a remote key are not in it.
   static const std::vector<RemoteField>& RemoteFields();
+
+  // The integer switches a scene object may name as the source of its
+  // default (IS_LOGIN_BONUS_ENABLED, IS_REWARD_ACHIEVEMENT_ENABLED,
+  // IS_COIN_SYSTEM_ENABLED, CUSTOM_MAP_OR_SONG_ENABLE, CUSTOM_MAP_ENABLE,
+  // CUSTOM_SONG_ENABLE, CUSTOM_HEALTH_BAR_ENABLE, CUSTOM_SONG_OPTION_ENABLE),
+  // looked up by exact field name. Null for any other name. The pointer is
+  // to the live field, so its value is the one loaded by then.
+  static const int32_t* FindIntByName(std::string_view name);
 };

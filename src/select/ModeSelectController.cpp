@@ -265,7 +265,7 @@ void ModeSelectController::OnTryWeekRewarded() {
   const LevelController* level = LevelController::ins.get();
   const bool noteUp = level && level->gameMode == GameMode::StoryModeNoteUp;
   const int week = level ? level->currentWeek : 0;
-  AnalyticsHub::Instance().GameProgress().DesignEvent(
+  AnalyticsHub::Instance().GameProgress().TrackDesignEvent(
       std::string(noteUp ? kNoteUpTryWeekEvent : kTryWeekEvent) + std::to_string(week));
   // Straight to the game scene: no orientation step, no ad gate.
   const std::string scene = LevelController::GetSceneGameName();

@@ -210,3 +210,25 @@ TEST(GameConstants, ResetUndoesAWriteThroughEveryRemoteField) {
   GC::ResetToDefaults();
   EXPECT_TRUE(take() == defaults);
 }
+
+TEST(GameConstants, TheEightSwitchesAreFoundByTheirFieldNamesAndNothingElseIs) {
+  engine::testing::HeadlessEngine app;
+  struct Case {
+    const char* name;
+    const int32_t* field;
+  };
+  for (const Case& c : {Case{"IS_LOGIN_BONUS_ENABLED", &GC::IS_LOGIN_BONUS_ENABLED},
+                        Case{"IS_REWARD_ACHIEVEMENT_ENABLED", &GC::IS_REWARD_ACHIEVEMENT_ENABLED},
+                        Case{"IS_COIN_SYSTEM_ENABLED", &GC::IS_COIN_SYSTEM_ENABLED},
+                        Case{"CUSTOM_MAP_OR_SONG_ENABLE", &GC::CUSTOM_MAP_OR_SONG_ENABLE},
+                        Case{"CUSTOM_MAP_ENABLE", &GC::CUSTOM_MAP_ENABLE},
+                        Case{"CUSTOM_SONG_ENABLE", &GC::CUSTOM_SONG_ENABLE},
+                        Case{"CUSTOM_HEALTH_BAR_ENABLE", &GC::CUSTOM_HEALTH_BAR_ENABLE},
+                        Case{"CUSTOM_SONG_OPTION_ENABLE", &GC::CUSTOM_SONG_OPTION_ENABLE}, Case{"MAXHEL", nullptr},
+                        Case{"custom_health_bar_enable", nullptr}, Case{"CHEALTHBARE", nullptr}, Case{"", nullptr}})
+    EXPECT_EQ(GC::FindIntByName(c.name), c.field) << c.name;
+
+  // The live field: a loaded value is what the lookup reads.
+  GC::CUSTOM_HEALTH_BAR_ENABLE = 4;
+  EXPECT_EQ(*GC::FindIntByName("CUSTOM_HEALTH_BAR_ENABLE"), 4);
+}

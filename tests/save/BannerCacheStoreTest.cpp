@@ -125,6 +125,9 @@ TEST(CloudAdsBannerCollectionTest, ExpiresByTheHoursSinceItsLocalSavedDate) {
       {"exactly 24 h", "03/10/2024 12:00:00", 24, true},
       {"a longer remote lifetime", "03/10/2024 12:00:00", 25, false},
       {"saved in the future", "03/12/2024 12:00:00", 24, false},
+      {"23.9 h", "03/10/2024 12:06:00", 24, false},
+      {"a lifetime of 0, just saved", "03/11/2024 12:00:00", 0, true},
+      {"a lifetime of 0, saved a second ahead", "03/11/2024 12:00:01", 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -144,6 +147,9 @@ TEST(CloudAdsBannerCollectionTest, AnUnreadableSavedDateIsExpiredWithItsError) {
   collection.savedDate = "03/10/2024 12:00";  // the minute form is not the locale's date-time
   EXPECT_TRUE(collection.Expired());
   EXPECT_EQ(app.logs().Count(LogLevel::Error, "Invalid parse date"), 1);
+  collection.savedDate = "yesterday";
+  EXPECT_TRUE(collection.Expired());
+  EXPECT_EQ(app.logs().Count(LogLevel::Error, "Invalid parse date"), 2);
 }
 
 TEST(CloudAdsBannerCollectionTest, ANewCollectionIsStampedNowAndExpiresADayLater) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/BannerArea.h"
+#include "ads/cloudbanners/CloudAdsBannersView.h"
 #include "ads/homebanners/HomeFullscreenBanner.h"
 #include "app/GameStatic.h"
 #include "app/GameVersionInfo.h"
@@ -157,6 +158,7 @@ void HomeScene::Build() {
   BannerArea::AddToScreen(root);  // the bottom banner's strip
   CustomerSupportView::Build(root);
   HomeFullscreenBanner::Build(root);  // above the rest, the bottom banner's strip too
+  CloudAdsBannersView::Build(root);   // the cloud banners (when the banner above is off), over everything
 }
 
 void RegisterHomeScene() {

@@ -35,6 +35,9 @@
 //                      (RewardPopupView), above the login popup
 //     "HomeFullscreenBannerAds", "HomeFullscreenBanner": the full-screen
 //                      banner (HomeFullscreenBanner), above everything
+//     "CloudAdsBanners", "HomeCloudBanner", "FullscreenCloudBanner",
+//                      "ForceUpdatePanel" and "CustomerSupport/SupportCloudBanner":
+//                      the cloud banners (CloudAdsBannersView), over all of it
 // The pictures are the sprites the start-up loader stored in
 // GameAssetManager; where one is missing (a run that opens "Home" directly)
 // a plain colour takes its place. Positions are canvas units from the canvas
