@@ -150,7 +150,8 @@ namespace {
 // ended in this run, from the hand-over the result scene reads.
 std::string ChallengeEndingSuffix() {
   if (!ChallengeGameRules::HasEnded()) return "";
-  const DataTransaction* handOver = DataTransaction::Instance();
+  // Read without Instance(), which answers none while the game quits.
+  const DataTransaction* handOver = engine::FindObjectOfType<DataTransaction>();
   if (!handOver) return "";
   static constexpr const char* kResults[] = {"WIN", "LOSE", "CHALLENGE_BROKEN"};
   const int result = static_cast<int>(handOver->gameResult);
