@@ -11,6 +11,7 @@
 #include "ChallengeGameFixture.h"
 #include "app/GameConstants.h"
 #include "catalogue/Song.h"
+#include "devtools/RunReport.h"
 #include "engine/scene/SceneRegistry.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/GameplayModifiers.h"
@@ -119,6 +120,7 @@ TEST(ChallengeGameController, TheThirdMissBreaksTheChallengeAndTheFirstEndingSta
     const auto earlier = std::make_shared<SongFinishedActivity>(std::make_shared<GameResultRecord>());
     ChallengeGame::HandOver().onFinishedSongActivity = earlier;
     ChallengeGame::HandOver().coinBonus = 7;
+    EXPECT_EQ(RunReport::ChallengeLine().value_or("").find(" result "), std::string::npos) << "no ending yet";
     for (int i = 0; i < 3; ++i) g.game->MissNote(0, 1);
     g.app.RunFrame();  // progress delivered: the handler pushes the broken activity
     EXPECT_EQ(g.game->gameState(), State::PLAYING) << "answered on a later frame";
@@ -142,6 +144,7 @@ TEST(ChallengeGameController, TheThirdMissBreaksTheChallengeAndTheFirstEndingSta
     EXPECT_EQ(ChallengeGame::HandOver().onFinishedSongActivity, earlier);
     EXPECT_TRUE(g.probe->Of<GameRecordActivity>().empty());
     EXPECT_TRUE(g.RunUntilScene("ChallengeGameResult"));
+    EXPECT_TRUE(RunReport::ChallengeLine().value_or("").ends_with(" result CHALLENGE_BROKEN coins 0"));
   }
 }
 
