@@ -16,6 +16,8 @@
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
 #include "modes/challenge/ChallengeScene.h"
+#include "modes/challenge/GameChallengeNoteUpScene.h"
+#include "modes/challenge/GameChallengeScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -27,6 +29,16 @@
 #include "select/ModeSelectScene.h"
 #include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
+
+namespace {
+
+// The two challenge game scenes, in place of start-up's placeholders.
+void RegisterChallengeGameScenes() {
+  GameChallengeScene::Register();
+  GameChallengeNoteUpScene::Register();
+}
+
+}  // namespace
 
 void RegisterGameScenes() {
   engine::RegisterSmokeScene();  // still bootable by name
@@ -56,5 +68,6 @@ void RegisterGameScenes() {
   EventScene::Register();
   LeaderboardScene::Register();
   ChallengeScene::Register();
+  RegisterChallengeGameScenes();
   RegisterAppScenes();
 }
