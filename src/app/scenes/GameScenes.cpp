@@ -15,6 +15,7 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/challenge/ChallengeGameResultScene.h"
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
@@ -56,5 +57,6 @@ void RegisterGameScenes() {
   EventScene::Register();
   LeaderboardScene::Register();
   ChallengeScene::Register();
+  ChallengeGameResultScene::Register();
   RegisterAppScenes();
 }
