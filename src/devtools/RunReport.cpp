@@ -151,5 +151,16 @@ std::optional<std::string> RunReport::ChallengeLine() {
   return "challenge: " + challenge->id + " achievement " + achievement->id + " mode " +
          ToString(level ? level->gameModeChallenge : GameMode::FreePlay) + " got-over " +
          (achievement->IsGotOver(challenge->id) ? "1" : "0") + " by-ads " +
-         (achievement->IsGotOverByAds(challenge->id) ? "1" : "0");
+         (achievement->IsGotOverByAds(challenge->id) ? "1" : "0") + ChallengeEndText();
+}
+
+std::string RunReport::ChallengeEndText() {
+  // Only a challenge controller hands over a song-finished activity or a
+  // broken challenge, so either tells that a challenge game ended.
+  const DataTransaction* handOver = engine::FindObjectOfType<DataTransaction>(true);
+  if (!handOver || (!handOver->onFinishedSongActivity && !handOver->onBrokeChallengeContext)) return {};
+  const char* result = handOver->gameResult == ChallengeResult::WIN    ? "WIN"
+                       : handOver->gameResult == ChallengeResult::LOSE ? "LOSE"
+                                                                        : "CHALLENGE_BROKEN";
+  return std::string(" result ") + result + " coins " + std::to_string(handOver->coinBonus);
 }

@@ -74,4 +74,7 @@ class RunReport {
   // "challenge: <id> achievement <id> mode <gameModeChallenge> got-over
   // <0|1> by-ads <0|1>" for the playing pair, or none without one.
   static std::optional<std::string> ChallengeLine();
+  // " result <WIN|LOSE|CHALLENGE_BROKEN> coins <coinBonus>" once a challenge
+  // game has ended in this run, else empty.
+  static std::string ChallengeEndText();
 };
