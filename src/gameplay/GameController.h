@@ -464,7 +464,7 @@ class GameController : public SceneController {
   virtual engine::Routine LoadCompanionCharacter(engine::Ref<MapData> tMapCharacter);
   virtual bool IsPressLine(float x, float y);
   virtual void LoadCustomTimeBar();
-  virtual void SetCoinBonus(ChallengeResult result);
+  virtual void GrantCoinBonus(ChallengeResult result);
   virtual HitRating PlayBoxTouchedEffectText(BoxBase* box);
   // The boxes a touch at `point` reaches, in touch order; the list is the
   // controller's own and is rewritten by the next call.
@@ -533,7 +533,8 @@ class GameController : public SceneController {
   virtual engine::Routine PlayStartAnimations();
   virtual void SetPerfectArea();
   virtual void GoToHome();
-  virtual void GoToWinResult();
+  // The last step of the end-of-song flow: the result screen with WIN.
+  virtual void CompleteSong();
   virtual void MissNote(int lane, int count);
   virtual void addTouchEffect(BoxBase* box, engine::Vec3 position, int lane, engine::GameObject* effect);
   virtual engine::Routine GoToHomeCor();

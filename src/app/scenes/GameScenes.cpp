@@ -17,6 +17,8 @@
 #include "hud/TutorialHintTemplates.h"
 #include "modes/challenge/ChallengeGameResultScene.h"
 #include "modes/challenge/ChallengeScene.h"
+#include "modes/challenge/GameChallengeNoteUpScene.h"
+#include "modes/challenge/GameChallengeScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -28,6 +30,16 @@
 #include "select/ModeSelectScene.h"
 #include "select/SongListScene.h"
 #include "ui/UiTemplates.h"
+
+namespace {
+
+// The two challenge game scenes, in place of start-up's placeholders.
+void RegisterChallengeGameScenes() {
+  GameChallengeScene::Register();
+  GameChallengeNoteUpScene::Register();
+}
+
+}  // namespace
 
 void RegisterGameScenes() {
   engine::RegisterSmokeScene();  // still bootable by name
@@ -58,5 +70,6 @@ void RegisterGameScenes() {
   LeaderboardScene::Register();
   ChallengeScene::Register();
   ChallengeGameResultScene::Register();
+  RegisterChallengeGameScenes();
   RegisterAppScenes();
 }

@@ -87,7 +87,7 @@ class TwoJiverGameController : public GameController {
   void BeginPlay() override;
   void ResumeGame() override;
   void FinishSong() override;
-  void GoToWinResult() override;
+  void CompleteSong() override;
   std::shared_ptr<GameResultRecord> CreateResultRecord(const std::string& songId, int week, const std::string& weekId,
                                                        Difficulty difficulty) override;
   void EndGame(ChallengeResult result) override;

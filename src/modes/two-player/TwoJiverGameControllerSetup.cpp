@@ -182,19 +182,19 @@ void TwoJiverGameController::FinishSong() {
   engine::Ref<TwoJiverGameController> self(this);
   const bool freePlay = LevelController::ins && LevelController::ins->gameMode == GameMode::FreePlay;
   if (!freePlay) {
-    GoToWinResult();
+    CompleteSong();
     return;
   }
   InterstitialGate::Then("FinishSong", [self] {
-    if (self) self->GoToWinResult();
+    if (self) self->CompleteSong();
   });
 }
 
-void TwoJiverGameController::GoToWinResult() {
+void TwoJiverGameController::CompleteSong() {
   if (match) match->CalculateResult();
   PushFinishedRecord();
   if (DataTransaction* handOver = DataTransaction::Instance()) handOver->twoJiverGamePlay = match;
-  GameController::GoToWinResult();
+  GameController::CompleteSong();
 }
 
 std::shared_ptr<GameResultRecord> TwoJiverGameController::CreateResultRecord(const std::string& songId, int week,
