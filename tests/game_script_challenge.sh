@@ -71,8 +71,10 @@ download-fail)
 win)
   script_run 90 challenge-win.txt
   challenge_result_checks
+  grep -qF "input script: text GameUI/ChallengeGameLiveUpdate: <color=#00FF00>Miss < 3: 0</color>" "$out/stderr" ||
+    fail "no green live text at the start"
   grep -Eq "PushFinishedGameActivity: .*Challenge" "$out/stderr" || fail "no finished game pushed in the challenge mode"
-  for text in "Title: <color=#00FF00>WIN</color>" "Result: - <color=#00FF00>Miss < 3: 0</color>" "CoinText: +20"; do
+  for text in "Title: <color=#00FF00>WIN</color>" "Result: - <color=#00FF00>Miss < 3: 0</color>" "Coin/CoinText: +20"; do
     grep -qF "input script: text Canvas/ResultPanel/$text" "$out/stderr" || fail "no logged text '$text'"
   done
   [ "$(grep -c '"IChallengeEvent:OnChallengeCollected:c1:a1"' "$out/data/analytics.jsonl")" -eq 1 ] ||
@@ -83,6 +85,11 @@ win)
     fail "no closing challenge line of the win"
   expect_stored "PlayerCoin=$((100 + 20))"
   expect_pictures challenge-live.png challenge-win.png challenge-after-win.png
+  # The panel's buttons: Home and Next; neither Replay (below Home) nor
+  # unlock-and-next (below Next).
+  expect_shows challenge-win.png "the home button" 40 575 240 625 0.25 0.25 0.35 0.5
+  expect_shows challenge-win.png "no replay button" 40 655 240 705 0.25 0.25 0.35 0 0.05
+  expect_shows challenge-win.png "no unlock-and-next button" 300 655 500 705 0.25 0.25 0.35 0 0.05
   ;;
 broken)
   script_run 90 challenge-broken.txt
@@ -94,7 +101,7 @@ broken)
   grep -qF "Challenge road map: 7 challenges, 2 playable, 1 got over" "$out/stderr" || fail "no road map after the ad"
   grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 1 result CHALLENGE_BROKEN coins 0" \
     "$out/stdout" || fail "no closing challenge line of the break"
-  expect_pictures challenge-broken.png
+  expect_pictures challenge-broken.png challenge-broken-map.png
   ;;
 *) fail "unknown run $which" ;;
 esac

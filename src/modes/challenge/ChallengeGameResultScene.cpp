@@ -76,6 +76,10 @@ void BuildResultPanel(ChallengeGameResultController& controller, ChallengeContro
   auto* panel = root->AddComponent<ChallengeGameResult>();
   GameResultScene::BuildResultPanelContent(panel);
   panel->txtGameResult = engine::NewLabel("Title", root->transform(), {500, 70}, {0, 420}, "", 48);
+  // The template's song-unlock buttons have no use in a challenge; Show
+  // lays out the rest.
+  panel->btnUnlockAndReplay->SetActive(false);
+  panel->btnUnlockByCoinAndNext->SetActive(false);
   panel->challengeController = roadMap;
   // Next leads on to the road map, where the challenges after a won one
   // are now open.
