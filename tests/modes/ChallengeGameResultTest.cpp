@@ -293,6 +293,7 @@ TEST_F(ChallengeResultScene, ReplayHoldsOneLoadOfTheChallengedModesSceneUntilThe
     GameplayModifiers::isHealthBoost = c.result == ChallengeResult::CHALLENGE_BROKEN;
     Play("c1", "a1", c.result, 5);
     Load();
+    engine::Screen::set_orientation(engine::ScreenOrientation::LandscapeLeft);
     Press(c.replay);
     Press(c.replay);  // one replay however often it is pressed
     const auto held = controller->pendingLoad;
