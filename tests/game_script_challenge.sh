@@ -73,7 +73,7 @@ win)
   challenge_result_checks
   grep -qF "input script: text GameUI/ChallengeGameLiveUpdate: <color=#00FF00>Miss < 3: 0</color>" "$out/stderr" ||
     fail "no green live text at the start"
-  grep -Eq "PushFinishedGameActivity: .*Challenge" "$out/stderr" || fail "no finished game pushed in the challenge mode"
+  grep -Eq "PushFinishedGameActivity: .*, game mode Challenge," "$out/stderr" || fail "no finished game pushed in the challenge mode"
   for text in "Title: <color=#00FF00>WIN</color>" "Result: - <color=#00FF00>Miss < 3: 0</color>" "Coin/CoinText: +20"; do
     grep -qF "input script: text Canvas/ResultPanel/$text" "$out/stderr" || fail "no logged text '$text'"
   done
@@ -97,6 +97,7 @@ broken)
   expect_analytics "IChallengeEvent:OnBrokeChallenge:c1:a1:playing" "IChallengeEvent:OnWatchAdsToGetOver:c1:a1"
   grep -qF "input script: text Canvas/BrokenPanel/Content: <color=#FF0000>Miss < 3: 3</color>" "$out/stderr" ||
     fail "no conditions at the break"
+  grep -q "PushFinishedGameActivity: " "$out/stderr" && fail "a broken game pushed a finished song"
   expect_stored ChallengeStorage_GetOver_c1_a1=1 ChallengeStorage_GetOverByAds_c1_a1=1
   grep -qF "Challenge road map: 7 challenges, 2 playable, 1 got over" "$out/stderr" || fail "no road map after the ad"
   grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 1 result CHALLENGE_BROKEN coins 0" \
