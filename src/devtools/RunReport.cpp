@@ -20,6 +20,7 @@
 #include "hud/HealthBar.h"
 #include "hud/KovraGameResult.h"
 #include "modes/challenge/BaseChallenge.h"
+#include "modes/challenge/ChallengeGameRules.h"
 #include "modes/two-player/TwoPlayerMatch.h"
 #include "util/TextUtil.h"
 
@@ -143,6 +144,23 @@ std::optional<std::string> RunReport::AdsLine() {
          std::to_string(appOpen ? appOpen->shownCount : 0);
 }
 
+namespace {
+
+// " result <WIN|LOSE|CHALLENGE_BROKEN> coins <n>" once a challenge game has
+// ended in this run, from the hand-over the result scene reads.
+std::string ChallengeEndingSuffix() {
+  if (!ChallengeGameRules::HasEnded()) return "";
+  // Read without Instance(), which answers none while the game quits.
+  const DataTransaction* handOver = engine::FindObjectOfType<DataTransaction>();
+  if (!handOver) return "";
+  static constexpr const char* kResults[] = {"WIN", "LOSE", "CHALLENGE_BROKEN"};
+  const int result = static_cast<int>(handOver->gameResult);
+  return std::string(" result ") + (result >= 0 && result < 3 ? kResults[result] : "UNKNOWN") + " coins " +
+         std::to_string(handOver->coinBonus);
+}
+
+}  // namespace
+
 std::optional<std::string> RunReport::ChallengeLine() {
   const auto& challenge = BaseChallenge::PlayingChallenge;
   const auto& achievement = BaseChallenge::PlayingChallengeAchievement;
@@ -151,16 +169,5 @@ std::optional<std::string> RunReport::ChallengeLine() {
   return "challenge: " + challenge->id + " achievement " + achievement->id + " mode " +
          ToString(level ? level->gameModeChallenge : GameMode::FreePlay) + " got-over " +
          (achievement->IsGotOver(challenge->id) ? "1" : "0") + " by-ads " +
-         (achievement->IsGotOverByAds(challenge->id) ? "1" : "0") + ChallengeEndText();
-}
-
-std::string RunReport::ChallengeEndText() {
-  // Only a challenge controller hands over a song-finished activity or a
-  // broken challenge, so either tells that a challenge game ended.
-  const DataTransaction* handOver = engine::FindObjectOfType<DataTransaction>(true);
-  if (!handOver || (!handOver->onFinishedSongActivity && !handOver->onBrokeChallengeContext)) return {};
-  const char* result = handOver->gameResult == ChallengeResult::WIN    ? "WIN"
-                       : handOver->gameResult == ChallengeResult::LOSE ? "LOSE"
-                                                                        : "CHALLENGE_BROKEN";
-  return std::string(" result ") + result + " coins " + std::to_string(handOver->coinBonus);
+         (achievement->IsGotOverByAds(challenge->id) ? "1" : "0") + ChallengeEndingSuffix();
 }

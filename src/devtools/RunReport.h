@@ -72,9 +72,8 @@ class RunReport {
   static std::optional<std::string> AdsLine();
 
   // "challenge: <id> achievement <id> mode <gameModeChallenge> got-over
-  // <0|1> by-ads <0|1>" for the playing pair, or none without one.
+  // <0|1> by-ads <0|1>" for the playing pair, or none without one; once a
+  // challenge game has ended in this run it goes on " result <WIN|LOSE|
+  // CHALLENGE_BROKEN> coins <DataTransaction coinBonus>".
   static std::optional<std::string> ChallengeLine();
-  // " result <WIN|LOSE|CHALLENGE_BROKEN> coins <coinBonus>" once a challenge
-  // game has ended in this run, else empty.
-  static std::string ChallengeEndText();
 };
