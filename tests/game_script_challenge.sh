@@ -2,7 +2,7 @@
 # The challenge road map in the running game, headless from the start-up
 # loader on a fresh data folder (the challenge mode's week tunable "CHMUW"
 # at -1, so its mode-select button is open on a fresh install):
-#   game_script_challenge.sh <game> <scripts folder> <png_probe> start|download-fail
+#   game_script_challenge.sh <game> <scripts folder> <png_probe> start|download-fail|win|broken
 # start: the map's build line, the detail panel of c1's a1 (its title and
 #   conditions, only the normal mark, free play highlighted), the note-up
 #   tab and Play into "GameChallengeDownToUp": the closing selection and
@@ -11,11 +11,26 @@
 # download-fail: Play on c2's a2, whose song is not in the build and has no
 #   content server to come from: the download-failure popup over the map,
 #   the failure event, and "Challenge" still the scene.
+# win: c1's a1 played in free play with every note hit: the live text
+#   green from the start, the finished game's record pushed in the
+#   challenge mode, the result panel's verdict, conditions and coins, one
+#   collected event and no end-of-game break, Next onto the road map with
+#   c2 open, the closing challenge line and the coins paid.
+# broken: the same start with no note tapped: the third miss breaks the
+#   challenge, the broken panel shows the conditions at the break, and its
+#   get-over-by-ad button's rewarded ad sets both marks and opens the map.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 probe="$(readlink -f "$3")" which="$4"
 echo '{"IGTSGIFT": 0, "CHMUW": -1}' >"$out/data/remote_config.json"
+
+# What both played runs show: the way into the challenge game and on to
+# its result scene, and the run ending there.
+challenge_result_checks() {
+  expect_scenes "Startup Home ModeSelect2 Challenge GameChallenge ChallengeGameResult"
+  grep -q "^scene: ChallengeGameResult " "$out/stdout" || fail "the run did not end on ChallengeGameResult"
+}
 
 case "$which" in
 start)
@@ -52,6 +67,42 @@ download-fail)
   expect_analytics "DownloadSongFail:song2"
   grep -qx "challenge: c2 achievement a2 mode FreePlay got-over 0 by-ads 0" "$out/stdout" || fail "no challenge line"
   expect_pictures challenge-download-fail.png
+  ;;
+win)
+  script_run 90 challenge-win.txt
+  challenge_result_checks
+  grep -qF "input script: text GameUI/ChallengeGameLiveUpdate: <color=#00FF00>Miss < 3: 0</color>" "$out/stderr" ||
+    fail "no green live text at the start"
+  grep -Eq "PushFinishedGameActivity: .*, game mode Challenge," "$out/stderr" || fail "no finished game pushed in the challenge mode"
+  for text in "Title: <color=#00FF00>WIN</color>" "Result: - <color=#00FF00>Miss < 3: 0</color>" "Coin/CoinText: +20"; do
+    grep -qF "input script: text Canvas/ResultPanel/$text" "$out/stderr" || fail "no logged text '$text'"
+  done
+  [ "$(grep -c '"IChallengeEvent:OnChallengeCollected:c1:a1"' "$out/data/analytics.jsonl")" -eq 1 ] ||
+    fail "not one collected event"
+  grep -q '"IChallengeEvent:OnBrokeChallenge:c1:a1:endGame"' "$out/data/analytics.jsonl" && fail "an end-of-game break"
+  grep -qF "Challenge road map: 7 challenges, 2 playable, 1 got over" "$out/stderr" || fail "no road map after Next"
+  grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 0 result WIN coins 20" "$out/stdout" ||
+    fail "no closing challenge line of the win"
+  expect_stored "PlayerCoin=$((100 + 20))"
+  expect_pictures challenge-live.png challenge-win.png challenge-after-win.png
+  # The panel's buttons: Home and Next; neither Replay (below Home) nor
+  # unlock-and-next (below Next).
+  expect_shows challenge-win.png "the home button" 40 575 240 625 0.25 0.25 0.35 0.5
+  expect_shows challenge-win.png "no replay button" 40 655 240 705 0.25 0.25 0.35 0 0.05
+  expect_shows challenge-win.png "no unlock-and-next button" 300 655 500 705 0.25 0.25 0.35 0 0.05
+  ;;
+broken)
+  script_run 90 challenge-broken.txt
+  challenge_result_checks
+  expect_analytics "IChallengeEvent:OnBrokeChallenge:c1:a1:playing" "IChallengeEvent:OnWatchAdsToGetOver:c1:a1"
+  grep -qF "input script: text Canvas/BrokenPanel/Content: <color=#FF0000>Miss < 3: 3</color>" "$out/stderr" ||
+    fail "no conditions at the break"
+  grep -q "PushFinishedGameActivity: " "$out/stderr" && fail "a broken game pushed a finished song"
+  expect_stored ChallengeStorage_GetOver_c1_a1=1 ChallengeStorage_GetOverByAds_c1_a1=1
+  grep -qF "Challenge road map: 7 challenges, 2 playable, 1 got over" "$out/stderr" || fail "no road map after the ad"
+  grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 1 result CHALLENGE_BROKEN coins 0" \
+    "$out/stdout" || fail "no closing challenge line of the break"
+  expect_pictures challenge-broken.png challenge-broken-map.png
   ;;
 *) fail "unknown run $which" ;;
 esac

@@ -51,9 +51,10 @@ auto On(Target* target, void (Target::*method)()) {
   };
 }
 
-void BuildResultPanel(GameResultSceneController& controller, Transform* canvas) {
-  GameObject* root = Panel(GameResultScene::kResultPanelName, canvas);
-  auto* panel = root->AddComponent<KovraGameResult>();
+}  // namespace
+
+void GameResultScene::BuildResultPanelContent(KovraGameResult* panel) {
+  GameObject* root = panel->gameObject();
   Transform* at = root->transform();
   panel->gameResultText = engine::NewLabel("Caption", at, {500, 70}, {0, 360}, "", 48);
   panel->txtResult = engine::NewLabel("Result", at, {520, 300}, {0, 150}, "", 20);
@@ -83,6 +84,13 @@ void BuildResultPanel(GameResultSceneController& controller, Transform* canvas) 
   panel->banner->gShow = engine::Ref<GameObject>(banner);
   panel->banner->text = engine::NewLabel("Text", banner->transform(), {480, 80}, {}, "", 24);
   banner->SetActive(false);
+}
+
+namespace {
+
+void BuildResultPanel(GameResultSceneController& controller, Transform* canvas) {
+  GameObject* root = Panel(GameResultScene::kResultPanelName, canvas);
+  GameResultScene::BuildResultPanelContent(root->AddComponent<KovraGameResult>());
   controller.gGameResult = root;
 }
 
@@ -103,6 +111,12 @@ GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canva
 
 }  // namespace
 
+void GameResultScene::BuildBoostPopups(GameResultSceneController& controller, Transform* canvas) {
+  controller.itemBoostUseAutoPopup = BoostPopup("HealthBoostPopup", BoostType::Health, canvas);
+  controller.itemGhostTappingBoostUseAutoPopup = BoostPopup("GhostTapBoostPopup", BoostType::GhostTap, canvas);
+  controller.itemLuckyStarBoostUseAutoPopup = BoostPopup("LuckyStarBoostPopup", BoostType::LuckyStar, canvas);
+}
+
 void GameResultScene::Register() {
   engine::SceneRegistry::Register(std::string(SceneController::SCENE_GAME_RESULT), Build);
 }
@@ -120,9 +134,7 @@ void GameResultScene::Build() {
   WeekClearPanel::Build(*weekClear, On(controller, &GameResultSceneController::OnBtnClearWeekClick));
   controller->gWeekClear = weekClear;
 
-  controller->itemBoostUseAutoPopup = BoostPopup("HealthBoostPopup", BoostType::Health, root);
-  controller->itemGhostTappingBoostUseAutoPopup = BoostPopup("GhostTapBoostPopup", BoostType::GhostTap, root);
-  controller->itemLuckyStarBoostUseAutoPopup = BoostPopup("LuckyStarBoostPopup", BoostType::LuckyStar, root);
+  BuildBoostPopups(*controller, root);
 
   // The achievements that the pushed activity of the shown result completes.
   AchievementSceneSet::Build(root);

@@ -19,6 +19,12 @@
 //     "CoinView" (CoinView, top left);
 //     "RewardPopup" (RewardPopupView, closed) beside the "RewardSystem"
 //       object that the achievement rewards are granted by.
+namespace engine {
+class Transform;
+}
+class GameResultSceneController;
+class KovraGameResult;
+
 class GameResultScene {
  public:
   GameResultScene() = delete;
@@ -26,4 +32,9 @@ class GameResultScene {
   static constexpr const char* kResultPanelName = "ResultPanel";
   static void Register();
   static void Build();
+  // The panel's children and bindings on `panel`'s object, for any panel
+  // kind: the buttons call the panel's virtual handlers.
+  static void BuildResultPanelContent(KovraGameResult* panel);
+  // The three boost auto-use popups under `canvas`, wired to `controller`.
+  static void BuildBoostPopups(GameResultSceneController& controller, engine::Transform* canvas);
 };

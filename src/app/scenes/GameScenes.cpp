@@ -15,6 +15,7 @@
 #include "hud/GameResultScene.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
+#include "modes/challenge/ChallengeGameResultScene.h"
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
@@ -68,6 +69,7 @@ void RegisterGameScenes() {
   EventScene::Register();
   LeaderboardScene::Register();
   ChallengeScene::Register();
+  ChallengeGameResultScene::Register();
   RegisterChallengeGameScenes();
   RegisterAppScenes();
 }
