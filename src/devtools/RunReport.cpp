@@ -6,6 +6,7 @@
 #include "ads/AppOpenAdsManager.h"
 #include "ads/BannerArea.h"
 #include "engine/core/Objects.h"
+#include "engine/render/RichText.h"
 #include "engine/services/Ads.h"
 
 #include <cmath>
@@ -33,15 +34,12 @@ std::string Truncated(float value) {
   return whole == 0 ? "0" : TextUtil::ShortestText(whole);
 }
 
-// Rich-text tags out, line breaks as " | ".
+// Rich-text tags out, line breaks as " | ". The engine's own parser decides
+// what a tag is, so a "<" in a condition such as "Miss < 3" stays text.
 std::string PlainLine(const std::string& text) {
   std::string plain;
-  bool inTag = false;
-  for (char c : text) {
-    if (c == '<') inTag = true;
-    else if (c == '>' && inTag) inTag = false;
-    else if (inTag) continue;
-    else if (c == '\n') plain += " | ";
+  for (char c : engine::StripRichTextTags(text)) {
+    if (c == '\n') plain += " | ";
     else plain += c;
   }
   return plain;

@@ -16,6 +16,7 @@
 #include "achievements/GameResultRecord.h"
 #include "achievements/SongFinishedActivity.h"
 #include "app/GameConstants.h"
+#include "devtools/RunReport.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
 #include "gameplay/GameplayModifiers.h"
@@ -147,6 +148,8 @@ TEST_F(ChallengeResultScene, ResultPanelListsTheConditionsAsTheyEnded) {
   Play("c1", "a1", ChallengeResult::LOSE, 4);
   Load();
   EXPECT_EQ(TextOf("ResultPanel/Result"), "- <color=#FF0000>Miss < 3: 4</color>");
+  // The run report keeps the condition's "<", which is no tag.
+  EXPECT_EQ(RunReport::ResultLine(), "result: LOSE | - Miss < 3: 4");
 }
 
 TEST_F(ChallengeResultScene, CoinLineFollowsTheCoinBonusAlone) {
