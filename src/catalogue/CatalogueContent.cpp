@@ -2,6 +2,7 @@
 
 #include "catalogue/PrefabAssetKind.h"
 #include "cosmetics/CharacterSkinContent.h"
+#include "cosmetics/HealthBarContent.h"
 #include "cosmetics/NoteThemeContent.h"
 #include "engine/assets/AssetPackService.h"
 #include "engine/assets/DataResources.h"
@@ -91,6 +92,7 @@ void RegisterTemplates() {
   RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
   SwitchStageContent::RegisterSubStages();
   NoteThemeContent::Register();
+  HealthBarContent::Register();
   CharacterSkinContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under
   // "noteDatas" (one for every difficulty, or one per difficulty).
