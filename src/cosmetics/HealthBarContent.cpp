@@ -45,6 +45,8 @@ engine::GameObject* Build(const Skin& skin, engine::Transform* parent) {
   engine::Image* opHalf = Coloured("OpHalf", root->transform(), skin.size, {}, skin.opponent);
   engine::Image* fill = Coloured("Fill", root->transform(), skin.size, {}, skin.hero);
   fill->type = engine::ImageType::Filled;
+  fill->fillMethod = engine::FillMethod::Horizontal;
+  fill->fillOrigin = 1;  // the opponent's share, from the right
   bar->fillImage = fill;
   bar->opHealthImage = opHalf;
   bar->myHealthImage = fill;
