@@ -28,7 +28,7 @@ engine::Routine CustomObjectCollectionManagerTool::MakeAvatars(std::shared_ptr<C
                                                               std::string subFolder) {
   engine::Ref<CustomObjectCollectionManagerTool> self(this);
   if (engine::GameObject* hud = hudContainer.get()) hud->SetActive(false);
-  co_yield engine::WaitForSeconds(kFirstPauseSeconds);
+  co_await engine::WaitForSeconds(kFirstPauseSeconds);
   if (!self) co_return;
   const std::vector<std::shared_ptr<CustomObjectResource>> items =
       collection ? collection->collection : std::vector<std::shared_ptr<CustomObjectResource>>{};
@@ -45,7 +45,7 @@ engine::Routine CustomObjectCollectionManagerTool::MakeAvatars(std::shared_ptr<C
     while (auto step = co_await load.NextYield()) {
       if (!self) co_return;
       if (YieldedAs<LoadYieldMarker>(*step)) {
-        co_yield engine::NextFrame{};
+        co_await engine::NextFrame{};
         continue;
       }
       if (auto result = YieldedAs<ObjectLoadResult>(*step)) {
@@ -58,14 +58,14 @@ engine::Routine CustomObjectCollectionManagerTool::MakeAvatars(std::shared_ptr<C
         made->SetActive(true);
         if (auto* bar = made->GetComponent<HealthBar>()) bar->Init();
         engine::Ref<engine::GameObject> copy(made);
-        co_yield engine::WaitForSeconds(kShowSeconds);
+        co_await engine::WaitForSeconds(kShowSeconds);
         if (!self) co_return;
         co_await Capture(copy, subFolder + item->id + ".png", width, height);
-        co_yield engine::WaitForSeconds(kAfterCaptureSeconds);
+        co_await engine::WaitForSeconds(kAfterCaptureSeconds);
         if (!self) co_return;
         engine::Log::Info("Make avatar for " + item->id + " COMPLETED!");
         if (copy) engine::DestroyImmediate(copy.get());
-        co_yield engine::WaitForSeconds(kAfterDestroySeconds);
+        co_await engine::WaitForSeconds(kAfterDestroySeconds);
         if (!self) co_return;
         continue;
       }
@@ -84,7 +84,7 @@ engine::Routine CustomObjectCollectionManagerTool::Capture(engine::Ref<engine::G
   const int left = static_cast<int>(p.x) - hw;
   const int bottom = static_cast<int>(p.y) - hh;
   engine::Texture2D image(2 * hw, 2 * hh);
-  co_yield engine::WaitForEndOfFrame{};
+  co_await engine::WaitForEndOfFrame{};
   std::string error;
   const auto screen = engine::Renderer::Get().ReadPixels(&error);
   if (!screen) {

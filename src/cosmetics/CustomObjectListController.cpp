@@ -34,7 +34,11 @@ void CustomObjectListController::BuildCellsNow() {
   collection = engine::Resources::Load<CustomObjectCollection>(collectionResourcePath);
   if (!collection) engine::Log::Error(std::string(kMissingCollectionError) + collectionResourcePath);
   engine::Transform* parent = tParentIcon.get();
-  if (parent) GameExtensions::DestroyChildren<CharacterSelectCell>(parent->gameObject());
+  // Cells placed in the scene go; the list is being enabled, so its cells
+  // count by their own active flag.
+  if (parent)
+    for (CharacterSelectCell* old : parent->gameObject()->GetComponentsInChildren<CharacterSelectCell>(true))
+      if (old->gameObject()->activeSelf()) engine::Destroy(old->gameObject());
   CharacterSelectCell* prefab = characterResourcePrefab.get();
   if (!collection || !prefab || !parent) return;
   for (const auto& item : collection->collection) {

@@ -39,7 +39,11 @@ engine::Routine ListNoteSelect::BuildCells() {
 void ListNoteSelect::BuildCellsNow() {
   if (isListBuilt) return;
   engine::Transform* parent = tParentIcon.get();
-  if (parent) GameExtensions::DestroyChildren<CharacterSelectCell>(parent->gameObject());
+  // Cells placed in the scene go; the list is being enabled, so its cells
+  // count by their own active flag.
+  if (parent)
+    for (CharacterSelectCell* old : parent->gameObject()->GetComponentsInChildren<CharacterSelectCell>(true))
+      if (old->gameObject()->activeSelf()) engine::Destroy(old->gameObject());
   noteCollection = ListNoteResourceCollection::Load();
   CharacterSelectCell* prefab = noteResourcePrefab.get();
   if (noteCollection && prefab && parent) {
