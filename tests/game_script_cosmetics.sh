@@ -24,5 +24,9 @@ grep -qx "cosmetics: hero hero-azure companion none opponent stage note neon hea
 expect_pictures notes.png healthbars.png game-cosmetics.png
 # hero-azure's body colour (0.1, 0.85, 1.0) where the stage's hero stands.
 expect_shows game-cosmetics.png "hero-azure" 300 150 539 600 0.1 0.85 1.0 0.01
+# neon's lane targets in magenta across the tap area's row.
+expect_shows game-cosmetics.png "neon in magenta" 10 670 530 780 1.0 0.0 1.0 0.7
+# bar-red's own red half where the stage's bar stood.
+expect_shows game-cosmetics.png "bar-red" 290 895 445 925 1.0 0.25 0.25 0.5
 cat "$out/stdout"
 echo "script cosmetics ok"

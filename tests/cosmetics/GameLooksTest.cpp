@@ -47,11 +47,12 @@ TEST(GameLooks, NeonInMagentaAndBarRedStandInTheGame) {
   EXPECT_EQ(bar->gameObject()->name().rfind("bar-red", 0), 0u) << bar->gameObject()->name();
   EXPECT_FLOAT_EQ(bar->MAX_HEALTH, 30);
   EXPECT_FLOAT_EQ(bar->currentHealth, 15);
+  // The stage's bar stood beside the new one, under the same parent.
+  engine::Transform* hud = bar->transform()->parent();
+  ASSERT_NE(hud, nullptr);
   int bars = 0;
-  for (HealthBar* found : engine::FindObjectsOfType<HealthBar>(true)) {
-    (void)found;
-    ++bars;
-  }
+  for (int i = 0; i < hud->childCount(); ++i)
+    if (hud->GetChild(i)->gameObject()->GetComponent<HealthBar>()) ++bars;
   EXPECT_EQ(bars, 1) << "the stage's own bar is gone";
   const auto& start = game.gameUI->listStartGame;
   EXPECT_NE(std::find_if(start.begin(), start.end(), [&](const auto& entry) { return entry.get() == bar->gameObject(); }),
