@@ -98,7 +98,7 @@ template <class Cell>
 Cell* CellTemplate(engine::Transform* parent) {
   engine::GameObject* object = engine::NewUIObject("Cell", parent, {150, 170});
   auto* cell = object->AddComponent<Cell>();
-  cell->image = object->AddComponent<engine::Image>();
+  cell->image = engine::NewUIObject("Icon", object->transform(), {100, 100})->AddComponent<engine::Image>();
   object->SetActive(false);
   return cell;
 }
@@ -164,6 +164,7 @@ void BM_BuildHealthBarCells(benchmark::State& state) {
   engine::Resources::set_contentRoot(root);
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
   auto* cell = CellTemplate<HealthBarSelectCell>(canvas->transform());
+  int copies = 0, cells = 0;
   for (auto _ : state) {
     engine::GameObject* panel = engine::NewUIObject("ListHealthBars", canvas->transform(), {540, 480});
     panel->SetActive(false);
@@ -178,10 +179,16 @@ void BM_BuildHealthBarCells(benchmark::State& state) {
     app.RunFrame();  // the cells' first frame makes their copies
     benchmark::DoNotOptimize(list->tParentIcon->childCount());
     state.PauseTiming();
+    copies = 0;
+    cells = list->tParentIcon->childCount();
+    for (auto* made : list->tParentIcon->gameObject()->GetComponentsInChildren<HealthBarSelectCell>(false))
+      if (made->copy) ++copies;
     engine::DestroyImmediate(panel);
     app.RunFrame();
     state.ResumeTiming();
   }
+  state.counters["copies"] = copies;
+  state.counters["cells"] = cells;
   engine::Resources::set_contentRoot(shipped);
   std::filesystem::remove_all(root);
 }

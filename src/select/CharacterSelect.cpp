@@ -46,7 +46,7 @@ void HideCharacter(const engine::Ref<Character>& character) {
 
 // Raises every active sprite renderer under `root` (the root included).
 void RaiseSprites(engine::GameObject& root, int by) {
-  for (engine::SpriteRenderer* renderer : root.GetComponentsInChildren<engine::SpriteRenderer>(true))
+  for (engine::SpriteRenderer* renderer : root.GetComponentsInChildren<engine::SpriteRenderer>(false))
     renderer->sortingOrder += by;
 }
 

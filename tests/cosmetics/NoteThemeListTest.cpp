@@ -115,8 +115,10 @@ TEST_F(NoteThemeListTest, ThePreviewSitsOneHundredFiftyAboveItsTemplate) {
   ASSERT_NE(Preview(), nullptr);
   auto made = engine::Template::Find("notes/ember");
   engine::GameObject* original = engine::Instantiate(*made);
-  auto templateOrders = original->GetComponentsInChildren<engine::SpriteRenderer>(true);
-  auto previewOrders = Preview()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true);
+  // The shown sprites (the tap area's two layers; the note templates stay
+  // hidden in a preview).
+  auto templateOrders = original->GetComponentsInChildren<engine::SpriteRenderer>(false);
+  auto previewOrders = Preview()->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(false);
   ASSERT_EQ(templateOrders.size(), previewOrders.size());
   ASSERT_GE(previewOrders.size(), 8u);
   for (size_t i = 0; i < previewOrders.size(); ++i)
