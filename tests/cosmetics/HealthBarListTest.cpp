@@ -83,6 +83,21 @@ TEST_F(HealthBarListTest, AnAdUnlockUsesTheItemAtOnceAndKeepsTheIcon) {
   EXPECT_EQ(PreviewCount(), 1);
 }
 
+TEST_F(HealthBarListTest, ACoinUnlockUsesTheItemAtOnceAndSendsOneEvent) {
+  OpenBars();
+  Cell(bars, "bar-gold")->coin = 50;  // the shipped template has no price
+  PlayerDataPrefs::SetCoin(80);
+  Select(bars, "bar-gold");
+  ASSERT_TRUE(Active(bars->gButtonUnlockCoin));
+  bars->OnUnlockWithCoin();
+  app.RunFrames(3);
+  EXPECT_EQ(PlayerDataPrefs::GetCoin(), 30);
+  EXPECT_EQ(Prefs().GetString("healthbar-InUseCharacter"), "bar-gold");
+  EXPECT_TRUE(Cell(bars, "bar-gold")->isInUse);
+  EXPECT_EQ(Count(DesignEvents(), "Game:healthbar-CharacterUnlock:bar-gold"), 1);
+  EXPECT_TRUE(AvatarShown());
+}
+
 TEST_F(HealthBarListTest, AMissingCollectionBuildsNoCellsAndSceneCellsAreCleared) {
   EnterModeSelect();
   bars = view->listHealthBars.get();
