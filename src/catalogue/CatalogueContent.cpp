@@ -2,6 +2,7 @@
 
 #include "catalogue/PrefabAssetKind.h"
 #include "cosmetics/CharacterSkinContent.h"
+#include "cosmetics/HealthBarContent.h"
 #include "cosmetics/NoteThemeContent.h"
 #include "modes/shooting/GunContent.h"
 #include "engine/assets/AssetPackService.h"
@@ -92,6 +93,7 @@ void RegisterTemplates() {
   RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
   SwitchStageContent::RegisterSubStages();
   NoteThemeContent::Register();
+  HealthBarContent::Register();
   CharacterSkinContent::Register();
   GunContent::Register();
   // A delivered stage names its charts, assets of its own bundle, under

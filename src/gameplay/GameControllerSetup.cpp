@@ -50,6 +50,7 @@
 #include "save/StoreRegistry.h"
 #include "save/SettingController.h"
 #include "ui/ImageAnimate.h"
+#include "ui/ShowAnimation.h"
 #include "ui/ToastManager.h"
 #include "util/DebugLog.h"
 #include "util/SafeFileId.h"
@@ -65,6 +66,33 @@ constexpr std::string_view kDefaultNote = "default-note";
 constexpr std::string_view kNoteThemeFolder = "notes/";
 constexpr std::string_view kCustomMapFailToast =
     "Download custom map fail, Please turn internet connection and try again!";
+// A custom health bar takes the stage bar's place: its anchors, scale,
+// resting position (the show animation's when the stage bar has one, so a
+// bar caught mid-entrance does not keep that offset) and sibling index; its
+// own show animation rests there too and plays the stage bar's kind.
+void PlaceLikeStageBar(engine::GameObject& made, engine::GameObject& old) {
+  engine::Transform* to = made.transform();
+  engine::Transform* from = old.transform();
+  to->set_localScale(from->localScale());
+  auto* toRect = made.rectTransform();
+  auto* fromRect = old.rectTransform();
+  const auto* oldShow = old.GetComponent<ShowAnimation>();
+  if (toRect && fromRect) {
+    toRect->set_anchorMin(fromRect->anchorMin());
+    toRect->set_anchorMax(fromRect->anchorMax());
+    toRect->set_anchoredPosition(oldShow ? engine::Vec2{oldShow->defaultPosition} : fromRect->anchoredPosition());
+  } else {
+    to->set_localPosition(from->localPosition());
+  }
+  if (auto* show = made.GetComponent<ShowAnimation>(); show && oldShow) {
+    show->defaultPosition = oldShow->defaultPosition;
+    show->showAnimType = oldShow->showAnimType;
+  } else if (show && toRect) {
+    show->defaultPosition = toRect->anchoredPosition();
+  }
+  to->SetSiblingIndex(from->GetSiblingIndex());
+}
+
 constexpr std::string_view kMissingThemeError =
     "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
     "CharacterSelectCell->characterModel";
@@ -454,15 +482,16 @@ engine::Routine GameController::LoadCustomHealthBar(engine::Ref<MapData> stage) 
   std::string barId;
   if (stage && GameConstants::CUSTOM_HEALTH_BAR_ENABLE > 0) {
     const IProfileStore& profile = StoreRegistry::Instance().GetProfileStore();
-    if (profile.IsCustomHealthBar()) {
-      engine::Routine load = CustomObjectResource::HealthBar(profile.GetInUseHealthBar()).LoadRoutine(this);
-      while (auto item = co_await load.NextYield())
-        if (auto result = YieldedAs<ObjectLoadResult>(*item))
-          if (auto* bar = result->LoadedAs<engine::GameObject>()) {
-            stage->healthBarCustom = engine::Ref<engine::GameObject>(bar);
-            barId = profile.GetInUseHealthBar();
-          }
-    }
+    if (profile.IsCustomHealthBar())
+      if (auto item = CustomObjectResource::LoadHealthBarItem(profile.GetInUseHealthBar())) {
+        engine::Routine load = item->Load(this);
+        while (auto step = co_await load.NextYield())
+          if (auto result = YieldedAs<ObjectLoadResult>(*step))
+            if (auto* bar = result->LoadedAs<engine::GameObject>()) {
+              stage->healthBarCustom = engine::Ref<engine::GameObject>(bar);
+              barId = item->id;
+            }
+      }
   }
   if (!stage || !stage->healthBarCustom || !healthBar) co_return;
   engine::GameObject* old = healthBar->gameObject();
@@ -472,9 +501,7 @@ engine::Routine GameController::LoadCustomHealthBar(engine::Ref<MapData> stage) 
     engine::DestroyImmediate(made);
     co_return;
   }
-  made->transform()->set_localScale(old->transform()->localScale());
-  made->transform()->set_localPosition(old->transform()->localPosition());
-  made->transform()->SetSiblingIndex(old->transform()->GetSiblingIndex());
+  PlaceLikeStageBar(*made, *old);
   made->SetActive(false);
   bar->Copy(*healthBar);
   if (gameUI) {

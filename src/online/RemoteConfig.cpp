@@ -74,7 +74,7 @@ const std::vector<std::string_view>& RemoteConfig::SupportKeys() {
 }
 
 const std::vector<std::string_view>& RemoteConfig::CosmeticKeys() {
-  static const std::vector<std::string_view> keys{"CHACU", "NCBCMUBC", "NCIFECNU", "NCUCHARD"};
+  static const std::vector<std::string_view> keys{"CHACU", "NCBCMUBC", "NCIFECNU", "NCUCHARD", "CHEALTHBARE"};
   return keys;
 }
 

@@ -1,6 +1,7 @@
 #include "save/PlayerDataPrefs.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -255,9 +256,24 @@ engine::Color PlayerDataPrefs::GetNoteColor(std::string_view name) {
 }
 
 void PlayerDataPrefs::SetNoteColor(std::string_view name, const engine::Color& colour) {
-  Store().SetFloat(Join({"NOTE-Color-R-", name}), colour.r);
-  Store().SetFloat(Join({"NOTE-Color-G-", name}), colour.g);
-  Store().SetFloat(Join({"NOTE-Color-B-", name}), colour.b);
+  // The colour is stored on every slider move, so the keys of a usual theme
+  // id are built on the stack rather than on the heap.
+  constexpr std::string_view kPrefix = "NOTE-Color-R-";
+  std::array<char, 64> key{};
+  if (name.size() > key.size() - kPrefix.size()) {
+    Store().SetFloat(Join({"NOTE-Color-R-", name}), colour.r);
+    Store().SetFloat(Join({"NOTE-Color-G-", name}), colour.g);
+    Store().SetFloat(Join({"NOTE-Color-B-", name}), colour.b);
+    return;
+  }
+  std::copy(kPrefix.begin(), kPrefix.end(), key.begin());
+  std::copy(name.begin(), name.end(), key.begin() + kPrefix.size());
+  const std::string_view full(key.data(), kPrefix.size() + name.size());
+  constexpr size_t kChannel = 11;  // the R of "NOTE-Color-R-"
+  for (const auto& [channel, value] : {std::pair{'R', colour.r}, std::pair{'G', colour.g}, std::pair{'B', colour.b}}) {
+    key[kChannel] = channel;
+    Store().SetFloat(full, value);
+  }
 }
 
 std::string PlayerDataPrefs::GetCurrentGunId() {

@@ -4,7 +4,10 @@
 
 #include "cosmetics/CharacterResourceCollectionController.h"
 #include "cosmetics/CharacterVoiceButton.h"
+#include "cosmetics/ColorPicker.h"
+#include "cosmetics/CustomObjectCollectionManager.h"
 #include "cosmetics/CustomObjectListController.h"
+#include "cosmetics/HealthBarSelectCell.h"
 #include "cosmetics/ListNoteSelect.h"
 #include "cosmetics/WeaponSelectPanel.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "rewards/coins/CoinView.h"
@@ -299,6 +303,110 @@ void BuildCharacterLists(SelectCharacterViewUI& view, Transform* lists, GameObje
   }
 }
 
+// --- the looks lists (note themes, health bars) -------------------------------
+
+// The three buttons every looks list shows under its preview.
+void AddLooksButtons(CharacterSelect& list, Transform* panel) {
+  list.gButtonUse =
+      ListButton("Use", panel, {-190, -130}, "Use", "CharacterSelect.OnPreviewUse", &list, &CharacterSelect::OnPreviewUse)
+          ->gameObject();
+  engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
+                                   &list, &CharacterSelect::OnPreviewUnlockWithAds);
+  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  list.gButtonUnlockAds = ads->gameObject();
+  engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
+                                     &list, &CharacterSelect::OnUnlockWithCoin);
+  list.tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
+  list.gButtonUnlockCoin = coins->gameObject();
+  for (const auto& button : {list.gButtonUse, list.gButtonUnlockAds, list.gButtonUnlockCoin}) button->SetActive(false);
+}
+
+// A looks cell of `Cell`: icon, the three marks, its button; kept inactive
+// beside the strip.
+template <class Cell>
+Cell* BuildLooksCell(const std::string& name, Transform* parent) {
+  GameObject* root = engine::NewUIObject(name, parent, kCellSize);
+  auto* cell = root->AddComponent<Cell>();
+  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
+  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->image = engine::NewUIObject("Icon", root->transform(), {100, 100}, {0, 15})->AddComponent<engine::Image>();
+  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
+  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
+  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  root->AddComponent<engine::Button>()->onClick.AddPersistentListener(
+      "CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell), &CharacterSelectCell::OnClick);
+  cell->coin = 0;
+  root->SetActive(false);
+  return cell;
+}
+
+// "ColorPicker": the sliders "R", "G" and "B", 0 to 1 each.
+ColorPicker* BuildColorPicker(Transform* panel) {
+  GameObject* root = engine::NewUIObject("ColorPicker", panel, {500, 120}, {0, -45});
+  auto* picker = root->AddComponent<ColorPicker>();
+  const std::pair<const char*, Color> channels[] = {
+      {"R", {1, 0.3f, 0.3f, 1}}, {"G", {0.3f, 1, 0.3f, 1}}, {"B", {0.3f, 0.5f, 1, 1}}};
+  float y = 40;
+  for (const auto& [name, colour] : channels) {
+    GameObject* track = engine::NewUIObject(name, root->transform(), {400, 24}, {20, y});
+    track->AddComponent<engine::Image>()->color = {0.25f, 0.25f, 0.3f, 1};
+    auto* slider = track->AddComponent<engine::Slider>();
+    GameObject* fill = engine::NewUIObject("Fill", track->transform(), {0, 0});
+    fill->AddComponent<engine::Image>()->color = colour;
+    slider->fillRect = fill->rectTransform();
+    GameObject* handle = engine::NewUIObject("Handle", track->transform(), {20, 32});
+    handle->AddComponent<engine::Image>()->color = {1, 1, 1, 1};
+    slider->handleRect = handle->rectTransform();
+    slider->minValue = 0;
+    slider->maxValue = 1;
+    slider->set_value(1);
+    engine::NewLabel("Label", root->transform(), {40, 24}, {-220, y}, name, 20);
+    (std::string(name) == "R" ? picker->rSlider : std::string(name) == "G" ? picker->gSlider : picker->bSlider) =
+        engine::Ref<engine::Slider>(slider);
+    y -= 40;
+  }
+  picker->WireSliders();
+  root->SetActive(false);
+  return picker;
+}
+
+// "ListNotes": the note themes, their preview in the world holder, the
+// colour picker and the event hint.
+ListNoteSelect* BuildNoteList(Transform* lists, GameObject* buttons, Transform* previewHolder) {
+  auto* notes = BuildListPanel<ListNoteSelect>("ListNotes", "Notes", lists, buttons);
+  Transform* panel = notes->transform();
+  notes->selectId = "NOTE-";
+  notes->prefabFolder = "notes";
+  notes->listSpriteDefault = {std::string(ListNoteSelect::kDefaultNoteId)};
+  notes->noteResourcePrefab = BuildLooksCell<CharacterSelectCell>("NoteCellTemplate", panel);
+  notes->tCharacterShow = GameObject::New("ListNotesPreview", previewHolder)->transform();
+  notes->tCharacterShow->gameObject()->SetActive(false);
+  notes->colorPicker = BuildColorPicker(panel);
+  notes->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -100}, "", 18);
+  AddLooksButtons(*notes, panel);
+  return notes;
+}
+
+// "ListHealthBars": the health-bar skins, each cell a live copy of its bar;
+// the preview and the locked icon stand over the upper half.
+CustomObjectListController* BuildHealthBarList(Transform* lists, GameObject* buttons) {
+  auto* bars = BuildListPanel<CustomObjectListController>("ListHealthBars", "Health bars", lists, buttons);
+  Transform* panel = bars->transform();
+  bars->selectId = "healthbar-";
+  bars->collectionResourcePath = std::string(CustomObjectCollectionManager::kHealthBarsCollectionPath);
+  bars->listSpriteDefault = {"default-health-bar"};
+  bars->characterResourcePrefab = BuildLooksCell<HealthBarSelectCell>("HealthBarCellTemplate", panel);
+  GameObject* preview = engine::NewUIObject("ListHealthBarsPreview", panel, {500, 120}, {0, 420});
+  bars->tCharacterShow = preview->transform();
+  preview->SetActive(false);
+  GameObject* avatar = engine::NewUIObject("Avatar", panel, {160, 160}, {0, 420});
+  bars->imgCharacterAvatar = avatar->AddComponent<engine::Image>();
+  avatar->SetActive(false);
+  bars->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -75}, "", 18);
+  AddLooksButtons(*bars, panel);
+  return bars;
+}
+
 }  // namespace
 
 SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
@@ -339,13 +447,9 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   close->onClick.AddPersistentListener("GameObject.SetActive", root, &GameObject::SetActive, false);
   view->listSongs = BuildSongList(lists->transform(), buttons);
   view->listMaps = BuildMapList(lists->transform(), buttons, previewHolder->transform());
-  auto* notes = BuildListPanel<ListNoteSelect>("NoteList", "Notes", lists->transform(), buttons);
-  notes->selectId = "NOTE-";
-  view->listNotes = notes;
+  view->listNotes = BuildNoteList(lists->transform(), buttons, previewHolder->transform());
   BuildCharacterLists(*view, lists->transform(), buttons, previewHolder->transform(), y - 10);
-  auto* bars = BuildListPanel<CustomObjectListController>("HealthBarList", "Health bars", lists->transform(), buttons);
-  bars->selectId = "healthbar-";
-  view->listHealthBars = bars;
+  view->listHealthBars = BuildHealthBarList(lists->transform(), buttons);
   WeaponSelectPanel::Build(root->transform(), buttons->transform());  // "Weapons" and its panel
   CoinView::Build(root->transform(), kCoinViewPosition);
 

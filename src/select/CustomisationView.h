@@ -22,8 +22,15 @@
 //           high from the top edge at kSongListTop, screen pixels from the
 //           bottom), "Name", "Description", "Use", "UnlockAds",
 //           "UnlockCoin"; rows share the template's price 0 and ad flag
-//       "NoteList", "HealthBarList": the cosmetic lists, empty until their
-//           collections fill them
+//       "ListNotes": the note themes ("NOTE-", from "notes", default
+//           "default-note"): "NoteCellTemplate", "ColorPicker" (sliders
+//           "R", "G", "B", 0 to 1), "Guide", "Use", "UnlockAds",
+//           "UnlockCoin"; its preview goes under "MapPreview"
+//       "ListHealthBars": the health-bar skins ("healthbar-", collection
+//           "healthbars/HealthBarCollection", default "default-health-bar"):
+//           "HealthBarCellTemplate" (a HealthBarSelectCell),
+//           "ListHealthBarsPreview" and "Avatar" over the upper half,
+//           "Guide", "Use", "UnlockAds", "UnlockCoin"
 //       "ListIconCharacter", "ListIconGF", "ListIconOP": the character
 //           lists (selection ids "", "GF-", "OP-"), each with its cell
 //           template "CharacterCellTemplate", "Avatar", "Name", "Guide",

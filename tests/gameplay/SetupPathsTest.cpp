@@ -157,28 +157,20 @@ TEST_F(SetupPaths, ACustomHealthBarIsLookedUpOnlyWhenEnabledAndSafe) {
     const char* id;
     bool replaced;
   };
-  for (const Case c : {Case{1, "gold", true}, Case{0, "gold", false}, Case{1, "../gold", false}}) {
+  // The shipped item "healthbars/items/bar-red" and its template; an unsafe
+  // id names no item even when a file would be found by it.
+  for (const Case c : {Case{1, "bar-red", true}, Case{0, "bar-red", false}, Case{1, "../healthbars/items/bar-red", false}}) {
     SCOPED_TRACE(std::string(c.id) + " enabled " + std::to_string(c.enabled));
     engine::testing::HeadlessEngine app;
     RegisterGameScenes();
     GameProcessObject::Create(true);
-    engine::Template::Register("healthbars/items/gold", [](engine::Transform* parent) {
-      engine::GameObject* bar = engine::NewUIObject("GoldHealthBar", parent, {460, 28});
-      bar->AddComponent<HealthBar>();
-      return bar;
-    });
-    engine::Template::Register("healthbars/items/../gold", [](engine::Transform* parent) {
-      engine::GameObject* bar = engine::NewUIObject("GoldHealthBarEscaped", parent, {460, 28});
-      bar->AddComponent<HealthBar>();
-      return bar;
-    });
     GameConstants::CUSTOM_HEALTH_BAR_ENABLE = c.enabled;
     engine::PreferenceStore::Default().SetString("healthbar-InUseCharacter", c.id);
     LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
     ASSERT_TRUE(app.LoadScene("Game"));
     ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->isStartAllowed; }, 120));
     ASSERT_TRUE(GameController::THIS->healthBar);
-    EXPECT_EQ(GameController::THIS->healthBar->gameObject()->name().rfind("GoldHealthBar", 0) == 0, c.replaced)
+    EXPECT_EQ(GameController::THIS->healthBar->gameObject()->name().rfind("bar-red", 0) == 0, c.replaced)
         << GameController::THIS->healthBar->gameObject()->name();
     GameConstants::CUSTOM_HEALTH_BAR_ENABLE = 0;
   }

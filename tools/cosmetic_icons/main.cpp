@@ -1,5 +1,6 @@
 // cosmetic_icons: draws the icons of the shipped characters and note themes
-// that rewards grant and the reward popup shows, one distinct colour each:
+// that rewards grant and the reward popup shows, and of the health-bar
+// skins, one distinct colour each:
 //
 //   cosmetic_icons --out <folder>
 //
@@ -41,6 +42,10 @@ constexpr Icon kIcons[] = {
     {"neon", {0.2f, 1.0f, 0.8f, 1}, {0.9f, 0.1f, 1.0f, 1}, true},
     {"ember", {1.0f, 0.7f, 0.2f, 1}, {0.7f, 0.15f, 0.0f, 1}, true},
     {"event-star", {1.0f, 1.0f, 0.55f, 1}, {0.95f, 0.35f, 0.6f, 1}, true},
+    {"default-health-bar", {0.3f, 0.85f, 0.4f, 1}, {0.7f, 0.15f, 0.2f, 1}, true},
+    {"bar-red", {1.0f, 0.3f, 0.3f, 1}, {0.4f, 0.02f, 0.05f, 1}, true},
+    {"bar-gold", {1.0f, 0.85f, 0.3f, 1}, {0.5f, 0.35f, 0.05f, 1}, true},
+    {"bar-event", {1.0f, 0.5f, 0.85f, 1}, {0.3f, 0.1f, 0.55f, 1}, true},
 };
 
 // Two eyes for a character; an up arrow for a note theme.

@@ -3,6 +3,7 @@
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
+#include "devtools/HealthBarAvatarsScene.h"
 #include "devtools/SpriteSheetPreviewScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/ActionRegistry.h"
@@ -44,6 +45,7 @@ void RegisterChallengeGameScenes() {
 void RegisterGameScenes() {
   engine::RegisterSmokeScene();  // still bootable by name
   ContentCheckScene::Register();
+  HealthBarAvatarsScene::Register();
   DNBGenerateDataScene::Register();
   SpriteSheetPreviewScene::Register();
   SettingsPanel::Register();
