@@ -15,9 +15,12 @@
 
 #include "ads/BannerAds.h"
 #include "engine/core/GameObject.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "online/NetworkConnectionStatus.h"
+#include "online/RemoteConfig.h"
+#include "online/conditional/ObjectEnableController.h"
 #include "online/GetGameModeLeaderboardResponse.h"
 #include "online/JsonRecordReader.h"
 #include "online/backend/GSHelper.h"
@@ -81,6 +84,24 @@ void BM_BannerFrameAfterList(benchmark::State& state) {
       double(engine::testing::AllocationCount() - before) / double(state.iterations());
 }
 BENCHMARK(BM_BannerFrameAfterList);
+
+// One remote-configuration announcement reaching 20 conditional objects,
+// each reading its switch from the cache and setting its object's active
+// state: under 0.5 ms.
+void BM_AnnouncementToConditionalObjects(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  auto* config = engine::GameObject::New("RemoteConfig")->AddComponent<RemoteConfig>();
+  for (int i = 0; i < 20; ++i) {
+    auto* controller = engine::GameObject::New("Switched")->AddComponent<ObjectEnableController>();
+    controller->name = static_cast<RemoteFeature>(i % 15);
+  }
+  engine::PreferenceStore::Default().SetString("OTWOJV", "0");
+  engine::PreferenceStore::Default().SetString("ONOTEUP", "2");
+  app.RunFrames(2);
+  state.counters["handlers"] = double(config->onRemoteConfigLoad.size());
+  for (auto _ : state) config->onRemoteConfigLoad.Invoke();
+}
+BENCHMARK(BM_AnnouncementToConditionalObjects)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadSongCatalogue(benchmark::State& state) {
   nlohmann::json songs = nlohmann::json::array();

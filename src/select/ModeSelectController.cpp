@@ -42,7 +42,7 @@ void ModeSelectController::Awake() {
 void ModeSelectController::Start() {
   SceneController::Start();
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-  engine::GameObject::New("FrcUpdt")->AddComponent<FrcUpdt>();
+  engine::GameObject::NewUI("FrcUpdt")->AddComponent<FrcUpdt>();
   if (subScreen.empty()) {
     if (LevelController* level = LevelController::ins.get()) level->SetGameMode(GameMode::StoryMode);
   }

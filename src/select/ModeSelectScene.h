@@ -13,7 +13,9 @@
 //         "Challenge", "CharacterTestV2", "CharacterTest" (the
 //         character-test scene "CharacterSelect"), "Character", the
 //         character button that shows the customisation view, and "Event",
-//         the built-in week event "EventWeek")
+//         the built-in week event "EventWeek"); each game-mode button but
+//         "StoryMode" and "FreePlay" shows by its remote switch
+//         (ObjectEnableController)
 //     "WeekSelect": the week selection panel of WeekSelectPanel (inactive
 //         until a story sub-screen opens); its "Start" and "Lock/Try" are
 //         this screen's story start and try-week buttons
