@@ -87,7 +87,7 @@ void ListNoteSelect::OnPreviewCreated(engine::GameObject* preview) {
         tinted_.emplace_back(renderer);
   if (engine::GameObject* area = theme->tapArea.get())
     if (auto* controller = area->GetComponent<TapAreaController>())
-      for (const auto& lane : controller->firstLayer)
+      for (const auto& lane : controller->sNotesLayer1)
         if (lane) tinted_.push_back(lane);
 }
 

@@ -75,22 +75,22 @@ engine::GameObject* Build(const Look& look, engine::Transform* parent) {
   auto* theme = root->AddComponent<NoteThemeData>();
   engine::GameObject* area = StageContent::BuildTapArea("TapArea", root->transform());
   auto* controller = area->GetComponent<TapAreaController>();
-  for (size_t i = 0; i < controller->firstLayer.size(); ++i) {
-    auto& lane = controller->firstLayer[i];
+  for (size_t i = 0; i < controller->sNotesLayer1.size(); ++i) {
+    auto& lane = controller->sNotesLayer1[i];
     lane->sprite = StageContent::Quad(look.idle);
     const engine::Vec3 size = lane->transform()->localScale();
     lane->transform()->set_localScale({size.x * look.laneScale, size.y * look.laneScale, 1});
     if (auto* blink = lane->gameObject()->GetComponent<ImageAnimate>())
       blink->spriteList = {lane->sprite, StageContent::Quad(look.pressed)};
     if (!look.ownNoteLooks) continue;
-    if (!controller->secondLayer[i]) {
+    if (!controller->sNotesLayer2[i]) {
       engine::GameObject* ring = engine::GameObject::New("Layer2", lane->transform());
       auto* renderer = ring->AddComponent<engine::SpriteRenderer>();
       renderer->sortingOrder = lane->sortingOrder - 1;
       ring->transform()->set_localScale({1.15f, 1.15f, 1});
-      controller->secondLayer[i] = engine::Ref<engine::SpriteRenderer>(renderer);
+      controller->sNotesLayer2[i] = engine::Ref<engine::SpriteRenderer>(renderer);
     }
-    controller->secondLayer[i]->sprite = StageContent::Quad(look.secondLayer);
+    controller->sNotesLayer2[i]->sprite = StageContent::Quad(look.secondLayer);
   }
   theme->tapArea = engine::Ref<engine::GameObject>(area);
   engine::GameObject* shortNote = DefaultNoteTemplates::BuildShort(root->transform());

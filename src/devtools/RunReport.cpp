@@ -21,6 +21,7 @@
 #include "hud/HealthBar.h"
 #include "hud/KovraGameResult.h"
 #include "modes/challenge/BaseChallenge.h"
+#include "modes/challenge/ChallengeGameResult.h"
 #include "modes/challenge/ChallengeGameRules.h"
 #include "modes/two-player/TwoPlayerMatch.h"
 #include "util/TextUtil.h"
@@ -111,7 +112,10 @@ std::optional<std::string> RunReport::ResultLine() {
 }
 
 std::string RunReport::ResultLine(const KovraGameResult& panel) {
-  std::string line = "result: " + PlainLine(TextOf(panel.gameResultText)) + " | " + PlainLine(TextOf(panel.txtResult));
+  // A challenge panel writes its verdict to its own title, not the caption.
+  const auto* challenge = dynamic_cast<const ChallengeGameResult*>(&panel);
+  const std::string& title = TextOf(challenge ? challenge->txtGameResult : panel.gameResultText);
+  std::string line = "result: " + PlainLine(title) + " | " + PlainLine(TextOf(panel.txtResult));
   // The panel's own coin text ("+N"): the hand-over object is gone by the
   // time a run that quits on this scene reports.
   if (panel.coinObject && panel.coinObject->activeSelf()) line += " | " + PlainLine(TextOf(panel.coinText));

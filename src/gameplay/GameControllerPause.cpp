@@ -167,11 +167,11 @@ void GameController::gameOver() {
 }
 
 void GameController::LogProgressionFail() {
-  AnalyticsHub::Instance().GameProgress().ProgressionFail(ProgressionId(), score);
+  AnalyticsHub::Instance().GameProgress().FailProgression(ProgressionId(), score);
 }
 
 void GameController::LogProgressionComplete() {
-  AnalyticsHub::Instance().GameProgress().ProgressionComplete(ProgressionId(), score);
+  AnalyticsHub::Instance().GameProgress().CompleteProgression(ProgressionId(), score);
 }
 
 // --- revival -------------------------------------------------------------------

@@ -166,9 +166,9 @@ void TakeThemeLanes(engine::GameObject& stageArea, engine::GameObject& themeArea
   auto* to = stageArea.GetComponent<TapAreaController>();
   auto* from = themeArea.GetComponent<TapAreaController>();
   if (!to || !from) return;
-  for (size_t lane = 0; lane < to->firstLayer.size(); ++lane) {
-    TakeThemeLane(to->firstLayer[lane].get(), from->firstLayer[lane].get());
-    TakeThemeLane(to->secondLayer[lane].get(), from->secondLayer[lane].get());
+  for (size_t lane = 0; lane < to->sNotesLayer1.size(); ++lane) {
+    TakeThemeLane(to->sNotesLayer1[lane].get(), from->sNotesLayer1[lane].get());
+    TakeThemeLane(to->sNotesLayer2[lane].get(), from->sNotesLayer2[lane].get());
   }
 }
 
@@ -177,7 +177,7 @@ void TintFirstLayer(engine::Transform* area, const engine::Color& colour) {
   if (!area) return;
   auto* controller = area->gameObject()->GetComponent<TapAreaController>();
   if (!controller) return;
-  for (auto& lane : controller->firstLayer)
+  for (auto& lane : controller->sNotesLayer1)
     if (lane) lane->color = {colour.r, colour.g, colour.b, lane->color.a};
 }
 
@@ -197,7 +197,7 @@ void GameController::Start() {
   if (gameUI) gameUI->UpdateScoreInfo();
   if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
   if (level) {
-    AnalyticsHub::Instance().GameProgress().ProgressionStart(ToString(level->gameMode) + "_song_index_" +
+    AnalyticsHub::Instance().GameProgress().StartProgression(ToString(level->gameMode) + "_song_index_" +
                                                              std::to_string(level->currentSongId));
   }
 }

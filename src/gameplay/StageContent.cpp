@@ -158,7 +158,7 @@ engine::GameObject* BuildTapArea(const std::string& name, engine::Transform* par
     animate->spriteList = {sprite->sprite, Quad(c)};
     animate->autoPlay = false;
     animate->isLoop = false;
-    controller->firstLayer[lane] = engine::Ref<engine::SpriteRenderer>(sprite);
+    controller->sNotesLayer1[lane] = engine::Ref<engine::SpriteRenderer>(sprite);
   }
   return area;
 }

@@ -14,13 +14,13 @@ class TapAreaController : public engine::Component, public IBeatTickListener {
   ENGINE_COMPONENT(TapAreaController)
 
  public:
-  std::array<engine::Ref<engine::SpriteRenderer>, 4> firstLayer;
-  std::array<engine::Ref<engine::SpriteRenderer>, 4> secondLayer;
+  std::array<engine::Ref<engine::SpriteRenderer>, 4> sNotesLayer1;
+  std::array<engine::Ref<engine::SpriteRenderer>, 4> sNotesLayer2;
   int beats = 0;
 
   void Tick(int /*bpm*/) override { ++beats; }
   void RemapReferences(const engine::CloneMap& map) override {
-    for (auto& lane : firstLayer) map.Remap(lane);
-    for (auto& lane : secondLayer) map.Remap(lane);
+    for (auto& lane : sNotesLayer1) map.Remap(lane);
+    for (auto& lane : sNotesLayer2) map.Remap(lane);
   }
 };

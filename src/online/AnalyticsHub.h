@@ -17,8 +17,6 @@ class AnalyticsHub {
   IGameProgressTracker& GameProgress() { return gameProgress_; }
   IBannerClickTracker& BannerClick() { return bannerClick_; }
   IChallengeEvent& ChallengeEvent() { return challengeEvent_; }
-  // The challenge mode's callers were written against this shorter name.
-  IChallengeEvent& Challenge() { return challengeEvent_; }
   IFreePlayTracker& FreePlay() { return freePlay_; }
   INavigationMenuTracker& NavigationMenu() { return navigationMenu_; }
 

@@ -12,14 +12,14 @@ void GameProgressTracker::TrackDesignEvent(std::string_view eventName) {
   engine::Analytics::Get().AddDesignEvent(eventName);
 }
 
-void GameProgressTracker::ProgressionStart(std::string_view name) {
+void GameProgressTracker::StartProgression(std::string_view name) {
   engine::Analytics::Get().AddProgressionEvent(engine::ProgressionStatus::Start, name);
 }
 
-void GameProgressTracker::ProgressionComplete(std::string_view name, int score) {
+void GameProgressTracker::CompleteProgression(std::string_view name, int score) {
   engine::Analytics::Get().AddProgressionEvent(engine::ProgressionStatus::Complete, name, {}, {}, score);
 }
 
-void GameProgressTracker::ProgressionFail(std::string_view name, int score) {
+void GameProgressTracker::FailProgression(std::string_view name, int score) {
   engine::Analytics::Get().AddProgressionEvent(engine::ProgressionStatus::Fail, name, {}, {}, score);
 }

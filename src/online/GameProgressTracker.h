@@ -7,7 +7,7 @@ class GameProgressTracker : public IGameProgressTracker {
  public:
   void OnCollectedAchievement(std::string_view achievementId) override;
   void TrackDesignEvent(std::string_view eventName) override;
-  void ProgressionStart(std::string_view name) override;
-  void ProgressionComplete(std::string_view name, int score) override;
-  void ProgressionFail(std::string_view name, int score) override;
+  void StartProgression(std::string_view name) override;
+  void CompleteProgression(std::string_view name, int score) override;
+  void FailProgression(std::string_view name, int score) override;
 };

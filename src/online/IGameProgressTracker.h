@@ -11,7 +11,7 @@ class IGameProgressTracker : public IAnalyticsTracker {
   // Design event with exactly this text, no value.
   virtual void TrackDesignEvent(std::string_view eventName) = 0;
   // Progression events of one game, named by the caller.
-  virtual void ProgressionStart(std::string_view name) = 0;
-  virtual void ProgressionComplete(std::string_view name, int score) = 0;
-  virtual void ProgressionFail(std::string_view name, int score) = 0;
+  virtual void StartProgression(std::string_view name) = 0;
+  virtual void CompleteProgression(std::string_view name, int score) = 0;
+  virtual void FailProgression(std::string_view name, int score) = 0;
 };

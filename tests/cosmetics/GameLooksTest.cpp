@@ -34,7 +34,7 @@ TEST(GameLooks, NeonInMagentaAndBarRedStandInTheGame) {
 
   const auto* lanes = game.tTapArea->gameObject()->GetComponent<TapAreaController>();
   ASSERT_NE(lanes, nullptr);
-  for (const auto& lane : lanes->firstLayer) {
+  for (const auto& lane : lanes->sNotesLayer1) {
     ASSERT_TRUE(lane);
     EXPECT_FLOAT_EQ(lane->color.r, 1);
     EXPECT_FLOAT_EQ(lane->color.g, 0);

@@ -73,19 +73,19 @@ TEST_F(NoteThemeListTest, ASliderMoveStoresTheColourAndTintsThePreviewKeepingEac
   ASSERT_NE(Preview(), nullptr);
   auto* area = Preview()->tapArea->GetComponent<TapAreaController>();
   ASSERT_NE(area, nullptr);
-  area->firstLayer[1]->color.a = 0.5f;
+  area->sNotesLayer1[1]->color.a = 0.5f;
   Picker()->gSlider->set_value(0);
   EXPECT_FLOAT_EQ(Prefs().GetFloat("NOTE-Color-G-neon", -1), 0);
   EXPECT_FLOAT_EQ(Prefs().GetFloat("NOTE-Color-R-neon", -1), 1);
   EXPECT_FALSE(Prefs().HasKey("NOTE-Color-A-neon"));
   for (int lane = 0; lane < 4; ++lane) {
-    const engine::Color c = area->firstLayer[lane]->color;
+    const engine::Color c = area->sNotesLayer1[lane]->color;
     EXPECT_FLOAT_EQ(c.r, 1) << lane;
     EXPECT_FLOAT_EQ(c.g, 0) << lane;
     EXPECT_FLOAT_EQ(c.b, 1) << lane;
     EXPECT_FLOAT_EQ(c.a, lane == 1 ? 0.5f : 1) << lane;
   }
-  EXPECT_FLOAT_EQ(area->secondLayer[0]->color.g, 1) << "the second layer keeps its look";
+  EXPECT_FLOAT_EQ(area->sNotesLayer2[0]->color.g, 1) << "the second layer keeps its look";
 }
 
 TEST_F(NoteThemeListTest, ASliderMovedWithNoPreviewStoresNothing) {
@@ -136,8 +136,8 @@ TEST_F(NoteThemeListTest, TheShippedThemesHaveFourLanesPerLayerAndOwnOpponentFra
     ASSERT_NE(theme, nullptr);
     auto* area = theme->tapArea->GetComponent<TapAreaController>();
     for (int lane = 0; lane < 4; ++lane) {
-      EXPECT_TRUE(area->firstLayer[lane] && area->firstLayer[lane]->sprite);
-      EXPECT_TRUE(area->secondLayer[lane] && area->secondLayer[lane]->sprite);
+      EXPECT_TRUE(area->sNotesLayer1[lane] && area->sNotesLayer1[lane]->sprite);
+      EXPECT_TRUE(area->sNotesLayer2[lane] && area->sNotesLayer2[lane]->sprite);
     }
     for (const auto& note : {theme->shortNote, theme->longNote}) {
       auto* list = note->GetComponent<NoteSpriteList>();

@@ -137,12 +137,12 @@ TEST_F(SetupPaths, AShippedNoteThemeDressesTheStagesTapAreaAndPlaysItsNotes) {
   const auto* lanes = game.tTapArea->gameObject()->GetComponent<TapAreaController>();
   for (size_t lane = 0; lane < 4; ++lane) {
     SCOPED_TRACE(lane);
-    EXPECT_EQ(lanes->firstLayer[lane]->sprite, themeLanes->firstLayer[lane]->sprite);
-    EXPECT_FLOAT_EQ(lanes->firstLayer[lane]->transform()->localScale().x,
-                    themeLanes->firstLayer[lane]->transform()->localScale().x);
-    EXPECT_EQ(lanes->firstLayer[lane]->gameObject()->GetComponent<ImageAnimate>()->spriteList,
-              themeLanes->firstLayer[lane]->gameObject()->GetComponent<ImageAnimate>()->spriteList);
-    const engine::Color tint = lanes->firstLayer[lane]->color;
+    EXPECT_EQ(lanes->sNotesLayer1[lane]->sprite, themeLanes->sNotesLayer1[lane]->sprite);
+    EXPECT_FLOAT_EQ(lanes->sNotesLayer1[lane]->transform()->localScale().x,
+                    themeLanes->sNotesLayer1[lane]->transform()->localScale().x);
+    EXPECT_EQ(lanes->sNotesLayer1[lane]->gameObject()->GetComponent<ImageAnimate>()->spriteList,
+              themeLanes->sNotesLayer1[lane]->gameObject()->GetComponent<ImageAnimate>()->spriteList);
+    const engine::Color tint = lanes->sNotesLayer1[lane]->color;
     EXPECT_FLOAT_EQ(tint.r, 0.2f);
     EXPECT_FLOAT_EQ(tint.b, 0.6f);
     EXPECT_FLOAT_EQ(tint.a, 1);

@@ -68,7 +68,9 @@ TEST(ChallengeGameController, PushesTheRunningRecordAfterEveryAction) {
     const auto pushed = g.probe->Of<SongProgressActivity>();
     ASSERT_EQ(static_cast<int>(pushed.size()), c.pushed);
     for (const auto& activity : pushed) EXPECT_EQ(activity->MatchRecorder().get(), g.Record()) << "the record itself";
-    if (c.botPlay) EXPECT_EQ(g.Record()->Score(), scoreBefore) << "bot play stores no score";
+    if (c.botPlay) {
+      EXPECT_EQ(g.Record()->Score(), scoreBefore) << "bot play stores no score";
+    }
   }
   g.level->isBotPlay = false;
   EXPECT_EQ(g.Record()->MissCount(), 2);

@@ -75,7 +75,7 @@ class GameActivityProbe : public engine::Component, public IGameActivityHandler 
 struct Options {
   GameMode challenged = GameMode::FreePlay;
   bool withPair = true;
-  std::string eventId;
+  std::string eventId = {};
 };
 
 class ChallengeGame {

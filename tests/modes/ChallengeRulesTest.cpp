@@ -265,7 +265,7 @@ TEST(ChallengeRoadMapReader, RefusesAFileWithoutStartOrSongFilter) {
 
 TEST(ChallengeEventTracker, EachCallIsOneDesignEventNamingThePair) {
   engine::testing::HeadlessEngine app;
-  IChallengeEvent& tracker = AnalyticsHub::Instance().Challenge();
+  IChallengeEvent& tracker = AnalyticsHub::Instance().ChallengeEvent();
   tracker.OnStartedChallenge("c1", "a1");
   tracker.OnChallengeCollected("c1", "a1");
   tracker.OnBrokeChallengePlaying("c1", "a1");

@@ -104,11 +104,11 @@ TEST(TwoJiverSetup, BothTapAreasTakeTheLayerOrdersAndTheirOwnLines) {
   for (const auto& area : {game.tTapArea, game.tTapArea2}) {
     const auto* taps = area->gameObject()->GetComponent<TapAreaController>();
     ASSERT_TRUE(taps);
-    for (const auto& lane : taps->firstLayer) {
+    for (const auto& lane : taps->sNotesLayer1) {
       if (!lane) continue;
       EXPECT_EQ(lane->sortingOrder, 99);
     }
-    for (const auto& lane : taps->secondLayer) {
+    for (const auto& lane : taps->sNotesLayer2) {
       if (!lane) continue;
       EXPECT_EQ(lane->sortingOrder, 98);
     }

@@ -74,9 +74,9 @@ TEST(HubProgressionEvents, CarryTheNameAndTheScoreOfCompleteAndFail) {
   engine::testing::HeadlessEngine app;
   RecordingAnalytics& analytics = RecordingAnalytics::Install();
   IGameProgressTracker& progress = AnalyticsHub::Instance().GameProgress();
-  progress.ProgressionStart("FreePlay_song_index_0");
-  progress.ProgressionComplete("FreePlay_song_index_0", 1200);
-  progress.ProgressionFail("StoryModeNoteUp_song_index_12", 30);
+  progress.StartProgression("FreePlay_song_index_0");
+  progress.CompleteProgression("FreePlay_song_index_0", 1200);
+  progress.FailProgression("StoryModeNoteUp_song_index_12", 30);
   ASSERT_EQ(analytics.progressions.size(), 3u);
   EXPECT_EQ(analytics.progressions[0].status, engine::ProgressionStatus::Start);
   EXPECT_EQ(analytics.progressions[0].name, "FreePlay_song_index_0");

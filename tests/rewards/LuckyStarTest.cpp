@@ -131,8 +131,12 @@ TEST_F(LuckyStarTest, LaneChangesCountBeatsAndReachANeighbour) {
     for (const int lane : {0, 1, 2, 3}) {
       star->currentLane = lane;
       star->Tick(120);
-      if (lane == 0) EXPECT_EQ(star->currentLane, 1);
-      if (lane == 3) EXPECT_EQ(star->currentLane, 2);
+      if (lane == 0) {
+        EXPECT_EQ(star->currentLane, 1);
+      }
+      if (lane == 3) {
+        EXPECT_EQ(star->currentLane, 2);
+      }
       if (lane == 1) fromOne.insert(star->currentLane);
       if (lane == 2) fromTwo.insert(star->currentLane);
     }

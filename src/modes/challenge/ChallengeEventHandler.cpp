@@ -35,11 +35,11 @@ void ChallengeEventHandler::Handle(const std::shared_ptr<GameActivityBase>& acti
     if (!challenge->IsBroke(*record)) return;
     if (GameActivityCenter* center = GameActivityCenter::Instance())
       center->PushActivity(std::make_shared<ChallengeBrokenActivity>(challenge, record));
-    AnalyticsHub::Instance().Challenge().OnBrokeChallengePlaying(challenge->id, achievement->id);
+    AnalyticsHub::Instance().ChallengeEvent().OnBrokeChallengePlaying(challenge->id, achievement->id);
     return;
   }
   if (const auto* finished = dynamic_cast<const SongFinishedActivity*>(activity.get())) {
     if (!challenge->Match(*finished))
-      AnalyticsHub::Instance().Challenge().OnBrokeChallengeEndGame(challenge->id, achievement->id);
+      AnalyticsHub::Instance().ChallengeEvent().OnBrokeChallengeEndGame(challenge->id, achievement->id);
   }
 }

@@ -52,7 +52,7 @@ void ChallengeResultActions::OnGetOverByAd(BaseChallenge* challenge, ChallengeAc
   }
   achievement->SetGotOverByAds(challenge->id);
   if (roadMap) roadMap->Show();
-  AnalyticsHub::Instance().Challenge().OnWatchAdsToGetOver(challenge->id, achievement->id);
+  AnalyticsHub::Instance().ChallengeEvent().OnWatchAdsToGetOver(challenge->id, achievement->id);
 }
 
 void ChallengeResultActions::Replay(engine::Component& host) {

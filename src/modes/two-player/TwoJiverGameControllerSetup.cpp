@@ -36,9 +36,9 @@ std::shared_ptr<engine::Sprite> IconOf(const engine::Ref<Character>& character) 
 void SetLayerOrders(const engine::Ref<engine::Transform>& area) {
   auto* controller = area ? area->gameObject()->GetComponent<TapAreaController>() : nullptr;
   if (!controller) return;
-  for (const auto& lane : controller->firstLayer)
+  for (const auto& lane : controller->sNotesLayer1)
     if (lane) lane->sortingOrder = kFirstLayerOrder;
-  for (const auto& lane : controller->secondLayer)
+  for (const auto& lane : controller->sNotesLayer2)
     if (lane) lane->sortingOrder = kSecondLayerOrder;
 }
 
