@@ -74,4 +74,9 @@ class RunReport {
   // "challenge: <id> achievement <id> mode <gameModeChallenge> got-over
   // <0|1> by-ads <0|1>" for the playing pair, or none without one.
   static std::optional<std::string> ChallengeLine();
+
+  // "remote: loaded <isLoad 0|1> ISCLLAPI <n> TPGSCSA <n> DBSPEED <shortest
+  // text>" whenever a remote configuration exists (the last line), so a run
+  // shows whether fresh values arrived and which values the tunables hold.
+  static std::optional<std::string> RemoteLine();
 };
