@@ -239,7 +239,7 @@ engine::Routine SceneController::EnterNextLevelCor(std::shared_ptr<Song> song, G
 
 void SceneController::OnDownloadSongFail(const std::shared_ptr<Song>& song, bool showToast) {
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-  AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kDownloadFailEventPrefix) + song->id);
+  AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kDownloadFailEventPrefix) + song->id);
   if (ShowDownloadFailPopup()) return;
   if (showToast) {
     if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kLoadAssetFailToast, false);

@@ -733,7 +733,7 @@ void GameController::OnMusicStarted() {
 void GameController::ShowDownloadFailure(const std::shared_ptr<Song>& song) {
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
   if (!ShowDownloadFailPopup()) GoToHome();
-  AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kDownloadFailEventPrefix) + (song ? song->id : ""));
+  AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kDownloadFailEventPrefix) + (song ? song->id : ""));
 }
 
 void GameController::ErrorDownLoadMap(std::shared_ptr<Song> song) {

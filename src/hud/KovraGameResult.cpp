@@ -247,7 +247,7 @@ void KovraGameResult::UnlockByAd(std::shared_ptr<Song> song, bool replay) {
         const int watched = PlayerDataPrefs::GetSongAdsWatched(mode, song->id);
         PlayerDataPrefs::SetSongAdsWatched(mode, song->id, watched + 1);
         if (AdPrice(*song) - watched - 1 <= 0) MarkUnlocked(*song);
-        AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kWatchAdsEventPrefix) + song->id);
+        AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kWatchAdsEventPrefix) + song->id);
         KovraGameResult* panel = self.get();
         GameResultSceneController* result = GameResultSceneController::ins.get();
         if (replay) {

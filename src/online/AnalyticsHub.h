@@ -7,19 +7,28 @@
 #include "online/ChallengeEventTracker.h"
 #include "online/GameProgressTracker.h"
 #include "online/NavigationMenuTracker.h"
+#include "online/analytics/BannerClickTracker.h"
+#include "online/analytics/FreePlayTracker.h"
 
 class AnalyticsHub {
  public:
   static AnalyticsHub& Instance();
 
   IGameProgressTracker& GameProgress() { return gameProgress_; }
-  NavigationMenuTracker& NavigationMenu() { return navigationMenu_; }
-  IChallengeEvent& Challenge() { return challenge_; }
+  IBannerClickTracker& BannerClick() { return bannerClick_; }
+  IChallengeEvent& ChallengeEvent() { return challengeEvent_; }
+  // The challenge mode's callers were written against this shorter name.
+  IChallengeEvent& Challenge() { return challengeEvent_; }
+  IFreePlayTracker& FreePlay() { return freePlay_; }
+  INavigationMenuTracker& NavigationMenu() { return navigationMenu_; }
 
  private:
   AnalyticsHub() = default;
 
+  // Made in this order with the hub and never replaced.
   GameProgressTracker gameProgress_;
+  BannerClickTracker bannerClick_;
+  ChallengeEventTracker challengeEvent_;
+  FreePlayTracker freePlay_;
   NavigationMenuTracker navigationMenu_;
-  ChallengeEventTracker challenge_;
 };

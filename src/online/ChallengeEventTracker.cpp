@@ -34,3 +34,6 @@ void ChallengeEventTracker::OnWatchAdsToGetOver(std::string_view challengeId, st
 void ChallengeEventTracker::OnWatchAdsToPlay(std::string_view challengeId, std::string_view achievementId) {
   Send("OnWatchAdsToPlay", challengeId, achievementId);
 }
+void ChallengeEventTracker::OnChallengeFailed(std::string_view challengeId, std::string_view achievementId) {
+  Send("OnChallengeFailed", challengeId, achievementId);
+}

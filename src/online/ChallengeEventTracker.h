@@ -11,4 +11,5 @@ class ChallengeEventTracker : public IChallengeEvent {
   void OnBrokeChallengeEndGame(std::string_view challengeId, std::string_view achievementId) override;
   void OnWatchAdsToGetOver(std::string_view challengeId, std::string_view achievementId) override;
   void OnWatchAdsToPlay(std::string_view challengeId, std::string_view achievementId) override;
+  void OnChallengeFailed(std::string_view challengeId, std::string_view achievementId) override;
 };

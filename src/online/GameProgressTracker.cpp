@@ -8,8 +8,8 @@ void GameProgressTracker::OnCollectedAchievement(std::string_view achievementId)
   engine::Analytics::Get().AddDesignEvent("ICustomGameEvent:OnCollectedAchievement:" + std::string(achievementId));
 }
 
-void GameProgressTracker::DesignEvent(std::string_view text) {
-  engine::Analytics::Get().AddDesignEvent(text);
+void GameProgressTracker::TrackDesignEvent(std::string_view eventName) {
+  engine::Analytics::Get().AddDesignEvent(eventName);
 }
 
 void GameProgressTracker::ProgressionStart(std::string_view name) {

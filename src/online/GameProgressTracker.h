@@ -6,7 +6,7 @@
 class GameProgressTracker : public IGameProgressTracker {
  public:
   void OnCollectedAchievement(std::string_view achievementId) override;
-  void DesignEvent(std::string_view text) override;
+  void TrackDesignEvent(std::string_view eventName) override;
   void ProgressionStart(std::string_view name) override;
   void ProgressionComplete(std::string_view name, int score) override;
   void ProgressionFail(std::string_view name, int score) override;

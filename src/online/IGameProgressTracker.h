@@ -9,7 +9,7 @@ class IGameProgressTracker : public IAnalyticsTracker {
   // Design event "ICustomGameEvent:OnCollectedAchievement:" + the id, no value.
   virtual void OnCollectedAchievement(std::string_view achievementId) = 0;
   // Design event with exactly this text, no value.
-  virtual void DesignEvent(std::string_view text) = 0;
+  virtual void TrackDesignEvent(std::string_view eventName) = 0;
   // Progression events of one game, named by the caller.
   virtual void ProgressionStart(std::string_view name) = 0;
   virtual void ProgressionComplete(std::string_view name, int score) = 0;

@@ -4,6 +4,6 @@
 
 #include "engine/services/Analytics.h"
 
-void NavigationMenuTracker::TrackClick(std::string_view item) {
-  engine::Analytics::Get().AddDesignEvent(std::string(kClickPrefix) + std::string(item));
+void NavigationMenuTracker::TrackClick(std::string_view menuItem) {
+  engine::Analytics::Get().AddDesignEvent(std::string(kClickPrefix) + std::string(menuItem));
 }

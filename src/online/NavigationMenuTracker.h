@@ -2,11 +2,11 @@
 // NavigationMenuTracker: reports which navigation item the player pressed,
 // as the design event "INavigationMenu:click:" + the item, through the
 // current world's analytics service. No state; reached through AnalyticsHub.
-#include <string_view>
+#include "online/analytics/INavigationMenuTracker.h"
 
-class NavigationMenuTracker {
+class NavigationMenuTracker : public INavigationMenuTracker {
  public:
   static constexpr std::string_view kClickPrefix = "INavigationMenu:click:";
 
-  void TrackClick(std::string_view item);
+  void TrackClick(std::string_view menuItem) override;
 };

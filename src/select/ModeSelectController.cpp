@@ -42,7 +42,7 @@ void ModeSelectController::Awake() {
 void ModeSelectController::Start() {
   SceneController::Start();
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-  engine::GameObject::New("FrcUpdt")->AddComponent<FrcUpdt>();
+  engine::GameObject::NewUI("FrcUpdt")->AddComponent<FrcUpdt>();
   if (subScreen.empty()) {
     if (LevelController* level = LevelController::ins.get()) level->SetGameMode(GameMode::StoryMode);
   }
@@ -265,7 +265,7 @@ void ModeSelectController::OnTryWeekRewarded() {
   const LevelController* level = LevelController::ins.get();
   const bool noteUp = level && level->gameMode == GameMode::StoryModeNoteUp;
   const int week = level ? level->currentWeek : 0;
-  AnalyticsHub::Instance().GameProgress().DesignEvent(
+  AnalyticsHub::Instance().GameProgress().TrackDesignEvent(
       std::string(noteUp ? kNoteUpTryWeekEvent : kTryWeekEvent) + std::to_string(week));
   // Straight to the game scene: no orientation step, no ad gate.
   const std::string scene = LevelController::GetSceneGameName();

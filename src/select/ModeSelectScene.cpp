@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "achievements/AchievementCenterController.h"
 #include "achievements/AchievementSceneSet.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "modes/story/WeekSelect.h"
+#include "online/conditional/ObjectEnableController.h"
 #include "rewards/lockers/ModeLockerView.h"
 #include "modes/story/WeekSelectPanel.h"
 #include "select/CustomisationView.h"
@@ -94,6 +96,27 @@ void BuildModes(Transform* root, ModeSelectController* controller, GameObject* v
                                        &ModeSelectController::OnClickEvent, std::string(kEventScene));
 }
 
+// Each mode button shows or hides by its remote switch; with no remote
+// value every button shows.
+void AttachRemoteSwitches(Transform* modes) {
+  const std::array<std::pair<const char*, RemoteFeature>, 9> switches{{
+      {"NoteUp", RemoteFeature::NOTE_UP_MODE},
+      {"TwoJiver", RemoteFeature::TWO_JIVER_MODE},
+      {"Challenge", RemoteFeature::CHALLENGE_MODE},
+      {"Skipstone", RemoteFeature::SKIPSTONE_MODE},
+      {"Shotting", RemoteFeature::SHOOTING_GAME_MODE},
+      {"CharacterTest", RemoteFeature::CHARACTER_TEST_MODE},
+      {"CharacterTestV2", RemoteFeature::CHARACTER_TEST_MODE2},
+      {"Food", RemoteFeature::FOOD_MODE},
+      {"Landscape", RemoteFeature::FREE_PLAY_LANDSCAPE_MODE},
+  }};
+  for (const auto& [button, feature] : switches) {
+    auto* controller = modes->Find(button)->gameObject()->AddComponent<ObjectEnableController>();
+    controller->DEFAULT = 1;
+    controller->name = feature;
+  }
+}
+
 // The "Achievements" button under the mode grid opens the achievement
 // center, which lies over the whole screen (made after the button and the
 // week panel, so it draws on top of them).
@@ -158,6 +181,7 @@ void ModeSelectScene::Build() {
   SelectCharacterViewUI* customisation = CustomisationView::Build(root);
   GameObject* view = customisation->gameObject();
   BuildModes(root, controller, view);
+  AttachRemoteSwitches(root->Find("Modes"));
   controller->weekSelect = BuildWeekSelect(root, controller);
   controller->achievement = BuildAchievements(root);
   // A list of the view hides the screen's controls, so its preview shows

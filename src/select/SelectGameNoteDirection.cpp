@@ -77,7 +77,7 @@ void SelectGameNoteDirection::SelectGameNoteUp() {
         }
         // The cell went while the ad ran; the watched ad still unlocks.
         watchedFor->UnlockNoteUp(mode);
-        AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
+        AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
       },
       [] { ShowToast(kNoAdsToast); }, [] { ShowToast(kSkipAdsToast); }, true);
 }
@@ -90,7 +90,7 @@ void SelectGameNoteDirection::OnNoteUpAdWatched(const std::shared_ptr<Song>& wat
     if (engine::GameObject* lock = iconNoteUpLock.get()) lock->SetActive(false);
     noteDirection = NoteDirection::DOWN_TO_UP;
   }
-  AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
+  AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
 }
 
 void SelectGameNoteDirection::SwapGameNote() {

@@ -47,7 +47,7 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
 }
 
 void DesignEvent(std::string_view prefix, const std::string& id) {
-  AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(prefix) + id);
+  AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(prefix) + id);
 }
 
 void EndOverlayIfUp() {

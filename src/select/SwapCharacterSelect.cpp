@@ -68,7 +68,7 @@ void SwapCharacterSelect::SelectChar2() {
         }
         // The cell went while the ad ran; the watched ad still unlocks.
         watchedFor->UnlockCharacterSwap();
-        AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
+        AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
       },
       [] { ShowToast(kNoAdsToast); }, [] { ShowToast(kSkipAdsToast); }, true);
 }
@@ -80,7 +80,7 @@ void SwapCharacterSelect::OnSwapAdWatched(const std::shared_ptr<Song>& watchedFo
     RefreshLock();
     SelectChar2();
   }
-  AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
+  AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kUnlockEventPrefix) + watchedFor->id);
 }
 
 void SwapCharacterSelect::SwapCharacter() {

@@ -44,7 +44,7 @@ bool BaseChallenge::Match(const IGameActivity& activity) {
   const bool matched = PlayingChallengeAchievement->Match(&activity);
   if (matched) {
     PlayingChallengeAchievement->SetGotOver(id);
-    AnalyticsHub::Instance().Challenge().OnChallengeCollected(PlayingChallenge->id, PlayingChallengeAchievement->id);
+    AnalyticsHub::Instance().ChallengeEvent().OnChallengeCollected(PlayingChallenge->id, PlayingChallengeAchievement->id);
   }
   return matched;
 }

@@ -135,7 +135,7 @@ void ChallengeAchievementDetail::OnPlayButtonClicked() {
   } else {
     failed();
   }
-  AnalyticsHub::Instance().Challenge().OnWatchAdsToPlay(challenge->id, challengeAchievement->id);
+  AnalyticsHub::Instance().ChallengeEvent().OnWatchAdsToPlay(challenge->id, challengeAchievement->id);
 }
 
 void ChallengeAchievementDetail::OnPlayAdWatched() { PlayChallenge(); }
@@ -183,7 +183,7 @@ void ChallengeAchievementDetail::StartChallengeGame(const std::shared_ptr<Challe
   }
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
   StartCoroutine(EnterGameCor(songId));
-  AnalyticsHub::Instance().Challenge().OnStartedChallenge(challenge ? challenge->id : std::string(), achievement->id);
+  AnalyticsHub::Instance().ChallengeEvent().OnStartedChallenge(challenge ? challenge->id : std::string(), achievement->id);
 }
 
 engine::Routine ChallengeAchievementDetail::EnterGameCor(std::string songId) {
@@ -195,7 +195,7 @@ engine::Routine ChallengeAchievementDetail::EnterGameCor(std::string songId) {
     AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
     if (!delivery || !delivery->IsLoaded(*song)) {
       ShowDownloadFail();
-      AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(SceneController::kDownloadFailEventPrefix) +
+      AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(SceneController::kDownloadFailEventPrefix) +
                                                           song->id);
       EndOverlay();
       EndStart();

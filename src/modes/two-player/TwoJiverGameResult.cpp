@@ -163,7 +163,7 @@ void TwoJiverGameResult::OnClickBtnUnlockAndReplay() {
           GameStatic::countTotalNumberSongUnlock();
           Toast(kUnlockSuccessToast);
         }
-        AnalyticsHub::Instance().GameProgress().DesignEvent(std::string(kWatchAdsEventPrefix) + song->id);
+        AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kWatchAdsEventPrefix) + song->id);
         if (TwoJiverGameResult* panel = self.get()) panel->StartReplay();
       },
       onFail, {}, true);
