@@ -15,7 +15,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "online/RemoteConfig.h"
-#include "StepAnalytics.h"
+#include "RecordingAnalytics.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ RemoteConfig* Create() { return engine::GameObject::New("RemoteConfig")->AddComp
 
 TEST(RemoteConfigLifecycle, FirstLaunchDefaultsThenOneFreshLoadInTheReadyFrame) {
   engine::testing::HeadlessEngine app;
-  StepAnalytics& service = StepAnalytics::Install();
-  service.values = {{"ISCLLAPI", "1"}, {"DBSPEED", "7"}, {"TPGSCSA", "2.5"}, {"CHACU", "https://x.example.com/b"}};
+  online_test::RecordingAnalytics& service = online_test::RecordingAnalytics::Install();
+  service.remote = {{"ISCLLAPI", "1"}, {"DBSPEED", "7"}, {"TPGSCSA", "2.5"}, {"CHACU", "https://x.example.com/b"}};
   RemoteConfig* config = Create();
   EXPECT_EQ(GC::ISCLLAPI, 0);
   EXPECT_FLOAT_EQ(GC::DBSPEED, 6.25f);
@@ -57,7 +57,7 @@ TEST(RemoteConfigLifecycle, FirstLaunchDefaultsThenOneFreshLoadInTheReadyFrame) 
   EXPECT_EQ(GC::CHACU, "https://x.example.com/b");
   EXPECT_TRUE(app.logs().Contains("RemoteConfig: fresh values applied"));
 
-  service.values["DBSPEED"] = "9";
+  service.remote["DBSPEED"] = "9";
   app.RunFrames(5);
   EXPECT_FLOAT_EQ(GC::DBSPEED, 7) << "later values wait for the next launch";
   EXPECT_EQ(handled, 1);
@@ -72,8 +72,8 @@ TEST(RemoteConfigLifecycle, ASecondLaunchStartsFromTheFirstLaunchsValues) {
   {
     engine::testing::HeadlessEngine app;
     engine::AppPaths::SetPersistentDataPath(folder);
-    StepAnalytics& service = StepAnalytics::Install();
-    service.values = {{"ISCLLAPI", "1"}, {"DBSPEED", "7"}, {"COUNTRYNCA", "VN"}};
+    online_test::RecordingAnalytics& service = online_test::RecordingAnalytics::Install();
+    service.remote = {{"ISCLLAPI", "1"}, {"DBSPEED", "7"}, {"COUNTRYNCA", "VN"}};
     service.ready = true;
     Create();
     app.RunFrames(2);
@@ -82,7 +82,7 @@ TEST(RemoteConfigLifecycle, ASecondLaunchStartsFromTheFirstLaunchsValues) {
   {
     engine::testing::HeadlessEngine app;
     engine::AppPaths::SetPersistentDataPath(folder);
-    StepAnalytics::Install();  // never ready
+    online_test::RecordingAnalytics::Install();  // never ready
     ASSERT_EQ(GC::ISCLLAPI, 0) << "a new world starts from the defaults";
     RemoteConfig* config = Create();
     EXPECT_EQ(GC::ISCLLAPI, 1);
@@ -98,7 +98,7 @@ TEST(RemoteConfigLifecycle, ASecondLaunchStartsFromTheFirstLaunchsValues) {
 
 TEST(RemoteConfigLifecycle, ASecondInstanceLeavesTheFirstOnesStateAlone) {
   engine::testing::HeadlessEngine app;
-  StepAnalytics& service = StepAnalytics::Install();
+  online_test::RecordingAnalytics& service = online_test::RecordingAnalytics::Install();
   service.ready = true;
   RemoteConfig* first = Create();
   int handled = 0;
@@ -120,8 +120,8 @@ TEST(RemoteConfigLifecycle, ASecondInstanceLeavesTheFirstOnesStateAlone) {
 
 TEST(RemoteConfigLifecycle, ThePlayStateTakesTheFreshDefaultDifficultyOnce) {
   engine::testing::HeadlessEngine app;
-  StepAnalytics& service = StepAnalytics::Install();
-  service.values = {{"DGDMODE", "2"}};
+  online_test::RecordingAnalytics& service = online_test::RecordingAnalytics::Install();
+  service.remote = {{"DGDMODE", "2"}};
   RegisterGameScenes();
   GameProcessObject::Create(true);
   LevelController* level = LevelController::ins.get();
@@ -133,7 +133,7 @@ TEST(RemoteConfigLifecycle, ThePlayStateTakesTheFreshDefaultDifficultyOnce) {
   EXPECT_EQ(level->gameDifficultMode, Difficulty::hard);
   // A player's later choice is not overwritten by any later frame.
   level->gameDifficultMode = Difficulty::easy;
-  service.values["DGDMODE"] = "3";
+  service.remote["DGDMODE"] = "3";
   app.RunFrames(5);
   EXPECT_EQ(level->gameDifficultMode, Difficulty::easy);
 }
