@@ -34,7 +34,7 @@
 // own character, "none" for a stage without a companion), the note theme
 // the tap area took and the custom health bar's id (or "stage").
 //
-// Whenever an ads manager exists, the last line is
+// Whenever an ads manager exists, the next line is
 //   ads: banner <0|1> ratio <BannerArea::heightDevideWidth, 4 decimals>
 //        app-open <app-open ads shown> (one line)
 // where banner says whether the banner is on screen.
