@@ -7,13 +7,20 @@
 // A home or week banner's frame step once it has handled the list: under
 // 100 ns and no allocation. Reading a 2,000-song catalogue answer (about
 // 1 MB) into its songs' texts, without the store writes: under 30 ms.
+// A fresh remote-configuration load over the 130 keys with a 20-member
+// override object, the cache already holding the same texts: under 2 ms.
+// RemoteConfig's frame step once the fresh values are in: under 50 ns and no
+// allocation.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "ads/BannerAds.h"
+#include "app/GameConstants.h"
+#include "engine/log/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/CountingAllocator.h"
@@ -120,6 +127,54 @@ void BM_ReadSongCatalogue(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadSongCatalogue)->Unit(benchmark::kMillisecond);
+
+// Every key of the table with a usable text, and an override object for the
+// first 20 keys, in the local service's file; its values are ready after
+// two frames and a first load has filled the cache.
+RemoteConfig* ReadyRemoteConfig(engine::testing::HeadlessEngine& app) {
+  nlohmann::json values = nlohmann::json::object();
+  nlohmann::json overrides = nlohmann::json::object();
+  for (const RemoteField& field : GameConstants::RemoteFields()) {
+    const char* text = field.kind() == RemoteKind::Int      ? "3"
+                       : field.kind() == RemoteKind::Float  ? "1.5"
+                       : field.kind() == RemoteKind::Colour ? "#102030"
+                                                            : "remote";
+    values[field.key] = text;
+    if (overrides.size() < 20) overrides[field.key] = text;
+  }
+  values["MULTI_CONFIG"] = overrides;
+  std::ofstream(app.dataFolder() / "remote_config.json") << values.dump();
+  auto* config = engine::GameObject::New("RemoteConfig")->AddComponent<RemoteConfig>();
+  app.RunFrames(2);
+  return config;
+}
+
+void BM_RemoteConfigFreshLoad(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);  // the float lines are not what is measured
+  ReadyRemoteConfig(app);
+  RemoteConfig::LoadNewConfig();
+  for (auto _ : state) {
+    RemoteConfig::LoadNewConfig();
+    benchmark::DoNotOptimize(GameConstants::DBSPEED);
+  }
+}
+BENCHMARK(BM_RemoteConfigFreshLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_RemoteConfigFrameAfterLoad(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  RemoteConfig* config = ReadyRemoteConfig(app);
+  const uint64_t before = engine::testing::AllocationCount();
+  for (auto _ : state) {
+    config->Update();
+    benchmark::DoNotOptimize(config->isLoad);
+  }
+  state.counters["allocs_per_frame"] =
+      double(engine::testing::AllocationCount() - before) / double(state.iterations());
+  state.counters["loaded"] = config->isLoad ? 1 : 0;
+}
+BENCHMARK(BM_RemoteConfigFrameAfterLoad);
 
 }  // namespace
 

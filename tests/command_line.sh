@@ -73,13 +73,15 @@ grep -qxF "game: wall_clock.txt: unreadable time 'tomorrow'" "$out/stderr" ||
 [ -d "$out/zero" ] || fail "--data-dir did not create its folder"
 # The script's quit ends the run after the frame that starts 1 s in (frame
 # 61); with no game controller there is no play line, only the selection
-# line once the start-up loader has made the play state, and the ads line
-# once it has made the ads manager.
+# line once the start-up loader has made the play state, the ads line
+# once it has made the ads manager, and the remote line once it has made
+# the remote configuration.
 "$game" --headless --input-script "$out/good-script.txt" --data-dir "$out/script" >"$out/stdout" 2>/dev/null
 status=$?
 [ $status -eq 0 ] || fail "a good input script: exit $status"
 head -n 1 "$out/stdout" | grep -qx "scene: [A-Za-z]* frames: 61" &&
-  [ "$(grep -vc -e "^selection: " -e "^ads: " "$out/stdout")" -eq 1 ] && ! grep -q "^play: " "$out/stdout" ||
+  [ "$(grep -vc -e "^selection: " -e "^ads: " -e "^remote: " "$out/stdout")" -eq 1 ] &&
+  grep -q "^remote: loaded " "$out/stdout" && ! grep -q "^play: " "$out/stdout" ||
   fail "a good input script: $(cat "$out/stdout")"
 
 # --- runs of one length end the same way ----------------------------------------

@@ -14,7 +14,7 @@
 namespace {
 
 // Every key with its built-in value (the same as the repository file's).
-const std::array<std::pair<std::string_view, std::string_view>, 24> kBuiltIn = {{
+const std::array<std::pair<std::string_view, std::string_view>, 25> kBuiltIn = {{
     {"PACKAGE_ID", "com.example.rhythmbattle"},
     {"STORE_URL_BASE", "https://store.example.com/store/apps/details?id="},
     {"CHAT_INVITE_URL", "https://chat.example.com/invite/rhythmbattle"},
@@ -39,6 +39,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 24> kBuiltIn = {
     {"COUNTER_SERVICE_URL", "https://counter.example.com"},
     {"BANNER_CONFIG_URL", "https://config.example.com/banner"},
     {"BANNER_CONFIG_ENVIRONMENT", "production"},
+    {"REMOTE_CONFIG_URL", ""},
 }};
 
 constexpr std::string_view kEnvironmentPrefix = "GAME_";

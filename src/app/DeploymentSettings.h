@@ -20,7 +20,9 @@
 // REST_SCHEME (its callback address parts), BACKUP_SERVER_URL (its backup
 // file host), TIME_SERVICE_URL, COUNTER_SERVICE_URL (the banner click
 // count's services), BANNER_CONFIG_URL, BANNER_CONFIG_ENVIRONMENT (the
-// banner configuration service and its environment id).
+// banner configuration service and its environment id), REMOTE_CONFIG_URL
+// (an http(s) address of the remote-configuration values; empty: the data
+// folder's "remote_config.json").
 //
 // Values are never written to the log: a problem with the file is reported
 // by key or by file name only, since the analytics keys are secrets.
@@ -56,6 +58,7 @@ class DeploymentSettings {
   const std::string& SupporterCloudToken() const { return Get("SUPPORTER_CLOUD_TOKEN"); }
   const std::string& GeoServiceUrl() const { return Get("GEO_SERVICE_URL"); }
   const std::string& NetworkCheckUrl() const { return Get("NETWORK_CHECK_URL"); }
+  const std::string& RemoteConfigUrl() const { return Get("REMOTE_CONFIG_URL"); }
   // BACKEND_TIMEOUT_SECONDS as a number; 30 when it is not a positive number.
   double BackendTimeoutSeconds() const;
 

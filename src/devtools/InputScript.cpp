@@ -68,6 +68,7 @@ constexpr CommandName kCommands[] = {
     {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
     {"choose", InputScript::Command::Choose},
     {"tap-object", InputScript::Command::TapObject},
+    {"log-active", InputScript::Command::LogActive},
 };
 
 // "PATH N" of a choose; answers why not.
@@ -165,6 +166,7 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     case Command::WaitFor:
     case Command::Press:
     case Command::LogText:
+    case Command::LogActive:
     case Command::Shot:
     case Command::Scene:
     case Command::WaitLog:

@@ -31,6 +31,10 @@
 //   log-text PATH  wait until the object at PATH is active, then log
 //                  "input script: text PATH: " + its text (a label's or an
 //                  input field's)
+//   log-active PATH
+//                  wait until the object at PATH exists under an active
+//                  parent, then log "input script: active PATH <0|1>" (whether
+//                  it shows); a PATH without "/" is found only while active
 //   choose PATH N  wait until the drop-down at PATH is active and holds an
 //                  option N (0 or more), then select it (its change event runs)
 //   wait-log TEXT  wait until a log line holding TEXT has been written since
@@ -54,7 +58,7 @@ class InputScript {
  public:
   enum class Command {
     Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject
+    TapObject, LogActive
   };
 
   struct Step {
@@ -64,7 +68,7 @@ class InputScript {
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
-    std::string text;     // wait-for, press, drag, type, log-text: object path; shot: file; scene: name;
+    std::string text;     // wait-for, press, drag, type, log-text, log-active: object path; shot: file; scene: name;
                           // wait-log: text
     std::string typed;    // type: the text typed
     int option = 0;       // choose: the option's position

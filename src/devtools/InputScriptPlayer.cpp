@@ -156,6 +156,8 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return Choose(step);
     case Command::TapObject:
       return TapObject(step);
+    case Command::LogActive:
+      return LogActive(step);
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -243,6 +245,22 @@ bool InputScriptPlayer::LogText(const InputScript::Step& step) {
     return false;
   }
   engine::Log::Info("input script: text " + step.text + ": " + text);
+  return true;
+}
+
+bool InputScriptPlayer::LogActive(const InputScript::Step& step) const {
+  // A hidden object is not found by path, so it is looked up under its
+  // parent, which has to be showing.
+  const size_t slash = step.text.rfind('/');
+  const engine::GameObject* object = nullptr;
+  if (slash == std::string::npos || slash == 0) {
+    object = engine::Find(step.text);
+  } else if (const engine::GameObject* parent = engine::Find(std::string_view(step.text).substr(0, slash))) {
+    const engine::Transform* child = parent->transform()->Find(std::string_view(step.text).substr(slash + 1));
+    object = child ? child->gameObject() : nullptr;
+  }
+  if (!object) return false;
+  engine::Log::Info("input script: active " + step.text + " " + (object->activeInHierarchy() ? "1" : "0"));
   return true;
 }
 

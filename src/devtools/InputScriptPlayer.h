@@ -108,6 +108,7 @@ class InputScriptPlayer {
   bool Drag(const InputScript::Step& step);
   bool Type(const InputScript::Step& step);
   bool LogText(const InputScript::Step& step);
+  bool LogActive(const InputScript::Step& step) const;
   bool Choose(const InputScript::Step& step);
   bool TapObject(const InputScript::Step& step);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});

@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "engine/core/Objects.h"
@@ -24,6 +25,7 @@
 #include "modes/challenge/ChallengeGameResult.h"
 #include "modes/challenge/ChallengeGameRules.h"
 #include "modes/two-player/TwoPlayerMatch.h"
+#include "online/RemoteConfig.h"
 #include "util/TextUtil.h"
 
 namespace {
@@ -172,4 +174,12 @@ std::optional<std::string> RunReport::ChallengeLine() {
          ToString(level ? level->gameModeChallenge : GameMode::FreePlay) + " got-over " +
          (achievement->IsGotOver(challenge->id) ? "1" : "0") + " by-ads " +
          (achievement->IsGotOverByAds(challenge->id) ? "1" : "0") + ChallengeEndingSuffix();
+}
+
+std::optional<std::string> RunReport::RemoteLine() {
+  const RemoteConfig* remote = RemoteConfig::ins.get();
+  if (!remote) return std::nullopt;
+  return "remote: loaded " + std::string(remote->isLoad ? "1" : "0") + " ISCLLAPI " +
+         std::to_string(GameConstants::ISCLLAPI) + " TPGSCSA " + std::to_string(GameConstants::TPGSCSA) +
+         " DBSPEED " + TextUtil::ShortestText(GameConstants::DBSPEED);
 }

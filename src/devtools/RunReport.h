@@ -34,7 +34,7 @@
 // own character, "none" for a stage without a companion), the note theme
 // the tap area took and the custom health bar's id (or "stage").
 //
-// Whenever an ads manager exists, the last line is
+// Whenever an ads manager exists, the next line is
 //   ads: banner <0|1> ratio <BannerArea::heightDevideWidth, 4 decimals>
 //        app-open <app-open ads shown> (one line)
 // where banner says whether the banner is on screen.
@@ -76,4 +76,9 @@ class RunReport {
   // challenge game has ended in this run it goes on " result <WIN|LOSE|
   // CHALLENGE_BROKEN> coins <DataTransaction coinBonus>".
   static std::optional<std::string> ChallengeLine();
+
+  // "remote: loaded <isLoad 0|1> ISCLLAPI <n> TPGSCSA <n> DBSPEED <shortest
+  // text>" whenever a remote configuration exists (the last line), so a run
+  // shows whether fresh values arrived and which values the tunables hold.
+  static std::optional<std::string> RemoteLine();
 };

@@ -37,6 +37,8 @@
 #include "engine/store/AppPaths.h"
 #include "main/CommandLine.h"
 #include "online/RemoteConfig.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/LocalAnalytics.h"
 
 namespace {
 
@@ -66,6 +68,14 @@ void HoldChosenPlay(const std::string& songId, std::optional<Difficulty> difficu
         break;
       }
   });
+}
+
+// The remote values come from REMOTE_CONFIG_URL when the deployment sets
+// one; the local service's first read is still to come, so it takes it.
+void UseRemoteConfigUrl() {
+  const std::string url = DeploymentSettings::Load().RemoteConfigUrl();
+  if (url.empty()) return;
+  if (auto* local = dynamic_cast<engine::LocalAnalytics*>(&engine::Analytics::Get())) local->set_remoteConfigUrl(url);
 }
 
 // The world resets a faked clock when it is made, so the fake goes in after.
@@ -150,6 +160,7 @@ int main(int argc, char** argv) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
     // The store link and the backend bodies must name the same package.
     engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
+    UseRemoteConfigUrl();
     ApplyWallClock(wallClock, r.headless());
     if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
     RegisterGameScenes();  // registrations belong to this world, so they follow it
@@ -191,6 +202,7 @@ int main(int argc, char** argv) {
     if (std::optional<std::string> cosmetics = RunReport::CosmeticsLine()) std::printf("%s\n", cosmetics->c_str());
     if (std::optional<std::string> ads = RunReport::AdsLine()) std::printf("%s\n", ads->c_str());
     if (std::optional<std::string> challenge = RunReport::ChallengeLine()) std::printf("%s\n", challenge->c_str());
+    if (std::optional<std::string> remote = RunReport::RemoteLine()) std::printf("%s\n", remote->c_str());
   }
   if (unknownSong) return 2;
   if (scriptPlayer && scriptPlayer->shotFailed()) screenshotFailed = true;

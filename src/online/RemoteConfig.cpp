@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/GameConstants.h"
 #include "engine/core/Objects.h"
+#include "engine/log/Log.h"
+#include "engine/render/RichText.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/PreferenceStore.h"
 
 namespace {
+
+constexpr size_t kLongestKey = 12;
 
 std::string_view TrimBlanks(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n\f\v";
@@ -19,107 +27,120 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
+std::optional<int32_t> ParseWhole(std::string_view text) {
   text = TrimBlanks(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  T value{};
+  // from_chars takes a leading "-" but not "+"; a "+" may only precede digits.
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && (text.front() < '0' || text.front() > '9'))) return std::nullopt;
+  int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return false;
-  out = value;
-  return true;
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<float> ParseDecimal(std::string_view text) {
+  text = TrimBlanks(text);
+  const bool plus = !text.empty() && text.front() == '+';
+  if (plus) text.remove_prefix(1);
+  if (text.empty() || (plus && text.front() == '-')) return std::nullopt;
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  // "inf" and "nan" parse, but no tunable can use them.
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<engine::Color> ParseHexColour(std::string_view text) {
+  text = TrimBlanks(text);
+  if (text.empty() || text.front() != '#') return std::nullopt;  // names are not accepted
+  return engine::ParseHtmlColor(text);
+}
+
+std::string FloatText(float value) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// The override object of one lookup or one load: the members of a
+// "MULTI_CONFIG" text that holds "{" and reads as a JSON object.
+class Overrides {
+ public:
+  explicit Overrides(std::string_view multi) {
+    if (multi.find('{') == std::string_view::npos) return;
+    nlohmann::json parsed = nlohmann::json::parse(multi, nullptr, false);
+    if (parsed.is_discarded()) {
+      // A bad remote text must not stop the game: no member overrides.
+      engine::Log::Warning("RemoteConfig: MULTI_CONFIG is not valid JSON; no key is overridden");
+      return;
+    }
+    if (parsed.is_object()) object_ = std::move(parsed);
+  }
+
+  // The member's text for `key`; a JSON null member gives `defaultValue`.
+  std::optional<std::string> Find(std::string_view key, std::string_view defaultValue) const {
+    if (!object_.is_object()) return std::nullopt;
+    const auto it = object_.find(key);
+    if (it == object_.end()) return std::nullopt;
+    if (it->is_null()) return std::string(defaultValue);
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+
+ private:
+  nlohmann::json object_;
+};
+
+// The key's own text: the service's when ready (then cached when it
+// differs from the cache), else the cached one, else `defaultValue`.
+std::string OwnValue(std::string_view key, std::string_view defaultValue) {
+  engine::PreferenceStore& store = engine::PreferenceStore::Default();
+  std::optional<std::string> cached = store.FindString(key);
+  if (!RemoteConfig::IsRemoteConfigsReady()) return cached ? std::move(*cached) : std::string(defaultValue);
+  std::string value = RemoteConfig::GetRemoteConfigsValueAsString(key, defaultValue);
+  if (!cached || *cached != value) store.SetString(key, value);
+  return value;
+}
+
+const std::string* DevelopmentValue(std::string_view key) {
+  if (!RemoteConfig::developmentMode) return nullptr;
+  const auto& keys = RemoteConfig::devOverrideKeys;
+  const auto it = std::ranges::find(keys, key);
+  return it == keys.end() ? nullptr : &RemoteConfig::devOverrideValues[it - keys.begin()];
+}
+
+// One lookup with the override object already resolved (`overrides` is
+// null for the override key itself).
+std::string Resolve(std::string_view key, std::string_view defaultValue, const Overrides* overrides) {
+  if (key.size() > kLongestKey) engine::Log::Error("ERROR : KEY IS NOT ALLOW THAN 12");
+  if (const std::string* development = DevelopmentValue(key)) return *development;
+  std::string value = OwnValue(key, defaultValue);
+  if (!overrides) return value;
+  if (std::optional<std::string> member = overrides->Find(key, defaultValue)) return std::move(*member);
+  return value;
+}
+
+std::string Lookup(std::string_view key, std::string_view defaultValue) {
+  if (key == RemoteConfig::multiConfigKey) return Resolve(key, defaultValue, nullptr);
+  const Overrides overrides(Resolve(RemoteConfig::multiConfigKey, defaultValue, nullptr));
+  return Resolve(key, defaultValue, &overrides);
+}
+
+int32_t WholeOr(const std::string& text, int32_t defaultValue) { return ParseWhole(text).value_or(defaultValue); }
+
+float DecimalOr(std::string_view key, const std::string& text, float defaultValue) {
+  const std::optional<float> value = ParseDecimal(text);
+  if (!value) return defaultValue;
+  engine::Log::Info(std::string(key) + " = " + FloatText(*value));
+  return *value;
+}
+
+engine::Color ColourOr(const std::string& text, engine::Color defaultValue) {
+  return ParseHexColour(text).value_or(defaultValue);
 }
 
 }  // namespace
-
-const std::vector<std::string_view>& RemoteConfig::CatalogueKeys() {
-  static const std::vector<std::string_view> keys{"ISCLLAPI", "ETLSD",  "SONGDTURL", "NHEXSONG", "NHEDD",
-                                                  "ISLKSWCH", "ISLOCKNTUP", "NCOINUES", "NSBSMUBC", "NCIFESNU",
-                                                  "ICOINSE",  "SDWEEKSRT", "NATUSONG", "EGABL",    "GABDG",
-                                                  "TIMEYTLOAD"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::FirstLaunchKeys() {
-  static const std::vector<std::string_view> keys{"TUTOSID", "IGTSGIFT", "OBOXT", "ISOPNINTU"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::SongListKeys() {
-  static const std::vector<std::string_view> keys{"CSONGOE"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::CustomContentKeys() {
-  static const std::vector<std::string_view> keys{"CUSTOMMOS"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::RewardKeys() {
-  static const std::vector<std::string_view> keys{"ISLOGINBE", "NUMUW", "TFMUW", "CHMUW", "THMUW", "SGMUW", "CTMUW"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::AdsKeys() {
-  static const std::vector<std::string_view> keys{"TBTAVIDEO", "TBTAVIDEO2", "NTPGCSADS", "ISBINGAME", "NUMLVSBING",
-                                                  "ADMOBAEM",  "ADSVOLUME",  "ADSBANNER", "ADSFULLID", "ADSREWARD",
-                                                  "ADSREFULL", "ADSOPENID",  "NTPGCSOADS", "NTSAOD",   "TBNAAAOA",
-                                                  "TIMEWLAOA", "TPGSCSA"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::SupportKeys() {
-  static const std::vector<std::string_view> keys{"CSFBU", "CSYTU", "CSDISU", "CSTTU", "COUNTRYNCA"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::CosmeticKeys() {
-  static const std::vector<std::string_view> keys{"CHACU", "NCBCMUBC", "NCIFECNU", "NCUCHARD", "CHEALTHBARE"};
-  return keys;
-}
-
-const std::vector<std::string_view>& RemoteConfig::BannerKeys() {
-  static const std::vector<std::string_view> keys{"UNAB", "ISSHADSPU", "ISGBANNERFU", "ISUSEBSER"};
-  return keys;
-}
-
-bool RemoteConfig::IsApplied(std::string_view key) {
-  using KeyList = const std::vector<std::string_view>& (*)();
-  static constexpr KeyList kLists[] = {&CatalogueKeys, &FirstLaunchKeys, &SongListKeys, &CustomContentKeys,
-                                       &RewardKeys,    &AdsKeys,         &SupportKeys,  &CosmeticKeys,
-                                       &BannerKeys};
-  return std::ranges::any_of(kLists, [key](KeyList list) {
-    const std::vector<std::string_view>& keys = list();
-    return std::ranges::find(keys, key) != keys.end();
-  });
-}
-
-void RemoteConfig::Update() {
-  if (isLoad || !engine::Analytics::Get().IsRemoteConfigsReady()) return;
-  isLoad = true;
-  LoadNewConfig();
-  onRemoteConfigLoad.Invoke();
-}
-
-void RemoteConfig::LoadNewConfig() {
-  const engine::AnalyticsService& analytics = engine::Analytics::Get();
-  for (const RemoteField& remote : GameConstants::RemoteFields()) {
-    if (!IsApplied(remote.key)) continue;
-    const std::string missing = std::string(1, char(1)) + "absent";
-    const std::string text = analytics.GetRemoteConfigsValueAsString(remote.key, missing);
-    if (text == missing) continue;
-    bool applied = false;
-    if (auto* intField = std::get_if<int32_t*>(&remote.field)) {
-      applied = ParseNumber(text, **intField);
-    } else if (auto* floatField = std::get_if<float*>(&remote.field)) {
-      applied = ParseNumber(text, **floatField);
-    } else if (auto* textField = std::get_if<std::string*>(&remote.field)) {
-      **textField = text;
-      applied = true;
-    }
-    if (applied) engine::PreferenceStore::Default().SetString(remote.key, text);
-  }
-}
 
 void RemoteConfig::Awake() {
   if (ins && ins.get() != this) {
@@ -128,17 +149,62 @@ void RemoteConfig::Awake() {
   }
   ins = engine::Ref<RemoteConfig>(this);
   engine::DontDestroyOnLoad(gameObject());
+  LoadNewConfig();
+  engine::Log::Info("RemoteConfig: cached values applied");
+  onRemoteConfigLoad.Invoke();
 }
 
-int32_t RemoteConfig::GetRemoteInt(std::string_view key, int32_t fallback) {
-  const std::string cached = engine::PreferenceStore::Default().GetString(key);
-  std::string_view text = TrimBlanks(cached);
-  // from_chars takes a leading "-" but not "+"; a "+" may only precede digits.
-  const bool plus = !text.empty() && text.front() == '+';
-  if (plus) text.remove_prefix(1);
-  if (text.empty() || (plus && (text.front() < '0' || text.front() > '9'))) return fallback;
-  int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return fallback;
-  return value;
+void RemoteConfig::Update() {
+  // A later instance runs until its deferred removal; it loads nothing.
+  if (isLoad || ins.get() != this || !IsRemoteConfigsReady()) return;
+  isLoad = true;
+  LoadNewConfig();
+  engine::Log::Info("RemoteConfig: fresh values applied");
+  onRemoteConfigLoad.Invoke();
+}
+
+void RemoteConfig::LoadNewConfig() {
+  const Overrides overrides(Resolve(multiConfigKey, {}, nullptr));
+  for (const RemoteField& remote : GameConstants::RemoteFields()) {
+    const std::string_view key = remote.key;
+    std::visit(
+        [&](auto* field) {
+          using Field = std::remove_pointer_t<decltype(field)>;
+          if constexpr (std::is_same_v<Field, int32_t>) {
+            *field = WholeOr(Resolve(key, {}, &overrides), *field);
+          } else if constexpr (std::is_same_v<Field, float>) {
+            *field = DecimalOr(key, Resolve(key, {}, &overrides), *field);
+          } else if constexpr (std::is_same_v<Field, std::string>) {
+            *field = Resolve(key, *field, &overrides);
+          } else {
+            *field = ColourOr(Resolve(key, {}, &overrides), *field);
+          }
+        },
+        remote.field);
+  }
+}
+
+bool RemoteConfig::IsRemoteConfigsReady() {
+  return developmentMode || engine::Analytics::Get().IsRemoteConfigsReady();
+}
+
+std::string RemoteConfig::GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue) {
+  if (developmentMode && key == multiConfigKey) return {};
+  return engine::Analytics::Get().GetRemoteConfigsValueAsString(key, defaultValue);
+}
+
+std::string RemoteConfig::GetRemoteString(std::string_view key, std::string_view defaultValue) {
+  return Lookup(key, defaultValue);
+}
+
+int32_t RemoteConfig::GetRemoteInt(std::string_view key, int32_t defaultValue) {
+  return WholeOr(Lookup(key, {}), defaultValue);
+}
+
+float RemoteConfig::GetRemoteFloat(std::string_view key, float defaultValue) {
+  return DecimalOr(key, Lookup(key, {}), defaultValue);
+}
+
+engine::Color RemoteConfig::GetRemoteColor(std::string_view key, engine::Color defaultValue) {
+  return ColourOr(Lookup(key, {}), defaultValue);
 }

@@ -7,22 +7,27 @@
 // and is kept across scene changes; a later one destroys its own object
 // (deferred), leaving `ins` and the handlers attached to it untouched.
 //
-// So far it has the instance, the load event, the whole-number getter over
-// the cached text, and the first load: once the engine's analytics service
-// reports its remote values ready, the per-frame step sets `isLoad` and runs
-// LoadNewConfig, then raises onRemoteConfigLoad. LoadNewConfig covers the
-// keys the catalogue and the asset delivery read (CatalogueKeys) and those
-// of the first-launch tutorial (FirstLaunchKeys), the song lists'
-// option cells (SongListKeys) and the chosen stage and music
-// (CustomContentKeys); the
-// remote-configuration item adds the rest, the refresh on fresh values and
-// the override object.
+// The tunables of GameConstants are written twice per run at most: at
+// creation from the cache (the analytics service is normally not ready
+// yet), and in the first frame in which the service reports its values
+// ready (fresh values, which also reach the cache). Each load raises
+// onRemoteConfigLoad; later values of the service reach the tunables only at
+// the next launch, through the cache.
+//
+// Lookups resolve a key's text by precedence: the development table (in
+// development mode only), a member of the override object "MULTI_CONFIG",
+// the service's value (when ready), the cached text, the caller's default.
+// Numbers are read in the invariant form ("." decimal point, no group
+// separators), the form the operator writes, so a device locale never
+// changes a tunable.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 class RemoteConfig : public engine::Component {
@@ -30,6 +35,16 @@ class RemoteConfig : public engine::Component {
 
  public:
   static inline engine::Ref<RemoteConfig> ins;
+
+  // The key whose value may be a JSON object overriding any other key.
+  static constexpr std::string_view multiConfigKey = "MULTI_CONFIG";
+  // Answered from this table in development mode, parallel lists.
+  static inline const std::vector<std::string> devOverrideKeys{"OBOXT"};
+  static inline const std::vector<std::string> devOverrideValues{"2.5"};
+  // Development mode: the values count as ready at once, "MULTI_CONFIG"
+  // reads as empty and the development table answers first. There is no
+  // authoring environment in this game, so it stays false; tests set it.
+  static inline bool developmentMode = false;
 
   // Raised on the main thread after each load of remote values into
   // GameConstants. Handlers attach with Add and detach with Remove.
@@ -39,40 +54,31 @@ class RemoteConfig : public engine::Component {
   // immediately before LoadNewConfig and the load event.
   bool isLoad = false;
 
-  // The keys LoadNewConfig copies, all GameConstants fields of the same name.
-  static const std::vector<std::string_view>& CatalogueKeys();
-  // The first-launch game's song and switch, the hit window and the
-  // tutorial's record; a value arriving during the game replaces the live one.
-  static const std::vector<std::string_view>& FirstLaunchKeys();
-  // The song lists' switch of the cells with the song-option button.
-  static const std::vector<std::string_view>& SongListKeys();
-  // Which of a chosen stage and a chosen music the next game applies.
-  static const std::vector<std::string_view>& CustomContentKeys();
-  // The login bonus's switch and the mode lockers' required weeks.
-  static const std::vector<std::string_view>& RewardKeys();
-  // The ads' timing, switches and unit ids.
-  static const std::vector<std::string_view>& AdsKeys();
-  // The support screen's links and the contact notice's countries.
-  static const std::vector<std::string_view>& SupportKeys();
-  // The character skins: the resource manager's address and the prices.
-  static const std::vector<std::string_view>& CosmeticKeys();
-  // The home and week banners' source switches and the REST backup switch.
-  static const std::vector<std::string_view>& BannerKeys();
-  // Whether LoadNewConfig copies `key`: it stands in one of the lists above.
-  static bool IsApplied(std::string_view key);
-
   void Awake() override;
   void Update() override;
 
-  // Copies each remote value of a key IsApplied() names that is present into its
-  // GameConstants field (the field keeps its value when the key is absent
-  // or does not parse as the field's type) and caches the text in the
-  // preference store under its key.
+  // Every remote field of GameConstants, in RemoteFields() order, gets the
+  // typed getter's result with its current value as the default, so an
+  // absent or unusable value leaves it as it is. The override object is
+  // resolved and parsed once per load, and a cache entry is written only when
+  // its text changes.
   static void LoadNewConfig();
 
-  // The text cached under `key` read as a whole number: optional blanks
-  // around it and one leading sign, then digits only (no decimal point, no
-  // group separators), within 32 bits. `fallback` for an absent or empty
-  // text or anything else.
-  static int32_t GetRemoteInt(std::string_view key, int32_t fallback);
+  // True in development mode, else the analytics service's readiness.
+  static bool IsRemoteConfigsReady();
+  // The service's text for `key` (`defaultValue` when it has none); in
+  // development mode "MULTI_CONFIG" reads as "".
+  static std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue);
+
+  // The resolved text (see above). Keys longer than 12 characters log an
+  // error and are still looked up. When the values are ready the service's
+  // text is cached under the key, also when the override object wins.
+  static std::string GetRemoteString(std::string_view key, std::string_view defaultValue = {});
+  // Optional blanks around it and one leading sign, then digits only, within
+  // 32 bits; `defaultValue` for anything else.
+  static int32_t GetRemoteInt(std::string_view key, int32_t defaultValue);
+  // A finite decimal number; logs "KEY = value" when one is read.
+  static float GetRemoteFloat(std::string_view key, float defaultValue);
+  // "#" and 3, 4, 6 or 8 hexadecimal digits; colour names give the default.
+  static engine::Color GetRemoteColor(std::string_view key, engine::Color defaultValue);
 };

@@ -302,3 +302,23 @@ TEST(LevelControllerSongLists, ClearingCachedAssetsForgetsEverySongsAssetTime) {
   level->songData.reset();
   EXPECT_TRUE(level->ClearAllCachedSongAssets()) << "no catalogue: nothing to delete";
 }
+
+// The remote key's derived rules over catalogues of the size they name.
+TEST(LevelControllerSongLists, WeekDigitsThreeOneTwoOverFiveWeeksThenTheUnnamedOnes) {
+  engine::testing::HeadlessEngine app;
+  GameConstants::SDWEEKSRT = 312;
+  LevelController* level = MakePlayState(MakeCatalogue(
+      {MakeSong("w0", 0), MakeSong("w1", 1), MakeSong("w2", 2), MakeSong("w3", 3), MakeSong("w4", 4)}));
+  EXPECT_EQ(Ids(level->listAllSong), (std::vector<std::string>{"w2", "w0", "w1", "w3", "w4"}));
+}
+
+TEST(LevelControllerSongLists, TheDefaultPricingStepPricesPositionsFiveTenAndFifteenInCoins) {
+  engine::testing::HeadlessEngine app;
+  auto catalogue = MakeWeeks(4, 4);
+  for (auto& song : catalogue->listSong) {
+    song->unlockType = SongUnlockType::BY_EVENT;
+    song->numCoinUnlock = 77;
+  }
+  MakePlayState(catalogue);
+  EXPECT_EQ(Prices(*catalogue), "E77 A0 A0 A0 A0 C120 A0 A0 A0 A0 C180 A0 A0 A0 A0 C240");
+}

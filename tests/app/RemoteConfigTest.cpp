@@ -43,8 +43,9 @@ TEST(RemoteConfig, TheFirstInstanceIsKeptAndALaterOneRemovesItsObject) {
   EXPECT_EQ(RemoteConfig::ins.get(), first);
   EXPECT_EQ(engine::Find("Another remote config"), nullptr);
   EXPECT_EQ(engine::FindObjectsOfType<RemoteConfig>().size(), 1u);
+  const int afterFrame = calls;  // the fresh load's, when the values were ready
   first->onRemoteConfigLoad.Invoke();
   first->onRemoteConfigLoad.Remove(handler);
   first->onRemoteConfigLoad.Invoke();
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls, afterFrame + 1);
 }

@@ -266,6 +266,26 @@ TEST_F(InputScriptPlayerTest, TypeSetsAFieldsTextAsTypingWouldAndLogTextLogsIt) 
   EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: text Label: 2,500"), 1);
 }
 
+TEST_F(InputScriptPlayerTest, LogActiveWaitsForTheParentThenLogsWhetherTheObjectShows) {
+  engine::Canvas* canvas = engine::NewCanvas("Canvas");
+  engine::GameObject* modes = engine::NewUIObject("Modes", canvas->transform(), {300, 300});
+  engine::NewUIObject("Shown", modes->transform(), {100, 60});
+  engine::NewUIObject("Hidden", modes->transform(), {100, 60})->SetActive(false);
+  modes->SetActive(false);
+  Play("log-active Canvas/Modes/Shown\nlog-active Canvas/Modes/Hidden\nlog-active Canvas/Modes/Later\nquit\n");
+  app_.RunFrames(2);
+  EXPECT_FALSE(app_.logs().Contains("input script: active")) << "the parent is hidden";
+  modes->SetActive(true);
+  app_.RunFrames(2);
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: active Canvas/Modes/Shown 1"), 1);
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: active Canvas/Modes/Hidden 0"), 1);
+  EXPECT_FALSE(QuitAsked()) << "waits for an object that does not exist yet";
+  engine::NewUIObject("Later", modes->transform(), {100, 60});
+  app_.RunFrames(2);
+  EXPECT_EQ(app_.logs().Count(engine::LogLevel::Info, "input script: active Canvas/Modes/Later 1"), 1);
+  EXPECT_TRUE(QuitAsked());
+}
+
 TEST_F(InputScriptPlayerTest, ChooseWaitsForTheDropDownAndItsOptionThenSelectsIt) {
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
   engine::GameObject* box = engine::NewUIObject("Kind", canvas->transform(), {300, 60});

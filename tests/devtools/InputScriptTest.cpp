@@ -202,6 +202,12 @@ TEST(InputScript, TypeTakesOnePathWordAndTheRestAsTheTextAndLogTextAPath) {
   EXPECT_EQ(error, "input script: line 1: type needs an object path");
   EXPECT_FALSE(InputScript::Parse("log-text", &error));
   EXPECT_EQ(error, "input script: line 1: log-text needs an object path");
+  const std::optional<InputScript> active = InputScript::Parse("log-active Canvas/Modes/Two Jiver\n", &error);
+  ASSERT_TRUE(active) << error;
+  EXPECT_EQ(active->steps()[0].command, InputScript::Command::LogActive);
+  EXPECT_EQ(active->steps()[0].text, "Canvas/Modes/Two Jiver");
+  EXPECT_FALSE(InputScript::Parse("log-active", &error));
+  EXPECT_EQ(error, "input script: line 1: log-active needs an object path");
 }
 
 TEST(InputScript, ChooseTakesAPathWordAndAnOptionNumber) {

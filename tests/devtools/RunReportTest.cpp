@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
@@ -20,6 +21,7 @@
 #include "hud/HealthBar.h"
 #include "modes/two-player/BattlePlayer.h"
 #include "modes/two-player/TwoPlayerMatch.h"
+#include "online/RemoteConfig.h"
 
 namespace {
 
@@ -49,6 +51,17 @@ TEST(RunReport, NoControllerNoLine) {
   object->AddComponent<GameController>();
   engine::DestroyImmediate(object);
   EXPECT_FALSE(RunReport::PlayLine());
+}
+
+TEST(RunReport, TheRemoteLineShowsTheLoadAndThreeTunablesInTheirShortestForm) {
+  engine::testing::HeadlessEngine app;
+  EXPECT_FALSE(RunReport::RemoteLine());
+  RemoteConfig* config = engine::GameObject::New("RemoteConfig")->AddComponent<RemoteConfig>();
+  EXPECT_EQ(RunReport::RemoteLine(), "remote: loaded 0 ISCLLAPI 0 TPGSCSA 2 DBSPEED 6.25");
+  config->isLoad = true;
+  GameConstants::ISCLLAPI = 1;
+  GameConstants::DBSPEED = 5.5f;
+  EXPECT_EQ(RunReport::RemoteLine(), "remote: loaded 1 ISCLLAPI 1 TPGSCSA 2 DBSPEED 5.5");
 }
 
 TEST(RunReport, TheLineCarriesTheCountsAndTheBarsHealth) {

@@ -154,7 +154,10 @@ TEST(TutorialGame, TeachesEveryLessonOnTheTutorialSongAndGoesHome) {
   EXPECT_EQ(g.LessonLines("opponent-note"), 1);
   EXPECT_EQ(g.LessonLines("long-note"), 1);
   EXPECT_EQ(g.LessonLines("wrong-tap"), 1);
-  EXPECT_FALSE(engine::PreferenceStore::Default().HasKey("ISOPNINTU")) << "the tutorial's record is never stored";
+  // The remote load caches the service's text for the key (empty here, as
+  // it has none); the tutorial's own 0 and 1 never reach the store.
+  EXPECT_EQ(engine::PreferenceStore::Default().FindString("ISOPNINTU").value_or(""), "")
+      << "the tutorial's record is never stored";
 }
 
 }  // namespace

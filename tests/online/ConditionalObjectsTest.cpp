@@ -19,6 +19,7 @@
 #include "online/conditional/ObjectEnableByGameModeCondition.h"
 #include "online/conditional/ObjectEnableController.h"
 #include "online/conditional/ObjectEnableManager.h"
+#include "RecordingAnalytics.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ class ConditionalObjects : public ::testing::Test {
   bool Shown(engine::Component* component) { return component->gameObject()->activeSelf(); }
 
   engine::testing::HeadlessEngine app;
+  // Never ready, as without network: the cached text is the remote value.
+  online_test::RecordingAnalytics& service = online_test::RecordingAnalytics::Install();
 };
 
 struct SwitchCase {

@@ -77,7 +77,7 @@ TEST(RemoteConfigSupport, TheLinksAndTheNoticeCountriesTakeTheirRemoteValues) {
 
 // The game applies a chosen stage and music only as far as this switch
 // allows (1 both, 2 the stage, 3 the music); an unreadable value keeps the
-// built-in one, stages only.
+// built-in one, stages only (the unusable text is still cached).
 TEST(RemoteConfigCustomContent, TheChosenStageAndMusicSwitchTakesItsRemoteValue) {
   struct Switch {
     const char* remote;
@@ -85,7 +85,7 @@ TEST(RemoteConfigCustomContent, TheChosenStageAndMusicSwitchTakesItsRemoteValue)
     std::string cached;
   };
   for (const Switch& c : {Switch{R"({"CUSTOMMOS": 1})", 1, "1"}, Switch{R"({"CUSTOMMOS": "3"})", 3, "3"},
-                          Switch{R"({"CUSTOMMOS": "both"})", 2, ""}}) {
+                          Switch{R"({"CUSTOMMOS": "both"})", 2, "both"}}) {
     SCOPED_TRACE(c.remote);
     engine::testing::HeadlessEngine app;
     std::ofstream(app.dataFolder() / "remote_config.json") << c.remote;

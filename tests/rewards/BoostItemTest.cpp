@@ -3,6 +3,7 @@
 // skipped ad, and a boost type outside the five.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/GameplayModifiers.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/LocalAnalytics.h"
 #include "rewards/boosts/BoostItem.h"
 #include "rewards/boosts/BoostItemRow.h"
 
@@ -89,18 +92,18 @@ TEST_F(BoostItemTest, ButtonsHideInTheModesAndSettingsThatLackTheirBoost) {
       {"OLSBT abc", GameMode::FreePlay, GameMode::FreePlay, "abc", true, true},
   };
   for (const Case& c : cases) {
-    if (c.olsbt) {
-      engine::PreferenceStore::Default().SetString("OLSBT", c.olsbt);
-    } else {
-      engine::PreferenceStore::Default().DeleteKey("OLSBT");
-    }
+    // The switch comes from the analytics service's values, which replace
+    // whatever the cache held once they are ready.
+    std::ofstream(world_.app.dataFolder() / "remote_config.json")
+        << (c.olsbt ? "{\"OLSBT\": \"" + std::string(c.olsbt) + "\"}" : std::string("{}"));
+    dynamic_cast<engine::LocalAnalytics&>(engine::Analytics::Get()).RefreshRemoteConfigs();
+    world_.app.RunFrame();
     level_->gameModeChallenge = c.challenged;
     engine::Transform* row = Row(c.mode);
     EXPECT_EQ(Button(row, "GhostTap")->activeSelf(), c.ghostTap) << c.name;
     EXPECT_EQ(Button(row, "LuckyStar")->activeSelf(), c.luckyStar) << c.name;
     EXPECT_TRUE(Button(row, "Health")->activeSelf()) << c.name;
   }
-  engine::PreferenceStore::Default().DeleteKey("OLSBT");
 }
 
 TEST_F(BoostItemTest, TheMarkFollowsTheFlagAtStart) {

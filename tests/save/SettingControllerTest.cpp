@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "SettingsTestSupport.h"
+#include "app/GameConstants.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "catalogue/SongData.h"
@@ -435,3 +436,14 @@ TEST(SettingControllerTest, RisingNotesUseTheFixedNoteUpLine) {
 }
 
 }  // namespace
+
+// The remote default of the tap-area setting picks the line for a player
+// who never changed it; a stored choice wins over it.
+TEST(SettingController, TheRemoteTapAreaDefaultPicksTheLineUntilThePlayerChooses) {
+  engine::testing::HeadlessEngine app;
+  GameConstants::TAPPOSSET = 2;
+  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 2);
+  EXPECT_FLOAT_EQ(SettingController::TapAreaPosition(), -1.9f);
+  SettingController::set_TapAreaPositionSetting(0);
+  EXPECT_FLOAT_EQ(SettingController::TapAreaPosition(), -3.9f);
+}

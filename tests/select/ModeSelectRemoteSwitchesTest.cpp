@@ -8,6 +8,7 @@
 
 #include "../app/PlayStateFixture.h"
 #include "../app/SceneFlowFixture.h"
+#include "../online/RecordingAnalytics.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/net/FakeWebTransport.h"
@@ -30,6 +31,8 @@ class ModeSelectSwitches : public SceneFlowWorld {
  protected:
   void SetUp() override {
     SceneFlowWorld::SetUp();
+    // Never ready, as without network: the cached text is the remote value.
+    online_test::RecordingAnalytics::Install();
     ModeSelectScene::Register();
     RegisterFlowScene("Other");
     play_state_test::MakePlayState(play_state_test::MakeWeeks(2, 2));

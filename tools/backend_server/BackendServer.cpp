@@ -135,12 +135,15 @@ void BackendServer::ServeCallback(const httplib::Request& request, httplib::Resp
 }
 
 bool BackendServer::AnswerRestRoute(const std::string& scenario, const std::string& route, httplib::Response& response) {
-  nlohmann::json banners;
+  nlohmann::json banners, remoteConfig;
   {
     std::lock_guard lock(mutex_);
     banners = Find(scenario)->banners;
+    remoteConfig = Find(scenario)->remoteConfig;
   }
-  if (route == "/backup/ads_master.json") {
+  if (route == "/remote-config") {
+    AnswerJson(response, 200, remoteConfig);
+  } else if (route == "/backup/ads_master.json") {
     response.set_content(WithServer(banners.dump()), "application/json");
   } else if (route == "/time/api/Time/current/zone") {
     AnswerJson(response, 200, {{"year", 2023}, {"month", 7}, {"day", 4}});
@@ -211,6 +214,8 @@ BackendServer::Scenario* BackendServer::Find(const std::string& name) {
   if (!file.is_object()) return &it->second;
   if (auto routes = file.find("routes"); routes != file.end() && routes->is_object()) it->second.routes = *routes;
   if (auto banners = file.find("banners"); banners != file.end() && banners->is_object()) it->second.banners = *banners;
+  if (auto remote = file.find("remoteConfig"); remote != file.end() && remote->is_object())
+    it->second.remoteConfig = *remote;
   if (auto boards = file.find("boards"); boards != file.end() && boards->is_object()) {
     for (const auto& [mode, players] : boards->items()) {
       if (players.is_array()) it->second.boards[mode] = players.get<Board>();
@@ -293,6 +298,7 @@ std::string BackendServer::TokenFor(const std::string& route) const {
   if (route == "/ping" || route.starts_with("/geo/")) return {};
   // The REST backend's stand-ins are public services (or a file host).
   if (route.starts_with("/backup/") || route.starts_with("/time/") || route.starts_with("/counter/") ||
+      route == "/remote-config" ||
       route == "/banner-config" || route.starts_with("/images/"))
     return {};
   if (route.starts_with("/supporter/")) return kSupporterToken;

@@ -24,6 +24,7 @@
 //   GET  /s/<scenario>/counter/hit/quillory/<name> {"success": true}
 //   GET  /s/<scenario>/banner-config               {"banner": <the "banners" list as text>}
 //   GET  /s/<scenario>/images/<name>.png           a small generated PNG
+//   GET  /s/<scenario>/remote-config               the scenario's "remoteConfig" object ({} without one)
 // The REST backend's callback sits outside the prefix:
 //   POST /callback/<key>/<credential>/<secret>     (the credential names the scenario)
 // with the Host "<key>.LIVE.localhost:<port>" (or PREVIEW). A key other than
@@ -41,6 +42,7 @@
 // Scenario files: "<scenarios>/<scenario>.json" (names of letters, digits,
 // "-" and "_" only; a missing file is an empty scenario):
 //   {"boards": {"StoryMode": [{"name", "playerId", "gamePackageId", "score"}]},
+//    "remoteConfig": {"KEY": value, ...},
 //    "routes": {"GET /leaderboard/": {"delaySeconds": 5, "status": 500,
 //               "body": "<html>", "json": {...}, "empty": true, "drop": true}}}
 // A route entry answers in place of the lists: after "delaySeconds", "drop"
@@ -92,6 +94,7 @@ class BackendServer {
     nlohmann::json routes = nlohmann::json::object();
     std::map<std::string, Board> boards;
     nlohmann::json banners = {{"list", nlohmann::json::array()}};
+    nlohmann::json remoteConfig = nlohmann::json::object();
   };
 
   void Serve(const httplib::Request& request, httplib::Response& response);

@@ -6,6 +6,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
+#include "engine/services/RemoteConfigSource.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/Files.h"
 #include "engine/store/KeptDataFiles.h"
@@ -160,6 +161,18 @@ std::map<std::string, std::string> LocalAnalytics::ReadRemoteConfigs() const {
   return values;
 }
 
+void LocalAnalytics::Deliver(State& state, std::map<std::string, std::string> values) {
+  RemoteConfigEvent event = RemoteConfigEvent::Ready;
+  if (state.ready) {
+    if (values == state.values) return;
+    event = RemoteConfigEvent::Updated;
+  }
+  state.values = std::move(values);
+  state.ready = true;
+  auto listeners = state.listeners;  // a listener may remove itself
+  for (auto& [id, listener] : listeners) listener(event);
+}
+
 void LocalAnalytics::LoadRemoteConfigsLater() {
   std::weak_ptr<State> weak = state_;
   World* world = World::Current();
@@ -170,16 +183,34 @@ void LocalAnalytics::LoadRemoteConfigsLater() {
     auto state = weak.lock();
     World* now = World::Current();
     if (!state || !now || now->epoch() != epoch) return;
-    auto values = ReadRemoteConfigs();
-    RemoteConfigEvent event = RemoteConfigEvent::Ready;
-    if (state->ready) {
-      if (values == state->values) return;
-      event = RemoteConfigEvent::Updated;
+    if (!remoteConfigUrl_.empty()) {
+      FetchRemoteConfigs(epoch);
+      return;
     }
-    state->values = std::move(values);
-    state->ready = true;
-    auto listeners = state->listeners;  // a listener may remove itself
-    for (auto& [id, listener] : listeners) listener(event);
+    Deliver(*state, ReadRemoteConfigs());
+  });
+}
+
+void LocalAnalytics::FetchRemoteConfigs(uint64_t epoch) {
+  auto source = std::make_shared<RemoteConfigSource>(RemoteConfigSource::FromUrl(remoteConfigUrl_));
+  std::shared_ptr<RemoteConfigFetch> fetch = source->Fetch();
+  // The fetch runs this callback itself, so a plain pointer to it is valid
+  // here (a shared one would keep the fetch alive through itself).
+  RemoteConfigFetch* running = fetch.get();
+  std::weak_ptr<State> weak = state_;
+  fetch->OnCompleted([weak, epoch, source, running] {
+    auto state = weak.lock();
+    World* now = World::Current();
+    if (!state || !now || now->epoch() != epoch) return;
+    if (!running->succeeded()) {
+      // Not "ready with nothing": that would replace every cached value.
+      Log::Warning(state->ready ? "LocalAnalytics: remote configuration refresh failed; the last values stay"
+                                : "LocalAnalytics: remote configuration fetch failed; the values stay not ready");
+      return;
+    }
+    std::map<std::string, std::string> values;
+    for (auto& [key, value] : running->values().items()) values[key] = ValueText(value);
+    Deliver(*state, std::move(values));
   });
 }
 

@@ -22,6 +22,13 @@
 // RefreshRemoteConfigs reads again and raises Updated when the values changed.
 // A missing or malformed file gives an empty configuration that is still
 // ready, so the game falls back to its defaults instead of waiting for ever.
+//
+// With an http(s) address set (set_remoteConfigUrl, before the first read)
+// the flat object comes from that address instead of the file. The values
+// are not ready while the fetch runs and become ready with the fetched
+// object. A failed fetch leaves them not ready, as a real service without
+// network would, so whatever the game cached from an earlier run stays in
+// force; a refresh fetches again and a failed refresh keeps the last values.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -50,6 +57,9 @@ class LocalAnalytics : public AnalyticsService {
   bool hasGameKeys() const { return hasGameKeys_; }
 
   void set_defaultRemoteConfigPath(std::filesystem::path path) { defaultConfigPath_ = std::move(path); }
+  // http or https; empty: the data-folder file.
+  void set_remoteConfigUrl(std::string url) { remoteConfigUrl_ = std::move(url); }
+  const std::string& remoteConfigUrl() const { return remoteConfigUrl_; }
   // Reads the configuration again at the next frame start.
   void RefreshRemoteConfigs();
 
@@ -79,10 +89,13 @@ class LocalAnalytics : public AnalyticsService {
 
   void Append(std::string_view category, nlohmann::json fields);
   void LoadRemoteConfigsLater();
+  void FetchRemoteConfigs(uint64_t epoch);
+  static void Deliver(State& state, std::map<std::string, std::string> values);
   std::map<std::string, std::string> ReadRemoteConfigs() const;
 
   std::shared_ptr<State> state_;
   std::filesystem::path defaultConfigPath_;
+  std::string remoteConfigUrl_;
   bool writeFailureLogged_ = false;
   bool initialized_ = false;
   bool hasGameKeys_ = false;

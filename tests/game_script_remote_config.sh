@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Remote configuration end to end against the loopback service of the CTest
+# fixture "backend", headless from the start-up loader, two runs on one data
+# folder:
+#   game_script_remote_config.sh <game> <scripts folder> <fixture folder>
+# First (scenario rc): cached values applied before fresh ones, the mode
+# buttons by their switches (two-player 0, challenge 1, note-up 0) and the
+# report line with the override object's DBSPEED. Second (scenario rc-down,
+# the connection dropped): only the cached values, the same tunables, and
+# the two-player button still hidden.
+set -u
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
+fixture="$3"
+[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
+port="$(cat "$fixture/port")"
+rm -f "$out/data/remote_config.json"  # the service's values only
+use_scenario() {
+  export GAME_REMOTE_CONFIG_URL="http://127.0.0.1:$port/s/$1/remote-config"
+  export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$1" GAME_BACKEND_TIMEOUT_SECONDS=2
+  export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$1/geo"
+  export GAME_BACKUP_SERVER_URL="http://127.0.0.1:$port/s/$1/backup"
+  export GAME_TIME_SERVICE_URL="http://127.0.0.1:$port/s/$1/time"
+  export GAME_COUNTER_SERVICE_URL="http://127.0.0.1:$port/s/$1/counter"
+  export GAME_BANNER_CONFIG_URL="http://127.0.0.1:$port/s/$1/banner-config"
+}
+expect_buttons() {
+  for pair in "TwoJiver $1" "Challenge $2" "NoteUp $3"; do
+    set -- $pair
+    grep -q "input script: active Canvas/Modes/$1 $2\$" "$out/stderr" || fail "button $1 is not $2"
+  done
+}
+expect_report() {
+  grep -qx "$1" "$out/stdout" || fail "no report line '$1'"
+}
+
+use_scenario rc
+script_run 30 remote-config.txt
+cached="$(grep -n "RemoteConfig: cached values applied" "$out/stderr" | head -1 | cut -d: -f1)"
+fresh="$(grep -n "RemoteConfig: fresh values applied" "$out/stderr" | head -1 | cut -d: -f1)"
+[ -n "$cached" ] && [ -n "$fresh" ] && [ "$cached" -lt "$fresh" ] || fail "cached values not applied before fresh ones"
+expect_buttons 0 1 0
+expect_report "remote: loaded 1 ISCLLAPI 1 TPGSCSA 2 DBSPEED 5.5"
+expect_pictures modeselect.png
+
+use_scenario rc-down
+script_run 30 remote-config-cached.txt
+grep -q "RemoteConfig: cached values applied" "$out/stderr" || fail "second run: no cached values"
+grep -q "RemoteConfig: fresh values applied" "$out/stderr" && fail "second run: fresh values applied"
+expect_buttons 0 1 0
+expect_report "remote: loaded 0 ISCLLAPI 1 TPGSCSA 2 DBSPEED 5.5"
+echo "script remote config ok"
