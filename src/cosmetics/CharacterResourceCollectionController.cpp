@@ -5,6 +5,7 @@
 #include "catalogue/ObjectLoadResult.h"
 #include "cosmetics/PrefixedCharacterResource.h"
 #include "cosmetics/SelectedCharacterResource.h"
+#include "cosmetics/IconAvatar.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/Resources.h"
@@ -138,17 +139,10 @@ void CharacterResourceCollectionController::UseCell(CharacterSelectCell* cell) {
 }
 
 void CharacterResourceCollectionController::ShowAvatar(const CharacterSelectCell& cell) {
-  if (engine::Image* avatar = imgCharacterAvatar.get()) {
-    avatar->sprite = cell.sprite;
-    avatar->preserveAspect = true;
-  }
-  if (engine::Transform* holder = tCharacterShow.get()) holder->gameObject()->SetActive(false);
-  ShowAvatarImage(true);
+  IconAvatar::Show(imgCharacterAvatar.get(), tCharacterShow.get(), cell.sprite);
 }
 
-void CharacterResourceCollectionController::ShowAvatarImage(bool shown) {
-  if (engine::Image* avatar = imgCharacterAvatar.get()) avatar->gameObject()->SetActive(shown);
-}
+void CharacterResourceCollectionController::ShowAvatarImage(bool shown) { IconAvatar::SetShown(imgCharacterAvatar.get(), shown); }
 
 void CharacterResourceCollectionController::RemapReferences(const engine::CloneMap& map) {
   CharacterSelect::RemapReferences(map);

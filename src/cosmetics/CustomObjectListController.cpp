@@ -4,6 +4,7 @@
 
 #include "catalogue/LoadYieldMarker.h"
 #include "catalogue/ObjectLoadResult.h"
+#include "cosmetics/IconAvatar.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
@@ -100,17 +101,10 @@ void CustomObjectListController::UnlockCurrentCell() {
 }
 
 void CustomObjectListController::ShowAvatar(const CharacterSelectCell& cell) {
-  if (engine::Image* avatar = imgCharacterAvatar.get()) {
-    avatar->sprite = cell.sprite;
-    avatar->preserveAspect = true;
-  }
-  if (engine::Transform* holder = tCharacterShow.get()) holder->gameObject()->SetActive(false);
-  ShowAvatarImage(true);
+  IconAvatar::Show(imgCharacterAvatar.get(), tCharacterShow.get(), cell.sprite);
 }
 
-void CustomObjectListController::ShowAvatarImage(bool shown) {
-  if (engine::Image* avatar = imgCharacterAvatar.get()) avatar->gameObject()->SetActive(shown);
-}
+void CustomObjectListController::ShowAvatarImage(bool shown) { IconAvatar::SetShown(imgCharacterAvatar.get(), shown); }
 
 void CustomObjectListController::RemapReferences(const engine::CloneMap& map) {
   CharacterSelect::RemapReferences(map);

@@ -449,6 +449,10 @@ void PreferenceStore::SetFloat(std::string_view key, float value) { Put(key, val
 void PreferenceStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
 
 void PreferenceStore::Put(std::string_view key, Value value) {
+  auto it = values_.find(key);
+  // A slider or a per-frame setter stores the same value again and again;
+  // the row already holds it, unless writes have been failing.
+  if (it != values_.end() && it->second == value && !writeFailing_) return;
   if (db_) {
     sqlite3_stmt* st = db_->upsert;
     BindText(st, 1, key);
@@ -465,7 +469,6 @@ void PreferenceStore::Put(std::string_view key, Value value) {
     }
     ReportWrite(db_->Run(st), "write");
   }
-  auto it = values_.find(key);
   if (it != values_.end()) {
     it->second = std::move(value);
   } else {

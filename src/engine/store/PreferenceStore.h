@@ -6,7 +6,8 @@
 // Every row is read into an in-memory map at open; Get* and HasKey read only
 // the map. Each SetInt/SetFloat/SetString/DeleteKey/DeleteAll updates the
 // map and writes through at once in its own statement with bound parameters,
-// so a process that is killed right after a Set* loses nothing. Save()
+// so a process that is killed right after a Set* loses nothing. A Set* of the
+// value a key already holds writes nothing. Save()
 // checkpoints the write-ahead log into the main file (call it on pause/quit);
 // it is not needed for safety.
 //

@@ -109,6 +109,28 @@ TEST_F(PreferenceStoreTest, HostileKeysAndValuesRoundTripAsData) {
 
 // Every Set* is written through before it returns: a process killed at once
 // afterwards (no destructor, no Save) loses nothing.
+TEST_F(PreferenceStoreTest, SettingTheValueAKeyHoldsWritesNothing) {
+  PreferenceStore store(file);
+  ASSERT_TRUE(store.isPersistent());
+  store.SetFloat("channel", 0.5f);
+  store.SetString("name", "neon");
+  const std::filesystem::path wal = file.string() + "-wal";
+  const auto logged = std::filesystem::file_size(wal);
+  for (int i = 0; i < 50; ++i) {
+    store.SetFloat("channel", 0.5f);
+    store.SetString("name", "neon");
+  }
+  EXPECT_EQ(std::filesystem::file_size(wal), logged);
+  // A change of value, or of kind, is written as before.
+  store.SetFloat("channel", 0.25f);
+  store.SetInt("name", 0);
+  EXPECT_GT(std::filesystem::file_size(wal), logged);
+  store.Close();
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetFloat("channel"), 0.25f);
+  EXPECT_EQ(reopened.GetInt("name", -1), 0);
+}
+
 TEST_F(PreferenceStoreTest, ProcessKilledAfterSettingLosesNothing) {
   constexpr int kKeys = 1000;
   pid_t child = fork();
