@@ -5,7 +5,6 @@
 #include "catalogue/ObjectLoadResult.h"
 #include "cosmetics/PrefixedCharacterResource.h"
 #include "cosmetics/SelectedCharacterResource.h"
-#include "cosmetics/IconAvatar.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/Resources.h"
@@ -26,13 +25,6 @@ int CharacterResourceCollectionController::PriceAt(int i, bool canUnlockByAds) {
   const int step = GameConstants::NCBCMUBC;
   if (GameConstants::IS_COIN_SYSTEM_ENABLED <= 0 || !canUnlockByAds || i == 0 || step <= 0 || i % step != 0) return 0;
   return GameConstants::NCUCHARD + (GameConstants::NCIFECNU * (i - step)) / step;
-}
-
-void CharacterResourceCollectionController::ClearCollection() { engine::Resources::UnloadUnusedAssets(); }
-
-void CharacterResourceCollectionController::OnDisable() {
-  CharacterSelect::OnDisable();
-  ShowAvatarImage(false);
 }
 
 void CharacterResourceCollectionController::Init() { StartCoroutine(BuildCells()); }
@@ -67,12 +59,6 @@ void CharacterResourceCollectionController::BuildCellsNow() {
     }
   }
   CharacterSelect::Init();
-}
-
-engine::Routine CharacterResourceCollectionController::SelectCell(engine::Ref<CharacterSelectCell> cell) {
-  co_await CharacterSelect::SelectCell(cell);
-  if (!cell) co_return;
-  if (engine::Text* text = guideText.get()) text->text = cell->canUnlockByAds ? "" : std::string(kEventOnlyText);
 }
 
 void CharacterResourceCollectionController::UnlockCurrentCell() {
@@ -136,17 +122,4 @@ void CharacterResourceCollectionController::UseCell(CharacterSelectCell* cell) {
   if (IsHeroList()) selected->SetHero(PrefixedCharacterResource::ForHero(cell->CharacterResource()));
   else if (IsCompanionList()) selected->SetCompanion(PrefixedCharacterResource::ForCompanion(cell->CharacterResource()));
   else if (IsOpponentList()) selected->SetOpponent(PrefixedCharacterResource::ForOpponent(cell->CharacterResource()));
-}
-
-void CharacterResourceCollectionController::ShowAvatar(const CharacterSelectCell& cell) {
-  IconAvatar::Show(imgCharacterAvatar.get(), tCharacterShow.get(), cell.sprite);
-}
-
-void CharacterResourceCollectionController::ShowAvatarImage(bool shown) { IconAvatar::SetShown(imgCharacterAvatar.get(), shown); }
-
-void CharacterResourceCollectionController::RemapReferences(const engine::CloneMap& map) {
-  CharacterSelect::RemapReferences(map);
-  map.Remap(characterResourcePrefab);
-  map.Remap(imgCharacterAvatar);
-  map.Remap(guideText);
 }

@@ -19,38 +19,22 @@
 #include <string>
 
 #include "cosmetics/CharacterResourceCollection.h"
-#include "select/CharacterSelect.h"
-#include "select/CharacterSelectCell.h"
+#include "cosmetics/CollectionListSelect.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
-class CharacterResourceCollectionController : public CharacterSelect {
+class CharacterResourceCollectionController : public CollectionListSelect {
   ENGINE_COMPONENT(CharacterResourceCollectionController)
 
  public:
   static constexpr std::string_view kEventOnlyText = "This character is received from event only!";
 
-  engine::Ref<CharacterSelectCell> characterResourcePrefab;
   std::shared_ptr<CharacterResourceCollection> collection;
-  std::string collectionResourcePath;
-  engine::Ref<engine::Image> imgCharacterAvatar;
-  engine::Ref<engine::Text> guideText;
-
-  // Asks the engine to release the assets nothing references.
-  void ClearCollection();
 
   // The price rule, for index `i` of a skin that may (or may not) be
   // unlocked by an ad; 0 for none.
   static int PriceAt(int i, bool canUnlockByAds);
 
-  void OnDisable() override;
-  void RemapReferences(const engine::CloneMap& map) override;
-
  protected:
-  engine::Routine SelectCell(engine::Ref<CharacterSelectCell> cell) override;
+  std::string_view EventOnlyText() const override { return kEventOnlyText; }
   void UnlockCurrentCell() override;
   void Init() override;
   void OnPreviewCreated(engine::GameObject* preview) override;
@@ -60,6 +44,4 @@ class CharacterResourceCollectionController : public CharacterSelect {
  private:
   engine::Routine BuildCells();
   void BuildCellsNow();
-  void ShowAvatar(const CharacterSelectCell& cell);
-  void ShowAvatarImage(bool shown);
 };

@@ -4,7 +4,6 @@
 
 #include "catalogue/LoadYieldMarker.h"
 #include "catalogue/ObjectLoadResult.h"
-#include "cosmetics/IconAvatar.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
@@ -15,13 +14,6 @@
 #include "save/PlayerDataPrefs.h"
 #include "ui/ShowAnimation.h"
 #include "util/GameExtensions.h"
-
-void CustomObjectListController::ClearCollection() { engine::Resources::UnloadUnusedAssets(); }
-
-void CustomObjectListController::OnDisable() {
-  CharacterSelect::OnDisable();
-  ShowAvatarImage(false);
-}
 
 void CustomObjectListController::Init() { StartCoroutine(BuildCells()); }
 
@@ -51,12 +43,6 @@ void CustomObjectListController::BuildCellsNow() {
     GameExtensions::SetParentAndResetScale(made->transform(), parent);
     made->SetActive(true);
   }
-}
-
-engine::Routine CustomObjectListController::SelectCell(engine::Ref<CharacterSelectCell> cell) {
-  co_await CharacterSelect::SelectCell(cell);
-  if (!cell) co_return;
-  if (engine::Text* text = guideText.get()) text->text = cell->canUnlockByAds ? "" : std::string(kEventOnlyText);
 }
 
 engine::Routine CustomObjectListController::LoadCharacter(engine::Ref<CharacterSelectCell> cell) {
@@ -98,17 +84,4 @@ void CustomObjectListController::UnlockCurrentCell() {
   PlayerDataPrefs::SetCharacterUnlocked(selectId, name, 1);
   UseCell(cell);
   DesignEvent("CharacterUnlock:", name);
-}
-
-void CustomObjectListController::ShowAvatar(const CharacterSelectCell& cell) {
-  IconAvatar::Show(imgCharacterAvatar.get(), tCharacterShow.get(), cell.sprite);
-}
-
-void CustomObjectListController::ShowAvatarImage(bool shown) { IconAvatar::SetShown(imgCharacterAvatar.get(), shown); }
-
-void CustomObjectListController::RemapReferences(const engine::CloneMap& map) {
-  CharacterSelect::RemapReferences(map);
-  map.Remap(characterResourcePrefab);
-  map.Remap(imgCharacterAvatar);
-  map.Remap(guideText);
 }

@@ -19,37 +19,21 @@
 #include <string>
 #include <string_view>
 
+#include "cosmetics/CollectionListSelect.h"
 #include "cosmetics/CustomObjectCollection.h"
-#include "select/CharacterSelect.h"
-#include "select/CharacterSelectCell.h"
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
-
-class CustomObjectListController : public CharacterSelect {
+class CustomObjectListController : public CollectionListSelect {
   ENGINE_COMPONENT(CustomObjectListController)
 
  public:
   static constexpr std::string_view kEventOnlyText = "This item is received from event only!";
   static constexpr std::string_view kMissingCollectionError = "Custom object collection not found: ";
 
-  engine::Ref<CharacterSelectCell> characterResourcePrefab;
-  std::string collectionResourcePath;
-  engine::Ref<engine::Image> imgCharacterAvatar;
-  engine::Ref<engine::Text> guideText;
   bool isShowAvatarWhenLocked = true;
   std::shared_ptr<CustomObjectCollection> collection;
 
-  // Asks the engine to release the assets nothing references.
-  void ClearCollection();
-
-  void OnDisable() override;
-  void RemapReferences(const engine::CloneMap& map) override;
-
  protected:
-  engine::Routine SelectCell(engine::Ref<CharacterSelectCell> cell) override;
+  std::string_view EventOnlyText() const override { return kEventOnlyText; }
   void UnlockCurrentCell() override;
   void Init() override;
   engine::Routine LoadCharacter(engine::Ref<CharacterSelectCell> cell) override;
@@ -57,6 +41,4 @@ class CustomObjectListController : public CharacterSelect {
  private:
   engine::Routine BuildCells();
   void BuildCellsNow();
-  void ShowAvatar(const CharacterSelectCell& cell);
-  void ShowAvatarImage(bool shown);
 };
