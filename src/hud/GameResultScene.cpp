@@ -17,6 +17,7 @@
 #include "engine/ui/UIFactory.h"
 #include "hud/GameResultSceneController.h"
 #include "hud/HudBuildParts.h"
+#include "hud/ResultScreenParts.h"
 #include "hud/KovraGameResult.h"
 #include "modes/story/WeekClearPanel.h"
 #include "rewards/boosts/BoostItem.h"
@@ -30,26 +31,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
-
-constexpr HudBuildParts::ButtonLook kButtonLook{{0.25f, 0.25f, 0.35f, 0.95f}, 24};
-constexpr Color kPanelColor{0.05f, 0.04f, 0.1f, 0.85f};
-constexpr Vec2 kButtonSize{220, 64};
-
-GameObject* ActionButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
-                         std::function<void()> action) {
-  return HudBuildParts::ActionButton(name, parent, kButtonSize, at, caption, kButtonLook, std::move(action))
-      ->gameObject();
-}
+using ResultScreenParts::ActionButton;
+using ResultScreenParts::kPanelColor;
+using ResultScreenParts::On;
 
 GameObject* Panel(const std::string& name, Transform* parent) { return HudBuildParts::Panel(name, parent, kPanelColor); }
-
-// Calls `method` on the panel while it is still there.
-template <class Target>
-auto On(Target* target, void (Target::*method)()) {
-  return [ref = engine::Ref<Target>(target), method] {
-    if (Target* live = ref.get()) (live->*method)();
-  };
-}
 
 }  // namespace
 

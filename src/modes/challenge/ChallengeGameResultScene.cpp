@@ -15,6 +15,7 @@
 #include "engine/ui/UIFactory.h"
 #include "hud/GameResultScene.h"
 #include "hud/HudBuildParts.h"
+#include "hud/ResultScreenParts.h"
 #include "modes/challenge/ChallengeAchievementDetail.h"
 #include "modes/challenge/ChallengeBrokenGameResult.h"
 #include "modes/challenge/ChallengeController.h"
@@ -32,25 +33,11 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 using engine::Vec2;
+using ResultScreenParts::ActionButton;
+using ResultScreenParts::kPanelColor;
+using ResultScreenParts::On;
 
-constexpr HudBuildParts::ButtonLook kButtonLook{{0.25f, 0.25f, 0.35f, 0.95f}, 24};
-constexpr Color kPanelColor{0.05f, 0.04f, 0.1f, 0.85f};
 constexpr Color kRoadMapColor{0.08f, 0.06f, 0.16f, 1};
-constexpr Vec2 kButtonSize{220, 64};
-
-GameObject* ActionButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
-                         std::function<void()> action) {
-  return HudBuildParts::ActionButton(name, parent, kButtonSize, at, caption, kButtonLook, std::move(action))
-      ->gameObject();
-}
-
-// Calls `method` on `target` while it is still there.
-template <class Target>
-std::function<void()> On(Target* target, void (Target::*method)()) {
-  return [ref = Ref<Target>(target), method] {
-    if (Target* live = ref.get()) (live->*method)();
-  };
-}
 
 // The road-map screen: the road map's own builder on a container that the
 // controller's object holds, so that Show (which activates that object)

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "hud/HudBuildParts.h"
+#include "hud/ResultScreenParts.h"
 #include "modes/two-player/TwoJiverGameResult.h"
 #include "modes/two-player/TwoJiverGameResultController.h"
 #include "ui/ToastHolder.h"
@@ -26,17 +27,10 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 using engine::Vec2;
+using ResultScreenParts::ActionButton;
+using ResultScreenParts::kPanelColor;
 
-constexpr HudBuildParts::ButtonLook kButtonLook{{0.25f, 0.25f, 0.35f, 0.95f}, 24};
-constexpr Color kPanelColor{0.05f, 0.04f, 0.1f, 0.85f};
-constexpr Vec2 kButtonSize{220, 64};
 constexpr Vec2 kIconSize{140, 140};
-
-GameObject* ActionButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
-                         std::function<void()> action) {
-  return HudBuildParts::ActionButton(name, parent, kButtonSize, at, caption, kButtonLook, std::move(action))
-      ->gameObject();
-}
 
 struct Card {
   GameObject* container;
