@@ -1,8 +1,6 @@
 #include "hud/GameResultScene.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "achievements/AchievementSceneSet.h"
 #include "ads/BannerAds.h"
@@ -30,7 +28,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
-using engine::Vec2;
 using ResultScreenParts::ActionButton;
 using ResultScreenParts::kPanelColor;
 using ResultScreenParts::On;

@@ -1,8 +1,6 @@
 #include "modes/challenge/ChallengeGameResultScene.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "app/SceneController.h"
 #include "app/scenes/CommonPopupView.h"
@@ -30,9 +28,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Ref;
 using engine::Transform;
-using engine::Vec2;
 using ResultScreenParts::ActionButton;
 using ResultScreenParts::kPanelColor;
 using ResultScreenParts::On;

@@ -1,8 +1,6 @@
 #include "modes/two-player/TwoJiverGameResultScene.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "achievements/AchievementSceneSet.h"
 #include "app/SceneController.h"
