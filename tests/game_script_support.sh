@@ -80,10 +80,12 @@ down)
   ;;
 hang)
   run support-hang.txt
-  [ "$(grep -c "toast: Submit failed, please try again!" "$out/stderr")" -eq 2 ] || fail "not one failure toast per way out"
+  [ "$(grep -c "toast: Submit failed, please try again!" "$out/stderr")" -eq 2 ] ||
+    fail "not one failure toast per way out"
   [ "$(grep -c "input script: active Canvas/CustomerSupport/SubmitEmail 0" "$out/stderr")" -eq 2 ] ||
     fail "the e-mail panel opened"
-  grep -q "input script: active Canvas/ExitGamePopup/gShow 0" "$out/stderr" || fail "the back key opened the quit confirmation"
+  grep -q "input script: active Canvas/ExitGamePopup/gShow 0" "$out/stderr" ||
+    fail "the back key opened the quit confirmation"
   expect_pictures support-hang.png
   expect_shows support-hang.png "the overlay's Close" 180 575 360 625 0.25 0.2 0.4 0.5
   ;;

@@ -428,7 +428,8 @@ void AdsManager::ShowRewardedInterstitialAd(std::function<void()> successCb, std
 }
 
 void AdsManager::RequestRewardedInterstitial() {
-  std::optional<std::string> unitId = UnitId(&AdsData::rewardedInterstitialUnitId, kRewardedInterstitialData, "rewarded interstitial");
+  std::optional<std::string> unitId =
+      UnitId(&AdsData::rewardedInterstitialUnitId, kRewardedInterstitialData, "rewarded interstitial");
   if (!unitId) return;
   engine::AdsProvider& ads = engine::Ads::Get();
   // The provider keeps one ad per unit and a new load drops the old one's

@@ -208,7 +208,8 @@ TEST_F(InputScriptPlayerTest, KeyBackPressesTheBackKeyForOneFrame) {
   std::vector<std::pair<bool, bool>> frames;  // (down this frame, held)
   for (int i = 0; i < 4; ++i) {
     app_.RunFrame();
-    frames.emplace_back(engine::Input::GetKeyDown(engine::KeyCode::Escape), engine::Input::GetKey(engine::KeyCode::Escape));
+    frames.emplace_back(engine::Input::GetKeyDown(engine::KeyCode::Escape),
+                        engine::Input::GetKey(engine::KeyCode::Escape));
   }
   EXPECT_EQ(frames, (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}, {true, true}, {false, false}}));
   EXPECT_TRUE(QuitAsked());

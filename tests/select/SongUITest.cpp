@@ -173,7 +173,9 @@ TEST_F(AdUnlock, TheAdCountsForTheSongItWasStartedFor) {
     for (const char* key : {"ads_song_FreePlay_song1", "unlock_song_FreePlay_song1"}) Store().DeleteKey(key);
     Open();
     const auto eventsBefore = DesignEvents();
-    const auto added = [&](const std::string& event) { return Count(DesignEvents(), event) - Count(eventsBefore, event); };
+    const auto added = [&](const std::string& event) {
+      return Count(DesignEvents(), event) - Count(eventsBefore, event);
+    };
     ShowLockedAfter(c.watchedBefore);
     cell->viewAdsToUnlock();
     app.RunFrames(2);

@@ -7,8 +7,9 @@
 // An achievement's entry is written before its collected mark and removed
 // once its rewards are applied. An entry whose achievement is not collected
 // (the game ended between the two writes) is dropped, and the achievement
-// can be earned again. Applying an entry twice (the game ended between the
-// grant and the removal) stores the same unlocks again and changes nothing.
+// can be earned again. An entry applied twice (the game ended between the
+// grant and the removal) stores a named item's unlock again, which changes
+// nothing; a random grant picks its items anew.
 #include <memory>
 #include <string>
 #include <string_view>
