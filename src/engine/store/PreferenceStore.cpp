@@ -261,6 +261,7 @@ bool PreferenceStore::isPersistent() const { return db_ != nullptr; }
 bool PreferenceStore::Open(const fs::path& file) {
   Close();
   values_.clear();
+  ++revision_;
   path_ = file;
   readOnly_ = false;
   writeFailing_ = false;
@@ -453,6 +454,7 @@ void PreferenceStore::Put(std::string_view key, Value value) {
   // A slider or a per-frame setter stores the same value again and again;
   // the row already holds it, unless writes have been failing.
   if (it != values_.end() && it->second == value && !writeFailing_) return;
+  ++revision_;
   if (db_) {
     sqlite3_stmt* st = db_->upsert;
     BindText(st, 1, key);
@@ -477,6 +479,7 @@ void PreferenceStore::Put(std::string_view key, Value value) {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+  ++revision_;
   if (db_) {
     BindText(db_->remove, 1, key);
     ReportWrite(db_->Run(db_->remove), "delete");
@@ -486,6 +489,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+  ++revision_;
   if (db_) ReportWrite(db_->Run(db_->removeAll), "delete all");
   values_.clear();
 }

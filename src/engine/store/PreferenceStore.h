@@ -79,6 +79,10 @@ class PreferenceStore {
   // Moves the write-ahead log into the main file. False when not persistent.
   bool Save();
 
+  // A number that changes whenever a value changes or another file opens, so
+  // a reader can keep what it made of a value (a parsed text) while it holds.
+  uint64_t revision() const { return revision_; }
+
   // Changes reach the file.
   bool isPersistent() const;
   // Another holder has the file, or its lock cannot be made: changes stay in memory.
@@ -113,6 +117,7 @@ class PreferenceStore {
   bool readOnly_ = false;
   bool holdsLock_ = false;
   bool writeFailing_ = false;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace engine
