@@ -21,6 +21,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/RemoteConfigSource.h"
+#include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
 #include "online/JsonRecordReader.h"
 #include "online/RemoteConfig.h"
@@ -45,6 +46,11 @@ const bool kResetRegistered = [] {
   });
   return true;
 }();
+
+// The slot pictures SetData keeps in the data folder (id and id + "bg"):
+// Home's, the week screen's and the results' ("result-" + a singer).
+const bool kKept = engine::KeptDataFiles::Declare({"home-fullscreen", "home-fullscreenbg", "week-banner",
+                                                    "week-bannerbg", "result-*"});
 
 // How the banner configuration's failures are logged ("<what>: <why>").
 constexpr std::string_view kBannerConfiguration = "banner configuration";

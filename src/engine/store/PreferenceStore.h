@@ -15,9 +15,11 @@
 // Reading a key as another kind than it holds gives the default (an int is
 // not silently read as a float). Setting a key to another kind replaces it.
 //
-// Damaged files: a file that cannot be opened, fails PRAGMA quick_check, or
-// is an SQLite file of another shape is renamed to
-// "<name>.corrupt-<UTC yyyymmddThhmmssZ>" (its -wal file goes along, so a
+// Damaged files: a file that cannot be opened, fails PRAGMA quick_check (a
+// damaged page, also one that lost rows), is an SQLite file of another shape,
+// or is empty where it held the store when it was last closed (closing leaves
+// the marker "<name>.filled" beside a file that holds the store) is renamed
+// to "<name>.corrupt-<UTC yyyymmddThhmmssZ>" (its -wal file goes along, so a
 // stale log cannot be replayed onto the fresh file) and a fresh store starts.
 // Exactly one error line is logged for it.
 //
