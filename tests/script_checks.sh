@@ -21,6 +21,9 @@
 #   expect_pictures <file>...            (each a PNG in the run's folder)
 #   expect_stored <key>=<value>...       (each in the preference store)
 #   expect_first_player_win <name>       (the match line, see below)
+#   use_backend_scenario <port> <scenario>
+#                                        (the game's services pointed at that
+#                                        scenario of the loopback backend)
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
 #                                        a picture, through $probe: png_probe)
@@ -119,6 +122,14 @@ expect_pictures() {
     [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
       fail "$picture is missing or not a PNG"
   done
+}
+
+use_backend_scenario() {
+  local base="http://127.0.0.1:$1/s/$2"
+  export GAME_CLOUD_FUNCTIONS_URL="$base" GAME_GEO_SERVICE_URL="$base/geo" GAME_BACKUP_SERVER_URL="$base/backup"
+  export GAME_TIME_SERVICE_URL="$base/time" GAME_COUNTER_SERVICE_URL="$base/counter"
+  export GAME_BANNER_CONFIG_URL="$base/banner-config"
+  export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
 }
 
 # Values of the preference store (SQLite, its table "prefs"), read with the
