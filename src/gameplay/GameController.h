@@ -292,6 +292,10 @@ class GameController : public SceneController {
   float GetHitAreaScale() const;
   // An untouched player box has passed the tap area (the point is not used).
   bool HasPassedUntouchedBox(engine::Vec3 point);
+  // How the hit search walks the tagged note pools: by their key (a key
+  // holding "long" is a long pool, also searched for a hold) or, as the
+  // note-up search does, as short pools searched for a press only.
+  enum class TaggedPools { ByKey, AsShort };
   // Objects over which a press or hold (down) or a release (up) is not
   // taken for the lanes; each is listed once.
   void PushObjectPreventTouchDown(engine::GameObject* object);
@@ -342,6 +346,23 @@ class GameController : public SceneController {
   engine::Vec3 TouchWorldPoint(engine::Vec2 screen) const;
   void PressBoxes(engine::Vec3 searchPoint, engine::Vec2 touchPoint, std::vector<engine::Ref<BoxBase>>& touched);
   void HoldBoxes(engine::Vec3 searchPoint, int touchIndex, std::vector<engine::Ref<BoxBase>>* held);
+
+  // The hit search of GetBoxesNearPerfectArea against the hit line at world
+  // height `lineY`, under the touch's x: the boxes on the line
+  // (IsTouchOnBox), else, for a press, those near it (IsTouchNearBox, not
+  // the must-touch-exactly ones); by touch priority, then the box nearest
+  // the line first: the lowest, or with `highestFirst` the highest.
+  const std::vector<engine::Ref<BoxBase>>& SearchBoxesAtLine(float lineY, engine::Vec3 point, bool forHold,
+                                                             bool includeTouched, TaggedPools tagged,
+                                                             bool highestFirst);
+  // The parts of the hit tests every direction shares: the touch's x within
+  // the box's half width (plus `extraHalfWidth`), the box one a touch may
+  // take (not the opponent's; touched only as a held long box), half a note
+  // head ("DBSIZE" / 2) and how far a box's body reaches from its head.
+  static bool IsInBoxColumn(float x, const BoxBase& box, float extraHalfWidth);
+  static bool IsTouchable(const BoxBase& box, bool isLongPool, bool includeTouched);
+  static float HeadHalfHeight();
+  static float BodyExtent(const BoxBase& box);
 
  public:
   // --- pause, losing, revival, end of song and next level ---------------------
