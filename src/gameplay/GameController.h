@@ -712,8 +712,20 @@ class GameController : public SceneController {
   // Adds the one TutorialController of a tutorial game (set-up).
   void AddTutorialWhenDue();
   void HandleEditorKeys();
+  // The start routine: after the countdown the state is PLAYING; the
+  // first-start form then lets the notes travel the lead-in (timeMoving)
+  // before the music plays, the resume form plays it at once, or, paused
+  // in the lead-in, after what is left of it. The routine that is due is
+  // pendingStart_; a pause stops it (StopPendingStart).
+  enum class StartPhase { Countdown, LeadIn, Music };
+  void StartCountdown(bool resumeForm);
+  void StopPendingStart();
   engine::Routine CountdownRoutine(bool pauseFlag);
   engine::Routine DelayedStart(float delay, bool pauseFlag);
+  engine::RoutineHandle pendingStart_;
+  StartPhase startPhase_ = StartPhase::Countdown;
+  // The scrolled time (scrolledSincePlaying_) at which the lead-in ends.
+  float leadInEnd_ = 0;
 
   GameState gameState_ = GameState::PREPARING;
   engine::Tween focusMove_;
