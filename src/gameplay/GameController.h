@@ -279,6 +279,13 @@ class GameController : public SceneController {
   float GetPerfectPercent() const;
   // The rank estimate: trunc(200 - 2 accuracy - perfect percent / 2) in 1..99.
   int GetTopPercent() const;
+  // The same rules over any side's counts (a two-player match's sides).
+  struct RatingCounts {
+    int perfect = 0, good = 0, cool = 0, bad = 0, miss = 0;
+  };
+  static float AccuracyOf(const RatingCounts& counts);
+  static float PerfectPercentOf(int perfect, int passedBoxes);
+  static int TopPercentOf(float accuracy, float perfectPercent);
   int GetScoreBonusBySpeed() const;
   int GetScoreBonusByGameSpeed() const;
   // The one guarded health change (a negative amount heals): nothing while

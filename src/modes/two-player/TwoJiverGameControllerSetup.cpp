@@ -192,9 +192,29 @@ void TwoJiverGameController::FinishSong() {
 
 void TwoJiverGameController::CompleteSong() {
   if (match) match->CalculateResult();
-  PushFinishedRecord();
+  UpdateResultRecord();
+  RecordFirstPlayersSide();
+  PushFinishedGameActivity();
   if (DataTransaction* handOver = DataTransaction::Instance()) handOver->twoJiverGamePlay = match;
   GameController::CompleteSong();
+}
+
+// The base's counters are never updated in this mode; the record is the
+// first player's side (the song's own character), by the game's rules. The
+// player's boxes the base counts as passed are that side's.
+void TwoJiverGameController::RecordFirstPlayersSide() {
+  const IBattlePlayer* first = match ? match->FirstPlayer().get() : nullptr;
+  if (!first) return;
+  const RatingCounts counts{first->PerfectCount(), first->GoodCount(), first->CoolCount(), first->BadCount(),
+                            first->MissCount()};
+  const float accuracy = AccuracyOf(counts);
+  resultRecord->SetMissCount(counts.miss);
+  resultRecord->SetPerfectCount(counts.perfect);
+  resultRecord->SetGoodCount(counts.good);
+  resultRecord->SetCoolCount(counts.cool);
+  resultRecord->SetScore(first->Score());
+  resultRecord->SetAccuracy(accuracy);
+  resultRecord->SetTopPercent(TopPercentOf(accuracy, PerfectPercentOf(counts.perfect, passedPlayerBoxCount)));
 }
 
 std::shared_ptr<GameResultRecord> TwoJiverGameController::CreateResultRecord(const std::string& songId, int week,
