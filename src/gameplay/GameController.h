@@ -714,6 +714,11 @@ class GameController : public SceneController {
   };
   PreciseSum timeMovedSum_;
   PreciseSum containerYSum_;
+  // A boxes container moved by one frame of travel, down for falling boxes
+  // and up for rising ones (its sum in `sum`), and put where timeMoved of
+  // that travel leaves it.
+  void ScrollContainer(engine::GameObject* container, PreciseSum& sum, bool rising);
+  void PlaceContainer(engine::GameObject* container, bool rising);
 
  private:
   // Adds the one TutorialController of a tutorial game (set-up).

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../gameplay/TouchFixture.h"
 #include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "gameplay/BoxBase.h"
-#include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/StageContent.h"
 #include "modes/noteup/DTUGameController.h"
@@ -40,12 +40,7 @@ class NoteUpGeometry : public ::testing::Test {
     game->tTapArea2 = Point("TapArea2", root->transform(), kLineY);
     game->bottom1Transform = Point("BottomLine", root->transform(), kExitY);
     game->topTransform = Point("TopLine", root->transform(), -6);
-    engine::GameObject* templates = engine::GameObject::New("Templates");
-    templates->SetActive(false);
-    shortTemplate = DefaultNoteTemplates::BuildShort(templates->transform());
-    longTemplate = DefaultNoteTemplates::BuildLong(templates->transform());
-    game->boxSquarePool = game->GetPoolGameObject("", false);
-    game->boxSquareLongPool = game->GetPoolGameObject("", true);
+    templates = gameplay_test::AddDefaultPools(*game);
     game->boxSpeed = game->baseBoxSpeed;
   }
 
@@ -53,21 +48,9 @@ class NoteUpGeometry : public ::testing::Test {
   // line, of drawn length `size` (a short box is 1 long), from the default
   // pool of its kind or the tagged pool `tag`.
   BoxBase* Box(float aboveLine, float size = 1, const std::string& tag = {}) {
-    const bool isLong = size >= GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
-    const std::shared_ptr<GameObjectPool> pool = game->GetPoolGameObject(tag, isLong);
-    engine::GameObject* object = pool->Take();
-    if (!object) {
-      pool->CreateItem(isLong ? longTemplate : shortTemplate, game->boxsContainer->transform());
-      object = pool->Take();
-    }
-    auto* box = object->GetComponent<BoxBase>();
-    box->reset();
+    BoxBase* box =
+        gameplay_test::TakePlayerBox(*game, templates, {StageContent::kLaneX[1], kLineY + aboveLine, 0}, size, tag);
     box->isNoteDownToUp = true;
-    box->isOpponent = false;
-    box->isMustTouchExactly = false;
-    box->priorityCheckTouch = 10;
-    box->transform()->set_localPosition({StageContent::kLaneX[1], kLineY + aboveLine, 0});
-    box->setScaleBox(size);
     return box;
   }
   static void PutBack(BoxBase* box) { box->pool->PutBack(engine::Ref<engine::GameObject>(box->gameObject()), false); }
@@ -80,8 +63,7 @@ class NoteUpGeometry : public ::testing::Test {
 
   engine::testing::HeadlessEngine app;
   DTUGameController* game = nullptr;
-  engine::GameObject* shortTemplate = nullptr;
-  engine::GameObject* longTemplate = nullptr;
+  gameplay_test::BoxTemplates templates;
 };
 
 TEST_F(NoteUpGeometry, TheSecondTapAreaIsTheHitLineWhateverIsAsked) {

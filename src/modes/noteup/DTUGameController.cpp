@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/GameConstants.h"
-#include "engine/time/Time.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/InterstitialGate.h"
 
@@ -18,20 +17,11 @@ engine::Transform* DTUGameController::GetPerfectArea(bool /*downToUp*/) { return
 
 void DTUGameController::SetPerfectArea() { perfectArea = tTapArea2; }
 
-void DTUGameController::MoveBoxes() {
-  if (!boxsContainer) return;
-  engine::Transform* container = boxsContainer->transform();
-  const engine::Vec3 at = container->localPosition();
-  const double step = static_cast<double>(boxSpeed) * static_cast<double>(engine::Time::deltaTime());
-  container->set_localPosition({at.x, containerYSum_.Add(at.y, step), at.z});
-}
+void DTUGameController::MoveBoxes() { ScrollContainer(boxsContainer.get(), containerYSum_, true); }
 
 void DTUGameController::ResetBoxesContainer() {
   GameController::ResetBoxesContainer();
-  if (!boxsContainer) return;
-  engine::Transform* container = boxsContainer->transform();
-  const engine::Vec3 at = container->localPosition();
-  container->set_localPosition({at.x, boxSpeed * timeMoved, at.z});
+  PlaceContainer(boxsContainer.get(), true);
 }
 
 bool DTUGameController::isTriggerPerfect(BoxBase* box) {

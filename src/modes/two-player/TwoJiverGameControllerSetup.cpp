@@ -7,7 +7,6 @@
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "chart/ChartStats.h"
-#include "engine/time/Time.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameplayModifiers.h"
@@ -139,19 +138,12 @@ void TwoJiverGameController::OnSizeChange(float oldSize, float newSize) {
 
 void TwoJiverGameController::MoveBoxes() {
   GameController::MoveBoxes();
-  if (!boxsContainer2) return;
-  engine::Transform* container = boxsContainer2->transform();
-  const engine::Vec3 at = container->localPosition();
-  const double step = static_cast<double>(boxSpeed) * static_cast<double>(engine::Time::deltaTime());
-  container->set_localPosition({at.x, container2YSum_.Add(at.y, step), at.z});
+  ScrollContainer(boxsContainer2.get(), container2YSum_, true);
 }
 
 void TwoJiverGameController::ResetBoxesContainer() {
   GameController::ResetBoxesContainer();
-  if (!boxsContainer2) return;
-  engine::Transform* container = boxsContainer2->transform();
-  const engine::Vec3 at = container->localPosition();
-  container->set_localPosition({at.x, boxSpeed * timeMoved, at.z});
+  PlaceContainer(boxsContainer2.get(), true);
 }
 
 void TwoJiverGameController::ResetSpawnState(bool destroyBoxes) {
