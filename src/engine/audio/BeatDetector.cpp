@@ -89,6 +89,8 @@ AudioSource* BeatDetector::Source() const {
 
 void BeatDetector::OnDisable() { running_ = false; }
 
+bool BeatDetector::HasListeners() const { return onBeat.size() > 0 || onSpectrum.size() > 0; }
+
 void BeatDetector::Restart(const std::shared_ptr<AudioClip>& clip, int position) {
   if (clip != clip_ || window_ != AnalysisWindowFor(*clip) || builtFunction_ != windowFunction) {
     clip_ = clip;
@@ -223,7 +225,9 @@ void BeatDetector::FillLogSpacedBands(int count) {
 void BeatDetector::Update() {
   AudioSource* source = Source();
   const std::shared_ptr<AudioClip>* clip = source ? &source->clip() : nullptr;
-  if (!source || !*clip || !source->isPlaying()) {
+  // Nobody to tell: no analysis at all (a stage without bars or beat
+  // effects pays nothing); the first listener starts it afresh.
+  if (!source || !*clip || !source->isPlaying() || !HasListeners()) {
     running_ = false;
     return;
   }

@@ -32,10 +32,12 @@
 //     lowest starting at 0 Hz. Low bands narrower than a bin can hold no
 //     value; such a band reads 0.
 //
-// The analysis starts afresh (no onset until a window has a predecessor)
-// whenever the position does not move forward continuously: a play or
-// restart, a seek, a loop back to the start, a clip change, a pause, or a
-// frame more than a second after the previous one. Times are clip time, so
+// Nothing is analysed while neither event has a listener. The analysis
+// starts afresh (no onset until a window has a predecessor) whenever the
+// position does not move forward continuously: a play or restart, a seek, a
+// loop back to the start, a clip change, a pause, or a frame more than a
+// second after the previous one; and when a listener comes after a time
+// without any. Times are clip time, so
 // a source at pitch 2 halves the refractory time heard.
 //
 // The source is `audioSource`, or, when that is unset, the AudioSource on the
@@ -96,6 +98,7 @@ class BeatDetector : public Component {
 
  private:
   AudioSource* Source() const;
+  bool HasListeners() const;
   void Restart(const std::shared_ptr<AudioClip>& clip, int position);
   // Analyses the window ending at frame `end`; true for an onset.
   bool AnalyseWindow(int end);
