@@ -4,6 +4,7 @@
 // what is being heard.
 //
 // Once per frame, while the source plays, it reads the clip's own samples
+// (through a reader of its own, so a streamed clip works the same)
 // (by default the channels averaged; `channel` First takes the first one
 // alone) up to the source's play position and looks at them in windows of
 // twice `spectrumSize` frames, or, while that is 0 (the default), of
@@ -47,6 +48,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -109,6 +111,7 @@ class BeatDetector : public Component {
 
   // Analysis state (never copied).
   std::shared_ptr<AudioClip> clip_;
+  std::unique_ptr<audio::ClipReader> reader_;  // clip_'s samples, whole or streamed
   bool running_ = false;
   int window_ = 0;
   int hop_ = 0;
