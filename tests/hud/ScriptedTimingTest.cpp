@@ -21,6 +21,8 @@ struct Speed {
   int hits;
 };
 
+void PrintTo(const Speed& speed, std::ostream* out) { *out << speed.name; }
+
 class ScriptedTiming : public ::testing::TestWithParam<Speed> {};
 
 }  // namespace

@@ -28,6 +28,8 @@ struct Encoding {
   const char* ffmpegArgs;
 };
 
+void PrintTo(const Encoding& encoding, std::ostream* out) { *out << encoding.name; }
+
 // Noise over a tone, so neighbouring frames differ in every bit.
 std::vector<float> Material(int frames, int channels, int frequency) {
   std::vector<float> pcm = Sine(frames, channels, frequency, 330, 0.3f);
