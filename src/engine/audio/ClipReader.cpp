@@ -8,7 +8,7 @@
 
 namespace engine::audio {
 
-ClipReader::ClipReader(const AudioClip& clip) : clip_(clip), channels_(clip.channels()), frames_(clip.samples()) {
+ClipReader::ClipReader(const AudioClip& clip) : channels_(clip.channels()), frames_(clip.samples()) {
   if (!clip.streamed()) {
     view_ = {clip.data(), 0, frames_};
     return;

@@ -9,7 +9,7 @@
 //
 // Frames the decoder cannot give (a file cut short, damage) read as silence.
 // One reader serves one consumer (a playing voice, an analyser) on one thread
-// at a time; it allocates only when it is made.
+// at a time; it allocates only when it is made. The clip must outlive it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -53,7 +53,6 @@ class ClipReader {
   void Fill(int64_t from, int64_t to, float* into);
   void SeekDecoder(int64_t frame);
 
-  const AudioClip& clip_;
   const int channels_;
   const int64_t frames_;
   std::unique_ptr<StreamDecoder> decoder_;
