@@ -70,6 +70,8 @@ constexpr CommandName kCommands[] = {
     {"tap-object", InputScript::Command::TapObject},
     {"log-active", InputScript::Command::LogActive},
     {"key", InputScript::Command::Key},
+    {"down", InputScript::Command::Down}, {"move", InputScript::Command::Move},
+    {"up", InputScript::Command::Up},
 };
 
 // "PATH N" of a choose; answers why not.
@@ -146,8 +148,14 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (!refused) refused = top(rest);
       break;
     case Command::TapAt:
+    case Command::Down:
       refused = pixel(NextWord(rest), 'x', step.x);
       if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
+      break;
+    case Command::Move:
+      refused = pixel(NextWord(rest), 'x', step.x);
+      if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
+      if (!refused) refused = seconds(NextWord(rest));
       break;
     case Command::Drag:
       refused = move(NextWord(rest), 'x', step.x);
@@ -186,10 +194,24 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       step.text = std::string(rest);
       return std::nullopt;
     case Command::Quit:
+    case Command::Up:
       break;
   }
   if (refused) return refused;
   if (!rest.empty()) return "unexpected '" + std::string(rest) + "' after " + command;
+  return std::nullopt;
+}
+
+// The one finger that stays down across lines: down, then moves, then up.
+std::optional<std::string> CheckHeldFinger(const InputScript::Step& step, bool& fingerDown) {
+  using Command = InputScript::Command;
+  if (step.command == Command::Down) {
+    if (fingerDown) return "a finger is already down";
+    fingerDown = true;
+  } else if (step.command == Command::Move || step.command == Command::Up) {
+    if (!fingerDown) return "no finger down";
+    if (step.command == Command::Up) fingerDown = false;
+  }
   return std::nullopt;
 }
 
@@ -198,6 +220,7 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
   InputScript script;
   int lineNumber = 0;
+  bool fingerDown = false;
   while (!text.empty()) {
     ++lineNumber;
     const size_t end = std::min(text.find('\n'), text.size());
@@ -218,6 +241,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     } else {
       step.command = known->command;
       refused = ReadArguments(name, line, step);
+      if (!refused) refused = CheckHeldFinger(step, fingerDown);
     }
     if (refused) {
       if (error) *error = "input script: line " + std::to_string(lineNumber) + ": " + *refused;
