@@ -39,7 +39,22 @@ struct Vec3 {
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
   static constexpr Vec3 One() { return {1, 1, 1}; }
   static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+  static float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+  // This vector at length 1; the zero vector stays zero.
+  Vec3 normalized() const {
+    const float length = Length();
+    return length > 0 ? *this / length : Vec3{};
+  }
+};
+
+// A half-line from `origin` along `direction` (of length 1 when made by the
+// engine's queries).
+struct Ray {
+  Vec3 origin;
+  Vec3 direction;
+  constexpr Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 // Linear RGBA with components in 0..1.

@@ -93,6 +93,63 @@ Bounds BoxCollider::bounds() const {
   return Bounds::FromMinMax({r.x, r.y, lo}, {r.xMax(), r.yMax(), hi});
 }
 
+BoxCollider::Frame BoxCollider::WorldFrame() const {
+  const shapes::Box box = Footprint();
+  const Vec2 ex = box.corners[3] - box.corners[0];
+  const Vec2 ey = box.corners[1] - box.corners[0];
+  Frame frame;
+  float lo, hi;
+  DepthSpan(lo, hi);
+  const Vec2 middle = (box.corners[0] + box.corners[2]) * 0.5f;
+  frame.centre = {middle.x, middle.y, (lo + hi) * 0.5f};
+  const float width = ex.Length(), height = ey.Length();
+  if (width > 0) frame.axisX = ex / width;
+  if (height > 0) {
+    frame.axisY = ey / height;
+  } else {
+    frame.axisY = {-frame.axisX.y, frame.axisX.x};
+  }
+  frame.half = {width * 0.5f, height * 0.5f, (hi - lo) * 0.5f};
+  return frame;
+}
+
+Vec3 BoxCollider::Frame::DirectionToLocal(Vec3 d) const {
+  return {d.x * axisX.x + d.y * axisX.y, d.x * axisY.x + d.y * axisY.y, d.z};
+}
+
+Vec3 BoxCollider::Frame::ToLocal(Vec3 world) const { return DirectionToLocal(world - centre); }
+
+float BoxCollider::DistanceTo(Vec3 point) const {
+  const Frame frame = WorldFrame();
+  const Vec3 p = frame.ToLocal(point);
+  auto outside = [](float v, float half) { return std::max(0.0f, std::fabs(v) - half); };
+  return Vec3{outside(p.x, frame.half.x), outside(p.y, frame.half.y), outside(p.z, frame.half.z)}.Length();
+}
+
+bool BoxCollider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
+  const Frame frame = WorldFrame();
+  const Vec3 o = frame.ToLocal(ray.origin);
+  const Vec3 d = frame.DirectionToLocal(ray.direction);
+  float enter = -1e30f, leave = 1e30f;
+  const float origin[3] = {o.x, o.y, o.z}, direction[3] = {d.x, d.y, d.z};
+  const float half[3] = {frame.half.x, frame.half.y, frame.half.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::fabs(direction[axis]) < 1e-12f) {
+      // Parallel to this slab: inside it or never.
+      if (std::fabs(origin[axis]) > half[axis]) return false;
+      continue;
+    }
+    float t0 = (-half[axis] - origin[axis]) / direction[axis];
+    float t1 = (half[axis] - origin[axis]) / direction[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+  }
+  if (enter > leave || enter < 0 || enter > maxDistance) return false;
+  distance = enter;
+  return true;
+}
+
 bool BoxCollider::Overlaps(const BoxCollider& other) const {
   float a0, a1, b0, b1;
   DepthSpan(a0, a1);

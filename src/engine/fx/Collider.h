@@ -88,7 +88,9 @@ class CircleCollider2D final : public Collider2D {
 // A 3D box: its x/y footprint turns and scales with the transform like a 2D
 // box, and its depth spans center.z +- size.z / 2 (times |scale z|). Two
 // boxes overlap when their footprints share an area and their depth spans
-// meet (flat boxes at the same z meet).
+// meet (flat boxes at the same z meet). The queries below take the
+// footprint as a rectangle (a footprint that a rotated child of a parent
+// scaled unevenly shears is taken by its two edges from one corner).
 class BoxCollider final : public Collider {
   ENGINE_COMPONENT(BoxCollider)
 
@@ -99,8 +101,23 @@ class BoxCollider final : public Collider {
   bool is2D() const override { return false; }
   Bounds bounds() const override;
   bool Overlaps(const BoxCollider& other) const;
+  // Distance from a world point to the box (0 inside it).
+  float DistanceTo(Vec3 point) const;
+  // Where a ray entering the box from outside meets it, at most
+  // `maxDistance` along it: true with that distance. A ray that starts
+  // inside the box does not hit it.
+  bool Raycast(const Ray& ray, float maxDistance, float& distance) const;
 
  private:
+  // The box in its own frame: centre, unit axes of the footprint, half sizes.
+  struct Frame {
+    Vec3 centre;
+    Vec2 axisX{1, 0}, axisY{0, 1};
+    Vec3 half;
+    Vec3 ToLocal(Vec3 world) const;
+    Vec3 DirectionToLocal(Vec3 direction) const;
+  };
+  Frame WorldFrame() const;
   shapes::Box Footprint() const;
   void DepthSpan(float& lo, float& hi) const;
 };

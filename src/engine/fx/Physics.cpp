@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -44,6 +46,71 @@ void Physics::Unregister(Collider* collider) {
   }
 }
 
+void Physics::Register(Rigidbody* body) {
+  if (!body) return;
+  const HandleId id = body->handle();
+  if (std::any_of(bodies_.begin(), bodies_.end(), [&](const Ref<Rigidbody>& r) { return r.id() == id; })) return;
+  bodies_.emplace_back(body);
+}
+
+void Physics::Unregister(Rigidbody* body) {
+  if (!body) return;
+  const HandleId id = body->handle();
+  std::erase_if(bodies_, [&](const Ref<Rigidbody>& r) { return r.id() == id || !r; });
+}
+
+void Physics::MoveBodies() {
+  const float step = Time::fixedDeltaTime();
+  // By index: a body's move may register or drop another.
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody* body = bodies_[i].get();
+    if (body && body->isActiveAndEnabled()) body->Advance(step);
+  }
+}
+
+template <class Visit>
+void Physics::ForEachBox(int layerMask, Visit&& visit) const {
+  for (const auto& r : colliders_) {
+    Collider* c = r.get();
+    if (!c || c->is2D() || !c->isActiveAndEnabled()) continue;
+    const int layer = c->gameObject() ? c->gameObject()->layer() : 0;
+    if (layer < 0 || layer > 31 || ((static_cast<unsigned>(layerMask) >> layer) & 1u) == 0) continue;
+    if (!visit(*static_cast<BoxCollider*>(c))) return;
+  }
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const {
+  const Ray unit{ray.origin, ray.direction.normalized()};
+  if (unit.direction == Vec3{}) return false;
+  bool found = false;
+  ForEachBox(layerMask, [&](BoxCollider& box) {
+    float distance = 0;
+    if (box.Raycast(unit, maxDistance, distance) && (!found || distance < hit.distance)) {
+      hit = {unit.GetPoint(distance), distance, &box};
+      found = true;
+    }
+    return true;
+  });
+  return found;
+}
+
+void Physics::OverlapSphere(Vec3 centre, float radius, int layerMask, std::vector<Collider*>& out) const {
+  out.clear();
+  ForEachBox(layerMask, [&](BoxCollider& box) {
+    if (box.DistanceTo(centre) <= radius) out.push_back(&box);
+    return true;
+  });
+}
+
+bool Physics::CheckSphere(Vec3 centre, float radius, int layerMask) const {
+  bool found = false;
+  ForEachBox(layerMask, [&](BoxCollider& box) {
+    found = box.DistanceTo(centre) <= radius;
+    return !found;
+  });
+  return found;
+}
+
 std::vector<Collider*> Physics::colliders() const {
   std::vector<Collider*> out;
   for (const auto& r : colliders_)
@@ -61,6 +128,7 @@ bool Physics::Touching(const Collider& a, const Collider& b) {
 
 void Physics::Step() {
   if (world_.isQuitting()) return;
+  MoveBodies();
   std::erase_if(colliders_, [](const Ref<Collider>& r) { return !r; });
   std::vector<Ref<Collider>>& live = stepLive_;
   live.clear();
@@ -146,6 +214,21 @@ std::vector<Collider2D*> Physics::OverlapPointAll(Vec2 p) const {
   }
   std::stable_sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->depth() < b->depth(); });
   return out;
+}
+
+bool Physics3D::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+  Physics* p = Physics::Current();
+  return p && p->Raycast(ray, maxDistance, layerMask, hit);
+}
+
+void Physics3D::OverlapSphere(Vec3 centre, float radius, int layerMask, std::vector<Collider*>& out) {
+  out.clear();
+  if (Physics* p = Physics::Current()) p->OverlapSphere(centre, radius, layerMask, out);
+}
+
+bool Physics3D::CheckSphere(Vec3 centre, float radius, int layerMask) {
+  Physics* p = Physics::Current();
+  return p && p->CheckSphere(centre, radius, layerMask);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 worldPoint) {

@@ -15,6 +15,14 @@
 // active in the hierarchy, whether or not they are enabled; destroyed ones
 // never. A hook that throws is logged and the step goes on. Nothing is
 // raised while the world is being torn down.
+//
+// Before the trigger pass, each fixed step moves the rigid bodies
+// (Rigidbody.h), in the order they registered.
+//
+// Queries over the 3D boxes taking part (trigger or not) whose object's
+// layer is in `layerMask` (bit i: layer i): Raycast answers the nearest box
+// a ray enters within a distance, OverlapSphere every box a sphere touches
+// (its surface included), in registration order.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -24,6 +32,13 @@
 namespace engine {
 
 class Camera;
+class Rigidbody;
+
+struct RaycastHit {
+  Vec3 point;
+  float distance = 0;
+  Collider* collider = nullptr;
+};
 
 class Physics final : public WorldService {
  public:
@@ -37,6 +52,8 @@ class Physics final : public WorldService {
 
   void Register(Collider* collider);
   void Unregister(Collider* collider);
+  void Register(Rigidbody* body);
+  void Unregister(Rigidbody* body);
   // One fixed step's trigger pass (the stage hook calls it).
   void Step();
 
@@ -47,6 +64,12 @@ class Physics final : public WorldService {
   // True while the two are a touching pair (as of the last step).
   bool IsTouching(const Collider* a, const Collider* b) const;
   int contactCount() const { return static_cast<int>(contacts_.size()); }
+
+  bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const;
+  // Into `out` (emptied first), so a caller that asks every frame reuses it.
+  void OverlapSphere(Vec3 centre, float radius, int layerMask, std::vector<Collider*>& out) const;
+  // Whether any such box touches the sphere.
+  bool CheckSphere(Vec3 centre, float radius, int layerMask) const;
 
  private:
   struct Contact {
@@ -63,12 +86,26 @@ class Physics final : public WorldService {
 
   World& world_;
   int hook_ = 0;
+  template <class Visit>
+  void ForEachBox(int layerMask, Visit&& visit) const;
+  void MoveBodies();
+
   std::vector<Ref<Collider>> colliders_;
+  std::vector<Ref<Rigidbody>> bodies_;
   std::vector<Contact> contacts_;
   // The step's working lists, kept across steps so a step allocates nothing
   // once they have grown.
   std::vector<Ref<Collider>> stepLive_;
   std::vector<Contact> stepTouching_, stepEnded_;
+};
+
+// The 3D queries of the current world (none without a world), in the names
+// game code expects.
+class Physics3D {
+ public:
+  static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
+  static void OverlapSphere(Vec3 centre, float radius, int layerMask, std::vector<Collider*>& out);
+  static bool CheckSphere(Vec3 centre, float radius, int layerMask);
 };
 
 // The 2D queries in the names game code expects.

@@ -32,14 +32,16 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  LogLine line{level, std::string(text)};
   std::map<int, Sink> sinks;
   LogLevel consoleLevel;
   {
     std::lock_guard lock(State().mutex);
+    // A line nobody reads costs nothing (no copy of it is made).
+    if (State().sinks.empty() && level < State().consoleLevel) return;
     sinks = State().sinks;
     consoleLevel = State().consoleLevel;
   }
+  LogLine line{level, std::string(text)};
   if (level >= consoleLevel) {
     std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.text.c_str());
   }

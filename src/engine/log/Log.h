@@ -26,7 +26,8 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
-  // Lines below this level are not printed to stderr (sinks still see all).
+  // Lines below this level are not printed to stderr (sinks still see all;
+  // with no sink such a line is dropped without being copied).
   static void SetConsoleLevel(LogLevel level);
 
   // Adds a sink; returns an id for RemoveSink. Sinks run on the writing thread.

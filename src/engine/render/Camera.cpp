@@ -14,6 +14,7 @@ namespace {
 struct View {
   Vec3 position;
   float cos = 1, sin = 0;
+  float tiltCos = 1, tiltSin = 0;
   float halfWidth = 1, halfHeight = 1;
   Rect pixels;
 };
@@ -25,6 +26,11 @@ View ViewOf(const Camera& camera) {
     float angle = t->eulerAngles().z * kDeg2Rad;
     v.cos = std::cos(angle);
     v.sin = std::sin(angle);
+  }
+  if (camera.tiltDegrees != 0) {
+    const float tilt = camera.tiltDegrees * kDeg2Rad;
+    v.tiltCos = std::cos(tilt);
+    v.tiltSin = std::sin(tilt);
   }
   v.pixels = camera.pixelRect();
   v.halfHeight = std::max(camera.orthographicSize, 1e-6f);
@@ -66,16 +72,49 @@ float Camera::aspect() const {
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
   View v = ViewOf(*this);
   Vec3 d = world - v.position;
-  float lx = d.x * v.cos + d.y * v.sin;
-  float ly = -d.x * v.sin + d.y * v.cos;
-  return {lx / (2 * v.halfWidth) + 0.5f, ly / (2 * v.halfHeight) + 0.5f, d.z};
+  // The tilt first (about x), then the turn about z of the drawn plane.
+  const float up = d.y * v.tiltCos + d.z * v.tiltSin;
+  const float depth = d.z * v.tiltCos - d.y * v.tiltSin;
+  float lx = d.x * v.cos + up * v.sin;
+  float ly = -d.x * v.sin + up * v.cos;
+  return {lx / (2 * v.halfWidth) + 0.5f, ly / (2 * v.halfHeight) + 0.5f, depth};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
   View v = ViewOf(*this);
   float lx = (viewport.x - 0.5f) * 2 * v.halfWidth;
   float ly = (viewport.y - 0.5f) * 2 * v.halfHeight;
-  return {v.position.x + lx * v.cos - ly * v.sin, v.position.y + lx * v.sin + ly * v.cos, v.position.z + viewport.z};
+  const float up = lx * v.sin + ly * v.cos;
+  const float depth = viewport.z;
+  return {v.position.x + lx * v.cos - ly * v.sin, v.position.y + up * v.tiltCos - depth * v.tiltSin,
+          v.position.z + up * v.tiltSin + depth * v.tiltCos};
+}
+
+float Camera::DepthOf(Vec3 world) const { return WorldToViewportPoint(world).z; }
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+  View v = ViewOf(*this);
+  return {ScreenToWorldPoint({screen.x, screen.y, 0}), {0, -v.tiltSin, v.tiltCos}};
+}
+
+bool Camera::Sees(const Rect& worldRect, float z) const {
+  if (!isTilted()) {
+    const Rect view = viewBounds();
+    return worldRect.x <= view.xMax() && view.x <= worldRect.xMax() && worldRect.y <= view.yMax() &&
+           view.y <= worldRect.yMax();
+  }
+  // The rectangle's corners in the viewport; seen when their bounding box
+  // meets the unit square.
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (Vec2 corner : {Vec2{worldRect.x, worldRect.y}, Vec2{worldRect.x, worldRect.yMax()},
+                      Vec2{worldRect.xMax(), worldRect.y}, Vec2{worldRect.xMax(), worldRect.yMax()}}) {
+    const Vec3 p = WorldToViewportPoint({corner.x, corner.y, z});
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return x0 <= 1 && x1 >= 0 && y0 <= 1 && y1 >= 0;
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {

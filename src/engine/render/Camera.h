@@ -3,6 +3,15 @@
 //
 // The camera looks along +z from its transform's position; rotation about z
 // turns the view (other rotations and the transform's scale are ignored).
+//
+// Tilt: `tiltDegrees` t (0 by default) turns the view about x, so that a
+// camera can look down onto a floor that runs away along +z. Relative to
+// the camera a point p is drawn at (p.x, p.y cos t + p.z sin t) before the
+// turn about z, and its depth (the screen point's z) is p.z cos t - p.y sin t:
+// the view direction is (0, -sin t, cos t). An untilted camera is the plain
+// view below. A tilted camera culls what it draws by that projection and
+// draws renderables of one sorting layer and order far first (by depth;
+// equal depths in creation order), so nearer things cover farther ones.
 // It shows 2 * orthographicSize world units of height, and aspect() times
 // that of width, in its viewport `rect` (0..1 of the screen, bottom-left
 // origin). Screen points are pixels with the origin at the bottom-left; a
@@ -40,6 +49,8 @@ class Camera : public Component {
   Rect rect{0, 0, 1, 1};
   // Bit i set: objects on GameObject layer i are drawn.
   int cullingMask = ~0;
+  // Degrees of the turn about x (see the header comment).
+  float tiltDegrees = 0;
 
   static Camera* main();
   // Enabled cameras in draw order.
@@ -58,8 +69,20 @@ class Camera : public Component {
   Vec3 ScreenToViewportPoint(Vec3 screen) const;
   Vec3 ViewportToScreenPoint(Vec3 viewport) const;
 
-  // World-space bounding rectangle of what the camera shows (the rotated
-  // view's bounding box); renderables outside it are culled.
+  // The ray from the camera's plane through a screen point (pixels,
+  // bottom-left origin) along the view direction.
+  Ray ScreenPointToRay(Vec2 screen) const;
+
+  bool isTilted() const { return tiltDegrees != 0; }
+  // Depth of a world point along the view direction, from the camera.
+  float DepthOf(Vec3 world) const;
+  // Whether a flat world rectangle at depth z (a renderable's bounds) lies
+  // at least partly in the view, edges included.
+  bool Sees(const Rect& worldRect, float z) const;
+
+  // World-space bounding rectangle of what an untilted camera shows (the
+  // rotated view's bounding box); renderables outside it are culled. For a
+  // tilted camera, the rectangle its plane through the camera shows.
   Rect viewBounds() const;
   // Draws renderables on this GameObject layer?
   bool SeesLayer(int layer) const { return layer < 0 || layer > 31 || ((cullingMask >> layer) & 1) != 0; }

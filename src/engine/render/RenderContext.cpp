@@ -128,7 +128,7 @@ uint64_t RenderContext::frame() const { return backend_.frame; }
 Vec2 RenderContext::WorldToScreen(Vec3 world) const {
   if (!camera_) return world.xy();
   float dx = world.x - origin_.x, dy = world.y - origin_.y;
-  return {offset_.x + m00_ * dx + m01_ * dy, offset_.y + m10_ * dx + m11_ * dy};
+  return {offset_.x + m00_ * dx + m01_ * dy + m02_ * world.z, offset_.y + m10_ * dx + m11_ * dy + m12_ * world.z};
 }
 
 void RenderContext::BeginPass(const Camera* camera, const Rect& baseClip) {
@@ -140,12 +140,15 @@ void RenderContext::BeginPass(const Camera* camera, const Rect& baseClip) {
     Vec3 o = camera->WorldToScreenPoint({0, 0, 0});
     Vec3 ex = camera->WorldToScreenPoint({1, 0, 0});
     Vec3 ey = camera->WorldToScreenPoint({0, 1, 0});
+    Vec3 ez = camera->WorldToScreenPoint({0, 0, 1});
     origin_ = {0, 0};
     offset_ = o.xy();
     m00_ = ex.x - o.x;
     m10_ = ex.y - o.y;
     m01_ = ey.x - o.x;
     m11_ = ey.y - o.y;
+    m02_ = ez.x - o.x;
+    m12_ = ez.y - o.y;
   }
   clipStack_.clear();
   baseClip_ = baseClip;
@@ -182,7 +185,7 @@ void RenderContext::ApplyClip() {
 void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName,
                            const TextLayout* text, Color runTint) {
   DrawList* list = backend_.recording;
-  if (!list) return;
+  if (!list || recordsMuted_) return;
   // Assigned field by field into a reused record, so its strings keep their storage.
   DrawRecord& r = list->AddRecord();
   r.kind = info.kind;

@@ -140,8 +140,10 @@ class RenderContext {
   RenderBackend& backend_;
   const Camera* camera_ = nullptr;
   std::string cameraName_;
-  // World to screen for the current camera: screen = m * (world - origin) + offset.
+  // World to screen for the current camera: screen = m * (world - origin) + offset
+  // (m02_, m12_: a tilted camera's z terms, 0 for an untilted one).
   float m00_ = 1, m01_ = 0, m10_ = 0, m11_ = 1;
+  float m02_ = 0, m12_ = 0;
   Vec2 origin_, offset_;
   std::vector<Rect> clipStack_;
   // DrawTextLayout's glyph quads; the renderer keeps one context for every
@@ -150,6 +152,9 @@ class RenderContext {
   std::vector<int> glyphIndices_;
   Rect baseClip_;
   bool clipEmpty_ = false;
+  // Set by the renderer while it draws a renderable again (into another
+  // clip): the draw calls add no record.
+  bool recordsMuted_ = false;
 };
 
 }  // namespace engine

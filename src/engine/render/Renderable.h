@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/SpriteMask.h"
 
 namespace engine {
 
@@ -54,6 +55,8 @@ class Renderable : public Component {
   // ctx.WorldToScreen maps world points. Subclasses record their own entry
   // in the draw list through the context's draw calls.
   virtual void Draw(RenderContext& ctx) const = 0;
+  // How a sprite mask frames it (SpriteMask.h); none by default.
+  virtual SpriteMaskInteraction MaskInteraction() const { return SpriteMaskInteraction::None; }
   // The material colour (white without one).
   Color materialColor() const { return sharedMaterial ? sharedMaterial->color : Color::White(); }
   BlendMode blendMode() const { return sharedMaterial ? sharedMaterial->blendMode : BlendMode::Alpha; }

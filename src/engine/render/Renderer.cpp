@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/TextEngine.h"
 #include "engine/render/Texture2D.h"
 
@@ -55,6 +57,8 @@ void Renderer::Register(Renderable* renderable) { renderables_.push_back(Ref<Ren
 
 void Renderer::Register(Camera* camera) { cameras_.push_back(Ref<Camera>(camera)); }
 
+void Renderer::Register(SpriteMask* mask) { masks_.push_back(Ref<SpriteMask>(mask)); }
+
 int Renderer::AddOverlayPass(int order, OverlayPass draw) {
   int id = nextPassId_++;
   passes_.push_back(std::make_unique<Pass>(Pass{id, order, false, std::move(draw), {}, false}));
@@ -92,6 +96,7 @@ bool Renderer::hasWindow() const { return backend_->hasWindow(); }
 void Renderer::CompactRegistrations() {
   std::erase_if(renderables_, [](const Ref<Renderable>& r) { return !r; });
   std::erase_if(cameras_, [](const Ref<Camera>& c) { return !c; });
+  std::erase_if(masks_, [](const Ref<SpriteMask>& m) { return !m; });
 }
 
 std::vector<Camera*> Renderer::ActiveCameras() const {
@@ -134,23 +139,34 @@ void Renderer::DrawCamera(RenderContext& ctx, Camera& camera) {
   std::vector<DrawItem>& items = drawItems_;
   items.clear();
   items.reserve(renderables_.size());
-  Rect view = camera.viewBounds();
+  const bool tilted = camera.isTilted();
+  const Rect view = camera.viewBounds();
   SortingLayers& layers = SortingLayers::Get();
   for (const auto& ref : renderables_) {
     const Renderable* r = ref.get();
     if (!r || !r->isActiveAndEnabled() || !r->HasContent()) continue;
     if (r->gameObject() && !camera.SeesLayer(r->gameObject()->layer())) continue;
-    if (!TouchesInclusive(r->bounds(), view)) continue;
-    items.push_back({layers.ValueOf(r->sortingLayerID()), r->sortingOrder, items.size(), r});
+    float depth = 0;
+    if (tilted) {
+      const Vec3 at = r->transform() ? r->transform()->position() : Vec3{};
+      if (!camera.Sees(r->bounds(), at.z)) continue;
+      depth = camera.DepthOf(at);
+      if (!std::isfinite(depth)) depth = 0;
+    } else if (!TouchesInclusive(r->bounds(), view)) {
+      continue;
+    }
+    items.push_back({layers.ValueOf(r->sortingLayerID()), r->sortingOrder, depth, items.size(), r});
   }
-  // Equal layer and order keep creation order.
+  // Equal layer and order: far first (a tilted camera), then creation order.
   std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.layerValue != b.layerValue) return a.layerValue < b.layerValue;
-    return a.order != b.order ? a.order < b.order : a.creation < b.creation;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.creation < b.creation;
   });
   for (const DrawItem& item : items) {
     item.renderable->MarkDrawn(frame_);
-    Guarded([&] { item.renderable->Draw(ctx); },
+    Guarded([&] { DrawMasked(ctx, camera, *item.renderable); },
             [&] { return std::string(item.renderable->TypeName()) + ".Draw"; });
   }
 
@@ -161,6 +177,51 @@ void Renderer::DrawCamera(RenderContext& ctx, Camera& camera) {
     Guarded([&] { pass->perCamera(ctx, camera); }, [&] { return "camera pass " + std::to_string(pass->id); });
   }
   ctx.EndPass();
+}
+
+const SpriteMask* Renderer::ActiveMaskOf(const Renderable& renderable) const {
+  const GameObject* owner = renderable.gameObject();
+  const Scene* scene = owner ? owner->scene() : nullptr;
+  for (const auto& ref : masks_) {
+    const SpriteMask* mask = ref.get();
+    if (mask && mask->isActiveAndEnabled() && mask->gameObject()->scene() == scene) return mask;
+  }
+  return nullptr;
+}
+
+void Renderer::DrawMasked(RenderContext& ctx, const Camera& camera, const Renderable& renderable) {
+  const SpriteMaskInteraction interaction = renderable.MaskInteraction();
+  const SpriteMask* mask = interaction == SpriteMaskInteraction::None ? nullptr : ActiveMaskOf(renderable);
+  if (!mask) {
+    renderable.Draw(ctx);
+    return;
+  }
+  const Rect inside = mask->ScreenRect(camera);
+  if (interaction == SpriteMaskInteraction::VisibleInsideMask) {
+    ctx.PushClipRect(inside);
+    renderable.Draw(ctx);
+    ctx.PopClipRect();
+    return;
+  }
+  // Outside: the bands below, above, left and right of the mask, the
+  // renderable drawn into each and recorded once.
+  const Rect all = ctx.clipRect();
+  const float top = std::clamp(inside.yMax(), all.y, all.yMax());
+  const float bottom = std::clamp(inside.y, all.y, all.yMax());
+  const Rect bands[4] = {{all.x, all.y, all.width, bottom - all.y},
+                         {all.x, top, all.width, all.yMax() - top},
+                         {all.x, bottom, std::max(0.0f, inside.x - all.x), top - bottom},
+                         {inside.xMax(), bottom, std::max(0.0f, all.xMax() - inside.xMax()), top - bottom}};
+  bool recorded = false;
+  for (const Rect& band : bands) {
+    if (band.width <= 0 || band.height <= 0) continue;
+    ctx.PushClipRect(band);
+    ctx.recordsMuted_ = recorded;
+    renderable.Draw(ctx);
+    ctx.recordsMuted_ = false;
+    ctx.PopClipRect();
+    recorded = true;
+  }
 }
 
 void Renderer::RenderFrame() {

@@ -5,7 +5,8 @@
 //   1. clear the whole target to black;
 //   2. for each enabled camera in draw order (Camera.h): clear its viewport,
 //      draw the renderables it sees sorted by sorting layer, order and
-//      creation, then the camera passes (by order);
+//      creation (a tilted camera: far first before creation), each within
+//      its sprite mask (SpriteMask.h), then the camera passes (by order);
 //   3. the overlay passes, by order (UI canvases), unclipped, no camera;
 //   4. present to the window, if any.
 // Passes of equal order run in the order they were added.
@@ -40,6 +41,7 @@ namespace engine {
 
 class Camera;
 class Renderable;
+class SpriteMask;
 class RenderContext;
 class RenderBackend;
 class Texture2D;
@@ -86,6 +88,7 @@ class Renderer final : public WorldService {
   // --- registration (Camera and Renderable constructors call these) ---------
   void Register(Renderable* renderable);
   void Register(Camera* camera);
+  void Register(SpriteMask* mask);
   // Enabled cameras in draw order (depth, then creation).
   std::vector<Camera*> ActiveCameras() const;
   // The camera Camera::main() names.
@@ -103,10 +106,14 @@ class Renderer final : public WorldService {
   struct DrawItem {
     int layerValue;
     int order;
+    float depth;      // along a tilted camera's view; 0 for an untilted one
     size_t creation;  // place among the renderables drawn, which are in creation order
     const Renderable* renderable;
   };
   void DrawCamera(RenderContext& ctx, Camera& camera);
+  // Draws one renderable within its scene's mask, as its mask interaction says.
+  void DrawMasked(RenderContext& ctx, const Camera& camera, const Renderable& renderable);
+  const SpriteMask* ActiveMaskOf(const Renderable& renderable) const;
   void CompactRegistrations();
   void CollectActiveCameras(std::vector<Camera*>& out) const;
   // The live passes of one kind by order (ties in the order added).
@@ -122,6 +129,7 @@ class Renderer final : public WorldService {
   int nextPassId_ = 1;
   std::vector<Ref<Renderable>> renderables_;  // creation order
   std::vector<Ref<Camera>> cameras_;          // creation order
+  std::vector<Ref<SpriteMask>> masks_;        // creation order
   DrawList lastFrame_;
   DrawList recording_;  // the frame being drawn; swapped with lastFrame_ when done
   // Per-frame working lists, kept so a steady frame allocates nothing.

@@ -24,7 +24,9 @@ Rect SpriteRenderer::bounds() const { return WorldQuad().bounds(); }
 
 void SpriteRenderer::Draw(RenderContext& ctx) const {
   Quad w = WorldQuad();
-  Quad s{ctx.WorldToScreen(w.bl), ctx.WorldToScreen(w.tl), ctx.WorldToScreen(w.tr), ctx.WorldToScreen(w.br)};
+  const float z = transform() ? transform()->position().z : 0;
+  auto screen = [&](Vec2 p) { return ctx.WorldToScreen({p.x, p.y, z}); };
+  Quad s{screen(w.bl), screen(w.tl), screen(w.tr), screen(w.br)};
   DrawInfo info;
   info.kind = DrawKind::Sprite;
   info.name = gameObject() ? std::string_view(gameObject()->name()) : std::string_view{};

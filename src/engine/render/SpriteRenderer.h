@@ -6,7 +6,8 @@
 // rotated (about z) and moved by the transform. flipX / flipY mirror the
 // drawn quad about the pivot (only the drawing changes, not the transform),
 // so bounds follow the flip. The draw list entry is of kind Sprite, named
-// after the object.
+// after the object. The quad lies at the object's world z, which only a
+// tilted camera shows.
 #include <memory>
 
 #include "engine/render/Renderable.h"
@@ -26,6 +27,8 @@ class SpriteRenderer : public Renderable {
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
+  // Drawn within its scene's sprite mask, outside it, or unmasked.
+  SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
 
   // World corners of the drawn quad (flips applied): bl, tl, tr, br of the
   // sprite image as it appears, i.e. `bl` shows the texture's bottom-left
@@ -33,6 +36,7 @@ class SpriteRenderer : public Renderable {
   Quad WorldQuad() const;
   Rect bounds() const override;
   bool HasContent() const override { return sprite && sprite->texture(); }
+  SpriteMaskInteraction MaskInteraction() const override { return maskInteraction; }
   void Draw(RenderContext& ctx) const override;
 };
 
