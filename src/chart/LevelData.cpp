@@ -113,7 +113,7 @@ bool LevelData::TryLoad(std::string_view source, const std::string& name, std::s
     skipped.push_back(skippedLine + loadReport.error);
     return false;
   }
-  if (needsNotes && boxesOriginal.empty()) {
+  if (needsNotes && !HasNotes()) {
     ClearChart();
     engine::Log::Warning("Chart without notes: " + name);
     skipped.push_back(skippedLine + "no notes");

@@ -37,8 +37,12 @@
 //
 // Modes that keep their chart in another shape derive from LevelData and
 // replace LoadV1 and LoadV2 (virtual, in this slot order: LoadV1,
-// ProcessData, LoadV2); they read with ChartReader and hand its outcome to
-// FinishRead so that Init sees their errors.
+// ProcessData, LoadV2); they read with ChartReader (and the shared walks of
+// CompactChartReader and SectionChartReader) and hand its outcome to
+// FinishRead so that Init sees their errors. Such a mode also answers
+// HasNotes from its own list and empties that list in ClearChart, so that
+// Init passes over a download without notes and a chart that fails leaves
+// nothing behind.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,6 +121,8 @@ class LevelData : public engine::Component {
   // The section reader; returns the model it also stores in `level` (none
   // for a text that is no chart).
   virtual std::shared_ptr<LevelSong> LoadV2(std::string_view text);
+  // Whether the loaded chart has notes to play (boxesOriginal here).
+  virtual bool HasNotes() const { return !boxesOriginal.empty(); }
 
   // Seconds per beat of the base tempo; finite and positive.
   float TimePerBeat() const;
@@ -139,7 +145,7 @@ class LevelData : public engine::Component {
  protected:
   // The empty chart of a text that is no chart: no notes, header values 0
   // but the tempo kBaseTempo, level none.
-  void ClearChart();
+  virtual void ClearChart();
   // Ends a read: the reader's error and warnings become the load report's,
   // and an error leaves the empty chart. True when the chart is good.
   bool FinishRead(const ChartReader& reader);

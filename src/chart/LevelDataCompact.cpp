@@ -1,26 +1,16 @@
-// LevelData::LoadV1: the compact chart format. A root object with the
-// header values and "track_1", a list of segments; each segment's "notes"
-// is a list of groups, each group a list of note objects. Groups and
-// segments only order the file: every note becomes one chart note.
+// LevelData::LoadV1: the compact chart format (CompactChartReader), every
+// note one chart note.
 #include <array>
 #include <string>
 
 #include "chart/ChartReader.h"
-#include "chart/CompactChartKeys.h"
+#include "chart/CompactChartReader.h"
 #include "chart/LevelData.h"
 
 namespace {
 
 using Json = nlohmann::json;
 namespace keys = compact_keys;
-
-struct CompactChart {
-  int32_t minLength = 0;
-  int32_t numNote = 0;
-  int32_t bpm = 0;
-  float offsetSpeed = 0;
-  LevelData::NoteList notes;
-};
 
 // A note's keys, found in one walk over the note (see ChartReader::FindAll).
 namespace note_field {
@@ -44,58 +34,36 @@ std::shared_ptr<BoxBaseData> ReadNote(const Json& note, ChartReader& reader) {
   return box;
 }
 
-// Fills `chart`; stops at the first error, which `reader` keeps.
-void ReadCompactChart(std::string_view text, ChartReader& reader, CompactChart& chart) {
-  Json root;
-  if (!reader.ParseChartObject(text, root)) return;
-  chart.minLength = reader.Int(root, keys::kMinLength);
-  chart.numNote = reader.Int(root, keys::kNumNote);
-  chart.bpm = reader.Int(root, keys::kBpm);
-  chart.offsetSpeed = reader.Float(root, keys::kSpeedOffset);
-  const Json* track = reader.Array(root, keys::kTrack);
-  if (!track) return;
-  for (const Json& segment : *track) {
-    if (!reader.RequireObject(segment, "segment")) return;
-    const Json* groups = reader.Array(segment, keys::kNotes);
-    if (!groups) {
-      if (!reader.ok()) return;
-      continue;
-    }
-    for (const Json& group : *groups) {
-      if (!reader.RequireArray(group, "note group")) return;
-      for (const Json& note : group) {
-        if (!reader.RequireObject(note, "note")) return;
-        auto box = ReadNote(note, reader);
-        if (!reader.ok()) return;
-        chart.notes.push_back(std::move(box));
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void LevelData::LoadV1(std::string_view text) {
   ChartReader reader;
-  CompactChart chart;
+  CompactChartReader::Header header;
+  NoteList notes;
   try {
-    ReadCompactChart(text, reader, chart);
+    Json root;
+    if (CompactChartReader::ReadHeader(text, reader, root, header)) {
+      CompactChartReader::ForEachNote(root, reader, CompactChartReader::Groups::Lists, [&](const Json& note) {
+        auto box = ReadNote(note, reader);
+        if (reader.ok()) notes.push_back(std::move(box));
+      });
+    }
     if (reader.ok()) {
-      chart.bpm = CheckedBaseTempo(chart.bpm, reader);
-      if (static_cast<size_t>(chart.numNote) != chart.notes.size())
-        reader.Warn("Chart num_note " + std::to_string(chart.numNote) + " differs from the " +
-                    std::to_string(chart.notes.size()) + " notes present");
+      header.bpm = CheckedBaseTempo(header.bpm, reader);
+      if (static_cast<size_t>(header.numNote) != notes.size())
+        reader.Warn("Chart num_note " + std::to_string(header.numNote) + " differs from the " +
+                    std::to_string(notes.size()) + " notes present");
     }
   } catch (const std::exception& e) {
     reader.Fail(e.what());
   }
   if (!FinishRead(reader)) return;
   try {
-    minLength = chart.minLength;
-    numNote = chart.numNote;
-    bpm = chart.bpm;
-    offsetSpeed = chart.offsetSpeed;
-    boxesOriginal.insert(boxesOriginal.end(), chart.notes.begin(), chart.notes.end());
+    minLength = header.minLength;
+    numNote = header.numNote;
+    bpm = header.bpm;
+    offsetSpeed = header.offsetSpeed;
+    boxesOriginal.insert(boxesOriginal.end(), notes.begin(), notes.end());
     SortNotes();
     BuildBoxes();
     ProcessData();
