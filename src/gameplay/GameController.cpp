@@ -128,9 +128,11 @@ void GameController::HandleEditorKeys() {
   if (Input::GetKeyDown(KeyCode::D)) opNoteSameWithPlayer = !opNoteSameWithPlayer;
 }
 
-void GameController::countBoxPass(BoxBase* box) {
+void GameController::countBoxPass(BoxBase* box) { countBoxPass(box && !box->isOpponent); }
+
+void GameController::countBoxPass(bool isPlayer) {
   ++passedBoxCount;
-  if (box && !box->isOpponent) ++passedPlayerBoxCount;
+  if (isPlayer) ++passedPlayerBoxCount;
 }
 
 const GameResultRecord& GameController::GetResultRecord() { return *resultRecord; }

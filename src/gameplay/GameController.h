@@ -103,6 +103,9 @@ class GameController : public SceneController {
   static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
   static constexpr std::string_view kStateLinePrefix = "GameController: state ";
   static constexpr std::string_view kLongPoolSuffix = "-long";
+  // The least step of a time skip's replay of the stage's timed triggers,
+  // so that a skip on a stopped clock (a frame time of 0) still ends.
+  static constexpr float kLeastSkipStep = 1.0f / 60.0f;
 
   // Statics, reset with every world.
   static inline engine::Ref<GameController> THIS;
@@ -595,7 +598,10 @@ class GameController : public SceneController {
   // engine's direct load: the play state's jumps to another song land here.
   void ReloadScene() override;
   void countBoxInScreen() { ++boxInScreenCount; }
+  // One more passed note; one more of the player's side for a box that is
+  // not the opponent's, or with isPlayer (a mode whose notes are no boxes).
   void countBoxPass(BoxBase* box);
+  void countBoxPass(bool isPlayer);
   // Moves the container of the note boxes up by `distance` world units.
   // Virtual (after the slot-ordered operations) as the settings screen's
   // callers and their tests have always had it.
@@ -686,6 +692,12 @@ class GameController : public SceneController {
   // Heights: the spawn-row y of a lane set, and the speed that never stalls.
   float ApplicableSpeed(float speed) const;
   void SetSpawnHorizon();
+
+  // The rating-text pool of PreCachedPrefab: a new pool whose copies stand
+  // where the stage's rating anchor does (at its scale), then filled under
+  // the stage with as many as GetMaxNoteByTag("", -1, 1) asks.
+  void MakeRatingTextPool();
+  engine::Routine FillRatingTextPool();
 
   // Song, week, difficulty, mode and try-week flag of a new record.
   static void FillNewRecord(GameResultRecord& record, const std::string& songId, int week, const std::string& weekId,

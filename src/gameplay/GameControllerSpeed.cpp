@@ -32,10 +32,6 @@ constexpr float kFallbackBaseSpeed = 6.25f;
 // The least speed, as a share of the base: below it a note would take an
 // unbounded time to arrive.
 constexpr float kLeastSpeedShare = 0.1f;
-// The catch-up of a skip steps by at least this much, so a skip at time
-// scale 0 (the pause screen, frame time 0) still ends.
-constexpr float kLeastCatchUpStep = 1.0f / 60.0f;
-
 }  // namespace
 
 std::vector<std::shared_ptr<GameObjectPool>> GameController::NotePools() const {
@@ -110,7 +106,7 @@ void GameController::SkipTime(float seconds) {
 
   std::vector<engine::Ref<TimeMusicTrigger>> triggers;
   for (TimeMusicTrigger* trigger : engine::FindObjectsOfType<TimeMusicTrigger>()) triggers.emplace_back(trigger);
-  const float step = std::max(engine::Time::deltaTime(), kLeastCatchUpStep);
+  const float step = std::max(engine::Time::deltaTime(), kLeastSkipStep);
   for (float g = 0;; g += step) {
     g = std::min(g, target);
     for (const auto& trigger : triggers)
@@ -194,8 +190,7 @@ engine::Routine FillFromTemplate(std::shared_ptr<GameObjectPool> pool, std::shar
 
 }  // namespace
 
-engine::Routine GameController::PreCachedPrefab() {
-  engine::Ref<GameController> self(this);
+void GameController::MakeRatingTextPool() {
   engine::Ref<TextScoreBonusEffect> anchor;
   if (mapData) anchor = mapData->textScoreBonusEffect;
   textTouchEffPool = std::make_shared<GameObjectPool>([anchor](engine::GameObject* created) {
@@ -203,6 +198,18 @@ engine::Routine GameController::PreCachedPrefab() {
     created->transform()->set_position(anchor->transform()->position());
     created->transform()->set_localScale(anchor->transform()->localScale());
   });
+}
+
+engine::Routine GameController::FillRatingTextPool() {
+  engine::Ref<TextScoreBonusEffect> anchor = mapData ? mapData->textScoreBonusEffect : engine::Ref<TextScoreBonusEffect>();
+  if (!anchor || !mapData || !musicController || !textTouchEffPool) co_return;
+  co_await textTouchEffPool->PreCachedCor(anchor->gameObject(), mapData->transform(),
+                                          musicController->GetMaxNoteByTag("", -1, 1.0f));
+}
+
+engine::Routine GameController::PreCachedPrefab() {
+  engine::Ref<GameController> self(this);
+  MakeRatingTextPool();
   MusicController* music = musicController.get();
   if (!music) co_return;
 
@@ -230,11 +237,8 @@ engine::Routine GameController::PreCachedPrefab() {
                                              musicController->GetMaxNoteByTag("", 1, travel));
     if (!self || !musicController) co_return;
   }
-  if (anchor && mapData) {
-    co_await textTouchEffPool->PreCachedCor(anchor->gameObject(), mapData->transform(),
-                                            musicController->GetMaxNoteByTag("", -1, 1.0f));
-    if (!self || !musicController || !mapData) co_return;
-  }
+  co_await FillRatingTextPool();
+  if (!self || !musicController || !mapData) co_return;
 
   const NoteMappingData* mapping = mapData->noteMappingData.get();
   if (!mapping) co_return;
