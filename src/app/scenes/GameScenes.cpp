@@ -22,6 +22,7 @@
 #include "modes/challenge/GameChallengeScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
 #include "modes/shooting/ShottingGameScene.h"
+#include "modes/skipstone/SkipstoneGameScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -56,6 +57,7 @@ void RegisterGameScenes() {
   GameScene::Register();
   TwoJiverGameScene::Register();
   ShottingGameScene::Register();
+  Skipstone::SkipstoneGameScene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();

@@ -1,0 +1,31 @@
+#pragma once
+// RoundRingEffect: the ring shown at every scored landing, a sprite
+// renderer on its object that Init tints with the theme colour. Each time it is shown its clock starts again; on
+// the first frame after `time` seconds it goes back to the pool it came
+// from (hidden), so a ring is returned once per showing.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace Skipstone {
+
+class Pool;
+
+class RoundRingEffect : public engine::Component {
+  ENGINE_COMPONENT(RoundRingEffect)
+
+ public:
+  float time = 3;
+  engine::Ref<Pool> pool;
+  float elapsed = 0;
+
+  // Keeps the pool to return to and tints the ring with `color`.
+  void Init(Pool* from, engine::Color color);
+  void ReturnToPool();
+
+  void OnEnable() override;
+  void Update() override;
+  void RemapReferences(const engine::CloneMap& map) override;
+};
+
+}  // namespace Skipstone

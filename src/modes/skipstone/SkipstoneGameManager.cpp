@@ -1,0 +1,76 @@
+#include "modes/skipstone/SkipstoneGameManager.h"
+
+#include "chart/LevelData.h"
+#include "engine/core/World.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
+#include "modes/skipstone/GameTheme.h"
+#include "modes/skipstone/LevelGenerator.h"
+#include "modes/skipstone/Player.h"
+#include "modes/skipstone/Pool.h"
+#include "modes/skipstone/RoundRingEffect.h"
+#include "modes/skipstone/SkipstoneLevelConfig.h"
+
+namespace Skipstone {
+
+namespace {
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { SkipstoneGameManager::ins = {}; });
+  return true;
+}();
+}  // namespace
+
+void SkipstoneGameManager::Awake() { ins = engine::Ref<SkipstoneGameManager>(this); }
+
+HitRating SkipstoneGameManager::RatingOf(float distance) {
+  if (distance <= SkipstoneLevelConfig::perfectDistance) return HitRating::PERFECT;
+  if (distance <= SkipstoneLevelConfig::goodDistance) return HitRating::GOOD;
+  if (distance <= SkipstoneLevelConfig::coolDistance) return HitRating::COOL;
+  return HitRating::BAD;
+}
+
+void SkipstoneGameManager::InitGame() { ResetGame(); }
+
+void SkipstoneGameManager::Replay() { ResetGame(); }
+
+void SkipstoneGameManager::ResetGame() {
+  if (levelGenerator) levelGenerator->Init();
+  if (player) player->Reset();
+  if (gameTheme) gameTheme->RandomTheme();
+}
+
+void SkipstoneGameManager::StartGame() { StartCoroutine(StartRoutine()); }
+
+engine::Routine SkipstoneGameManager::StartRoutine() {
+  engine::Ref<SkipstoneGameManager> self(this);
+  engine::Ref<MusicController> music = gameController ? gameController->musicController : engine::Ref<MusicController>();
+  if (!music) co_return;
+  music->PlayMusic();
+  co_await engine::WaitUntil([music] {
+    return !music || music->GetCurrentTimePlay() > (music->levelData ? music->levelData->startTime : 0.0f);
+  });
+  if (self && music && self->player) self->player->StartMoving();
+}
+
+void SkipstoneGameManager::AddScore(float distance) {
+  if (roundRingPool)
+    if (engine::GameObject* ring = roundRingPool->GetItem())
+      if (auto* effect = ring->GetComponent<RoundRingEffect>())
+        effect->Init(roundRingPool.get(), gameTheme ? gameTheme->currentGameColor : engine::Color::White());
+  GameController* game = gameController.get();
+  if (!game) return;
+  const HitRating rating = RatingOf(distance);
+  const int bonus = game->GetScoreTouchedBonus(rating);
+  game->updateScore(game->score + bonus);
+  game->PlayBoxTouchedEffectTextByState(rating);
+}
+
+void SkipstoneGameManager::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(player);
+  map.Remap(levelGenerator);
+  map.Remap(gameTheme);
+  map.Remap(roundRingPool);
+  map.Remap(gameController);
+}
+
+}  // namespace Skipstone

@@ -1,0 +1,37 @@
+#pragma once
+// SkipstoneGameScene: the builder of "SkipstoneGame" (SceneController::
+// SCENE_GAME_SKIPSTONE): the core's game scene (GameScene) with
+// SkipstoneGameController and, on "MusicController", SkipstoneMusicController
+// linked to the SkipstoneLevelData beside it; then the road, under
+// "Skipstone":
+//   "Skipstone" itself: SkipstoneGameManager and GameTheme;
+//   "LevelGenerator" with its pools "PlatformPool", "MovingPlatformPool"
+//     (templates tagged "Moving", with a MovingLoop) and "PlatformBackPool"
+//     (a flash mesh on each back platform);
+//   "Ball": the Player; its "JumpingPart" (the ball, a Rigidbody) and
+//     "Ground" (the floor the steering ray meets, on the Ground layer) move
+//     with it, and so does "RingPool", the ring effects' pool;
+//   "HitEffect": the burst played on a platform the ball lands on;
+//   "RoadCamera": the ball's camera, tilted 60 degrees, drawing the road's
+//     layers (Ground, Platform, LuckyStar) after the stage and following the
+//     ball along z (CameraFollow).
+// The core's "Main Camera" stays the untilted stage camera and draws every
+// layer but the road's. Platforms carry their colliders on the Platform
+// layer; the short-note template gets the four lane icons the platforms
+// show.
+namespace Skipstone {
+
+class SkipstoneGameScene {
+ public:
+  SkipstoneGameScene() = delete;
+
+  static constexpr const char* kName = "SkipstoneGame";
+  static constexpr const char* kRootName = "Skipstone";
+  static constexpr const char* kBallName = "Ball";
+  static constexpr const char* kRoadCameraName = "RoadCamera";
+
+  static void Register();
+  static void Build();
+};
+
+}  // namespace Skipstone
