@@ -156,6 +156,10 @@ void Player::HandleSteering() {
   engine::Vec2 screen;
   bool down = false, up = false;
   if (!mainCamera || !PrimaryPointer(screen, down, up)) return;
+  // Before the first touch there is no pointer to steer by (a mouse that
+  // never pressed would drag from the world's origin).
+  if (down) hasPointer = true;
+  if (!hasPointer) return;
   engine::RaycastHit hit;
   if (!engine::Physics3D::Raycast(mainCamera->ScreenPointToRay(screen), hit, kRayLength, groundLayer)) return;
   if (down) {

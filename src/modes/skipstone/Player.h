@@ -82,6 +82,8 @@ class Player : public engine::Component {
   engine::Ref<engine::Transform> targetPlatformBack;
   engine::Ref<engine::Rigidbody> jumpingBody;
   engine::Vec3 touchStartPoint;
+  // Set by the run's first press of the primary pointer.
+  bool hasPointer = false;
 
   void StartMoving();
   void StopMoving();
