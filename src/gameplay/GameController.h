@@ -695,9 +695,9 @@ class GameController : public SceneController {
 
   // The rating-text pool of PreCachedPrefab: a new pool whose copies stand
   // where the stage's rating anchor does (at its scale), then filled under
-  // the stage with as many as GetMaxNoteByTag("", -1, 1) asks.
+  // the stage with `count` copies (the core asks GetMaxNoteByTag("", -1, 1)).
   void MakeRatingTextPool();
-  engine::Routine FillRatingTextPool();
+  engine::Routine FillRatingTextPool(int count);
 
   // Song, week, difficulty, mode and try-week flag of a new record.
   static void FillNewRecord(GameResultRecord& record, const std::string& songId, int week, const std::string& weekId,

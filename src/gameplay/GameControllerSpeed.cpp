@@ -200,11 +200,10 @@ void GameController::MakeRatingTextPool() {
   });
 }
 
-engine::Routine GameController::FillRatingTextPool() {
+engine::Routine GameController::FillRatingTextPool(int count) {
   engine::Ref<TextScoreBonusEffect> anchor = mapData ? mapData->textScoreBonusEffect : engine::Ref<TextScoreBonusEffect>();
-  if (!anchor || !mapData || !musicController || !textTouchEffPool) co_return;
-  co_await textTouchEffPool->PreCachedCor(anchor->gameObject(), mapData->transform(),
-                                          musicController->GetMaxNoteByTag("", -1, 1.0f));
+  if (!anchor || !mapData || !textTouchEffPool) co_return;
+  co_await textTouchEffPool->PreCachedCor(anchor->gameObject(), mapData->transform(), count);
 }
 
 engine::Routine GameController::PreCachedPrefab() {
@@ -237,7 +236,7 @@ engine::Routine GameController::PreCachedPrefab() {
                                              musicController->GetMaxNoteByTag("", 1, travel));
     if (!self || !musicController) co_return;
   }
-  co_await FillRatingTextPool();
+  co_await FillRatingTextPool(musicController->GetMaxNoteByTag("", -1, 1.0f));
   if (!self || !musicController || !mapData) co_return;
 
   const NoteMappingData* mapping = mapData->noteMappingData.get();

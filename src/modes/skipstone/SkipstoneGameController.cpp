@@ -115,7 +115,10 @@ engine::Routine SkipstoneGameController::LoadTapArea() {
 
 engine::Routine SkipstoneGameController::PreCachedPrefab() {
   MakeRatingTextPool();
-  co_await FillRatingTextPool();
+  // A rating text shows for about a second after each landing; the core's
+  // count reads note boxes, which this mode has none of.
+  const SkipstoneMusicController* music = SkipstoneMusic();
+  co_await FillRatingTextPool(music ? music->GetMaxTilesWithin(1.0f, true) : 2);
 }
 
 void SkipstoneGameController::OnSizeChange(float oldSize, float newSize) {

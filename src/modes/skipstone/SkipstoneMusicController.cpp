@@ -43,6 +43,24 @@ std::shared_ptr<TileNote> SkipstoneMusicController::GetNextNoteTemp(bool mustHit
   return i < 0 ? nullptr : Notes()[i];
 }
 
+int SkipstoneMusicController::GetMaxTilesWithin(float window, bool mustHit) const {
+  const auto& list = Notes();
+  int most = 1;
+  // The list is in time order: a window of notes slides over it.
+  size_t first = 0;
+  int inWindow = 0;
+  for (size_t last = 0; last < list.size(); ++last) {
+    if (list[last]->mustHit != mustHit) continue;
+    ++inWindow;
+    while (list[last]->time - list[first]->time >= window) {
+      if (list[first]->mustHit == mustHit) --inWindow;
+      ++first;
+    }
+    most = std::max(most, inWindow);
+  }
+  return most + 1;
+}
+
 std::shared_ptr<TileNote> SkipstoneMusicController::GetOpNoteByTime(float time, bool mustHit) {
   const auto& list = Notes();
   const int n = static_cast<int>(list.size());

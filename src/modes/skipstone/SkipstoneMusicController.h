@@ -48,6 +48,10 @@ class SkipstoneMusicController : public MusicController {
   // currentOpNoteIndex on that starts strictly before `time`, taken (the
   // cursor moves to it). One per call.
   std::shared_ptr<TileNote> GetOpNoteByTime(float time, bool mustHit);
+  // The most notes of side `mustHit` that start within `window` seconds of
+  // one another, plus one (as GetMaxNoteByTag counts the core's boxes): the
+  // copies a pool needs for what each landing shows that long.
+  int GetMaxTilesWithin(float window, bool mustHit) const;
   // Takes every untaken note of both sides that starts strictly before
   // `time`; currentNoteIndex moves to the last of them (it may go back).
   void SkipNoteToTime(float time) override;
