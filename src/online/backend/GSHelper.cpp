@@ -71,9 +71,12 @@ void GSHelper::RQGetAdsData(std::string gameId, std::string adsId, BannerCallbac
   endpoint->GetRequest(
       Dump(body),
       [gameId, adsId, shared](const std::string& answer) {
-        engine::Log::Info("Banner + " + gameId + " - " + adsId + " : " + answer);
         std::optional<BannerDataList> list;
         if (!IsNoData(answer) && answer != "{}") list = BannerDataList::Read(answer);
+        // The answer's size and count, never the answer: it may be large.
+        const size_t count = list && list->list ? list->list->size() : 0;
+        engine::Log::Info("Banner + " + gameId + " - " + adsId + " : " + std::to_string(answer.size()) + " bytes, " +
+                          std::to_string(count) + " banners");
         if (*shared) (*shared)(std::move(list));
       },
       [shared] {
@@ -99,7 +102,8 @@ void GSHelper::RQGetAllSongData(int version, int id, BoolCallback callback) {
       text,
       [text, shared](const std::string& answer) {
         engine::Log::Info("ALL SONG DATA DOWNLOAD parrams : " + text);
-        engine::Log::Info("ALL SONG DATA DOWNLOAD respons : " + answer);
+        // Its size here and its song count below, never the answer itself.
+        engine::Log::Info("ALL SONG DATA DOWNLOAD respons : " + std::to_string(answer.size()) + " bytes");
         const BoolCallback& done = *shared;
         if (IsNoData(answer)) {
           if (done) done(false);
