@@ -3,9 +3,9 @@
 # the CTest fixture "backend", headless from the start-up loader:
 #   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|fail <scenario>
 # ok (scenario lb-ok): the name popup, the typed name, three rows with this
-# device's in the middle (green in the picture), two list requests and no
-# post in the server's record, the navigation event, and neither the token
-# nor the device id in the log.
+# device's in the middle (green in the picture), one list request (the
+# popup's exchange asks once) and no post in the server's record, the
+# navigation event, and neither the token nor the device id in the log.
 # fail (lb-500, lb-garbage, lb-drop): the warning text, and back still
 # reaches mode select.
 set -u
@@ -53,7 +53,7 @@ ok)
   gets="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -F '"method":"GET"' |
     grep -F "\"path\":\"/s/$scenario/leaderboard/\"" | grep -F "\"query\":\"$query\"" |
     grep -cF "\"cloudtoken\":\"$token\"")"
-  [ "$gets" -eq 2 ] || fail "$gets list requests in the record, expected 2"
+  [ "$gets" -eq 1 ] || fail "$gets list requests in the record, expected 1"
   grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -qF '"method":"POST"' && fail "a score was posted"
   expect_analytics "INavigationMenu:click:Leaderboard_StoryMode"
   expect_pictures leaderboard.png
