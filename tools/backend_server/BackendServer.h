@@ -47,7 +47,11 @@
 //               "body": "<html>", "json": {...}, "empty": true, "drop": true}}}
 // A route entry answers in place of the lists: after "delaySeconds", "drop"
 // closes the connection part-way through a declared body, otherwise
-// "status" (default 200) with "json", "body" or, with "empty", nothing.
+// "status" (default 200) with "stream", "json", "body" or, with "empty",
+// nothing. A "stream" {"head", "item", "count", "tail"} sends head, `count`
+// copies of item joined by "," (each "{n}" in it the copy's number from 1)
+// and tail, chunked without a length and made as it is sent: answers of any
+// size (a board of 23,000 players, a list of 200 MiB) from a few lines.
 // An entry holding only a delay answers from the lists after it.
 //
 // Every request is recorded (Records(), and one JSON line per request in the
@@ -101,6 +105,7 @@ class BackendServer {
   void ServeCallback(const httplib::Request& request, httplib::Response& response);
   // A route entry's answer; false when it leaves the answer to the route.
   bool Behave(const nlohmann::json& behaviour, httplib::Response& response);
+  void Stream(const nlohmann::json& stream, httplib::Response& response) const;
   // The answer of a REST-backend stand-in route (backup, time, counter, banner configuration, images).
   bool AnswerRestRoute(const std::string& scenario, const std::string& route, httplib::Response& response);
   std::string WithServer(std::string text) const;
