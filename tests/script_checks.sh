@@ -4,6 +4,15 @@
 #   source script_checks.sh; script_setup <game> <scripts folder>
 #   script_run <seconds> <script file> [game options...]
 #                                        (exit 0, no error, no failed line)
+#   script_run_timed <seconds> <script file> [game options...]
+#                                        (script_run, with the wall time of
+#                                        each "log-active" line in $out/beats)
+#   expect_heartbeat <count> [max gap]   (that many "log-active" lines of a
+#                                        timed run, none more than max gap
+#                                        seconds of wall time, default 1.5,
+#                                        after the one before: a script that
+#                                        logs one every virtual second shows
+#                                        that no frame stalled for long)
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
@@ -38,11 +47,54 @@ script_run() {
   shift 2
   (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless "$@" --seconds "$seconds" --data-dir "$out/data" \
     --input-script "$scripts/$script" >"$out/stdout" 2>"$out/stderr")
-  local status=$?
+  check_run $?
+}
+
+# The log passes through a stamper on its way to $out/stderr: the game writes
+# it line by line, and a shell loop (running before the game writes its
+# first line, unlike a reader that takes its time to start) stamps each
+# "log-active" line as it arrives.
+script_run_timed() {
+  local seconds="$1" script="$2"
+  shift 2
+  : >"$out/beats"
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless "$@" --seconds "$seconds" --data-dir "$out/data" \
+    --input-script "$scripts/$script" 2>&1 >"$out/stdout" | stamp_heartbeats >"$out/stderr"
+    exit "${PIPESTATUS[0]}")
+  check_run $?
+}
+
+stamp_heartbeats() {
+  local line
+  while IFS= read -r line; do
+    printf '%s\n' "$line"
+    [[ "$line" == *"input script: active "* ]] && printf '%s %s\n' "$EPOCHREALTIME" "$line" >>"$out/beats"
+  done
+  return 0
+}
+
+check_run() {
+  local status="$1"
   [ $status -eq 0 ] || fail "game exited with $status"
   grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
   grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
   return 0
+}
+
+expect_heartbeat() {
+  local verdict
+  verdict="$(python3 -c '
+import sys
+times = [float(line.split()[0]) for line in open(sys.argv[1])]
+count, limit = int(sys.argv[2]), float(sys.argv[3])
+gaps = [b - a for a, b in zip(times, times[1:])]
+worst = max(gaps, default=0.0)
+if len(times) < count:
+    print("%d heartbeats, expected %d" % (len(times), count))
+elif worst > limit:
+    print("%.3f s of wall time between two heartbeats, more than %.3f s" % (worst, limit))
+' "$out/beats" "$1" "${2:-1.5}" 2>&1)"
+  [ -z "$verdict" ] || fail "heartbeat: $verdict"
 }
 
 expect_scenes() {

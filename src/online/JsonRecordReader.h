@@ -4,7 +4,8 @@
 // same name. Members the JSON lacks, or holds with another type, keep the
 // record's defaults (an optional field stays empty, so a record can tell an
 // absent member from an empty one); extra members are ignored. Only text that is not a
-// JSON object fails, with the reason in `error`.
+// JSON object fails, with the reason in `error`: an answer nested deeper than
+// engine::kAnswerMaxDepth gives engine::kAnswerTooDeep, and nothing of it is built.
 //
 // A number is read into a number field only when it fits the field's type
 // (a fraction read into an integer field is cut toward zero, as before): a
@@ -23,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "util/IRequestBody.h"
 
@@ -134,13 +136,13 @@ bool ReadValue(const nlohmann::json& json, T& out, std::string_view name) {
 
 template <JsonRecord T>
 std::optional<T> Read(std::string_view text, std::string* error = nullptr) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    if (error) *error = "the response is not a JSON object";
+  engine::JsonResult parsed = engine::ParseAnswer(text);
+  if (!parsed.ok() || !parsed.value.is_object()) {
+    if (error) *error = parsed.tooDeep ? engine::kAnswerTooDeep : "the response is not a JSON object";
     return std::nullopt;
   }
   T record{};
-  detail::ReadFields(json, record);
+  detail::ReadFields(parsed.value, record);
   return record;
 }
 

@@ -19,7 +19,7 @@
 //       "Empty downloaded file!"   an empty 2xx body;
 //       "Downloaded file is not valid!"  a body that `check` refuses, tested
 //                                  on the ".part" before the rename;
-//       "Only http and https URLs are downloaded"  any other scheme (nothing sent).
+//       "Download: not a web address"  anything but http or https (nothing sent).
 // A ".part" left by an earlier crash is deleted before the request starts.
 // Log lines show the URL without its query.
 #include <string>
@@ -33,8 +33,6 @@ class IWebRequestClient;
 namespace PartFileDownload {
 
 constexpr std::string_view kPartSuffix = ".part";
-
-bool IsHttpUrl(std::string_view url);
 
 engine::Routine Download(IWebRequestClient& client, std::string url, std::string path, DownloadCheck check = {});
 

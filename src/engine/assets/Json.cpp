@@ -1,6 +1,18 @@
 #include "engine/assets/Json.h"
 
+#include <vector>
+
+#include "engine/assets/DepthLimitedJsonBuilder.h"
+
 namespace engine {
+
+namespace {
+
+std::string ScalarText(const nlohmann::json& scalar) {
+  return scalar.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
 
 std::string DescribeJsonError(const std::exception& error) {
   std::string text = error.what();
@@ -27,8 +39,77 @@ JsonResult ParseJson(std::string_view text) {
   return result;
 }
 
+JsonResult ParseJson(std::string_view text, int maxDepth) {
+  JsonResult result;
+  try {
+    DepthLimitedJsonBuilder builder(result.value, maxDepth);
+    if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return result;
+    result.tooDeep = builder.tooDeep();
+    result.error = result.tooDeep ? "nested deeper than " + std::to_string(maxDepth) + " levels" : builder.syntaxError();
+  } catch (const std::exception& e) {
+    result.error = DescribeJsonError(e);
+  }
+  // What was built up to the refusal is dropped here; the library frees a
+  // tree without recursion.
+  result.value = nullptr;
+  if (result.error.empty()) result.error = "invalid JSON";
+  return result;
+}
+
+JsonResult ParseAnswer(std::string_view text) {
+  JsonResult result = ParseJson(text, kAnswerMaxDepth);
+  if (result.tooDeep) result.error = kAnswerTooDeep;
+  return result;
+}
+
 std::string DumpJson(const nlohmann::json& json, int indent) {
-  return json.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+  // The containers being written, each with its next element.
+  struct Open {
+    const nlohmann::json* container;
+    nlohmann::json::const_iterator next;
+  };
+  std::vector<Open> open;
+  std::string out;
+  auto lineBreak = [&](size_t level) {
+    if (indent < 0) return;
+    out += '\n';
+    out.append(level * static_cast<size_t>(indent), ' ');
+  };
+  // A scalar or an empty container is written at once; any other container
+  // is opened, and its elements follow from the loop.
+  auto begin = [&](const nlohmann::json& value) {
+    if (!value.is_structured() || value.empty()) {
+      out += value.is_structured() ? (value.is_object() ? "{}" : "[]") : ScalarText(value);
+      return;
+    }
+    out += value.is_object() ? '{' : '[';
+    open.push_back({&value, value.cbegin()});
+  };
+  begin(json);
+  while (!open.empty()) {
+    Open& top = open.back();
+    const bool object = top.container->is_object();
+    if (top.next == top.container->cend()) {
+      open.pop_back();
+      lineBreak(open.size());
+      out += object ? '}' : ']';
+      continue;
+    }
+    if (top.next != top.container->cbegin()) out += ',';
+    lineBreak(open.size());
+    if (object) {
+      out += ScalarText(nlohmann::json(top.next.key()));
+      out += indent < 0 ? ":" : ": ";
+    }
+    const nlohmann::json& element = *top.next;
+    ++top.next;
+    begin(element);  // may grow `open`: `top` is not used after this
+  }
+  return out;
+}
+
+std::string JsonText(const nlohmann::json& value) {
+  return value.is_string() ? value.get_ref<const std::string&>() : DumpJson(value);
 }
 
 }  // namespace engine
