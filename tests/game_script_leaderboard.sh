@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The leaderboard screen end to end against the loopback cloud functions of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|fail <scenario>
+#   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|first-post|fail <scenario>
 # ok (scenario lb-ok): the name popup, the typed name, three rows with this
 # device's in the middle (green in the picture), one list request (the
 # popup's exchange asks once) and no post in the server's record, the
 # navigation event, and neither the token nor the device id in the log.
+# first-post (lb-first-post): the same visit by a first-time player whose
+# story best is 700: one list request and exactly one story post of 700, the
+# posted best stored.
 # fail (lb-500, lb-garbage, lb-drop): the warning text, and back still
 # reaches mode select.
 set -u
@@ -63,6 +66,18 @@ ok)
   no_secrets_logged
   echo "script leaderboard ok"
   ;;
+first-post)
+  seed_store high_score_StoryMode_mode-story int 700
+  script_run 40 leaderboard.txt
+  expect_scenes "Startup Home Leaderboard ModeSelect2"
+  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
+  [ "$(grep -F '"method":"GET"' <<<"$lines" | grep -cF "/leaderboard/")" -eq 1 ] || fail "not one list request"
+  [ "$(grep -F '"method":"POST"' <<<"$lines" | grep -cF "\"path\":\"/s/$scenario/leaderboard/player\"")" -eq 1 ] ||
+    fail "not exactly one POST /leaderboard/player"
+  grep -F '"method":"POST"' <<<"$lines" | grep -qF '\"score\":700' || fail "the post does not carry the best of 700"
+  expect_stored LeaderboardStoryMode=700
+  echo "script leaderboard first post ok"
+  ;;
 fail)
   run_expecting_backend_errors 40 leaderboard-fail.txt
   expect_scenes "Startup Home Leaderboard ModeSelect2"
@@ -72,6 +87,6 @@ fail)
   echo "script leaderboard $scenario ok"
   ;;
 *)
-  echo "usage: game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|fail <scenario>"; exit 2
+  echo "usage: game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|first-post|fail <scenario>"; exit 2
   ;;
 esac

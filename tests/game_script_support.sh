@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> ok|down
+#   game_script_support.sh <game> <scripts folder> <fixture folder> ok|down|refused
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
 # with the new address and one feedback of kind 1 in UTF-8.
 # down (scenario support-down): both failure toasts, both panels still open.
+# refused (scenario sup-no, the e-mail answered 500 {"success": false}): the
+# failure toast, no "Success!", the e-mail panel still open with its text.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
@@ -15,6 +17,7 @@ fixture="$3" which="$4"
 port="$(cat "$fixture/port")"
 scenario=support
 [ "$which" = down ] && scenario=support-down
+[ "$which" = refused ] && scenario=sup-no
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
@@ -70,6 +73,13 @@ down)
     "text Canvas/CustomerSupport/SubmitFeedback/FeedbackInput: Zoë: notes drift on week 2" \
     "text Canvas/CustomerSupport/SubmitEmail/EmailInput: zoe.new@example.com"
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> ok|down" ;;
+refused)
+  run support_refused.txt
+  in_order "toast: Submit failed, please try again!" "active Canvas/CustomerSupport/SubmitEmail 1" \
+    "text Canvas/CustomerSupport/SubmitEmail/EmailInput: zoe.new@example.com"
+  grep -qF "toast: Success!" "$out/stderr" && fail "a refused e-mail showed Success!"
+  [ "$(record '"method":"POST"' "/supporter/follow-us" "zoe.new@example.com")" -eq 1 ] || fail "not one follow-us"
+  ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> ok|down|refused" ;;
 esac
 echo "PASS"

@@ -17,6 +17,8 @@
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
 #   expect_stored <key>=<value>...       (each in the preference store)
+#   seed_store <key> <int|string> <value>...
+#                                        (written into the store before a run)
 #   expect_first_player_win <name>       (the match line, see below)
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
@@ -73,10 +75,12 @@ stamp_heartbeats() {
   return 0
 }
 
+# A run whose backend answers with errors sets $expected_errors to an
+# extended pattern of the error lines it expects; any other still fails.
 check_run() {
   local status="$1"
   [ $status -eq 0 ] || fail "game exited with $status"
-  grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+  grep "^\[error\]" "$out/stderr" | grep -Ev "${expected_errors:-^$}" | grep -q . && fail "errors in the log"
   grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
   return 0
 }
@@ -122,6 +126,23 @@ expect_pictures() {
 # sqlite3 tool.
 stored_value() {
   sqlite3 "$out/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$1';" 2>/dev/null
+}
+
+# Values written into the preference store before a run (made as the game
+# makes it when there is none): seed_store <key> <int|string> <value>...
+seed_store() {
+  command -v sqlite3 >/dev/null || fail "the sqlite3 tool is needed to write the preference store"
+  local sql="CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;
+PRAGMA user_version=1;"
+  while [ $# -ge 3 ]; do
+    if [ "$2" = int ]; then
+      sql+=" INSERT OR REPLACE INTO prefs VALUES('$1', 'int', $3);"
+    else
+      sql+=" INSERT OR REPLACE INTO prefs VALUES('$1', 'string', '$3');"
+    fi
+    shift 3
+  done
+  sqlite3 "$out/data/prefs.sqlite" "$sql" || fail "could not write the preference store"
 }
 
 expect_stored() {

@@ -108,9 +108,10 @@ void BackendServer::Stream(const nlohmann::json& stream, httplib::Response& resp
   made->tail = WithServer(stream.value("tail", ""));
   made->count = stream.value("count", uint64_t{0});
   // Chunked and made as it is sent: a list of any size without a length
-  // to refuse it by, and never held whole here.
+  // to refuse it by, and never held whole here. A type the server does not
+  // compress: compressing megabytes as they are made takes it seconds.
   response.set_chunked_content_provider(
-      stream.value("contentType", "application/json"), [made](size_t, httplib::DataSink& sink) {
+      stream.value("contentType", "application/octet-stream"), [made](size_t, httplib::DataSink& sink) {
         constexpr size_t kBatch = 64 * 1024;
         std::string batch;
         if (!made->started) {

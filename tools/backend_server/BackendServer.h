@@ -50,8 +50,9 @@
 // "status" (default 200) with "stream", "json", "body" or, with "empty",
 // nothing. A "stream" {"head", "item", "count", "tail"} sends head, `count`
 // copies of item joined by "," (each "{n}" in it the copy's number from 1)
-// and tail, chunked without a length and made as it is sent: answers of any
-// size (a board of 23,000 players, a list of 200 MiB) from a few lines.
+// and tail, chunked without a length, uncompressed ("contentType" default
+// "application/octet-stream") and made as it is sent: answers of any size (a
+// board of 23,000 players, a list of 200 MiB) from a few lines.
 // An entry holding only a delay answers from the lists after it.
 //
 // Every request is recorded (Records(), and one JSON line per request in the
