@@ -13,7 +13,9 @@
 // yielded on so the host waits as the transport asked. A body that is not a
 // JSON object is logged as an error and ends in onFailed, so that no caller
 // waits for ever on an HTML error page. An answer over the answer limit
-// ends in onFailed with the one warning `what` + ": answer too large".
+// ends in onFailed with the one warning `what` + ": answer too large". A
+// large body is read off the frame (AnswerReader), so its callback comes a
+// frame or more after the answer; a small one is read in the same step.
 //
 // With AnswerRule::ServerErrorFails a 5xx status ends in onFailed whatever
 // the body holds (for the callers that keep state from an answer: a server
@@ -27,7 +29,9 @@
 // onSuccess sees it.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/GameConstants.h"
@@ -35,6 +39,7 @@
 #include "engine/core/Ref.h"
 #include "engine/log/Log.h"
 #include "engine/routine/Routine.h"
+#include "online/AnswerReader.h"
 #include "online/ICachableRequest.h"
 #include "online/IServiceClient.h"
 #include "online/IWebRequestClient.h"
@@ -80,6 +85,18 @@ class ServiceBase : public virtual IServiceClient {
   }
 
  private:
+  // A body read as a T, or why it is none.
+  template <JsonRecord T>
+  struct ReadRecord {
+    std::optional<T> record;
+    std::string why;
+    static ReadRecord Of(std::string_view text) {
+      ReadRecord read;
+      read.record = JsonRecordReader::Read<T>(text, &read.why);
+      return read;
+    }
+  };
+
   template <JsonRecord T>
   static engine::Routine Run(engine::Routine request, std::function<void(const T&)> onSuccess,
                              std::function<void()> onFailed, AnswerRule rule, std::string what) {
@@ -90,14 +107,14 @@ class ServiceBase : public virtual IServiceClient {
         if (rule == AnswerRule::ServerErrorFails && content->StatusCode() >= 500) {
           if (onFailed) onFailed();
         } else if (onSuccess) {
-          std::string why;
-          auto response = JsonRecordReader::Read<T>(content->GetText(), &why);
-          if (!response) {
-            engine::Log::Error("ServiceBase: " + why);
+          auto read = std::make_shared<std::optional<ReadRecord<T>>>();
+          co_await AnswerReader::Read<ReadRecord<T>>(content->GetText(), &ReadRecord<T>::Of, read);
+          if (!(*read)->record) {
+            engine::Log::Error("ServiceBase: " + (*read)->why);
             if (onFailed) onFailed();
             co_return;
           }
-          onSuccess(*response);
+          onSuccess(*(*read)->record);
         }
       } else if (auto failure = YieldedAs<RequestTextResult>(item)) {
         if (failure->GetText() == IWebRequestClient::kAnswerTooLarge) {

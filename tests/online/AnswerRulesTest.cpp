@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "RestFixture.h"
+#include "app/DeploymentSettings.h"
 #include "engine/store/PreferenceStore.h"
 #include "online/GameModeLeaderboardRegistry.h"
 #include "online/IAdsBannerClient.h"
@@ -26,7 +27,8 @@ using engine::LogLevel;
 using nlohmann::json;
 using online_test::RestFixture;
 
-constexpr size_t kLimit = 2048;
+// The default limit: answers this large are also read off the frame.
+constexpr size_t kLimit = DeploymentSettings::kDefaultMaxAnswerBytes;
 
 struct Outcome {
   int successes = 0, failures = 0;
@@ -89,7 +91,6 @@ const Client kClients[] = {
 std::string Sized(const std::string& text, size_t size) { return text + std::string(size - text.size(), ' '); }
 
 TEST(AnswerLimit, EachClientTakesAnAnswerAtTheLimitAndRefusesOneByteMore) {
-  ScopedEnv limit("GAME_BACKEND_MAX_ANSWER_BYTES", std::to_string(kLimit).c_str());
   for (const Client& client : kClients) {
     for (const size_t size : {kLimit, kLimit + 1}) {
       SCOPED_TRACE(std::string(client.route) + " " + std::to_string(size) + " bytes");

@@ -26,8 +26,9 @@
 //   failure, other text or a failed write answers false and leaves an older
 //   file whole.
 // Failures from the endpoint (connection errors, non-2xx statuses, answers
-// over the answer limit) give none / false. Callbacks run at most once, on
-// the main thread.
+// over the answer limit) give none / false. Answers are read off the frame
+// (AnswerReader), so a large one answers a frame or more after it arrived.
+// Callbacks run at most once, on the main thread.
 #include <functional>
 #include <optional>
 #include <string>
