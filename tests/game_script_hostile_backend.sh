@@ -27,14 +27,7 @@ script_setup "$1" "$2"
 probe="$(readlink -f "$3")" fixture="$4" which="$5"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
-device="0123456789abcdef0123456789abcdef"
 export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=5
-
-fresh_folder() {
-  rm -rf "$out/data" && mkdir -p "$out/data"
-  echo "$device" >"$out/data/device_id"
-  echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
-}
 
 use_scenario() {
   scenario="$1"
@@ -42,18 +35,10 @@ use_scenario() {
   export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
 }
 
-# Requests of this scenario in the server's record holding every given text.
-requests() {
-  local lines
-  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
-  for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
-  [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
-}
-
 expect_requests() {
   local count="$1"
   shift
-  [ "$(requests "$@")" -eq "$count" ] || fail "$(requests "$@") requests holding '$*' for $scenario, expected $count"
+  [ "$(record "$@")" -eq "$count" ] || fail "$(record "$@") requests holding '$*' for $scenario, expected $count"
 }
 
 expect_log() {
@@ -76,7 +61,7 @@ run_measured() {
   game="$real"
 }
 
-fresh_folder
+fresh_online_folder
 case "$which" in
 leaderboard-too-large)
   use_scenario lb-huge

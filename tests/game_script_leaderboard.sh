@@ -70,11 +70,10 @@ first-post)
   seed_store high_score_StoryMode_mode-story int 700
   script_run 40 leaderboard.txt
   expect_scenes "Startup Home Leaderboard ModeSelect2"
-  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
-  [ "$(grep -F '"method":"GET"' <<<"$lines" | grep -cF "/leaderboard/")" -eq 1 ] || fail "not one list request"
-  [ "$(grep -F '"method":"POST"' <<<"$lines" | grep -cF "\"path\":\"/s/$scenario/leaderboard/player\"")" -eq 1 ] ||
+  [ "$(record '"method":"GET"' "/leaderboard/")" -eq 1 ] || fail "not one list request"
+  [ "$(record '"method":"POST"' "\"path\":\"/s/$scenario/leaderboard/player\"")" -eq 1 ] ||
     fail "not exactly one POST /leaderboard/player"
-  grep -F '"method":"POST"' <<<"$lines" | grep -qF '\"score\":700' || fail "the post does not carry the best of 700"
+  [ "$(record '"method":"POST"' '\"score\":700')" -eq 1 ] || fail "the post does not carry the best of 700"
   expect_stored LeaderboardStoryMode=700
   echo "script leaderboard first post ok"
   ;;

@@ -26,14 +26,6 @@ export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001"
 export GAME_SUPPORTER_CLOUD_TOKEN="00000000-0000-0000-0000-000000000002"
 export GAME_BACKEND_TIMEOUT_SECONDS=2
 
-# Lines of the record for this scenario holding every given text.
-record() {
-  local lines
-  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
-  for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
-  [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
-}
-
 # In order: each text on a later line than the one before.
 in_order() {
   local from=0 at

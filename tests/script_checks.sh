@@ -16,6 +16,7 @@
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
+#   fresh_online_folder, record <text>... (online runs, see below)
 #   expect_stored <key>=<value>...       (each in the preference store)
 #   seed_store <key> <int|string> <value>...
 #                                        (written into the store before a run)
@@ -120,6 +121,24 @@ expect_pictures() {
     [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
       fail "$picture is missing or not a PNG"
   done
+}
+
+# The online runs, against the loopback backend of the CTest fixture
+# "backend" ($fixture its folder, $scenario the run's scenario):
+# fresh_online_folder makes a new data folder with the test device's id and
+# cloud calls on; record <text>... counts the requests of $scenario in the
+# server's record that hold every text.
+fresh_online_folder() {
+  rm -rf "$out/data" && mkdir -p "$out/data"
+  echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
+  echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
+}
+
+record() {
+  local lines
+  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
+  for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
+  [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
 }
 
 # Values of the preference store (SQLite, its table "prefs"), read with the
