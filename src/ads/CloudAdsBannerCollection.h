@@ -30,8 +30,9 @@
 // type (ToJson always writes all of them); other members are ignored.
 // Anything else is unreadable and gives nothing, so a damaged cache is never
 // mistaken for a fresh one; so is a text over kMaxCachedBytes, unparsed (a
-// list within the limits is far smaller). What it reads is kept within the
-// limits.
+// list within the limits is far smaller), and a text nested deeper than an
+// answer may be is not even built, and sets `tooDeep`. What it reads is kept
+// within the limits.
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +63,7 @@ struct CloudAdsBannerCollection : IRequestBody {
   virtual bool Expired() const;
   void KeepWithinLimits();
 
-  static std::optional<CloudAdsBannerCollection> FromJson(std::string_view text);
+  static std::optional<CloudAdsBannerCollection> FromJson(std::string_view text, bool* tooDeep = nullptr);
 
   // The records turned into new typed banners, in order, at every call.
   std::vector<std::unique_ptr<CloudAdsBanner>> All() const;

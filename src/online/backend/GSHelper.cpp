@@ -4,6 +4,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
+#include "engine/assets/Json.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -32,7 +33,7 @@ std::string Dump(const nlohmann::ordered_json& body) {
 
 std::optional<BannerDataList> ReadBanners(std::string_view answer) {
   if (IsNoData(answer) || answer == "{}") return std::nullopt;
-  return BannerDataList::Read(answer);
+  return BannerDataList::Read(answer, "REST banners");
 }
 
 // The answers are read off the frame (AnswerReader): a large one would hold it.
@@ -60,7 +61,7 @@ engine::Routine AnswerCatalogue(std::string answer, std::shared_ptr<GSHelper::Bo
   const GSHelper::Catalogue& catalogue = **read;
   // Stored before answering, so a caller told "true" finds the songs.
   if (!catalogue.parsed) {
-    engine::Log::Error("ALL SONG DATA DOWNLOAD: the answer is not JSON");
+    engine::Log::Error("ALL SONG DATA DOWNLOAD: " + catalogue.error);
     if (*done) (*done)(false);
     co_return;
   }
@@ -75,12 +76,16 @@ engine::Routine AnswerCatalogue(std::string answer, std::shared_ptr<GSHelper::Bo
 engine::Routine AnswerSongData(std::string answer, std::string songId, std::shared_ptr<GSHelper::BoolCallback> done) {
   bool stored = false;
   if (!IsNoData(answer)) {
-    auto isJson = std::make_shared<std::optional<bool>>();
-    co_await AnswerReader::Read<bool>(answer, [](std::string_view text) { return nlohmann::json::accept(text); }, isJson);
-    if (**isJson) {
+    // Why the answer is no JSON to keep; empty when it is.
+    auto why = std::make_shared<std::optional<std::string>>();
+    co_await AnswerReader::Read<std::string>(answer, [](std::string_view text) {
+      engine::JsonResult parsed = engine::ParseAnswer(text);
+      return parsed ? std::string() : parsed.tooDeep ? parsed.error : std::string("the answer is not JSON");
+    }, why);
+    if ((*why)->empty()) {
       stored = ImageDownloader::writeText(songId + ".json", answer);
     } else {
-      engine::Log::Error("Song data " + songId + ": the answer is not JSON");
+      engine::Log::Error("Song data " + songId + ": " + **why);
     }
   }
   if (*done) (*done)(stored);
@@ -92,8 +97,12 @@ nlohmann::ordered_json GSHelper::GetRequestBaseData() { return nlohmann::ordered
 
 GSHelper::Catalogue GSHelper::ReadCatalogue(std::string_view text) {
   Catalogue catalogue;
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return catalogue;
+  engine::JsonResult parsed = engine::ParseAnswer(text);
+  if (!parsed) {
+    catalogue.error = parsed.tooDeep ? parsed.error : "the answer is not JSON";
+    return catalogue;
+  }
+  const nlohmann::json& json = parsed.value;
   catalogue.parsed = true;
   if (!json.is_object()) return catalogue;
   catalogue.isObject = true;
@@ -107,7 +116,7 @@ GSHelper::Catalogue GSHelper::ReadCatalogue(std::string_view text) {
     if (!entry.is_object()) continue;
     auto id = entry.find("song_id");
     std::string songId = id != entry.end() && id->is_string() ? id->get<std::string>() : std::string();
-    catalogue.songs.emplace_back(std::move(songId), entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    catalogue.songs.emplace_back(std::move(songId), engine::DumpJson(entry));
   }
   return catalogue;
 }
