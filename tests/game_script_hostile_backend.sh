@@ -61,6 +61,8 @@ run_measured() {
   game="$real"
 }
 
+# Only this run's requests count, whatever ran on the fixture before.
+record_from="$(cat "$fixture/record.jsonl" 2>/dev/null | wc -l)"
 fresh_online_folder
 case "$which" in
 leaderboard-too-large)

@@ -127,7 +127,7 @@ expect_pictures() {
 # "backend" ($fixture its folder, $scenario the run's scenario):
 # fresh_online_folder makes a new data folder with the test device's id and
 # cloud calls on; record <text>... counts the requests of $scenario in the
-# server's record that hold every text.
+# server's record that hold every text (from line $record_from on, when set).
 fresh_online_folder() {
   rm -rf "$out/data" && mkdir -p "$out/data"
   echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
@@ -136,7 +136,7 @@ fresh_online_folder() {
 
 record() {
   local lines
-  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
+  lines="$(tail -n +"$((${record_from:-0} + 1))" "$fixture/record.jsonl" | grep -F "\"scenario\":\"$scenario\"")"
   for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
   [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
 }
