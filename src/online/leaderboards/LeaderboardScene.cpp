@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -60,13 +59,7 @@ GameObject* BuildRowTemplate(Transform* root) {
 engine::RecyclingListView* BuildList(Transform* root) {
   engine::Image* view = PanelParts::NewPicture("List", root, {500, 640}, {0, -20}, Color{0, 0, 0, 0.25f});
   view->raycastTarget = true;
-  view->gameObject()->AddComponent<engine::RectMask2D>();
-  auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-  scroll->horizontal = false;
-  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-  scroll->content = engine::NewUIObject("Content", view->transform(), {0, 0})->rectTransform();
-  auto* list = view->gameObject()->AddComponent<engine::RecyclingListView>();
-  list->scrollRect = scroll;
+  engine::RecyclingListView* list = PanelParts::MakeRecyclingList(*view->gameObject());
   list->cellSize = kRowSize.y;
   list->spacing = 8;
   list->paddingStart = list->paddingEnd = 10;
