@@ -106,14 +106,14 @@ leaderboard-hostile)
 score-post-500)
   seed_store PlayerNameKey string Zo high_score_StoryMode_mode-story int 5000
   use_scenario lb-post-500
-  expected_errors="HTTP error 500"
+  allowed_errors="HTTP error 500"
   script_run_timed 300 leaderboard-story-post.txt
   expect_heartbeat 5
   expect_requests 1 '"method":"POST"' "/leaderboard/player" '\"score\":5000'
   expect_log "HTTP error 500"
   expect_text "Canvas/List/Content/Row1/Name: Ann"
   [ -z "$(stored_value LeaderboardStoryMode)" ] || fail "a post answered 500 was stored as posted"
-  expected_errors=""
+  allowed_errors=""
   use_scenario lb-post-retry
   script_run_timed 300 leaderboard-story-post.txt
   expect_heartbeat 5
@@ -153,12 +153,12 @@ banners-2099)
   ;;
 banners-404)
   use_scenario ban-404
-  expected_errors="HTTP error 404"
+  allowed_errors="HTTP error 404"
   script_run_timed 300 home-banner-failed.txt
   expect_heartbeat 5
   expect_log "Could not get banner"
   [ -z "$(stored_value AdsBannersCacheKey)" ] || fail "the error answer was cached"
-  expected_errors=""
+  allowed_errors=""
   use_scenario cloud
   script_run_timed 300 cloud-banner-shown.txt
   expect_heartbeat 5

@@ -3,7 +3,10 @@
 # with an input script, and the checks every such run makes from outside.
 #   source script_checks.sh; script_setup <game> <scripts folder>
 #   script_run <seconds> <script file> [game options...]
-#                                        (exit 0, no error, no failed line)
+#                                        (exit 0, no error, no failed line;
+#                                        error lines matching the extended
+#                                        regular expression $allowed_errors,
+#                                        when set, are what the run expects)
 #   script_run_timed <seconds> <script file> [game options...]
 #                                        (script_run, with the wall time of
 #                                        each "log-active" line in $out/beats)
@@ -76,12 +79,10 @@ stamp_heartbeats() {
   return 0
 }
 
-# A run whose backend answers with errors sets $expected_errors to an
-# extended pattern of the error lines it expects; any other still fails.
 check_run() {
   local status="$1"
   [ $status -eq 0 ] || fail "game exited with $status"
-  grep "^\[error\]" "$out/stderr" | grep -Ev "${expected_errors:-^$}" | grep -q . && fail "errors in the log"
+  grep "^\[error\]" "$out/stderr" | grep -qEv "${allowed_errors:-^$}" && fail "errors in the log"
   grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
   return 0
 }

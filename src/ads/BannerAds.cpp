@@ -21,6 +21,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/RemoteConfigSource.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
 #include "online/JsonRecordReader.h"
@@ -51,6 +53,12 @@ const bool kResetRegistered = [] {
 // Home's, the week screen's and the results' ("result-" + a singer).
 const bool kKept = engine::KeptDataFiles::Declare({"home-fullscreen", "home-fullscreenbg", "week-banner",
                                                     "week-bannerbg", "result-*"});
+
+bool IsSlotPicture(std::string_view name) {
+  for (std::string_view slot : {BannerAds::kHomeFullscreenId, BannerAds::kWeekBannerId})
+    if (name == slot || (name.size() == slot.size() + 2 && name.starts_with(slot) && name.ends_with("bg"))) return true;
+  return name.starts_with("result-") && name.find('/') == std::string_view::npos;
+}
 
 // How the banner configuration's failures are logged ("<what>: <why>").
 constexpr std::string_view kBannerConfiguration = "banner configuration";
@@ -191,6 +199,10 @@ void BannerAds::OnClick() {
 void BannerAds::Close() {
   if (!isDataSet || id != kHomeFullscreenId) return;
   if (AdsManager* ads = AdsManager::ins.get()) ads->showBannerView(false);
+}
+
+size_t BannerAds::RemoveStaleTemporaries() {
+  return engine::RemoveStaleTemporaries(engine::AppPaths::persistentDataPath(), IsSlotPicture);
 }
 
 std::string BannerAds::ClickEventName(std::string_view id, int year, int month, int day) {

@@ -75,6 +75,10 @@ class BannerAds : public engine::Component {
   void Close();
   void RemapReferences(const engine::CloneMap& map) override;
 
+  // Start-up: removes the temporaries that writes of the slot pictures killed
+  // mid-way left in the data folder; the number removed.
+  static size_t RemoveStaleTemporaries();
+
   // The click count's event name: id + "-" + year + "-" + month + "-" + day.
   static std::string ClickEventName(std::string_view id, int year, int month, int day);
 

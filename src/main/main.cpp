@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
   engine::AppOptions options;
   options.title = "Rhythm Battle";
   std::optional<std::string> dataDir, inputScriptPath;
+  bool secondsGiven = false;
   std::string screenshot, songId;
   std::optional<Difficulty> difficulty;
   bool botPlay = false;
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
       options.headless = true;
     } else if (arg == "--seconds") {
       if (auto refused = CommandLine::ParseSeconds(value(), options.seconds)) return UsageError(*refused);
+      secondsGiven = true;
     } else if (arg == "--scene") {
       options.scene = value();
     } else if (arg == "--data-dir") {
@@ -132,6 +134,10 @@ int main(int argc, char** argv) {
       Usage();
       return 2;
     }
+  }
+
+  if (secondsGiven) {
+    if (auto refused = CommandLine::CheckRunLength(options.seconds, options.headless)) return UsageError(*refused);
   }
 
   // A script plays on the virtual clock: in a window its waits and taps

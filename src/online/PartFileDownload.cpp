@@ -6,6 +6,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/AtomicFile.h"
 #include "online/IWebRequestClient.h"
 #include "online/RequestContentResult.h"
 #include "online/RequestTextResult.h"
@@ -65,6 +67,11 @@ engine::Routine Download(IWebRequestClient& client, std::string url, std::string
     content->bodyFile = path;
     co_yield content;
   }
+}
+
+size_t RemoveStaleTemporaries() {
+  return engine::RemoveStaleTemporariesBelow(engine::AppPaths::persistentDataPath(),
+                                             [](std::string_view target) { return target.ends_with(kPartSuffix); });
 }
 
 }  // namespace PartFileDownload

@@ -36,4 +36,9 @@ constexpr std::string_view kPartSuffix = ".part";
 
 engine::Routine Download(IWebRequestClient& client, std::string url, std::string path, DownloadCheck check = {});
 
+// Start-up: removes the temporaries that downloads killed mid-way left beside
+// their ".part" files, in the data folder and below (a download lands where
+// its caller or its URL's path says); the number removed.
+size_t RemoveStaleTemporaries();
+
 }  // namespace PartFileDownload

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/store/AppPaths.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Files.h"
 #include "engine/store/KeptDataFiles.h"
@@ -158,4 +159,10 @@ bool ImageDownloader::writeText(std::string_view name, std::string_view text) {
 bool ImageDownloader::isFileExist(std::string_view name) {
   std::optional<std::string> path = DataFilePath::Resolve(name);
   return path && engine::FileExists(*path);
+}
+
+size_t ImageDownloader::RemoveStaleTemporaries() {
+  return engine::RemoveStaleTemporaries(engine::AppPaths::persistentDataPath(), [](std::string_view target) {
+    return target.ends_with(".json") && DataFilePath::IsSafeName(target);
+  });
 }

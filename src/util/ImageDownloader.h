@@ -70,4 +70,9 @@ class ImageDownloader {
   // the name is refused or the write fails.
   static bool writeText(std::string_view name, std::string_view text);
   static bool isFileExist(std::string_view name);
+
+  // Start-up: removes the temporaries that writes of the cache's JSON files
+  // killed mid-way left in the data folder (the pictures are named by their
+  // callers, who sweep their own); the number removed.
+  static size_t RemoveStaleTemporaries();
 };

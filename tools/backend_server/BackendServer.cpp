@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -79,6 +80,11 @@ bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& r
     Stream(*stream, response);
     return true;
   }
+  if (behaviour.contains("nest")) {
+    response.status = status;
+    AnswerNested(behaviour, response);
+    return true;
+  }
   if (behaviour.contains("json")) {
     response.status = status;
     response.set_content(WithServer(behaviour["json"].dump()), "application/json");
@@ -132,6 +138,35 @@ void BackendServer::Stream(const nlohmann::json& stream, httplib::Response& resp
         if (last) sink.done();
         return true;
       });
+}
+
+void BackendServer::AnswerNested(const nlohmann::json& behaviour, httplib::Response& response) const {
+  const nlohmann::json& nest = behaviour["nest"];
+  const nlohmann::json around = behaviour.value("json", nlohmann::json::object());
+  const size_t depth = nest.value("depth", size_t{1});
+  std::string text = WithServer(around.dump());
+  text.pop_back();  // the object's closing brace
+  if (!around.empty()) text += ',';
+  text += nlohmann::json(nest.value("key", std::string("nested"))).dump() + ':';
+  text += std::string(depth, '[') + std::string(depth, ']') + '}';
+  response.set_content(text, "application/json");
+}
+
+std::string BackendServer::Picture(const std::string& route) {
+  int width = 8, height = 4;
+  const std::string name = route.substr(std::string_view("/images/").size());
+  if (std::sscanf(name.c_str(), "%dx%d-", &width, &height) != 2 || width < 1 || height < 1 || width > 16384 ||
+      height > 16384) {
+    width = 8;
+    height = 4;
+  }
+  std::lock_guard lock(mutex_);
+  std::string& picture = pictures_[{width, height}];
+  if (picture.empty()) {
+    const std::vector<uint8_t> png = engine::testing::OneColourPng(width, height);
+    picture.assign(png.begin(), png.end());
+  }
+  return picture;
 }
 
 void BackendServer::ServeCallback(const httplib::Request& request, httplib::Response& response) {
@@ -196,8 +231,7 @@ bool BackendServer::AnswerRestRoute(const std::string& scenario, const std::stri
   } else if (route == "/banner-config") {
     AnswerJson(response, 200, {{"banner", WithServer(banners.dump())}});
   } else if (route.starts_with("/images/") && route.ends_with(".png")) {
-    const std::vector<uint8_t> png = engine::testing::OneColourPng(8, 4);
-    response.set_content(std::string(png.begin(), png.end()), "image/png");
+    response.set_content(Picture(route), "image/png");
   } else {
     return false;
   }

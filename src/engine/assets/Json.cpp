@@ -6,14 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-std::string ScalarText(const nlohmann::json& scalar) {
-  return scalar.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-}  // namespace
-
 std::string DescribeJsonError(const std::exception& error) {
   std::string text = error.what();
   // "[json.exception.parse_error.101] parse error at line 1, column 5: ..."
@@ -70,6 +62,11 @@ std::string DumpJson(const nlohmann::json& json, int indent) {
   };
   std::vector<Open> open;
   std::string out;
+  // The library's own writer, for scalars and keys: the same escapes and the
+  // same number forms as its dump. It appends to `out` as it goes.
+  nlohmann::detail::serializer<nlohmann::json> scalars(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                                                       nlohmann::json::error_handler_t::replace);
+  nlohmann::json key = std::string();
   auto lineBreak = [&](size_t level) {
     if (indent < 0) return;
     out += '\n';
@@ -78,12 +75,14 @@ std::string DumpJson(const nlohmann::json& json, int indent) {
   // A scalar or an empty container is written at once; any other container
   // is opened, and its elements follow from the loop.
   auto begin = [&](const nlohmann::json& value) {
-    if (!value.is_structured() || value.empty()) {
-      out += value.is_structured() ? (value.is_object() ? "{}" : "[]") : ScalarText(value);
-      return;
+    if (!value.is_structured()) {
+      scalars.dump(value, false, false, 0);
+    } else if (value.empty()) {
+      out += value.is_object() ? "{}" : "[]";
+    } else {
+      out += value.is_object() ? '{' : '[';
+      open.push_back({&value, value.cbegin()});
     }
-    out += value.is_object() ? '{' : '[';
-    open.push_back({&value, value.cbegin()});
   };
   begin(json);
   while (!open.empty()) {
@@ -98,7 +97,8 @@ std::string DumpJson(const nlohmann::json& json, int indent) {
     if (top.next != top.container->cbegin()) out += ',';
     lineBreak(open.size());
     if (object) {
-      out += ScalarText(nlohmann::json(top.next.key()));
+      key.get_ref<std::string&>() = top.next.key();
+      scalars.dump(key, false, false, 0);
       out += indent < 0 ? ":" : ": ";
     }
     const nlohmann::json& element = *top.next;

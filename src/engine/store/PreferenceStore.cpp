@@ -551,13 +551,25 @@ bool PreferenceStore::Save() {
   return rc == SQLITE_OK;
 }
 
+bool PreferenceStore::CanOpen(const fs::path& file, std::string* why) {
+  std::error_code ec;
+  const bool existed = fs::exists(file, ec);
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  if (rc != SQLITE_OK && why) *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close_v2(db);
+  if (!existed && IsEmptyFile(file)) fs::remove(file, ec);
+  return rc == SQLITE_OK;
+}
+
 PreferenceStore& PreferenceStore::Default() {
   World* world = World::Current();
   if (!world) throw std::logic_error("PreferenceStore::Default used with no current World");
   auto& holder = world->Service<DefaultStoreHolder>();
   const uint64_t revision = AppPaths::persistentDataPathRevision();
   if (holder.store && holder.folderRevision == revision) return *holder.store;
-  fs::path file = AppPaths::persistentDataPath() / "prefs.sqlite";
+  fs::path file = AppPaths::persistentDataPath() / kDefaultFileName;
   if (!holder.store) {
     holder.store = std::make_unique<PreferenceStore>(file);
   } else if (holder.store->path() != file) {

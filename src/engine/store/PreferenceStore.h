@@ -50,6 +50,8 @@ namespace engine {
 class PreferenceStore {
  public:
   using Value = std::variant<int32_t, float, std::string>;
+  // The default store's file in the data folder.
+  static constexpr const char* kDefaultFileName = "prefs.sqlite";
 
   // A store in memory only (nothing is written).
   PreferenceStore();
@@ -93,6 +95,12 @@ class PreferenceStore {
   // on this data folder as its writer (sweeping its leftovers is safe).
   bool holdsWriterLock() const { return holdsLock_; }
   const std::filesystem::path& path() const { return path_; }
+
+  // Whether SQLite can open a store at `file` (a path too long for it, or a
+  // folder it may not use, cannot), checked without opening the store: no
+  // lock, no check, no error line, and nothing left behind that was not
+  // there. False with the reason in `why`.
+  static bool CanOpen(const std::filesystem::path& file, std::string* why = nullptr);
 
   // The current world's store at AppPaths::persistentDataPath()/"prefs.sqlite",
   // opened on first use (and reopened if the data folder has moved since).
