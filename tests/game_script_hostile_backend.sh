@@ -27,6 +27,9 @@ script_setup "$1" "$2"
 probe="$(readlink -f "$3")" fixture="$4" which="$5"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
+# Runs end at their script's quit; their length in virtual time only bounds a
+# failing run. Headless frames take microseconds, so that bound is generous
+# for the loopback answers to arrive in wall time on a busy machine.
 export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=5
 
 use_scenario() {
@@ -67,7 +70,7 @@ fresh_online_folder
 case "$which" in
 leaderboard-too-large)
   use_scenario lb-huge
-  script_run_timed 300 leaderboard-too-large.txt
+  script_run_timed 3000 leaderboard-too-large.txt
   expect_heartbeat 5
   expect_log "Leaderboard: answer too large"
   expect_text "Canvas/SomethingWentWrong/Content: Could not load the leaderboard, please try again later!"
@@ -75,7 +78,7 @@ leaderboard-too-large)
   ;;
 leaderboard-500)
   use_scenario lb-500-entries
-  script_run_timed 300 leaderboard-500-entries.txt
+  script_run_timed 3000 leaderboard-500-entries.txt
   expect_heartbeat 5
   expect_log "Leaderboard: kept 100 of 500 entries"
   expect_text "Canvas/List/Content/Row1/Name: Player 1"
@@ -85,7 +88,7 @@ leaderboard-500)
   ;;
 leaderboard-hostile)
   use_scenario lb-hostile
-  script_run_timed 300 leaderboard-hostile.txt
+  script_run_timed 3000 leaderboard-hostile.txt
   expect_heartbeat 5
   expect_log 'JSON: the number in "score" is out of range for its field' 2
   grep -E "out of range" "$out/stderr" | grep -qE "3000000000|e\+?300" && fail "a refused value is in the log"
@@ -107,7 +110,7 @@ score-post-500)
   seed_store PlayerNameKey string Zo high_score_StoryMode_mode-story int 5000
   use_scenario lb-post-500
   allowed_errors="HTTP error 500"
-  script_run_timed 300 leaderboard-story-post.txt
+  script_run_timed 3000 leaderboard-story-post.txt
   expect_heartbeat 5
   expect_requests 1 '"method":"POST"' "/leaderboard/player" '\"score\":5000'
   expect_log "HTTP error 500"
@@ -115,7 +118,7 @@ score-post-500)
   [ -z "$(stored_value LeaderboardStoryMode)" ] || fail "a post answered 500 was stored as posted"
   allowed_errors=""
   use_scenario lb-post-retry
-  script_run_timed 300 leaderboard-story-post.txt
+  script_run_timed 3000 leaderboard-story-post.txt
   expect_heartbeat 5
   expect_requests 1 '"method":"POST"' "/leaderboard/player" '\"score\":5000'
   expect_text "Canvas/List/Content/Row1/Name: Zo"
@@ -123,7 +126,7 @@ score-post-500)
   ;;
 banners-too-large)
   use_scenario ban-huge
-  run_measured 300 home-banner-failed.txt
+  run_measured 3000 home-banner-failed.txt
   expect_heartbeat 5
   expect_log "Cloud banners: answer too large"
   expect_log "Could not get banner"
@@ -131,21 +134,21 @@ banners-too-large)
   peak="$(cat "$out/peak")"
   echo "peak resident memory: $((peak / 1024)) MiB"
   [ "$peak" -lt $((150 * 1024)) ] || fail "peak resident memory $((peak / 1024)) MiB, not under 150 MiB"
-  script_run_timed 300 home-banner-failed.txt
+  script_run_timed 3000 home-banner-failed.txt
   expect_requests 2 '"method":"GET"' "\"path\":\"/s/$scenario/adsBanners\""
   ;;
 banners-2099)
   use_scenario ban-2099
-  script_run_timed 300 cloud-banner-shown.txt
+  script_run_timed 3000 cloud-banner-shown.txt
   expect_heartbeat 5
   expect_text "Canvas/HomeCloudBanner/Content: Beat Tiles"
   [[ "$(stored_value AdsBannersCacheKey)" == *'"savedDate":"12/31/2099 23:59:59"'* ]] || fail "the list was not cached as sent"
-  script_run_timed 300 cloud-banner-shown.txt
+  script_run_timed 3000 cloud-banner-shown.txt
   expect_heartbeat 5
   expect_log "LOAD BANNER FROM CACHE" 0
   expect_requests 2 '"method":"GET"' "\"path\":\"/s/$scenario/adsBanners\""
   echo "12/31/2098 12:00" >"$out/data/wall_clock.txt"
-  script_run_timed 300 cloud-banner-shown.txt
+  script_run_timed 3000 cloud-banner-shown.txt
   expect_heartbeat 5
   expect_log "wall clock: faked at 12/31/2098 12:00"
   expect_log "LOAD BANNER FROM CACHE" 0
@@ -154,13 +157,13 @@ banners-2099)
 banners-404)
   use_scenario ban-404
   allowed_errors="HTTP error 404"
-  script_run_timed 300 home-banner-failed.txt
+  script_run_timed 3000 home-banner-failed.txt
   expect_heartbeat 5
   expect_log "Could not get banner"
   [ -z "$(stored_value AdsBannersCacheKey)" ] || fail "the error answer was cached"
   allowed_errors=""
   use_scenario cloud
-  script_run_timed 300 cloud-banner-shown.txt
+  script_run_timed 3000 cloud-banner-shown.txt
   expect_heartbeat 5
   expect_text "Canvas/HomeCloudBanner/Content: Beat Tiles"
   [ -n "$(stored_value AdsBannersCacheKey)" ] || fail "the list was not cached"

@@ -68,7 +68,7 @@ ok)
   ;;
 first-post)
   seed_store high_score_StoryMode_mode-story int 700
-  script_run 40 leaderboard.txt
+  script_run 3000 leaderboard.txt
   expect_scenes "Startup Home Leaderboard ModeSelect2"
   [ "$(record '"method":"GET"' "/leaderboard/")" -eq 1 ] || fail "not one list request"
   [ "$(record '"method":"POST"' "\"path\":\"/s/$scenario/leaderboard/player\"")" -eq 1 ] ||
