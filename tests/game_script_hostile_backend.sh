@@ -27,15 +27,10 @@ script_setup "$1" "$2"
 probe="$(readlink -f "$3")" fixture="$4" which="$5"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
-# Runs end at their script's quit; their length in virtual time only bounds a
-# failing run. Headless frames take microseconds, so that bound is generous
-# for the loopback answers to arrive in wall time on a busy machine.
-export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=5
-
 use_scenario() {
   scenario="$1"
-  export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
-  export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
+  use_backend_scenario "$port" "$scenario"
+  export GAME_BACKEND_TIMEOUT_SECONDS=5
 }
 
 expect_requests() {
@@ -64,6 +59,9 @@ run_measured() {
   game="$real"
 }
 
+# Runs end at their script's quit; their length in virtual time only bounds a
+# failing run. Headless frames take microseconds, so that bound is generous
+# for the loopback answers to arrive in wall time on a busy machine.
 # Only this run's requests count, whatever ran on the fixture before.
 record_from="$(cat "$fixture/record.jsonl" 2>/dev/null | wc -l)"
 fresh_online_folder

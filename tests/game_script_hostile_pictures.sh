@@ -7,15 +7,17 @@
 #        a plain path into the game's own files, ftp): each refused as "not a
 #        web address" and never asked for, nothing of them shown or kept; the
 #        one web picture of the list loads;
-# large  four pictures of 8192 x 4096: decoded on the asset worker while the
-#        frames go on, shown, and no heartbeat late.
+# large  four pictures of 8192 x 4096: decoded on the asset worker and shown.
+#        A headless run waits for the asset worker at each frame start (so
+#        that it takes the same frames on any machine), so here the
+#        heartbeat counts the decoding too and gets a wider bound; that no
+#        frame does the decoding is ImageLoaderTest's to show.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 probe="$3" fixture="$4" row="$5"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
-export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=5
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 expect_log() {
@@ -31,8 +33,7 @@ local)
 large) scenario=cloud-big ;;
 *) fail "no row '$row'" ;;
 esac
-export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
-export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
+use_backend_scenario "$port" "$scenario"
 server="http://127.0.0.1:$port/s/$scenario/images"
 # The server makes a large picture once, then serves it at once: asked for
 # here first, so the run's requests measure the game, not the server.
@@ -67,5 +68,8 @@ large)
   expect_shows cloud-pictures-next.png "the large icon" 80 330 160 420 0.5 0.5 0.5 0.9
   ;;
 esac
-expect_heartbeat 8
+case "$row" in
+large) expect_heartbeat 8 3 ;;
+*) expect_heartbeat 8 ;;
+esac
 echo "script hostile pictures $row ok"

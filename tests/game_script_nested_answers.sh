@@ -20,15 +20,6 @@ script_setup "$1" "$2"
 fixture="$3" row="$4"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
-export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
-use_scenario() {
-  export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$1"
-  export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$1/geo"
-  export GAME_BACKUP_SERVER_URL="http://127.0.0.1:$port/s/$1/backup"
-  export GAME_TIME_SERVICE_URL="http://127.0.0.1:$port/s/$1/time"
-  export GAME_COUNTER_SERVICE_URL="http://127.0.0.1:$port/s/$1/counter"
-  export GAME_BANNER_CONFIG_URL="http://127.0.0.1:$port/s/$1/banner-config"
-}
 expect_log() {
   grep -qF -- "$1" "$out/stderr" || fail "no log line '$1'"
 }
@@ -46,11 +37,11 @@ nested() {  # <key> <depth>: a JSON object whose member holds that many arrays
 case "$row" in
 rc-url)
   rm -f "$out/data/remote_config.json"  # the service's values only
-  use_scenario rc
+  use_backend_scenario "$port" rc
   export GAME_REMOTE_CONFIG_URL="http://127.0.0.1:$port/s/rc/remote-config"
   script_run 20 heartbeat-home.txt
   expect_report "remote: loaded 1 ISCLLAPI 1 TPGSCSA 2 DBSPEED 5.5"
-  use_scenario rc-deep
+  use_backend_scenario "$port" rc-deep
   export GAME_REMOTE_CONFIG_URL="http://127.0.0.1:$port/s/rc-deep/remote-config"
   script_run_timed 20 heartbeat-home.txt
   expect_log "remote configuration: answer nested too deep"
@@ -61,7 +52,7 @@ rc-url)
   ;;
 rc-file)
   nested DEEP 100000 >"$out/data/remote_config.json"
-  use_scenario rc
+  use_backend_scenario "$port" rc
   script_run_timed 20 heartbeat-home.txt
   expect_log "remote configuration: answer nested too deep ($out/data/remote_config.json)"
   expect_report "remote: loaded 1 ISCLLAPI 0 TPGSCSA 2 DBSPEED 6.25"
@@ -69,7 +60,7 @@ rc-file)
   ;;
 banner-config)
   echo '{"ISCLLAPI": 1, "UNAB": 1, "ISGBANNERFU": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
-  use_scenario banner-config-deep
+  use_backend_scenario "$port" banner-config-deep
   script_run_timed 20 heartbeat-home.txt
   expect_log "banner configuration: answer nested too deep"
   grep -q "input script: .*HomeFullscreenBanner" "$out/stderr" && fail "a banner was shown"
@@ -77,7 +68,7 @@ banner-config)
   ;;
 cloud-list)
   echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
-  use_scenario cloud-deep
+  use_backend_scenario "$port" cloud-deep
   allowed_errors="ServiceBase: answer nested too deep"
   script_run_timed 20 heartbeat-home.txt
   expect_log "ServiceBase: answer nested too deep"

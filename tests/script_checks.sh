@@ -24,6 +24,9 @@
 #   seed_store <key> <int|string> <value>...
 #                                        (written into the store before a run)
 #   expect_first_player_win <name>       (the match line, see below)
+#   use_backend_scenario <port> <scenario>
+#                                        (the game's services pointed at that
+#                                        scenario of the loopback backend)
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
 #                                        a picture, through $probe: png_probe)
@@ -140,6 +143,14 @@ record() {
   lines="$(tail -n +"$((${record_from:-0} + 1))" "$fixture/record.jsonl" | grep -F "\"scenario\":\"$scenario\"")"
   for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
   [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
+}
+
+use_backend_scenario() {
+  local base="http://127.0.0.1:$1/s/$2"
+  export GAME_CLOUD_FUNCTIONS_URL="$base" GAME_GEO_SERVICE_URL="$base/geo" GAME_BACKUP_SERVER_URL="$base/backup"
+  export GAME_TIME_SERVICE_URL="$base/time" GAME_COUNTER_SERVICE_URL="$base/counter"
+  export GAME_BANNER_CONFIG_URL="$base/banner-config"
+  export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
 }
 
 # Values of the preference store (SQLite, its table "prefs"), read with the

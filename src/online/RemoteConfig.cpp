@@ -70,7 +70,7 @@ std::string FloatText(float value) {
 class Overrides {
  public:
   Overrides() = default;
-  // `text` is the resolved "MULTI_CONFIG"; a text nested too deep is also
+  // `multi` is the resolved "MULTI_CONFIG" text; one nested too deep is also
   // dropped from the cache, since the cached copy would be refused again at
   // every start.
   explicit Overrides(std::string_view multi) {
@@ -155,15 +155,16 @@ class OverrideCache : public engine::WorldService {
   struct Source {
     bool development = false;
     bool ready = false;
-    const engine::PreferenceStore* store = nullptr;
+    const void* values = nullptr;  // the service or the store the revision is of
     uint64_t revision = 0;
 
     static Source Now() {
       const engine::PreferenceStore& store = engine::PreferenceStore::Default();
+      const engine::AnalyticsService& service = engine::Analytics::Get();
       const bool ready = RemoteConfig::IsRemoteConfigsReady();
-      const uint64_t revision =
-          ready && !RemoteConfig::developmentMode ? engine::Analytics::Get().RemoteConfigsRevision() : store.revision();
-      return {RemoteConfig::developmentMode, ready, &store, revision};
+      if (ready && !RemoteConfig::developmentMode)
+        return {false, true, &service, service.RemoteConfigsRevision()};
+      return {RemoteConfig::developmentMode, ready, &store, store.revision()};
     }
     bool operator==(const Source&) const = default;
   };

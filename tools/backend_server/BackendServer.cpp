@@ -160,13 +160,15 @@ std::string BackendServer::Picture(const std::string& route) {
     width = 8;
     height = 4;
   }
-  std::lock_guard lock(mutex_);
-  std::string& picture = pictures_[{width, height}];
-  if (picture.empty()) {
-    const std::vector<uint8_t> png = engine::testing::OneColourPng(width, height);
-    picture.assign(png.begin(), png.end());
+  {
+    std::lock_guard lock(mutex_);
+    if (auto made = pictures_.find({width, height}); made != pictures_.end()) return made->second;
   }
-  return picture;
+  // Made outside the lock: a large picture takes a while, and the other
+  // scenarios' requests must not wait for it.
+  const std::vector<uint8_t> png = engine::testing::OneColourPng(width, height);
+  std::lock_guard lock(mutex_);
+  return pictures_.try_emplace({width, height}, png.begin(), png.end()).first->second;
 }
 
 void BackendServer::ServeCallback(const httplib::Request& request, httplib::Response& response) {
