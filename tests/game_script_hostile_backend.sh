@@ -14,8 +14,9 @@
 #                        well-formed board: the score stays unposted; the next
 #                        visit (lb-post-retry) posts it and stores it.
 # banners-too-large      ban-huge (a 200 MiB list): "Cloud banners: answer too
-#                        large", peak memory under its bound, nothing cached,
-#                        and the next start asks again.
+#                        large", peak memory under 150 MiB (under the address
+#                        sanitizer: within 50 MiB of a visit answered small),
+#                        nothing cached, and the next start asks again.
 # banners-2099           ban-2099 (saved "12/31/2099 23:59:59"): shown once,
 #                        asked for again at the next start, and again with the
 #                        clock faked to 12/31/2098.
@@ -123,6 +124,13 @@ score-post-500)
   expect_stored LeaderboardStoryMode=5000
   ;;
 banners-too-large)
+  # The same visit with a small failed answer first, for the game's own peak.
+  use_scenario ban-404
+  allowed_errors="HTTP error 404"
+  run_measured 3000 home-banner-failed.txt
+  base="$(cat "$out/peak")"
+  allowed_errors=""
+  fresh_online_folder
   use_scenario ban-huge
   run_measured 3000 home-banner-failed.txt
   expect_heartbeat 5
@@ -130,8 +138,12 @@ banners-too-large)
   expect_log "Could not get banner"
   [ -z "$(stored_value AdsBannersCacheKey)" ] || fail "the refused list was cached"
   peak="$(cat "$out/peak")"
-  echo "peak resident memory: $((peak / 1024)) MiB"
-  [ "$peak" -lt $((150 * 1024)) ] || fail "peak resident memory $((peak / 1024)) MiB, not under 150 MiB"
+  echo "peak resident memory: $((peak / 1024)) MiB, $((base / 1024)) MiB with a small answer"
+  [ "$peak" -lt $((base + 50 * 1024)) ] || fail "peak resident memory $((peak / 1024)) MiB, 50 MiB over the small answer's"
+  # The address sanitizer's shadow memory takes a multiple of the game's own.
+  if ! ldd "$game" | grep -q libasan; then
+    [ "$peak" -lt $((150 * 1024)) ] || fail "peak resident memory $((peak / 1024)) MiB, not under 150 MiB"
+  fi
   script_run_timed 3000 home-banner-failed.txt
   expect_requests 2 '"method":"GET"' "\"path\":\"/s/$scenario/adsBanners\""
   ;;
