@@ -89,7 +89,9 @@ engine::Routine RunDownload(std::shared_ptr<engine::WebRequest> request, std::st
   // in a branch, had that predicate destroyed twice by the compiler's
   // coroutine code (the sanitizer build caught it).
   while (decoded && !*decoded) co_await engine::NextFrame{};
-  if (decoded) *prepared = picture->texture ? Prepared{std::move(picture->png), {}} : Prepared{std::nullopt, picture->failure};
+  if (decoded) {
+    *prepared = picture->failure.empty() ? Prepared{std::move(picture->png), {}} : Prepared{std::nullopt, picture->failure};
+  }
   // Destroy is deferred to the end of the frame, so the host goes first and
   // even a callback that throws cannot leave it behind.
   if (engine::GameObject* go = host.get()) engine::Destroy(go);

@@ -23,7 +23,9 @@ void Decode(const std::vector<uint8_t>& body, bool encodePng, RemotePicture::Dec
     result.failure = "the answer is not an image (" + why + ")";
     return;
   }
-  if (encodePng) result.png = result.texture->EncodeToPNG();
+  if (!encodePng) return;
+  result.png = result.texture->EncodeToPNG();
+  result.texture.reset();  // a caller that stores the file keeps no pixels
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class RemotePicture {
   // address that is not a web address.
   static std::shared_ptr<engine::WebRequest> Request(const std::string& url, std::string_view what);
 
-  // What the worker made of an answer's bytes: the picture (and, when asked
-  // for, its PNG encoding), or why there is none.
+  // What the worker made of an answer's bytes: the picture, or, when asked
+  // for, only its PNG encoding; `failure` says why there is neither.
   struct Decoded {
     std::shared_ptr<engine::Texture2D> texture;
     std::vector<uint8_t> png;

@@ -9,11 +9,11 @@
 // file rolls over as log files do: a line that would take it past
 // maxEventsFileBytes() (8 MiB unless set) first renames it to
 // "analytics.jsonl.1", replacing the previous one, so the two files together
-// never hold much more than twice the limit. An invalid event (no progression name, a malformed
-// design id, a business currency that is not three capital letters, a
-// negative amount, a resource flow without a currency or item or with an
-// amount that is not a positive number) is dropped with a warning, as a real
-// backend would reject it.
+// never hold much more than twice the limit. An invalid event (no
+// progression name, a malformed design id, a business currency that is not
+// three capital letters, a negative amount, a resource flow without a
+// currency or item or with an amount that is not a positive number) is
+// dropped with a warning, as a real backend would reject it.
 //
 // Start-up: Initialize(gameKey, secretKey) logs one info line saying
 // whether keys were given (never the keys) and changes nothing else.

@@ -19,8 +19,8 @@
 // engine::kAnswerMaxDepth is refused before any of it is built ("answer nested
 // too deep"). Each failure is logged once as "<what>: <why>", `what` naming
 // the configuration (a source's own name, "remote configuration" by default).
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
