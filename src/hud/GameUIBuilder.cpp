@@ -229,11 +229,12 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
 
 }  // namespace
 
-GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar) {
+GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar,
+                             AddGameUI addGameUI) {
   engine::Canvas* canvas = engine::NewCanvas(kCanvasName, engine::RenderMode::ScreenSpaceCamera);
   canvas->worldCamera = camera;
   Transform* root = canvas->transform();
-  auto* hud = canvas->gameObject()->AddComponent<GameUI>();
+  GameUI* hud = addGameUI ? addGameUI(*canvas->gameObject()) : canvas->gameObject()->AddComponent<GameUI>();
   engine::Ref<GameController> controller(&game);
 
   BuildCountDown(*hud, root);
