@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "engine/ui/UIFactory.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
+#include "util/RandomUtil.h"
 
 namespace devtools_test {
 
@@ -119,6 +121,21 @@ class InputScriptPlayerTest : public ::testing::Test {
   engine::Camera* camera_ = nullptr;
   std::unique_ptr<InputScriptPlayer> player_;
 };
+
+TEST_F(InputScriptPlayerTest, AttachingSeedsTheSharedGeneratorWithTheScriptsSeedOrTheFixedOne) {
+  struct Case {
+    std::string text;
+    uint32_t seed;
+  };
+  for (const Case& c : {Case{"wait 1", InputScriptPlayer::kRandomSeed}, Case{"seed 7\nwait 1", 7}}) {
+    SCOPED_TRACE(c.text);
+    RandomUtil::Generator()();  // whatever the generator held before
+    Play(c.text);
+    EXPECT_EQ(player_->seed(), c.seed);
+    std::mt19937 expected(c.seed);
+    EXPECT_EQ(RandomUtil::Generator()(), expected());
+  }
+}
 
 TEST_F(InputScriptPlayerTest, AttachingTakesTheTouchPath) {
   Play("");

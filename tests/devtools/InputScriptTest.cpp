@@ -237,3 +237,38 @@ TEST(InputScript, ChooseTakesAPathWordAndAnOptionNumber) {
     EXPECT_EQ(error, std::string("input script: line 1: ") + c.error);
   }
 }
+
+namespace {
+
+TEST(InputScript, ASeedComesFirstAndIsAWholeNumber) {
+  std::string error;
+  for (const char* text : {"seed 7\nwait 1", "# the deal of this run\n\nseed 7  # first\nwait 1"}) {
+    SCOPED_TRACE(text);
+    const std::optional<InputScript> script = InputScript::Parse(text, &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->seed(), 7u);
+    ASSERT_EQ(script->steps().size(), 1u) << "the seed is no step";
+    EXPECT_EQ(script->steps()[0].command, InputScript::Command::Wait);
+  }
+  EXPECT_FALSE(InputScript::Parse("wait 1", &error)->seed());
+  EXPECT_EQ(InputScript::Parse("seed 4294967295", &error)->seed(), 4294967295u);
+
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  for (const Case& c : {Case{"wait 1\nseed 7", "input script: line 2: seed must come first"},
+                        Case{"seed 7\nseed 8", "input script: line 2: seed must come first"},
+                        Case{"seed", "input script: line 1: seed needs a number"},
+                        Case{"seed -1", "input script: line 1: '-1' is not a seed (a whole number from 0 to 4294967295)"},
+                        Case{"seed 1.5", "input script: line 1: '1.5' is not a seed (a whole number from 0 to 4294967295)"},
+                        Case{"seed 4294967296",
+                             "input script: line 1: '4294967296' is not a seed (a whole number from 0 to 4294967295)"},
+                        Case{"seed 7 8", "input script: line 1: unexpected '8' after seed"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(InputScript::Parse(c.text, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+}  // namespace
