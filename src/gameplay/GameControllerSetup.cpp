@@ -358,15 +358,8 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
   ApplyCharacterSwap(song);
   co_await LoadTapArea();
   if (!self || !mapData) co_return;
-  AddTick(mapData.get());
-  co_await LoadCustomHealthBar(mapData);
+  co_await SetUpStageHealthBar(false);
   if (!self || !mapData) co_return;
-  LoadCustomCharacterHealthBar(mapData->myPlayer.get(), mapData->opPlayer.get());
-  if (healthBar) {
-    healthBar->onDie.Add([self] {
-      if (self) self->PreGameOver();
-    });
-  }
   LoadCustomTimeBar();
 
   if (Kovra::EventHandler::ins) {
@@ -392,11 +385,7 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
     currentAnimations = mapData->listStartAnimation;
     animationRoutine = StartCoroutine(PlayStartAnimations());
   }
-  if (level) {
-    if (level->mapPreload) engine::Destroy(level->mapPreload.get());
-    level->mapPreload = engine::Ref<engine::GameObject>();
-    level->mapPreloadId.clear();
-  }
+  if (level) level->ClearMapPreload();
 
   ApplyDifficultyConfig(LevelController::CurrentDifficulty());
   if (healthBar) healthBar->Reset(mapData.get());
@@ -405,6 +394,20 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
   if (mapData->animCustomGameOver && background)
     mapData->animCustomGameOver->transform()->SetParent(background->transform()->parent(), true);
   co_await PreCachedPrefab();
+}
+
+engine::Routine GameController::SetUpStageHealthBar(bool onlyListener) {
+  engine::Ref<GameController> self(this);
+  if (!mapData) co_return;
+  AddTick(mapData.get());
+  co_await LoadCustomHealthBar(mapData);
+  if (!self || !mapData) co_return;
+  LoadCustomCharacterHealthBar(mapData->myPlayer.get(), mapData->opPlayer.get());
+  if (!healthBar) co_return;
+  if (onlyListener) healthBar->onDie.Clear();
+  healthBar->onDie.Add([self] {
+    if (self) self->PreGameOver();
+  });
 }
 
 engine::Routine GameController::LoadTapArea() {

@@ -96,14 +96,19 @@ void GameUI::UpdateScoreInfo() {
   if (!botPlay) {
     const bool landscape = level && level->gameMode == GameMode::FreePlayLandscape;
     scoreLine_.append(landscape ? " | " : "\n");
-    scoreLine_.append("Score:").append(TextUtil::FormatScore(double(level ? level->currentScore : 0) + game->score));
-    scoreLine_.append(" | Misses:");
-    AppendNumber(scoreLine_, game->missCount);
-    scoreLine_.append(" | Accuracy:");
-    AppendNumber(scoreLine_, game->GetAccuracy());
-    scoreLine_.push_back('%');
+    AppendScoreAndCounts(*game);
   }
   textInfo->text = scoreLine_;
+}
+
+void GameUI::AppendScoreAndCounts(const GameController& game) {
+  const LevelController* level = LevelController::ins.get();
+  scoreLine_.append("Score:").append(TextUtil::FormatScore(double(level ? level->currentScore : 0) + game.score));
+  scoreLine_.append(" | Misses:");
+  AppendNumber(scoreLine_, game.missCount);
+  scoreLine_.append(" | Accuracy:");
+  AppendNumber(scoreLine_, game.GetAccuracy());
+  scoreLine_.push_back('%');
 }
 
 // --- display settings -----------------------------------------------------------------

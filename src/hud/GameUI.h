@@ -148,6 +148,9 @@ class GameUI : public engine::Component {
   static void AppendNumber(std::string& line, int value);
   static void AppendNumber(std::string& line, float value);
   static void AppendOneDecimal(std::string& line, float value);
+  // "Score:<run total + the song's score> | Misses:<n> | Accuracy:<a>%"
+  // appended to scoreLine_.
+  void AppendScoreAndCounts(const GameController& game);
   // Whether the pause button may open its panel now: while playing or in
   // the tutorial's pause.
   virtual bool CanOpenPausePanel(const GameController& game) const;

@@ -31,15 +31,8 @@
 #include "online/AnalyticsHub.h"
 #include "ui/ToastManager.h"
 #include "util/RandomUtil.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 // --- scene start -------------------------------------------------------------------
 
@@ -68,7 +61,7 @@ engine::Routine FoodGameController::PlayStartAnimations() {
 }
 
 void FoodGameController::SkipAnimation() {
-  SetShown(videoPlayerEnter, false);
+  SceneObjectUtil::SetShown(videoPlayerEnter, false);
   if (gameUI) gameUI->HideSkipButton();
   BeginPlay();
 }
@@ -221,11 +214,11 @@ engine::Routine FoodGameController::PlayEatVideo() {
   engine::Ref<FoodGameController> self(this);
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PauseBGM();
   engine::Ref<engine::GameObject> player(defaultPlayer ? defaultPlayer->gameObject() : nullptr);
-  SetShown(player, false);
+  SceneObjectUtil::SetShown(player, false);
   ClearPlayed(videoPlayerEat);
   co_await RunAnimation(videoPlayerEat);
   if (!self) co_return;
-  SetShown(player, true);
+  SceneObjectUtil::SetShown(player, true);
   isStartAllowed = true;
 }
 

@@ -84,27 +84,15 @@ engine::Routine FoodGameController::LoadSongRoutine(std::shared_ptr<Song> song) 
   if (LevelController* level = LevelController::ins.get()) level->isSwapCharacter = false;
   co_await LoadTapArea();
   if (!self || !mapData) co_return;
-  AddTick(mapData.get());
-  co_await LoadCustomHealthBar(mapData);
+  co_await SetUpStageHealthBar(true);
   if (!self || !mapData) co_return;
-  LoadCustomCharacterHealthBar(mapData->myPlayer.get(), mapData->opPlayer.get());
-  if (healthBar) {
-    healthBar->onDie.Clear();
-    healthBar->onDie.Add([self] {
-      if (self) self->PreGameOver();
-    });
-  }
   LoadCustomTimeBar();
   if (Kovra::EventHandler::ins && DataEventHandler::ins)
     Kovra::EventHandler::ins->AppendNoteEventListener(DataEventHandler::ins->listNoteEvents);
   SetPerfectArea();
   SetUpCamera(isFirstTime);
   BeginPlay();
-  if (LevelController* level = LevelController::ins.get()) {
-    if (level->mapPreload) engine::Destroy(level->mapPreload.get());
-    level->mapPreload = engine::Ref<engine::GameObject>();
-    level->mapPreloadId.clear();
-  }
+  if (LevelController* level = LevelController::ins.get()) level->ClearMapPreload();
   ApplyDifficultyConfig(LevelController::CurrentDifficulty());
   ResetHealth(isFirstTime);
   if (gameUI) gameUI->UpdateScoreInfo();

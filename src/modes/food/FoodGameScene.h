@@ -28,7 +28,7 @@ class FoodGameScene {
   static constexpr float kDiskSpacing = 2.1f;
   static constexpr engine::Vec3 kPlayerPlace{0, -3.6f, 0};
   // The HUD's score line until the first plate's song loads.
-  static constexpr const char* kChoosingHint = "Tap a plate to open it, clear its song, then eat its food";
+  static constexpr const char* kChoosingHint = "Tap a plate to open it\nClear its song, then eat its food";
 
   static void Register();
   static void Build();

@@ -7,26 +7,19 @@
 #include "hud/DataTransaction.h"
 #include "media/AudioManager2.h"
 #include "save/PlayerDataPrefs.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
-
-}  // namespace
 
 std::string KovraGameResultFood::PlatesLine(int plates, int best) {
   return "\nDisk:" + std::to_string(plates) + " - <color=#FBEF73>Best : " + TextUtil::FormatScore(best) + "</color>";
 }
 
 void KovraGameResultFood::UpdateButtons() {
-  SetShown(btnUnlockAndNext, false);
-  SetShown(btnUnlockAndReplay, false);
-  SetShown(btnReplay, true);
-  SetShown(btnHome, true);
-  SetShown(btnNext, false);
+  SceneObjectUtil::SetShown(btnUnlockAndNext, false);
+  SceneObjectUtil::SetShown(btnUnlockAndReplay, false);
+  SceneObjectUtil::SetShown(btnReplay, true);
+  SceneObjectUtil::SetShown(btnHome, true);
+  SceneObjectUtil::SetShown(btnNext, false);
 }
 
 engine::Routine KovraGameResultFood::ShowResultCor() {
