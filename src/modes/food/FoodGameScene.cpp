@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/Collider.h"
 #include "engine/render/Camera.h"
@@ -24,7 +23,6 @@
 #include "modes/food/FoodList.h"
 #include "modes/food/FoodMusicController.h"
 #include "modes/food/FoodPicture.h"
-#include "ui/ToastHolder.h"
 
 namespace {
 
@@ -133,7 +131,4 @@ void FoodGameScene::Build() {
   // Until a plate is opened the score line tells a new player what to do.
   if (game->gameUI && game->gameUI->textInfo) game->gameUI->textInfo->text = kChoosingHint;
 
-  engine::Canvas* canvas = engine::NewCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, 10);
-  engine::NewUIObject("Toasts", canvas->transform(), {540, 200}, {0, 200})->AddComponent<ToastHolder>();
-  CommonPopupView::Build(canvas->transform());
 }

@@ -12,8 +12,8 @@
 //     plate's opponent stands in here while its song plays;
 //   "Videos" (a canvas under the HUD) with "EnterVideo", "EatVideo" (over
 //     the player) and "EndGameVideo", 1 s clips of content_gen, each with an
-//     InGameAnimationControl and hidden until played;
-//   "Canvas" with the toast holder "Toasts" and the "CommonPopup".
+//     InGameAnimationControl and hidden until played.
+// The game scene's "Messages" canvas holds its toasts and common popup.
 // The HUD's score line starts with kChoosingHint. The default foods are
 // those of FoodList::kDefaultPath.
 #include "engine/core/Math.h"
