@@ -130,5 +130,4 @@ void FoodGameScene::Build() {
 
   // Until a plate is opened the score line tells a new player what to do.
   if (game->gameUI && game->gameUI->textInfo) game->gameUI->textInfo->text = kChoosingHint;
-
 }
