@@ -281,7 +281,7 @@ TEST_F(RestBackendTest, BannerAnswers) {
       EXPECT_TRUE(fixture->log.Contains("Banner + g - a : " + std::to_string(body.size()) + " bytes, " +
                                         std::to_string(std::max(c.entries, 0)) + " banners"))
           << "the answer's size and count";
-      if (!body.empty()) EXPECT_FALSE(fixture->log.Contains(body)) << "never the answer itself";
+      if (!body.empty()) { EXPECT_FALSE(fixture->log.Contains(body)) << "never the answer itself"; }
     }
     TearDown();
   }
