@@ -234,8 +234,8 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
 // The version and frame-rate line in the bottom-left corner; the counter
 // shows it by the player's display settings.
 void BuildFpsCounter(Transform* canvas) {
-  auto* counter = engine::NewUIObject("FpsCounter", canvas, {200, 28}, {-160, -450})->AddComponent<FpsCounter>();
-  engine::Text* text = engine::NewLabel("FpsText", counter->transform(), {200, 28}, {}, "", 16);
+  auto* counter = engine::NewUIObject("FpsCounter", canvas, {200, 24}, {-160, -456})->AddComponent<FpsCounter>();
+  engine::Text* text = engine::NewLabel("FpsText", counter->transform(), {200, 24}, {}, "", 16);
   text->alignment = engine::TextAnchor::MiddleLeft;
   text->raycastTarget = false;
   counter->fpsText = engine::Ref<engine::Text>(text);
