@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/input/KeyNames.h"
+
 namespace {
 
 constexpr std::string_view kBlank = " \t\r\v\f";
@@ -70,6 +72,9 @@ constexpr CommandName kCommands[] = {
     {"tap-object", InputScript::Command::TapObject},
     {"log-active", InputScript::Command::LogActive},
     {"key", InputScript::Command::Key},
+    {"key-down", InputScript::Command::KeyDown},
+    {"key-up", InputScript::Command::KeyUp},
+    {"console", InputScript::Command::Console},
 };
 
 // "PATH N" of a choose; answers why not.
@@ -170,6 +175,19 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (step.text != InputScript::kBackKey)
         return "'" + step.text + "' is not a key name (" + std::string(InputScript::kBackKey) + ")";
       break;
+    case Command::KeyDown:
+    case Command::KeyUp: {
+      step.text = std::string(NextWord(rest));
+      if (step.text.empty()) return command + " needs a key name (LeftArrow, Alpha1, F1 ...)";
+      const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(step.text);
+      if (!key) return "'" + step.text + "' is not a key name (LeftArrow, Alpha1, F1 ...)";
+      step.key = *key;
+      break;
+    }
+    case Command::Console:
+      if (rest.empty()) return command + " needs a line to run";
+      step.text = std::string(rest);
+      return std::nullopt;
     case Command::WaitFor:
     case Command::Press:
     case Command::LogText:

@@ -42,6 +42,9 @@
 //   background S   send the application to the background, and S seconds
 //                  of unscaled time later back to the foreground
 //   key back       the back key (Escape) down this frame, up the next
+//   key-down NAME  the key of that name (a KeyCode name: LeftArrow, Alpha1,
+//   key-up NAME    F1 ...) goes down or up; it stays down until its key-up
+//   console LINE   runs LINE (the rest of the line) in the debug console
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
@@ -55,11 +58,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 class InputScript {
  public:
   enum class Command {
     Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject, LogActive, Key
+    TapObject, LogActive, Key, KeyDown, KeyUp, Console
   };
 
   struct Step {
@@ -70,9 +75,10 @@ class InputScript {
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
     std::string text;     // wait-for, press, drag, type, log-text, log-active: object path; shot: file; scene: name;
-                          // wait-log: text; key: the key's name
+                          // wait-log: text; key, key-down, key-up: the key's name; console: the line
     std::string typed;    // type: the text typed
     int option = 0;       // choose: the option's position
+    engine::KeyCode key = engine::KeyCode::None;  // key-down, key-up
   };
 
   static constexpr int kLanes = 4;

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/DebugConsole.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -162,6 +163,13 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return LogActive(step);
     case Command::Key:
       return PressBackKey();
+    case Command::KeyDown:
+    case Command::KeyUp:
+      world_.Service<engine::InputSystem>().PushKey(step.key, step.command == Command::KeyDown, Timestamp());
+      return true;
+    case Command::Console:
+      engine::DebugConsole::Run(step.text);
+      return true;
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();

@@ -51,6 +51,11 @@
 // - `key back` presses the back key (Escape) for one frame: down in the
 //   frame the line runs, up at the start of the next; a line that comes
 //   while the key is still down waits for that release.
+// - `key-down NAME` and `key-up NAME` push that key's change at once, so
+//   the frame the line runs in sees it (a key-up in the frame of its
+//   key-down is seen in the next); they do not wait.
+// - `console LINE` runs the line in the debug console at once: a run
+//   without registered commands logs it as an unknown command.
 // - Attaching the player seeds the shared generator (RandomUtil) with
 //   kRandomSeed, so a script plays the same game every run: the lucky star
 //   a health loss may bring would otherwise come at random and could take

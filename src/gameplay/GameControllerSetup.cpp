@@ -241,6 +241,7 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
     LevelController* level = LevelController::ins.get();
     if (TestMap::Instance && TestMap::Instance->mapData) {
       stageObject = TestMap::Instance->mapData->gameObject();
+      engine::Log::Info("TestMap: forcing stage " + stageObject->name());
       if (!stageObject->transform()->parent()) stageObject = engine::Instantiate(*stageObject);
     } else if (level && level->mapPreload && level->mapPreloadId.ends_with(song->id) &&
                LevelController::CurrentDifficulty() == Difficulty::normal) {

@@ -135,6 +135,11 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"key", "input script: line 1: key needs a key name (back)"},
       {"key escape", "input script: line 1: 'escape' is not a key name (back)"},
       {"key back now", "input script: line 1: unexpected 'now' after key"},
+      {"key-down", "input script: line 1: key-down needs a key name (LeftArrow, Alpha1, F1 ...)"},
+      {"key-up leftarrow", "input script: line 1: 'leftarrow' is not a key name (LeftArrow, Alpha1, F1 ...)"},
+      {"key-down None", "input script: line 1: 'None' is not a key name (LeftArrow, Alpha1, F1 ...)"},
+      {"key-down LeftArrow now", "input script: line 1: unexpected 'now' after key-down"},
+      {"console", "input script: line 1: console needs a line to run"},
       // A later bad line fails the whole script, however good the lines before.
       {"tap 0\nwait 1\n\nwait x", "input script: line 4: 'x' is not a time in seconds (a plain decimal number of zero or more)"},
   };
@@ -144,6 +149,21 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
     EXPECT_FALSE(InputScript::Parse(c.text, &error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(InputScript, KeyDownAndKeyUpNameAKeyAndConsoleTakesTheRestOfTheLine) {
+  std::string error;
+  const std::optional<InputScript> script =
+      InputScript::Parse("key-down LeftArrow\nkey-up Alpha1\nconsole dct 05/03/2024 14:30:00\nkey back\n", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps().size(), 4u);
+  EXPECT_EQ(script->steps()[0].command, InputScript::Command::KeyDown);
+  EXPECT_EQ(script->steps()[0].key, engine::KeyCode::LeftArrow);
+  EXPECT_EQ(script->steps()[1].command, InputScript::Command::KeyUp);
+  EXPECT_EQ(script->steps()[1].key, engine::KeyCode::Alpha1);
+  EXPECT_EQ(script->steps()[2].command, InputScript::Command::Console);
+  EXPECT_EQ(script->steps()[2].text, "dct 05/03/2024 14:30:00");
+  EXPECT_EQ(script->steps()[3].command, InputScript::Command::Key) << "the one-frame back key stays";
 }
 
 TEST(InputScript, TapAndHoldTakeTheTopHalfsLine) {

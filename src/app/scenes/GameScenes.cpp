@@ -3,8 +3,11 @@
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
+#include "devtools/DataCheckScene.h"
 #include "devtools/HealthBarAvatarsScene.h"
 #include "devtools/SpriteSheetPreviewScene.h"
+#include "devtools/TestCharacterScene.h"
+#include "devtools/TestMapScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/AnimationTool.h"
@@ -48,6 +51,9 @@ void RegisterGameScenes() {
   HealthBarAvatarsScene::Register();
   DNBGenerateDataScene::Register();
   SpriteSheetPreviewScene::Register();
+  DataCheckScene::Register();
+  TestCharacterScene::Register();
+  TestMapScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
