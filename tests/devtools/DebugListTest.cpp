@@ -37,14 +37,21 @@ using engine::testing::LogCapture;
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Default(); }
 
+WeekInfo Week(int32_t week, std::string id) {
+  WeekInfo info;
+  info.week = week;
+  info.weekId = std::move(id);
+  return info;
+}
+
 // A world whose developer commands are registered (the first frame), with
 // a play state holding weeks 0..6 and a second entry of week 2.
 class DebugListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     level_ = engine::GameObject::New("Level")->AddComponent<LevelController>();
-    for (int week = 0; week <= 6; ++week) level_->weeksInfo.push_back({week, "w" + std::to_string(week)});
-    level_->weeksInfo.insert(level_->weeksInfo.begin() + 3, WeekInfo{2, "w2-again"});
+    for (int week = 0; week <= 6; ++week) level_->weeksInfo.push_back(Week(week, "w" + std::to_string(week)));
+    level_->weeksInfo.insert(level_->weeksInfo.begin() + 3, Week(2, "w2-again"));
     DebugList::Instance();
     app_.RunFrame();
   }

@@ -34,7 +34,8 @@ class RecordingCharacter : public Character {
 
 // One frame's key changes: downs first, then ups, then the frame runs.
 struct Frame {
-  std::vector<KeyCode> down, up;
+  std::vector<KeyCode> down;
+  std::vector<KeyCode> up = {};
 };
 
 class TestCharacterControllerTest : public ::testing::Test {

@@ -69,7 +69,9 @@ TEST_F(DebugConsoleTest, RunsALineByItsFirstWordWithTheRestAsItsArgument) {
     EXPECT_EQ(DebugConsole::Run(c.line), c.ran) << c.line;
     EXPECT_EQ(target_->runs, c.result ? std::vector<std::string>{c.result} : std::vector<std::string>{}) << c.line;
     EXPECT_EQ(log_.Count(LogLevel::Warning), c.warning ? 1 : 0) << c.line;
-    if (c.warning) EXPECT_EQ(log_.Count(LogLevel::Warning, c.warning), 1) << c.line;
+    if (c.warning) {
+      EXPECT_EQ(log_.Count(LogLevel::Warning, c.warning), 1) << c.line;
+    }
   }
 }
 
