@@ -100,7 +100,7 @@ TEST(SupportEmailPanel, AnswersEachInputAndServerBehaviour) {
                         Case{"sup-ok", "OLD@example.com", SubmitEmailUI::kSuccess, 1, false},
                         Case{"sup-html", "zoe@example.com", SubmitEmailUI::kFailed, 1, true},
                         Case{"sup-refuse", "zoe@example.com", SubmitEmailUI::kFailed, 1, true},
-                        Case{"sup-no", "zoe@example.com", SubmitEmailUI::kSuccess, 1, false}}) {
+                        Case{"sup-no", "zoe@example.com", SubmitEmailUI::kFailed, 1, true}}) {
     SCOPED_TRACE(std::string(c.scenario) + " " + c.typed);
     Support s(c.scenario);
     s.Open();
