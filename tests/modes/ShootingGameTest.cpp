@@ -157,6 +157,21 @@ TEST(ShootingGame, StartAnimationsHideTheGunUntilTheyEnd) {
   EXPECT_TRUE(g.Gun()->gameObject()->activeSelf()) << "the HUD shows it when they end";
 }
 
+TEST(ShootingGame, StartAnimationsOverBeforeTheGunComesLeaveItShown) {
+  ShootingGame g({.startAnimation = 0.01f});
+  ASSERT_TRUE(g.app.LoadScene(ShottingGameScene::kName));
+  g.game = engine::FindObjectOfType<ShottingGameController>();
+  ASSERT_TRUE(g.game);
+  ASSERT_TRUE(g.app.RunUntil([&] { return g.game->isStartAllowed; }, 600));
+  ASSERT_FALSE(g.Gun()) << "the animation ended before the gun was made";
+  ASSERT_TRUE(g.app.RunUntil([&] { return g.Gun() != nullptr; }, 600));
+  g.app.RunFrames(2);
+  ASSERT_FALSE(g.game->isPlaying()) << "still counting down";
+  EXPECT_TRUE(g.Gun()->gameObject()->activeSelf()) << "the HUD's show has no hide left to undo";
+  ASSERT_TRUE(g.app.RunUntil([&] { return g.game->isPlaying(); }, 600));
+  EXPECT_TRUE(g.Gun()->gameObject()->activeSelf());
+}
+
 TEST(ShootingGame, TheGunComesFromTheStoredIdAndAnUnsafeOrUnknownIdGivesNone) {
   struct Case {
     const char* id;

@@ -121,10 +121,12 @@ void ShottingGameController::MakeGun() {
   gun->SetGunPosXConfig(-0.5f * StageCameraSize(), 0.5f * StageCameraSize());
   engine::Ref<ShottingGameController> self(this);
   engine::Ref<engine::GameObject> gunObject(made);
+  // The HUD shows the gun when the stage's start animations end; ones that
+  // ended before the gun was made (play already allowed) hide nothing.
   StartCoroutine(DelayUtil::WaitAndInvoke(engine::Time::deltaTime(), [self, gunObject] {
     if (!self || !gunObject) return;
-    const bool noStartAnimations = !self->mapData || self->mapData->listStartAnimation.empty();
-    gunObject->SetActive(noStartAnimations);
+    const bool animating = self->mapData && !self->mapData->listStartAnimation.empty() && !self->isStartAllowed;
+    gunObject->SetActive(!animating);
   }));
 }
 
