@@ -45,13 +45,22 @@
 //   key-down NAME  the key of that name (a KeyCode name: LeftArrow, Alpha1,
 //   key-up NAME    F1 ...) goes down or up; it stays down until its key-up
 //   console LINE   runs LINE (the rest of the line) in the debug console
+//   down X Y       a finger down at the screen point (X, Y) in pixels, origin
+//                  bottom left, that stays down across lines
+//   move X Y S     that finger slides to (X, Y) in a straight line over S
+//                  seconds of unscaled time, one moved event a frame (S 0:
+//                  the next frame); it does not hold up the next line, and a
+//                  move during a slide starts from where the finger is
+//   up             that finger lifts
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
 // ".5"), and a drag's move may also be negative ("-300"); a PATH, FILE or
 // NAME is the rest of the line (object names may hold spaces).
 // The whole text is checked before anything runs: the first bad line gives
-// "input script: line N: <reason>" and no script.
+// "input script: line N: <reason>" and no script. One finger at a time
+// stays down: a move or up with none down ("no finger down") or a down
+// while one is ("a finger is already down") is a bad line.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -64,16 +73,16 @@ class InputScript {
  public:
   enum class Command {
     Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject, LogActive, Key, KeyDown, KeyUp, Console
+    TapObject, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
   };
 
   struct Step {
     Command command = Command::Quit;
     int line = 0;         // 1-based line of the file
-    double seconds = 0;   // music, wait, hold, drag, background
+    double seconds = 0;   // music, wait, hold, drag, background, move
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
-    double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
+    double x = 0, y = 0;  // tap-at, down, move: screen pixels, origin bottom left; drag: the move
     std::string text;     // wait-for, press, drag, type, log-text, log-active: object path; shot: file; scene: name;
                           // wait-log: text; key, key-down, key-up: the key's name; console: the line
     std::string typed;    // type: the text typed

@@ -56,6 +56,11 @@
 //   key-down is seen in the next); they do not wait.
 // - `console LINE` runs the line in the debug console at once: a run
 //   without registered commands logs it as an unknown command.
+// - `down` puts a finger down (the lowest free id, as every touch) that no
+//   time lifts; `move` slides it from where it is to its point evenly over S
+//   seconds, one moved event in each later frame until it is there (S 0: in
+//   the next frame), without holding up the next line; `up` lifts it where
+//   it is. The whole-script check keeps to one such finger at a time.
 // - Attaching the player seeds the shared generator (RandomUtil) with
 //   kRandomSeed, so a script plays the same game every run: the lucky star
 //   a health loss may bring would otherwise come at random and could take
@@ -100,6 +105,13 @@ class InputScriptPlayer {
     engine::Vec2 move;
     double downAt = 0;
   };
+  // The slide of the finger of `down`, id -1 while none is down.
+  struct HeldFinger {
+    int id = -1;
+    engine::Vec2 from, to;
+    double slideStart = 0, slideEnd = 0;
+    bool sliding = false;
+  };
   struct Shot {
     int line = 0;
     std::string file;
@@ -119,6 +131,11 @@ class InputScriptPlayer {
   bool LogActive(const InputScript::Step& step) const;
   bool Choose(const InputScript::Step& step);
   bool TapObject(const InputScript::Step& step);
+  // The finger that stays down across lines (down, move, up).
+  void HeldFingerDown(const InputScript::Step& step);
+  void HeldFingerMove(const InputScript::Step& step);
+  void HeldFingerUp();
+  void SlideHeldFinger();
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
   bool WaitLog(const InputScript::Step& step) const;
@@ -139,6 +156,7 @@ class InputScriptPlayer {
   bool shotFailed_ = false;
   int64_t frame_ = 0;
   std::vector<Finger> fingers_;
+  HeldFinger held_;
   std::vector<Shot> shots_;
   std::string lastScene_;
   // wait-log: the script's texts and whether a log line held each yet.

@@ -257,3 +257,41 @@ TEST(InputScript, ChooseTakesAPathWordAndAnOptionNumber) {
     EXPECT_EQ(error, std::string("input script: line 1: ") + c.error);
   }
 }
+
+TEST(InputScript, DownMoveAndUpAreOneFingerThatStaysDown) {
+  std::string error;
+  auto script = InputScript::Parse("down 270 300\nmove 370 300.5 0.5\nmove 10 0 0\nup\ndown 1 2\nup\n", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& steps = script->steps();
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].command, InputScript::Command::Down);
+  EXPECT_EQ(steps[0].x, 270);
+  EXPECT_EQ(steps[0].y, 300);
+  EXPECT_EQ(steps[1].command, InputScript::Command::Move);
+  EXPECT_EQ(steps[1].x, 370);
+  EXPECT_EQ(steps[1].y, 300.5);
+  EXPECT_EQ(steps[1].seconds, 0.5);
+  EXPECT_EQ(steps[2].seconds, 0);
+  EXPECT_EQ(steps[3].command, InputScript::Command::Up);
+
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {"move 370 300 0.5", "input script: line 1: no finger down"},
+      {"up", "input script: line 1: no finger down"},
+      {"down 270 300\nwait 1\ndown 10 10", "input script: line 3: a finger is already down"},
+      {"down 270 300\nup\nup", "input script: line 3: no finger down"},
+      {"down 270", "input script: line 1: down needs y in pixels"},
+      {"down -1 5", "input script: line 1: '-1' is not x in pixels (a plain decimal number of zero or more)"},
+      {"down 1 2\nmove 1 2", "input script: line 2: move needs a time in seconds"},
+      {"down 1 2\nmove 1 2 3 4", "input script: line 2: unexpected '4' after move"},
+      {"down 1 2\nup now", "input script: line 2: unexpected 'now' after up"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(InputScript::Parse(c.text, &error));
+    EXPECT_EQ(error, c.error);
+  }
+}

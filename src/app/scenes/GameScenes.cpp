@@ -23,6 +23,8 @@
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/shooting/GameChallengeShootingScene.h"
+#include "modes/shooting/ShottingGameScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -37,10 +39,11 @@
 
 namespace {
 
-// The two challenge game scenes, in place of start-up's placeholders.
+// The challenge game scenes, in place of start-up's placeholders.
 void RegisterChallengeGameScenes() {
   GameChallengeScene::Register();
   GameChallengeNoteUpScene::Register();
+  GameChallengeShootingScene::Register();
 }
 
 }  // namespace
@@ -58,6 +61,7 @@ void RegisterGameScenes() {
   UiTemplates::Register();
   GameScene::Register();
   TwoJiverGameScene::Register();
+  ShottingGameScene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();
