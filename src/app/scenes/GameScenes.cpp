@@ -3,8 +3,11 @@
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
+#include "devtools/DataCheckScene.h"
 #include "devtools/HealthBarAvatarsScene.h"
 #include "devtools/SpriteSheetPreviewScene.h"
+#include "devtools/TestCharacterScene.h"
+#include "devtools/TestMapScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/AnimationTool.h"
@@ -22,6 +25,8 @@
 #include "modes/challenge/GameChallengeScene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
+#include "modes/shooting/GameChallengeShootingScene.h"
+#include "modes/shooting/ShottingGameScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -36,10 +41,11 @@
 
 namespace {
 
-// The two challenge game scenes, in place of start-up's placeholders.
+// The challenge game scenes, in place of start-up's placeholders.
 void RegisterChallengeGameScenes() {
   GameChallengeScene::Register();
   GameChallengeNoteUpScene::Register();
+  GameChallengeShootingScene::Register();
 }
 
 }  // namespace
@@ -50,10 +56,14 @@ void RegisterGameScenes() {
   HealthBarAvatarsScene::Register();
   DNBGenerateDataScene::Register();
   SpriteSheetPreviewScene::Register();
+  DataCheckScene::Register();
+  TestCharacterScene::Register();
+  TestMapScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
   TwoJiverGameScene::Register();
+  ShottingGameScene::Register();
   FoodGameScene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
