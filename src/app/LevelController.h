@@ -233,6 +233,8 @@ class LevelController : public engine::Component {
   // isPlayBgMusic, a loaded stage's music plays while the week-selection
   // screen is showing.
   void LoadMapData(bool isPlayBgMusic, std::function<void(bool)> cb);
+  // The preloaded stage destroyed and its id cleared: a game took its stage.
+  void ClearMapPreload();
   // What SongData::CleanAllSongCaches reports for the main catalogue; true
   // without one (nothing is cached).
   bool ClearAllCachedSongAssets();

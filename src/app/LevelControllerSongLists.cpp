@@ -244,15 +244,19 @@ std::string LevelController::GetSongIdKey(std::string_view songId) const {
 
 // --- stage preload -------------------------------------------------------------------
 
+void LevelController::ClearMapPreload() {
+  if (mapPreload) engine::Destroy(mapPreload.get());
+  mapPreload.reset();
+  mapPreloadId.clear();
+}
+
 void LevelController::LoadMapData(bool isPlayBgMusic, std::function<void(bool)> cb) {
   const SongList week = GetWeekSong(currentWeek);
   if (!week.empty()) {
     const SongPtr& first = week.front();
     if (first->id != mapPreloadId || !mapPreload) {
       if (mapPreloadRoutine) StopCoroutine(mapPreloadRoutine);
-      if (mapPreload) engine::Destroy(mapPreload.get());
-      mapPreload.reset();
-      mapPreloadId.clear();
+      ClearMapPreload();
       mapPreloadRoutine = StartCoroutine(LoadMap(first, isPlayBgMusic, std::move(cb)));
       return;
     }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/input/KeyNames.h"
+
 namespace {
 
 constexpr std::string_view kBlank = " \t\r\v\f";
@@ -70,6 +72,9 @@ constexpr CommandName kCommands[] = {
     {"tap-object", InputScript::Command::TapObject},
     {"log-active", InputScript::Command::LogActive},
     {"key", InputScript::Command::Key},
+    {"key-down", InputScript::Command::KeyDown},
+    {"key-up", InputScript::Command::KeyUp},
+    {"console", InputScript::Command::Console},
     {"down", InputScript::Command::Down}, {"move", InputScript::Command::Move},
     {"up", InputScript::Command::Up},
 };
@@ -178,6 +183,19 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (step.text != InputScript::kBackKey)
         return "'" + step.text + "' is not a key name (" + std::string(InputScript::kBackKey) + ")";
       break;
+    case Command::KeyDown:
+    case Command::KeyUp: {
+      step.text = std::string(NextWord(rest));
+      if (step.text.empty()) return command + " needs a key name (LeftArrow, Alpha1, F1 ...)";
+      const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(step.text);
+      if (!key) return "'" + step.text + "' is not a key name (LeftArrow, Alpha1, F1 ...)";
+      step.key = *key;
+      break;
+    }
+    case Command::Console:
+      if (rest.empty()) return command + " needs a line to run";
+      step.text = std::string(rest);
+      return std::nullopt;
     case Command::WaitFor:
     case Command::Press:
     case Command::LogText:
@@ -215,7 +233,22 @@ std::optional<std::string> CheckHeldFinger(const InputScript::Step& step, bool& 
   return std::nullopt;
 }
 
+constexpr std::string_view kSeedCommand = "seed";
+
 }  // namespace
+
+std::optional<std::string> InputScript::ReadSeed(std::string_view words) {
+  if (seed_ || !steps_.empty()) return std::string(kSeedCommand) + " must come first";
+  const std::string_view word = NextWord(words);
+  if (word.empty()) return std::string(kSeedCommand) + " needs a number";
+  uint32_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size())
+    return "'" + std::string(word) + "' is not a seed (a whole number from 0 to 4294967295)";
+  if (!words.empty()) return "unexpected '" + std::string(words) + "' after " + std::string(kSeedCommand);
+  seed_ = value;
+  return std::nullopt;
+}
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
   InputScript script;
@@ -230,6 +263,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     if (line.empty()) continue;
 
     const std::string_view name = NextWord(line);
+    if (name == kSeedCommand) {
+      if (std::optional<std::string> refused = script.ReadSeed(line)) {
+        if (error) *error = "input script: line " + std::to_string(lineNumber) + ": " + *refused;
+        return std::nullopt;
+      }
+      continue;
+    }
     const CommandName* known = nullptr;
     for (const CommandName& entry : kCommands)
       if (entry.name == name) known = &entry;

@@ -42,6 +42,9 @@
 //   background S   send the application to the background, and S seconds
 //                  of unscaled time later back to the foreground
 //   key back       the back key (Escape) down this frame, up the next
+//   key-down NAME  the key of that name (a KeyCode name: LeftArrow, Alpha1,
+//   key-up NAME    F1 ...) goes down or up; it stays down until its key-up
+//   console LINE   runs LINE (the rest of the line) in the debug console
 //   down X Y       a finger down at the screen point (X, Y) in pixels, origin
 //                  bottom left, that stays down across lines
 //   move X Y S     that finger slides to (X, Y) in a straight line over S
@@ -51,6 +54,9 @@
 //   up             that finger lifts
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
+//   seed N         (the first command only) the player seeds the shared
+//                  random generator with N (0 to 4294967295) instead of its
+//                  fixed seed, so the script picks the draws it plays
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
 // ".5"), and a drag's move may also be negative ("-300"); a PATH, FILE or
 // NAME is the rest of the line (object names may hold spaces).
@@ -59,16 +65,19 @@
 // stays down: a move or up with none down ("no finger down") or a down
 // while one is ("a finger is already down") is a bad line.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 class InputScript {
  public:
   enum class Command {
     Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject, LogActive, Key, Down, Move, Up
+    TapObject, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
   };
 
   struct Step {
@@ -79,9 +88,10 @@ class InputScript {
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at, down, move: screen pixels, origin bottom left; drag: the move
     std::string text;     // wait-for, press, drag, type, log-text, log-active: object path; shot: file; scene: name;
-                          // wait-log: text; key: the key's name
+                          // wait-log: text; key, key-down, key-up: the key's name; console: the line
     std::string typed;    // type: the text typed
     int option = 0;       // choose: the option's position
+    engine::KeyCode key = engine::KeyCode::None;  // key-down, key-up
   };
 
   static constexpr int kLanes = 4;
@@ -95,7 +105,13 @@ class InputScript {
   static std::optional<InputScript> Load(const std::string& path, std::string* error);
 
   const std::vector<Step>& steps() const { return steps_; }
+  // The seed of a first `seed` line; none without one.
+  std::optional<uint32_t> seed() const { return seed_; }
 
  private:
+  // A `seed` line (`words` after the command): the seed, or why not.
+  std::optional<std::string> ReadSeed(std::string_view words);
+
   std::vector<Step> steps_;
+  std::optional<uint32_t> seed_;
 };

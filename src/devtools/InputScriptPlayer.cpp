@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/DebugConsole.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -52,7 +53,7 @@ std::optional<engine::Vec2> CentreOnScreen(const engine::GameObject* object) {
 
 InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
     : world_(world), script_(std::move(script)) {
-  RandomUtil::Seed(kRandomSeed);
+  RandomUtil::Seed(seed());
   world_.Service<engine::Platform>().isMobile = true;
   world_.Service<engine::InputSystem>().set_touchSupported(true);
   beforeInputHook_ =
@@ -164,6 +165,13 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return LogActive(step);
     case Command::Key:
       return PressBackKey();
+    case Command::KeyDown:
+    case Command::KeyUp:
+      world_.Service<engine::InputSystem>().PushKey(step.key, step.command == Command::KeyDown, Timestamp());
+      return true;
+    case Command::Console:
+      engine::DebugConsole::Run(step.text);
+      return true;
     case Command::Down:
       HeldFingerDown(step);
       return true;

@@ -51,15 +51,21 @@
 // - `key back` presses the back key (Escape) for one frame: down in the
 //   frame the line runs, up at the start of the next; a line that comes
 //   while the key is still down waits for that release.
+// - `key-down NAME` and `key-up NAME` push that key's change at once, so
+//   the frame the line runs in sees it (a key-up in the frame of its
+//   key-down is seen in the next); they do not wait.
+// - `console LINE` runs the line in the debug console at once: a run
+//   without registered commands logs it as an unknown command.
 // - `down` puts a finger down (the lowest free id, as every touch) that no
 //   time lifts; `move` slides it from where it is to its point evenly over S
 //   seconds, one moved event in each later frame until it is there (S 0: in
 //   the next frame), without holding up the next line; `up` lifts it where
 //   it is. The whole-script check keeps to one such finger at a time.
 // - Attaching the player seeds the shared generator (RandomUtil) with
-//   kRandomSeed, so a script plays the same game every run: the lucky star
-//   a health loss may bring would otherwise come at random and could take
-//   a scripted tap meant for a note.
+//   kRandomSeed, or with the script's own `seed` when it has one, so a
+//   script plays the same game every run: the lucky star a health loss may
+//   bring would otherwise come at random and could take a scripted tap
+//   meant for a note, and a script can pick the songs a random deal gives.
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -83,6 +89,8 @@ class InputScriptPlayer {
 
   // The run ends: reports a line still waiting.
   void Finish();
+  // The seed the player gave the shared generator.
+  uint32_t seed() const { return script_.seed().value_or(kRandomSeed); }
 
   // Every line has run (the last one may have been `quit`).
   bool done() const { return next_ >= script_.steps().size(); }

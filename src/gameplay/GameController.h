@@ -678,6 +678,11 @@ class GameController : public SceneController {
   void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
+  // The stage on the beat clock, its custom health bar (waited for) and its
+  // characters' colours on the bar, then PreGameOver on the bar's onDie
+  // (after the listeners it had when `onlyListener` is false, in their
+  // place when true). Ends at once when the controller or stage goes.
+  engine::Routine SetUpStageHealthBar(bool onlyListener);
   void PushFinishedRecord();
   // The end of a touch frame: every box of touchList that no finger touched
   // or held this frame (touchedNow) is let go, whether its finger lifted,

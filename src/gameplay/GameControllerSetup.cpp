@@ -233,6 +233,7 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
     LevelController* level = LevelController::ins.get();
     if (TestMap::Instance && TestMap::Instance->mapData) {
       stageObject = TestMap::Instance->mapData->gameObject();
+      engine::Log::Info("TestMap: forcing stage " + stageObject->name());
       if (!stageObject->transform()->parent()) stageObject = engine::Instantiate(*stageObject);
     } else if (level && level->mapPreload && level->mapPreloadId.ends_with(song->id) &&
                LevelController::CurrentDifficulty() == Difficulty::normal) {
@@ -350,15 +351,8 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
   ApplyCharacterSwap(song);
   co_await LoadTapArea();
   if (!self || !mapData) co_return;
-  AddTick(mapData.get());
-  co_await LoadCustomHealthBar(mapData);
+  co_await SetUpStageHealthBar(false);
   if (!self || !mapData) co_return;
-  LoadCustomCharacterHealthBar(mapData->myPlayer.get(), mapData->opPlayer.get());
-  if (healthBar) {
-    healthBar->onDie.Add([self] {
-      if (self) self->PreGameOver();
-    });
-  }
   LoadCustomTimeBar();
 
   if (Kovra::EventHandler::ins) {
@@ -384,11 +378,7 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
     currentAnimations = mapData->listStartAnimation;
     animationRoutine = StartCoroutine(PlayStartAnimations());
   }
-  if (level) {
-    if (level->mapPreload) engine::Destroy(level->mapPreload.get());
-    level->mapPreload = engine::Ref<engine::GameObject>();
-    level->mapPreloadId.clear();
-  }
+  if (level) level->ClearMapPreload();
 
   ApplyDifficultyConfig(LevelController::CurrentDifficulty());
   if (healthBar) healthBar->Reset(mapData.get());
@@ -397,6 +387,20 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
   if (mapData->animCustomGameOver && background)
     mapData->animCustomGameOver->transform()->SetParent(background->transform()->parent(), true);
   co_await PreCachedPrefab();
+}
+
+engine::Routine GameController::SetUpStageHealthBar(bool onlyListener) {
+  engine::Ref<GameController> self(this);
+  if (!mapData) co_return;
+  AddTick(mapData.get());
+  co_await LoadCustomHealthBar(mapData);
+  if (!self || !mapData) co_return;
+  LoadCustomCharacterHealthBar(mapData->myPlayer.get(), mapData->opPlayer.get());
+  if (!healthBar) co_return;
+  if (onlyListener) healthBar->onDie.Clear();
+  healthBar->onDie.Add([self] {
+    if (self) self->PreGameOver();
+  });
 }
 
 engine::Routine GameController::LoadTapArea() {
@@ -594,6 +598,10 @@ void GameController::ResetGame() {
   isFocusLocked = false;
   missCount = perfectCount = goodCount = coolCount = badCount = 0;
   safePositionY = 1000;
+  // The next start spawns as a first start does: a scene that plays one
+  // song after another (the food mode) resets before each.
+  firstMusicStarted_ = false;
+  scrolledSincePlaying_ = 0;
 }
 
 void GameController::UpdateDistanceMoving() {

@@ -3,6 +3,8 @@
 // plain one would be, and the song plays through them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "EasyGameScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -44,24 +46,25 @@ class CountingBar : public HealthBar {
   ENGINE_COMPONENT(CountingBar)
 };
 
-constexpr const char* kSceneName = "GameWithMakers";
+GameController* AddPlainController(engine::GameObject& root) { return root.AddComponent<GameController>(); }
+
+// The game scene with the three makers, and with none.
+void RegisterScenes() {
+  engine::SceneRegistry::Register("GameWithMakers", [] {
+    GameScene::BuildWith(
+        AddPlainController, [](engine::GameObject& object) -> HealthBar* { return object.AddComponent<CountingBar>(); },
+        [](engine::GameObject& object) -> MusicController* { return object.AddComponent<CountingMusic>(); },
+        [](engine::GameObject& canvas) -> GameUI* { return canvas.AddComponent<CountingHud>(); });
+  });
+  engine::SceneRegistry::Register("GameWithoutMakers", [] { GameScene::BuildWith(AddPlainController); });
+}
 
 class GameSceneMakersTest : public ::testing::Test {
  protected:
-  void Load(GameUIBuilder::AddHealthBar addBar, GameScene::AddMusicController addMusic, GameUIBuilder::AddGameUI addHud) {
+  void Load(const std::string& scene) {
     gameplay_test::StartEasySong1();
-    static GameUIBuilder::AddHealthBar bar;
-    static GameScene::AddMusicController music;
-    static GameUIBuilder::AddGameUI hud;
-    bar = addBar;
-    music = addMusic;
-    hud = addHud;
-    engine::SceneRegistry::Register(kSceneName, [] {
-      GameScene::BuildWith(
-          [](engine::GameObject& root) -> GameController* { return root.AddComponent<GameController>(); }, bar, music,
-          hud);
-    });
-    ASSERT_TRUE(app_.LoadScene(kSceneName));
+    RegisterScenes();
+    ASSERT_TRUE(app_.LoadScene(scene));
     app_.RunFrame();
     game_ = engine::FindObjectOfType<GameController>();
     ASSERT_NE(game_, nullptr);
@@ -72,9 +75,7 @@ class GameSceneMakersTest : public ::testing::Test {
 };
 
 TEST_F(GameSceneMakersTest, TheMusicClockAndHudOfTheMakersStandInThePlainOnesPlaces) {
-  Load([](engine::GameObject& object) -> HealthBar* { return object.AddComponent<CountingBar>(); },
-       [](engine::GameObject& object) -> MusicController* { return object.AddComponent<CountingMusic>(); },
-       [](engine::GameObject& canvas) -> GameUI* { return canvas.AddComponent<CountingHud>(); });
+  Load("GameWithMakers");
 
   engine::GameObject* musicObject = engine::Find("GameController/MusicController");
   ASSERT_NE(musicObject, nullptr);
@@ -99,7 +100,7 @@ TEST_F(GameSceneMakersTest, TheMusicClockAndHudOfTheMakersStandInThePlainOnesPla
 }
 
 TEST_F(GameSceneMakersTest, WithoutMakersTheSceneHasThePlainClockAndHud) {
-  Load(nullptr, nullptr, nullptr);
+  Load("GameWithoutMakers");
   ASSERT_TRUE(game_->musicController && game_->gameUI);
   EXPECT_EQ(dynamic_cast<CountingMusic*>(game_->musicController.get()), nullptr);
   EXPECT_EQ(dynamic_cast<CountingHud*>(game_->gameUI.get()), nullptr);

@@ -3,8 +3,11 @@
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
+#include "devtools/DataCheckScene.h"
 #include "devtools/HealthBarAvatarsScene.h"
 #include "devtools/SpriteSheetPreviewScene.h"
+#include "devtools/TestCharacterScene.h"
+#include "devtools/TestMapScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/AnimationTool.h"
@@ -20,6 +23,8 @@
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/food/FoodGameResultScene.h"
+#include "modes/food/FoodGameScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
 #include "modes/shooting/ShottingGameScene.h"
 #include "modes/skipstone/SkipstoneGameScene.h"
@@ -52,12 +57,16 @@ void RegisterGameScenes() {
   HealthBarAvatarsScene::Register();
   DNBGenerateDataScene::Register();
   SpriteSheetPreviewScene::Register();
+  DataCheckScene::Register();
+  TestCharacterScene::Register();
+  TestMapScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
   TwoJiverGameScene::Register();
   ShottingGameScene::Register();
   Skipstone::SkipstoneGameScene::Register();
+  FoodGameScene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();
@@ -68,6 +77,7 @@ void RegisterGameScenes() {
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
   TwoJiverGameResultScene::Register();
+  FoodGameResultScene::Register();
   TutorialHintTemplates::Register();
   WeekItemTemplates::Register();
   ModeSelectScene::Register();

@@ -111,16 +111,22 @@ void ShottingGameController::MakeGun() {
   made->transform()->set_position({0, 0, 0});
   made->transform()->set_localScale({1, 1, 1});
   if (engine::Transform* sight = gun->gunSightTrans.get(); sight && tTapArea) {
+    // The tap area's resting height: when play begins the HUD slides a
+    // hidden tap area in from below, and the gun may be made on its way.
+    const engine::Transform* parent = tTapArea->parent();
+    const float lineY = parent ? parent->TransformPoint({0, tapAreaPositionY, 0}).y : tapAreaPositionY;
     const engine::Vec3 at = sight->position();
-    sight->set_position({at.x, tTapArea->position().y, at.z});
+    sight->set_position({at.x, lineY, at.z});
   }
   gun->SetGunPosXConfig(-0.5f * StageCameraSize(), 0.5f * StageCameraSize());
   engine::Ref<ShottingGameController> self(this);
   engine::Ref<engine::GameObject> gunObject(made);
+  // The HUD shows the gun when the stage's start animations end; ones that
+  // ended before the gun was made (play already allowed) hide nothing.
   StartCoroutine(DelayUtil::WaitAndInvoke(engine::Time::deltaTime(), [self, gunObject] {
     if (!self || !gunObject) return;
-    const bool noStartAnimations = !self->mapData || self->mapData->listStartAnimation.empty();
-    gunObject->SetActive(noStartAnimations);
+    const bool animating = self->mapData && !self->mapData->listStartAnimation.empty() && !self->isStartAllowed;
+    gunObject->SetActive(!animating);
   }));
 }
 

@@ -27,6 +27,9 @@
 //   centre: the size the stage set the camera to (baseCameraSize), not the
 //   size of the moment, which the intro zoom is still changing when the gun
 //   is made.
+// - One frame after the gun is made it is shown, or hidden while the
+//   stage's start animations still run (the HUD shows it when they end);
+//   start animations already over when the gun comes leave it shown.
 // - Leaving loads "LevelSelectShottingGame" after the interstitial step,
 //   with the running week event's id cleared.
 #include <memory>

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneRegistry.h"
 #include "gameplay/StageContent.h"
+#include "gameplay/TapAreaController.h"
 #include "modes/shooting/ShottingGameController.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int kLineSortingOrder = 5;
 
 engine::GameObject* BuildShootingLine(engine::Transform* templates) {
   engine::GameObject* area = engine::GameObject::New(ShottingGameScene::kTapAreaName, templates);
+  // A tap area with no lane targets, listening to the beat as every tap area does.
+  area->AddComponent<TapAreaController>();
   engine::GameObject* bar = engine::GameObject::New("Line", area->transform());
   bar->transform()->set_localScale(kLineScale);
   auto* sprite = bar->AddComponent<engine::SpriteRenderer>();

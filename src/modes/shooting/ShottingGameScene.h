@@ -4,7 +4,8 @@
 // ShottingGameController in the controller's place, the empty "GunContainer"
 // under the controller that the gun is made in (gunContainerTrans), and the
 // shooting line as the default tap area: one bar across the four lanes
-// ("ShootingLine"), whose sprite the controller pulses.
+// ("ShootingLine", a TapAreaController without lane targets), whose sprite
+// the controller pulses.
 #include "gameplay/GameScene.h"
 
 class ShottingGameController;
