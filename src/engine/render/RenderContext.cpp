@@ -179,6 +179,29 @@ void RenderContext::ApplyClip() {
   backend_.SetClip(&sdl);
 }
 
+namespace {
+// A record splits its text only where the colour changes: neighbouring runs
+// of one colour (a tag giving the base colour) become one. Refilled in
+// place, so the record's strings keep their storage.
+void CopyRunsByColour(const std::vector<TextRun>& runs, Color tint, std::vector<DrawTextRun>& out) {
+  size_t count = 0;
+  const TextRun* last = nullptr;
+  for (const TextRun& run : runs) {
+    if (last && last->color == run.color) {
+      out[count - 1].text += run.text;
+    } else {
+      if (count == out.size()) out.emplace_back();
+      DrawTextRun& copy = out[count++];
+      copy.text = run.text;
+      copy.color = run.color * tint;
+      copy.tagged = run.tagged;
+    }
+    last = &run;
+  }
+  out.resize(count);
+}
+}  // namespace
+
 void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName,
                            const TextLayout* text, Color runTint) {
   DrawList* list = backend_.recording;
@@ -201,8 +224,7 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   r.camera = cameraName_;
   if (text) {
     r.text = text->visibleText;
-    r.runs = text->runs;
-    for (auto& run : r.runs) run.color = run.color * runTint;
+    CopyRunsByColour(text->runs, runTint, r.runs);
   } else {
     r.text.clear();
     r.runs.clear();

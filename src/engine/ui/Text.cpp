@@ -61,6 +61,21 @@ float Text::preferredHeight() const {
   return Preferred(std::max(width, 0.0f)).y;
 }
 
+const TextLayout& Text::DrawnLayout(const TextSettings& s, Vec2 box) const {
+  if (!drawn_.valid || drawn_.text != text || !(drawn_.box == box) || !SameSettings(drawn_.settings, s)) {
+    LayoutTextInto(text, s, box, drawn_.layout);
+    drawn_.text = text;
+    drawn_.settings = s;
+    drawn_.box = box;
+    drawn_.valid = true;
+  } else if (!(drawn_.layout.baseColor == s.color)) {
+    // A fade or a colour change moves nothing: the glyphs take the new base
+    // colour where they carry it.
+    SetBaseColor(drawn_.layout, s.color);
+  }
+  return drawn_.layout;
+}
+
 void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
   RectTransform* rt = rectTransform();
   if (!rt || !state.canvas || text.empty()) return;
@@ -83,17 +98,8 @@ void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
   info.name = gameObject()->name();
   info.source = gameObject()->handle();
   info.sortingOrder = canvas() ? canvas()->effectiveSortingOrder() : 0;
-  // The base colour goes into the glyphs, so it is part of what was laid out.
-  Vec2 box{quad.width(), quad.height()};
-  if (!drawn_.valid || drawn_.text != text || !(drawn_.box == box) || !SameSettings(drawn_.settings, s) ||
-      !(drawn_.settings.color == s.color)) {
-    drawn_.layout = LayoutText(text, s, box);
-    drawn_.text = text;
-    drawn_.settings = s;
-    drawn_.box = box;
-    drawn_.valid = true;
-  }
-  ctx.DrawTextLayout(drawn_.layout, quad, info, tint, s.color * tint);
+  const TextLayout& layout = DrawnLayout(s, {quad.width(), quad.height()});
+  ctx.DrawTextLayout(layout, quad, info, tint, s.color * tint);
 }
 
 }  // namespace engine

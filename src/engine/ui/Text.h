@@ -62,8 +62,13 @@ class Text : public Graphic, public ILayoutElement {
     bool valid = false;
   };
   mutable Measure cache_[2];  // 0: unwrapped width, 1: wrapped height
+  // The layout to draw in a box of `box` screen pixels: the last one while
+  // nothing but the colour changed (recoloured), else laid out again in
+  // place.
+  const TextLayout& DrawnLayout(const TextSettings& s, Vec2 box) const;
   // The last drawn layout, in screen pixels, with what it was made from: a
-  // text that did not change draws again without laying out.
+  // text whose text, settings and box did not change draws again without
+  // laying out.
   struct Drawn {
     std::string text;
     TextSettings settings;
