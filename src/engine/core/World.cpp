@@ -282,14 +282,19 @@ void World::DestroyImmediate(Object* object) {
 
 void World::DeleteGameObject(GameObject* go) {
   // Tear down every component below first (OnDisable, then OnDestroy), then
-  // unlink and free the whole tree.
-  std::vector<Ref<Component>> comps;
+  // unlink and free the whole tree. The components are listed on a stack
+  // kept across frames (a teardown hook may destroy more at once, which
+  // lists its own above these and takes them off again).
+  std::vector<Ref<Component>>& comps = deletingComponents_;
+  const size_t first = comps.size();
   go->VisitTree(true, [&](const GameObject& node) {
     for (auto& c : node.components_) comps.emplace_back(c.get());
     return true;
   });
-  for (auto& r : comps)
-    if (Component* c = r.get()) Lifecycle::Teardown(*this, *c);
+  const size_t end = comps.size();
+  for (size_t i = first; i < end; ++i)
+    if (Component* c = comps[i].get()) Lifecycle::Teardown(*this, *c);
+  comps.resize(first);
   std::unique_ptr<GameObject> owned;
   auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
     for (auto it = list.begin(); it != list.end(); ++it)

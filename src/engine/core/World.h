@@ -193,6 +193,7 @@ class World {
   // allocate nothing; used as stacks, as hooks may change activity again.
   std::vector<Ref<Component>> activationComponents_;
   std::vector<Ref<GameObject>> activationChildren_;
+  std::vector<Ref<Component>> deletingComponents_;  // DeleteGameObject's, used as a stack
   int holdDepth_ = 0;
   bool quitting_ = false;
 

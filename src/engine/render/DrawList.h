@@ -52,17 +52,31 @@ class DrawList {
   // earlier one reuses its records' storage (names, texts, runs), so a
   // steady frame records without allocating. BeginRecording keeps the old
   // records as spares, AddRecord hands out the next one (its fields keep
-  // their old values for the caller to overwrite), EndRecording drops the
-  // spares left over.
+  // their old values for the caller to overwrite), EndRecording sets the
+  // spares left over aside, with their storage, for a frame that draws more.
   void BeginRecording(uint64_t frameNumber) {
     frame = frameNumber;
     recorded_ = 0;
   }
   DrawRecord& AddRecord() {
-    if (recorded_ == items.size()) items.emplace_back();
+    if (recorded_ == items.size()) {
+      if (spareRecords_.empty()) {
+        items.emplace_back();
+      } else {
+        items.push_back(std::move(spareRecords_.back()));
+        spareRecords_.pop_back();
+      }
+    }
     return items[recorded_++];
   }
-  void EndRecording() { items.resize(recorded_); }
+  void EndRecording() {
+    while (items.size() > recorded_) {
+      spareRecords_.push_back(std::move(items.back()));
+      items.pop_back();
+    }
+  }
+  // Text runs set aside the same way, for the renderer to refill records' runs.
+  std::vector<DrawTextRun>& spareRuns() { return spareRuns_; }
 
   // The first record drawn by an object of this name, or nullptr.
   const DrawRecord* Find(std::string_view name) const;
@@ -76,6 +90,8 @@ class DrawList {
 
  private:
   size_t recorded_ = 0;
+  std::vector<DrawRecord> spareRecords_;
+  std::vector<DrawTextRun> spareRuns_;
 };
 
 }  // namespace engine

@@ -182,15 +182,24 @@ void RenderContext::ApplyClip() {
 namespace {
 // A record splits its text only where the colour changes: neighbouring runs
 // of one colour (a tag giving the base colour) become one. Refilled in
-// place, so the record's strings keep their storage.
-void CopyRunsByColour(const std::vector<TextRun>& runs, Color tint, std::vector<DrawTextRun>& out) {
+// place, runs beyond the count set aside in `spare` and taken back from it,
+// so the record's strings keep their storage.
+void CopyRunsByColour(std::span<const TextRun> runs, Color tint, std::vector<DrawTextRun>& out,
+                      std::vector<DrawTextRun>& spare) {
   size_t count = 0;
   const TextRun* last = nullptr;
   for (const TextRun& run : runs) {
     if (last && last->color == run.color) {
       out[count - 1].text += run.text;
     } else {
-      if (count == out.size()) out.emplace_back();
+      if (count == out.size()) {
+        if (spare.empty()) {
+          out.emplace_back();
+        } else {
+          out.push_back(std::move(spare.back()));
+          spare.pop_back();
+        }
+      }
       DrawTextRun& copy = out[count++];
       copy.text = run.text;
       copy.color = run.color * tint;
@@ -198,7 +207,10 @@ void CopyRunsByColour(const std::vector<TextRun>& runs, Color tint, std::vector<
     }
     last = &run;
   }
-  out.resize(count);
+  while (out.size() > count) {
+    spare.push_back(std::move(out.back()));
+    out.pop_back();
+  }
 }
 }  // namespace
 
@@ -224,10 +236,10 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   r.camera = cameraName_;
   if (text) {
     r.text = text->visibleText;
-    CopyRunsByColour(text->runs, runTint, r.runs);
+    CopyRunsByColour(text->runs, runTint, r.runs, list->spareRuns());
   } else {
     r.text.clear();
-    r.runs.clear();
+    CopyRunsByColour({}, runTint, r.runs, list->spareRuns());
   }
 }
 

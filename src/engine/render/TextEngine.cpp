@@ -102,6 +102,7 @@ TextEngine::TextEngine(World&) : scratch_(std::make_unique<Scratch>()) {
 }
 
 TextEngine::~TextEngine() {
+  lastFace_ = nullptr;
   faces_.clear();
   if (ttfReady_) TTF_Quit();
 }
@@ -114,8 +115,15 @@ TextEngine::Face* TextEngine::FaceFor(const Font& font, FontStyle style, int siz
   const std::string& file = font.FileFor(style);
   // A style without its own file is made by SDL_ttf from the regular face.
   FontStyle synthesised = (&file == &font.regularFile || file == font.regularFile) ? style : FontStyle::Normal;
+  // Asked for every glyph drawn, mostly for the face of the glyph before.
+  if (lastFace_ && lastFace_->first.size == size && lastFace_->first.style == int(synthesised) &&
+      lastFace_->first.file == file)
+    return lastFace_->second.get();
   auto it = faces_.find(FaceKeyView{file, size, int(synthesised)});
-  if (it != faces_.end()) return it->second.get();
+  if (it != faces_.end()) {
+    lastFace_ = &*it;
+    return it->second.get();
+  }
   if (failedFiles_.count(file)) return nullptr;
   TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
   if (!opened) {

@@ -87,6 +87,8 @@ class TextEngine final : public WorldService {
   std::unique_ptr<Scratch> scratch_;
   bool ttfReady_ = false;
   std::map<FaceKey, std::unique_ptr<Face>, FaceKeyLess> faces_;
+  // The face found last (map entries stay where they are until the engine goes).
+  const std::pair<const FaceKey, std::unique_ptr<Face>>* lastFace_ = nullptr;
   std::map<std::string, bool, std::less<>> failedFiles_;
   std::vector<std::shared_ptr<Texture2D>> pages_;
   int penX_ = 0, penY_ = 0, rowHeight_ = 0;

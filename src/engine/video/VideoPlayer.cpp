@@ -235,6 +235,7 @@ VideoPlayer::Step VideoPlayer::Land(bool wait) {
       },
       wait, kDecoderWait);
   for (auto& f : dropped) decoder_->Recycle(std::move(f.rgba));
+  dropped.clear();
   if (!landed && phase == VideoDecodeThread::Phase::Failed) {
     Fail(decoder_->error());
     return Step::Halt;
@@ -269,7 +270,10 @@ VideoPlayer::Step VideoPlayer::Land(bool wait) {
 
 VideoPlayer::Step VideoPlayer::ShowDueFrames(bool wait) {
   std::optional<VideoFrame> chosen;
-  std::vector<VideoFrame> dropped;
+  // The frames given up this step, in a list kept across steps; emptied
+  // before anything below can run another step.
+  std::vector<VideoFrame>& dropped = dropped_;
+  dropped.clear();
   bool restart = false;
   bool endFront = false;
   auto phase = VideoDecodeThread::Phase::Open;
@@ -297,6 +301,7 @@ VideoPlayer::Step VideoPlayer::ShowDueFrames(bool wait) {
       },
       wait, kDecoderWait);
   for (auto& f : dropped) decoder_->Recycle(std::move(f.rgba));
+  dropped.clear();
   if (phase == VideoDecodeThread::Phase::Failed) {
     Fail(decoder_->error());
     return Step::Halt;
