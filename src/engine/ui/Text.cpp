@@ -53,6 +53,19 @@ Vec2 Text::Preferred(float wrapWidth) const {
   return m.size;
 }
 
+void Text::Awake() { LayoutTracker::Current().Join(*this, {.element = this, .inputs = this}); }
+
+void Text::OnDestroy() { LayoutTracker::Current().Leave(*this); }
+
+bool Text::LayoutInputsChanged() {
+  TextSettings now = settings();
+  if (seen_.valid && seen_.text == text && SameSettings(seen_.settings, now)) return false;
+  seen_.text = text;
+  seen_.settings = now;
+  seen_.valid = true;
+  return true;
+}
+
 float Text::preferredWidth() const { return Preferred(0).x; }
 
 float Text::preferredHeight() const {

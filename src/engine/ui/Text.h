@@ -16,10 +16,11 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ILayoutElement, public LayoutInputs {
   ENGINE_COMPONENT(Text)
 
  public:
@@ -51,6 +52,11 @@ class Text : public Graphic, public ILayoutElement {
 
   void Draw(RenderContext& ctx, const GraphicDrawState& state) const override;
 
+  void Awake() override;
+  void OnDestroy() override;
+  // The text and the settings its sizes follow (not the colour).
+  bool LayoutInputsChanged() override;
+
  private:
   Vec2 Preferred(float wrapWidth) const;
   // Measuring lays the text out; layout passes ask twice a frame.
@@ -77,6 +83,12 @@ class Text : public Graphic, public ILayoutElement {
     bool valid = false;
   };
   mutable Drawn drawn_;
+  struct SeenInputs {
+    std::string text;
+    TextSettings settings;
+    bool valid = false;
+  };
+  SeenInputs seen_;
 };
 
 }  // namespace engine
