@@ -4,7 +4,7 @@
 # no error in the log, the run report's play line (or, for a run that ends
 # on the result scene, its result line) right after the closing
 # scene line with the numbers the script must reach, and its pictures.
-#   game_script.sh <game> <scripts folder> play|over|lose|revive
+#   game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause
 #     play: game-play.txt - still PLAYING, perfect >= 8, miss >= 4, score > 0,
 #           play.png and miss.png written;
 #     over: game-over.txt - GAME_OVER with health 0/30, game-over.png written;
@@ -12,7 +12,9 @@
 #           (no top-percent line, no coin part), pause.png, game-over.png,
 #           revive.png and result.png written;
 #     revive: game-revive.txt - ends on the result scene with a VICTORY and
-#           the song's coin bonus (+20), revived.png and result-win.png written.
+#           the song's coin bonus (+20), revived.png and result-win.png written;
+#     lead_in_pause: game-lead-in-pause.txt in bot play - paused before the
+#           music starts, still every note PERFECT as without the pause.
 set -u
 game="$(readlink -f "$1")"
 scripts="$(readlink -f "$2")"
@@ -21,17 +23,19 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $1"; echo "--- stdout"; cat "$out/stdout"; echo "--- errors and warnings"; grep -v "^\[info\]" "$out/stderr"; exit 1; }
 
+options=()
 case "$which" in
   play) script="$scripts/game-play.txt"; pictures="play.png miss.png"; seconds=40 ;;
   over) script="$scripts/game-over.txt"; pictures="game-over.png"; seconds=40 ;;
   lose) script="$scripts/game-lose.txt"; pictures="pause.png game-over.png revive.png result.png"; seconds=90 ;;
   revive) script="$scripts/game-revive.txt"; pictures="pause.png game-over.png revived.png result-win.png"; seconds=90 ;;
-  *) echo "usage: game_script.sh <game> <scripts folder> play|over|lose|revive"; exit 2 ;;
+  lead_in_pause) script="$scripts/game-lead-in-pause.txt"; pictures=""; seconds=40; options=(--bot-play) ;;
+  *) echo "usage: game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause"; exit 2 ;;
 esac
 
 # The pictures are written where the run starts.
-(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 --seconds "$seconds" --data-dir "$out/data" \
-  --input-script "$script" >"$out/stdout" 2>"$out/stderr")
+(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 "${options[@]}" --seconds "$seconds" \
+  --data-dir "$out/data" --input-script "$script" >"$out/stdout" 2>"$out/stderr")
 status=$?
 [ $status -eq 0 ] || fail "game exited with $status"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
@@ -56,6 +60,10 @@ check_play() {
     over)
       [ "$state" = GAME_OVER ] || fail "state $state, expected GAME_OVER"
       [ "$health" = 0/30 ] || fail "health $health, expected 0/30"
+      ;;
+    lead_in_pause)
+      grep -q "^play: state PLAYING score 0 combo 12 perfect 12 good 0 cool 0 bad 0 miss 0 " <<<"$play" ||
+        fail "not every note of song1 PERFECT after the pause"
       ;;
   esac
 }
@@ -83,7 +91,7 @@ check_result() {
 }
 
 case "$which" in
-  play|over) check_play ;;
+  play|over|lead_in_pause) check_play ;;
   lose|revive) check_result ;;
 esac
 for picture in $pictures; do

@@ -19,7 +19,19 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kItemSize{480, 110};
+// Nine items (a first story week completes as many) fit the screen's
+// height in the column.
+constexpr Vec2 kItemSize{480, 96};
+constexpr float kItemSpacing = 8;
+
+// A long title or text shrinks to fit its line instead of losing words.
+engine::Text* FittingCaption(const char* name, Transform* parent, Vec2 size, Vec2 position, int fontSize) {
+  engine::Text* caption = PanelParts::NewCaption(name, parent, size, position, fontSize);
+  caption->resizeTextForBestFit = true;
+  caption->resizeTextMinSize = 12;
+  caption->resizeTextMaxSize = fontSize;
+  return caption;
+}
 
 void BuildItem(Transform* parent) {
   engine::Image* background = PanelParts::NewPicture("Item", parent, kItemSize, {}, Color{0.2f, 0.45f, 0.3f, 0.95f});
@@ -27,8 +39,8 @@ void BuildItem(Transform* parent) {
   Transform* at = background->transform();
   item->icon = PanelParts::NewPicture("Icon", at, {80, 80}, {-190, 0}, Color::White());
   item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
-  item->txtTitle = PanelParts::NewCaption("Title", at, {290, 40}, {15, 22}, 26);
-  item->txtContent = PanelParts::NewCaption("Content", at, {290, 36}, {15, -22}, 18);
+  item->txtTitle = FittingCaption("Title", at, {290, 40}, {15, 20}, 26);
+  item->txtContent = FittingCaption("Content", at, {290, 36}, {15, -22}, 18);
 }
 
 }  // namespace
@@ -39,7 +51,7 @@ AchievementNotificationController* AchievementNotificationPanel::Build(Transform
 
   GameObject* items = engine::NewUIObject("Items", panel->transform(), {500, 260});
   auto* column = items->AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing = 10;
+  column->spacing = kItemSpacing;
   column->childAlignment = engine::TextAnchor::UpperCenter;
   column->childControlWidth = column->childControlHeight = false;
   column->childForceExpandWidth = column->childForceExpandHeight = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "devtools/ScriptMusicClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/RectTransform.h"
@@ -91,6 +92,7 @@ void InputScriptPlayer::BeforeInput() {
   LogSceneChange();
   MoveDraggingFingers();
   ReleaseDueFingers();
+  ReleaseBackKey();
   while (!quit_ && !done()) {
     const InputScript::Step& step = script_.steps()[next_];
     if (!waiting_) {
@@ -120,9 +122,9 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
   using Command = InputScript::Command;
   switch (step.command) {
     case Command::Music: {
-      const GameController* game = GameController::THIS.get();
-      return game && game->isPlaying() && game->musicController &&
-             game->musicController->GetCurrentTimePlay() >= step.seconds - kTimeSlack;
+      GameController* game = GameController::THIS.get();
+      return game && game->isPlaying() &&
+             ScriptMusicClock::TimeJudgedThisFrame(world_, *game) >= step.seconds - kTimeSlack;
     }
     case Command::Wait:
       return Now() - waitSince_ >= step.seconds - kTimeSlack;
@@ -158,12 +160,30 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return TapObject(step);
     case Command::LogActive:
       return LogActive(step);
+    case Command::Key:
+      return PressBackKey();
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
       return true;
   }
   return true;
+}
+
+bool InputScriptPlayer::PressBackKey() {
+  // A press still down from the line before waits for its release, so every
+  // line is a press of its own.
+  if (backKeyDown_) return false;
+  world_.Service<engine::InputSystem>().PushKey(engine::KeyCode::Escape, true, Timestamp());
+  backKeyDown_ = true;
+  backKeyFrame_ = frame_;
+  return true;
+}
+
+void InputScriptPlayer::ReleaseBackKey() {
+  if (!backKeyDown_ || backKeyFrame_ == frame_) return;
+  world_.Service<engine::InputSystem>().PushKey(engine::KeyCode::Escape, false, Timestamp());
+  backKeyDown_ = false;
 }
 
 bool InputScriptPlayer::WaitLog(const InputScript::Step& step) const {

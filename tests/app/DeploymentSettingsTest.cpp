@@ -14,6 +14,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Resources.h"
 #include "engine/store/AppPaths.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/testing/LogCapture.h"
@@ -22,7 +23,8 @@ namespace {
 
 const char* const kKeys[] = {"PACKAGE_ID",        "STORE_URL_BASE", "CHAT_INVITE_URL",    "SOCIAL_PAGE_URL",
                              "VIDEO_CHANNEL_URL", "PACKAGE_PATH",   "ANALYTICS_GAME_KEY", "ANALYTICS_SECRET_KEY",
-                             "CLOUD_FUNCTIONS_URL", "CLOUD_TOKEN", "SUPPORTER_CLOUD_TOKEN", "BACKEND_TIMEOUT_SECONDS"};
+                             "CLOUD_FUNCTIONS_URL", "CLOUD_TOKEN", "SUPPORTER_CLOUD_TOKEN", "BACKEND_TIMEOUT_SECONDS",
+                             "BACKEND_MAX_ANSWER_BYTES"};
 
 
 class DeploymentSettingsTest : public ::testing::Test {
@@ -77,6 +79,21 @@ TEST_F(DeploymentSettingsTest, EnvironmentOverridesFileWhichOverridesBuiltIn) {
   EXPECT_EQ(settings.Get("NOT_A_SETTING"), "");
 }
 
+TEST_F(DeploymentSettingsTest, TheAnswerLimitIsAWholeNumberOfBytesWithinTheEnginesOwn) {
+  EXPECT_EQ(DeploymentSettings::Load().BackendMaxAnswerBytes(), 1u << 20);
+  struct Case {
+    const char* set;
+    uint64_t bytes;
+  };
+  for (const Case& c : {Case{"4096", 4096}, Case{"268435456", 268435456}, Case{"268435457", 1u << 20},
+                        Case{"0", 1u << 20}, Case{"-5", 1u << 20}, Case{"1.5", 1u << 20}, Case{"", 1u << 20},
+                        Case{"lots", 1u << 20}}) {
+    SCOPED_TRACE(c.set);
+    ScopedEnv limit("GAME_BACKEND_MAX_ANSWER_BYTES", c.set);
+    EXPECT_EQ(DeploymentSettings::Load(Missing()).BackendMaxAnswerBytes(), c.bytes);
+  }
+}
+
 TEST_F(DeploymentSettingsTest, PackageIdFromTheEnvironmentReachesTheStoreUrl) {
   ScopedEnv package("GAME_PACKAGE_ID", "com.test.x");
   GameConstants::ResetToDefaults();
@@ -118,4 +135,30 @@ TEST_F(DeploymentSettingsTest, PackagePathDefaultsToTheStreamingFolder) {
   EXPECT_EQ(DeploymentSettings::Load(Missing()).PackagePath(), engine::AppPaths::streamingAssetsPath().string());
   ScopedEnv path("GAME_PACKAGE_PATH", "/opt/game/package");
   EXPECT_EQ(DeploymentSettings::Load(Missing()).PackagePath(), "/opt/game/package");
+}
+
+// A request asks for several settings: the file is read by the first call
+// of a world, and a later world reads it again; the environment applies on
+// every call.
+TEST_F(DeploymentSettingsTest, TheContentFileIsReadOncePerWorld) {
+  std::filesystem::create_directories(folder_ / "config");
+  const auto write = [&](const std::string& package) {
+    std::ofstream(folder_ / "config" / "deployment.json") << R"({"PACKAGE_ID": ")" << package << R"("})";
+  };
+  const std::filesystem::path previousRoot = engine::Resources::contentRoot();
+  engine::Resources::set_contentRoot(folder_);
+  write("com.first");
+  {
+    engine::testing::HeadlessEngine app;
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.first");
+    write("com.second");
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.first") << "no second read in the world";
+    ScopedEnv package("GAME_PACKAGE_ID", "com.environment");
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.environment");
+  }
+  {
+    engine::testing::HeadlessEngine app;
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.second");
+  }
+  engine::Resources::set_contentRoot(previousRoot);
 }

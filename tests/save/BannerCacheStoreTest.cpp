@@ -96,6 +96,26 @@ TEST(BannerCacheStoreTest, UnreadableCachedTextGivesAnExpiredEmptyCollectionAndO
   }
 }
 
+// A cached list nested deeper than an answer may be (an older build cached
+// whatever came) is not built, and is dropped so that it is not read again
+// at every start; one nested just within the limit still reads.
+TEST(BannerCacheStoreTest, ACachedListNestedTooDeepIsDropped) {
+  auto cachedWith = [](int depth) {
+    return R"({"banners":[],"bannerOrders":[],"savedDate":"03/05/2024 10:42:59","extra":)" +
+           std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  for (int depth : {64, 65, 100000}) {
+    SCOPED_TRACE(depth);
+    engine::testing::HeadlessEngine app;
+    PreferenceStore::Default().SetString("AdsBannersCacheKey", cachedWith(depth));
+    auto cached = Store().GetCachedBanners();
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(IsEmptyCollection(*cached), depth > 64);
+    EXPECT_EQ(app.logs().Count(LogLevel::Warning, "Cloud banners: answer nested too deep"), depth > 64 ? 1 : 0);
+    EXPECT_EQ(PreferenceStore::Default().HasKey("AdsBannersCacheKey"), depth <= 64);
+  }
+}
+
 TEST(BannerCacheStoreTest, ClickedMarksStayPerBanner) {
   engine::testing::HeadlessEngine app;
   EXPECT_FALSE(Store().IsClicked("b1"));
@@ -124,7 +144,12 @@ TEST(CloudAdsBannerCollectionTest, ExpiresByTheHoursSinceItsLocalSavedDate) {
       {"one second short of 24 h", "03/10/2024 12:00:01", 24, false},
       {"exactly 24 h", "03/10/2024 12:00:00", 24, true},
       {"a longer remote lifetime", "03/10/2024 12:00:00", 25, false},
-      {"saved in the future", "03/12/2024 12:00:00", 24, false},
+      {"12 hours ahead (the clock set back)", "03/12/2024 00:00:00", 24, false},
+      {"a day ahead", "03/12/2024 12:00:00", 24, false},
+      {"a day and a second ahead", "03/12/2024 12:00:01", 24, true},
+      {"two days ahead", "03/13/2024 12:00:00", 24, true},
+      {"a year ahead", "03/11/2025 12:00:00", 24, true},
+      {"far ahead, with a long lifetime", "12/31/2099 23:59:59", 1000000, true},
       {"23.9 h", "03/10/2024 12:06:00", 24, false},
       {"a lifetime of 0, just saved", "03/11/2024 12:00:00", 0, true},
       {"a lifetime of 0, saved a second ahead", "03/11/2024 12:00:01", 0, false},

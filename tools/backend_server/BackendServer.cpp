@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "engine/store/Files.h"
 #include "engine/testing/TestPictures.h"
@@ -73,6 +75,16 @@ bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& r
     return true;
   }
   const int status = behaviour.value("status", 200);
+  if (auto stream = behaviour.find("stream"); stream != behaviour.end() && stream->is_object()) {
+    response.status = status;
+    Stream(*stream, response);
+    return true;
+  }
+  if (behaviour.contains("nest")) {
+    response.status = status;
+    AnswerNested(behaviour, response);
+    return true;
+  }
   if (behaviour.contains("json")) {
     response.status = status;
     response.set_content(WithServer(behaviour["json"].dump()), "application/json");
@@ -88,6 +100,75 @@ bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& r
     return true;
   }
   return false;
+}
+
+void BackendServer::Stream(const nlohmann::json& stream, httplib::Response& response) const {
+  struct Generator {
+    std::string head, item, tail;
+    uint64_t count = 0, next = 0;
+    bool started = false;
+  };
+  auto made = std::make_shared<Generator>();
+  made->head = WithServer(stream.value("head", ""));
+  made->item = WithServer(stream.value("item", ""));
+  made->tail = WithServer(stream.value("tail", ""));
+  made->count = stream.value("count", uint64_t{0});
+  // Chunked and made as it is sent: a list of any size without a length
+  // to refuse it by, and never held whole here. A type the server does not
+  // compress: compressing megabytes as they are made takes it seconds.
+  response.set_chunked_content_provider(
+      stream.value("contentType", "application/octet-stream"), [made](size_t, httplib::DataSink& sink) {
+        constexpr size_t kBatch = 64 * 1024;
+        std::string batch;
+        if (!made->started) {
+          batch = made->head;
+          made->started = true;
+        }
+        for (; made->next < made->count && batch.size() < kBatch; ++made->next) {
+          if (made->next > 0) batch += ',';
+          std::string item = made->item;
+          const std::string number = std::to_string(made->next + 1);
+          for (size_t at = item.find("{n}"); at != std::string::npos; at = item.find("{n}", at + number.size()))
+            item.replace(at, 3, number);
+          batch += item;
+        }
+        const bool last = made->next >= made->count;
+        if (last) batch += made->tail;
+        if (!batch.empty() && !sink.write(batch.data(), batch.size())) return false;
+        if (last) sink.done();
+        return true;
+      });
+}
+
+void BackendServer::AnswerNested(const nlohmann::json& behaviour, httplib::Response& response) const {
+  const nlohmann::json& nest = behaviour["nest"];
+  const nlohmann::json around = behaviour.value("json", nlohmann::json::object());
+  const size_t depth = nest.value("depth", size_t{1});
+  std::string text = WithServer(around.dump());
+  text.pop_back();  // the object's closing brace
+  if (!around.empty()) text += ',';
+  text += nlohmann::json(nest.value("key", std::string("nested"))).dump() + ':';
+  text += std::string(depth, '[') + std::string(depth, ']') + '}';
+  response.set_content(text, "application/json");
+}
+
+std::string BackendServer::Picture(const std::string& route) {
+  int width = 8, height = 4;
+  const std::string name = route.substr(std::string_view("/images/").size());
+  if (std::sscanf(name.c_str(), "%dx%d-", &width, &height) != 2 || width < 1 || height < 1 || width > 16384 ||
+      height > 16384) {
+    width = 8;
+    height = 4;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (auto made = pictures_.find({width, height}); made != pictures_.end()) return made->second;
+  }
+  // Made outside the lock: a large picture takes a while, and the other
+  // scenarios' requests must not wait for it.
+  const std::vector<uint8_t> png = engine::testing::OneColourPng(width, height);
+  std::lock_guard lock(mutex_);
+  return pictures_.try_emplace({width, height}, png.begin(), png.end()).first->second;
 }
 
 void BackendServer::ServeCallback(const httplib::Request& request, httplib::Response& response) {
@@ -152,8 +233,7 @@ bool BackendServer::AnswerRestRoute(const std::string& scenario, const std::stri
   } else if (route == "/banner-config") {
     AnswerJson(response, 200, {{"banner", WithServer(banners.dump())}});
   } else if (route.starts_with("/images/") && route.ends_with(".png")) {
-    const std::vector<uint8_t> png = engine::testing::OneColourPng(8, 4);
-    response.set_content(std::string(png.begin(), png.end()), "image/png");
+    response.set_content(Picture(route), "image/png");
   } else {
     return false;
   }
