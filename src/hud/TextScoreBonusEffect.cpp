@@ -52,7 +52,11 @@ int DigitOf(char character, size_t images) {
 
 }  // namespace
 
-void TextScoreBonusEffect::Awake() {
+void TextScoreBonusEffect::Awake() { Prepare(); }
+
+void TextScoreBonusEffect::Start() { Prepare(); }
+
+void TextScoreBonusEffect::Prepare() {
   TakeFourthPlace();
   if (!container) return;
   for (const auto* rating : {&gTextPerfect, &gTextGood, &gTextCool, &gTextBad})

@@ -20,7 +20,8 @@
 // whose character is not 0-9, or whose digit has no image in
 // numSpritesSource, is hidden; the other places, the rating and the text
 // still play. A template with three places whose group holds a fourth
-// child object gets that child as the fourth place when it wakes.
+// child object gets that child as the fourth place when it wakes (or, given
+// its parts later, before its first frame).
 //
 // A play before the last one ended stops that sequence without its end
 // step and starts from wherever the parts stand. A rating outside the four
@@ -81,9 +82,13 @@ class TextScoreBonusEffect : public PoolItemMonoBehaviour {
   engine::GameObject* shownRating() const { return gTextEffect_.get(); }
 
   void Awake() override;
+  void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
+  // Takes the fourth place if the template has one and builds the
+  // sequences; again at Start for a popup given its parts after waking.
+  void Prepare();
   void TakeFourthPlace();
   void ShowRatingOnly(engine::GameObject* gTextEffect, int sortingOrder);
   void ShowDigits(const std::string& combo, int sortingOrder);
