@@ -43,8 +43,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::set_eulerAngles(Vec3 e) {
   Transform* up = parent();
-  localEuler_ = up ? e - up->eulerAngles() : e;
-  SceneVersion::Changed();
+  SetCounted(localEuler_, up ? e - up->eulerAngles() : e);
 }
 
 Vec3 Transform::lossyScale() const {

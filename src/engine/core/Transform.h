@@ -22,20 +22,11 @@ class Transform : public Component {
 
   // Virtual because a RectTransform derives its local position from its layout.
   virtual Vec3 localPosition() const { return localPosition_; }
-  virtual void set_localPosition(Vec3 p) {
-    localPosition_ = p;
-    SceneVersion::Changed();
-  }
+  virtual void set_localPosition(Vec3 p) { SetCounted(localPosition_, p); }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void set_localEulerAngles(Vec3 e) {
-    localEuler_ = e;
-    SceneVersion::Changed();
-  }
+  void set_localEulerAngles(Vec3 e) { SetCounted(localEuler_, e); }
   Vec3 localScale() const { return localScale_; }
-  void set_localScale(Vec3 s) {
-    localScale_ = s;
-    SceneVersion::Changed();
-  }
+  void set_localScale(Vec3 s) { SetCounted(localScale_, s); }
 
   // Inline: many objects read their world position every frame, often for
   // one coordinate, which a caller then loads alone without a call.
@@ -73,6 +64,14 @@ class Transform : public Component {
 
  protected:
   explicit Transform(bool isRect) : isRect_(isRect) {}
+  // Sets a value and counts the change (SceneVersion.h); the value it
+  // already holds is no change, so what is set every frame to stand still
+  // keeps what is worked out from it.
+  static void SetCounted(Vec3& field, Vec3 value) {
+    if (field == value) return;
+    field = value;
+    SceneVersion::Changed();
+  }
 
   Vec3 localPosition_{};
   Vec3 localEuler_{};
