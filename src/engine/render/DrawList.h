@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,6 +12,27 @@
 #include "engine/render/TextLayout.h"
 
 namespace engine {
+
+// Lists refilled every frame keep the elements a smaller frame left over,
+// storage and all, in a list of spares. Appends to `items` one taken from
+// `spare` when there is one, else a new one.
+template <class T>
+void AppendFromSpare(std::vector<T>& items, std::vector<T>& spare) {
+  if (spare.empty()) {
+    items.emplace_back();
+    return;
+  }
+  items.push_back(std::move(spare.back()));
+  spare.pop_back();
+}
+// Moves the elements of `items` from `count` on into `spare`.
+template <class T>
+void SetAsideBeyond(std::vector<T>& items, size_t count, std::vector<T>& spare) {
+  while (items.size() > count) {
+    spare.push_back(std::move(items.back()));
+    items.pop_back();
+  }
+}
 
 // Line: a debug line (DebugDraw).
 enum class DrawKind { Sprite, Mesh, Image, Text, Rect, Line };
@@ -59,22 +81,10 @@ class DrawList {
     recorded_ = 0;
   }
   DrawRecord& AddRecord() {
-    if (recorded_ == items.size()) {
-      if (spareRecords_.empty()) {
-        items.emplace_back();
-      } else {
-        items.push_back(std::move(spareRecords_.back()));
-        spareRecords_.pop_back();
-      }
-    }
+    if (recorded_ == items.size()) AppendFromSpare(items, spareRecords_);
     return items[recorded_++];
   }
-  void EndRecording() {
-    while (items.size() > recorded_) {
-      spareRecords_.push_back(std::move(items.back()));
-      items.pop_back();
-    }
-  }
+  void EndRecording() { SetAsideBeyond(items, recorded_, spareRecords_); }
   // Text runs set aside the same way, for the renderer to refill records' runs.
   std::vector<DrawTextRun>& spareRuns() { return spareRuns_; }
 

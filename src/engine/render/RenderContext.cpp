@@ -180,6 +180,15 @@ void RenderContext::ApplyClip() {
 }
 
 namespace {
+// A record is refilled by whatever draws in its place next frame, often a
+// longer name or text (another popup, a count gaining a digit): its texts
+// get room for a line or two once, so few grow again once warm.
+void AssignWithRoom(std::string& to, std::string_view from) {
+  constexpr size_t kTextRoom = 128;
+  if (to.capacity() < kTextRoom) to.reserve(kTextRoom);
+  to.assign(from);
+}
+
 // A record splits its text only where the colour changes: neighbouring runs
 // of one colour (a tag giving the base colour) become one. Refilled in
 // place, runs beyond the count set aside in `spare` and taken back from it,
@@ -192,25 +201,15 @@ void CopyRunsByColour(std::span<const TextRun> runs, Color tint, std::vector<Dra
     if (last && last->color == run.color) {
       out[count - 1].text += run.text;
     } else {
-      if (count == out.size()) {
-        if (spare.empty()) {
-          out.emplace_back();
-        } else {
-          out.push_back(std::move(spare.back()));
-          spare.pop_back();
-        }
-      }
+      if (count == out.size()) AppendFromSpare(out, spare);
       DrawTextRun& copy = out[count++];
-      copy.text = run.text;
+      AssignWithRoom(copy.text, run.text);
       copy.color = run.color * tint;
       copy.tagged = run.tagged;
     }
     last = &run;
   }
-  while (out.size() > count) {
-    spare.push_back(std::move(out.back()));
-    out.pop_back();
-  }
+  SetAsideBeyond(out, count, spare);
 }
 }  // namespace
 
@@ -221,7 +220,7 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   // Assigned field by field into a reused record, so its strings keep their storage.
   DrawRecord& r = list->AddRecord();
   r.kind = info.kind;
-  r.name.assign(info.name);
+  AssignWithRoom(r.name, info.name);
   r.source = info.source;
   r.screenRect = screenRect;
   r.color = color;
@@ -235,7 +234,7 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   r.sortingOrder = info.sortingOrder;
   r.camera = cameraName_;
   if (text) {
-    r.text = text->visibleText;
+    AssignWithRoom(r.text, text->visibleText);
     CopyRunsByColour(text->runs, runTint, r.runs, list->spareRuns());
   } else {
     r.text.clear();

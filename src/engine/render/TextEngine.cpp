@@ -345,6 +345,11 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
   layout.truncated = false;
   layout.visibleText.clear();
   layout.baseColor = settings.color;
+  // Room for every glyph the text can make (and a short line at least), so
+  // a text laid out again a little longer (a count gaining a digit) seldom
+  // grows the layout once warm.
+  constexpr size_t kGlyphRoom = 32;
+  layout.glyphs.reserve(std::max(text.size(), kGlyphRoom));
 
   const Font& font = *layout.font;
   std::vector<RichTextSpan>& spans = scratch.spans;
