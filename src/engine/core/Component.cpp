@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/World.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -17,6 +18,7 @@ Transform* Component::transform() const { return owner_ ? owner_->transform() : 
 void Component::set_enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  SceneVersion::Changed();
   if (World* w = World::Current()) Lifecycle::Refresh(*w, *this);
 }
 

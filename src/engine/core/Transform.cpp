@@ -43,7 +43,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::set_eulerAngles(Vec3 e) {
   Transform* up = parent();
-  localEuler_ = up ? e - up->eulerAngles() : e;
+  SetCounted(localEuler_, up ? e - up->eulerAngles() : e);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -55,7 +55,8 @@ Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localEuler_(other.localEuler_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      isRect_(other.isRect_) {}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* go = gameObject();
@@ -78,6 +79,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       break;
     }
   if (!owned) return;
+  SceneVersion::Changed();
+  World* world = World::Current();
+  // The old parent has a child fewer; this one lays out in its new parent.
+  if (world && go->parent_) world->NoteRectChanged(*go->parent_);
   if (target) {
     go->parent_ = target;
     parent_ = target->transform();
@@ -95,7 +100,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3::One();
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
-  if (World* w = World::Current()) Lifecycle::PropagateActive(*w, *go);
+  if (world) {
+    world->NoteRectChanged(*go);
+    Lifecycle::PropagateActive(*world, *go);
+  }
 }
 
 int Transform::childCount() const {
@@ -136,6 +144,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + index, std::move(owned));
+  if (World* w = World::Current()) w->NoteRectChanged(*go);  // its group places it elsewhere
 }
 
 void Transform::SetAsLastSibling() {
@@ -173,6 +182,7 @@ void Transform::CopyValuesFrom(const Transform& other) {
   localPosition_ = other.localPosition_;
   localEuler_ = other.localEuler_;
   localScale_ = other.localScale_;
+  SceneVersion::Changed();
 }
 
 Transform* Transform::root() const {

@@ -179,6 +179,40 @@ void RenderContext::ApplyClip() {
   backend_.SetClip(&sdl);
 }
 
+namespace {
+// A record is refilled by whatever draws in its place next frame, often a
+// longer name or text (another popup, a count gaining a digit): its texts
+// get room for a line or two once, so few grow again once warm.
+void AssignWithRoom(std::string& to, std::string_view from) {
+  constexpr size_t kTextRoom = 128;
+  if (to.capacity() < kTextRoom) to.reserve(kTextRoom);
+  to.assign(from);
+}
+
+// A record splits its text only where the colour changes: neighbouring runs
+// of one colour (a tag giving the base colour) become one. Refilled in
+// place, runs beyond the count set aside in `spare` and taken back from it,
+// so the record's strings keep their storage.
+void CopyRunsByColour(std::span<const TextRun> runs, Color tint, std::vector<DrawTextRun>& out,
+                      std::vector<DrawTextRun>& spare) {
+  size_t count = 0;
+  const TextRun* last = nullptr;
+  for (const TextRun& run : runs) {
+    if (last && last->color == run.color) {
+      out[count - 1].text += run.text;
+    } else {
+      if (count == out.size()) AppendFromSpare(out, spare);
+      DrawTextRun& copy = out[count++];
+      AssignWithRoom(copy.text, run.text);
+      copy.color = run.color * tint;
+      copy.tagged = run.tagged;
+    }
+    last = &run;
+  }
+  SetAsideBeyond(out, count, spare);
+}
+}  // namespace
+
 void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName,
                            const TextLayout* text, Color runTint) {
   DrawList* list = backend_.recording;
@@ -186,7 +220,7 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   // Assigned field by field into a reused record, so its strings keep their storage.
   DrawRecord& r = list->AddRecord();
   r.kind = info.kind;
-  r.name.assign(info.name);
+  AssignWithRoom(r.name, info.name);
   r.source = info.source;
   r.screenRect = screenRect;
   r.color = color;
@@ -200,12 +234,11 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   r.sortingOrder = info.sortingOrder;
   r.camera = cameraName_;
   if (text) {
-    r.text = text->visibleText;
-    r.runs = text->runs;
-    for (auto& run : r.runs) run.color = run.color * runTint;
+    AssignWithRoom(r.text, text->visibleText);
+    CopyRunsByColour(text->runs, runTint, r.runs, list->spareRuns());
   } else {
     r.text.clear();
-    r.runs.clear();
+    CopyRunsByColour({}, runTint, r.runs, list->spareRuns());
   }
 }
 

@@ -62,6 +62,7 @@ struct TextGlyph {
   FontStyle style = FontStyle::Normal;
   Color color;
   size_t sourceOffset = 0;  // byte offset in the source text
+  bool tagged = false;  // the colour is a tag's, not the text's base colour
 };
 
 struct TextLine {
@@ -70,10 +71,13 @@ struct TextLine {
   size_t firstGlyph = 0, glyphCount = 0;
 };
 
-// A stretch of visible text in one colour.
+// A stretch of visible text in one colour, from one source: the text's
+// base colour or a colour tag (two neighbouring runs may thus share a
+// colour).
 struct TextRun {
   std::string text;
   Color color;
+  bool tagged = false;
 };
 
 struct TextLayout {
@@ -89,13 +93,22 @@ struct TextLayout {
   // Lines were dropped by truncation.
   bool truncated = false;
   // The visible text (tags removed) of the kept lines, '\n' between lines,
-  // and the same split where the colour changes.
+  // and the same split into runs of one colour and source.
   std::string visibleText;
   std::vector<TextRun> runs;
+  // The base colour the untagged glyphs and runs carry.
+  Color baseColor = Color::White();
 };
 
 // Lays out a text in a box of `boxSize` with the current world's text engine.
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize);
+// The same into `layout`, reusing its storage: laying a text out again
+// allocates nothing once the layout (and the engine's own buffers) have grown.
+void LayoutTextInto(std::string_view text, const TextSettings& settings, Vec2 boxSize, TextLayout& layout);
+// Gives a laid-out text a new base colour: the glyphs and runs that carry
+// the base colour take `base`; tag colours stay. The colour changes no
+// position, so a text that only changes colour need not be laid out again.
+void SetBaseColor(TextLayout& layout, Color base);
 // Preferred size of a text: width unwrapped; height when wrapped at
 // `wrapWidth` (no wrapping when wrapWidth <= 0 or Overflow).
 Vec2 PreferredTextSize(std::string_view text, const TextSettings& settings, float wrapWidth = 0);

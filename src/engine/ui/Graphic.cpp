@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -9,9 +10,13 @@ namespace engine {
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
 
 Canvas* Graphic::canvas() const {
-  for (GameObject* at = gameObject(); at; at = at->parent())
-    if (Canvas* c = at->FindComponent<Canvas>([](const Canvas& c) { return c.enabled(); })) return c;
-  return nullptr;
+  if (found_.version == SceneVersion::Now()) return found_.canvas.get();
+  Canvas* found = nullptr;
+  for (GameObject* at = gameObject(); at && !found; at = at->parent())
+    found = at->FindComponent<Canvas>([](const Canvas& c) { return c.enabled(); });
+  found_.canvas = Ref<Canvas>(found);
+  found_.version = SceneVersion::Now();
+  return found;
 }
 
 void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {

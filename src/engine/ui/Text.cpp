@@ -53,12 +53,40 @@ Vec2 Text::Preferred(float wrapWidth) const {
   return m.size;
 }
 
+void Text::Awake() { LayoutTracker::Current().Join(*this, {.element = this, .inputs = this}); }
+
+void Text::OnDestroy() { LayoutTracker::Current().Leave(*this); }
+
+bool Text::LayoutInputsChanged() {
+  TextSettings now = settings();
+  if (seen_.valid && seen_.text == text && SameSettings(seen_.settings, now)) return false;
+  seen_.text = text;
+  seen_.settings = now;
+  seen_.valid = true;
+  return true;
+}
+
 float Text::preferredWidth() const { return Preferred(0).x; }
 
 float Text::preferredHeight() const {
   RectTransform* rt = rectTransform();
   float width = rt && horizontalOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : 0;
   return Preferred(std::max(width, 0.0f)).y;
+}
+
+const TextLayout& Text::DrawnLayout(const TextSettings& s, Vec2 box) const {
+  if (!drawn_.valid || drawn_.text != text || !(drawn_.box == box) || !SameSettings(drawn_.settings, s)) {
+    LayoutTextInto(text, s, box, drawn_.layout);
+    drawn_.text = text;
+    drawn_.settings = s;
+    drawn_.box = box;
+    drawn_.valid = true;
+  } else if (!(drawn_.layout.baseColor == s.color)) {
+    // A fade or a colour change moves nothing: the glyphs take the new base
+    // colour where they carry it.
+    SetBaseColor(drawn_.layout, s.color);
+  }
+  return drawn_.layout;
 }
 
 void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
@@ -83,17 +111,8 @@ void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
   info.name = gameObject()->name();
   info.source = gameObject()->handle();
   info.sortingOrder = canvas() ? canvas()->effectiveSortingOrder() : 0;
-  // The base colour goes into the glyphs, so it is part of what was laid out.
-  Vec2 box{quad.width(), quad.height()};
-  if (!drawn_.valid || drawn_.text != text || !(drawn_.box == box) || !SameSettings(drawn_.settings, s) ||
-      !(drawn_.settings.color == s.color)) {
-    drawn_.layout = LayoutText(text, s, box);
-    drawn_.text = text;
-    drawn_.settings = s;
-    drawn_.box = box;
-    drawn_.valid = true;
-  }
-  ctx.DrawTextLayout(drawn_.layout, quad, info, tint, s.color * tint);
+  const TextLayout& layout = DrawnLayout(s, {quad.width(), quad.height()});
+  ctx.DrawTextLayout(layout, quad, info, tint, s.color * tint);
 }
 
 }  // namespace engine
