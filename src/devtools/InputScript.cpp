@@ -193,7 +193,22 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
   return std::nullopt;
 }
 
+constexpr std::string_view kSeedCommand = "seed";
+
 }  // namespace
+
+std::optional<std::string> InputScript::ReadSeed(std::string_view words) {
+  if (seed_ || !steps_.empty()) return std::string(kSeedCommand) + " must come first";
+  const std::string_view word = NextWord(words);
+  if (word.empty()) return std::string(kSeedCommand) + " needs a number";
+  uint32_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size())
+    return "'" + std::string(word) + "' is not a seed (a whole number from 0 to 4294967295)";
+  if (!words.empty()) return "unexpected '" + std::string(words) + "' after " + std::string(kSeedCommand);
+  seed_ = value;
+  return std::nullopt;
+}
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
   InputScript script;
@@ -207,6 +222,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     if (line.empty()) continue;
 
     const std::string_view name = NextWord(line);
+    if (name == kSeedCommand) {
+      if (std::optional<std::string> refused = script.ReadSeed(line)) {
+        if (error) *error = "input script: line " + std::to_string(lineNumber) + ": " + *refused;
+        return std::nullopt;
+      }
+      continue;
+    }
     const CommandName* known = nullptr;
     for (const CommandName& entry : kCommands)
       if (entry.name == name) known = &entry;

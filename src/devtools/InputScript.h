@@ -44,12 +44,16 @@
 //   key back       the back key (Escape) down this frame, up the next
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
+//   seed N         (the first command only) the player seeds the shared
+//                  random generator with N (0 to 4294967295) instead of its
+//                  fixed seed, so the script picks the draws it plays
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
 // ".5"), and a drag's move may also be negative ("-300"); a PATH, FILE or
 // NAME is the rest of the line (object names may hold spaces).
 // The whole text is checked before anything runs: the first bad line gives
 // "input script: line N: <reason>" and no script.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,7 +90,13 @@ class InputScript {
   static std::optional<InputScript> Load(const std::string& path, std::string* error);
 
   const std::vector<Step>& steps() const { return steps_; }
+  // The seed of a first `seed` line; none without one.
+  std::optional<uint32_t> seed() const { return seed_; }
 
  private:
+  // A `seed` line (`words` after the command): the seed, or why not.
+  std::optional<std::string> ReadSeed(std::string_view words);
+
   std::vector<Step> steps_;
+  std::optional<uint32_t> seed_;
 };

@@ -50,7 +50,7 @@ std::optional<engine::Vec2> CentreOnScreen(const engine::GameObject* object) {
 
 InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
     : world_(world), script_(std::move(script)) {
-  RandomUtil::Seed(kRandomSeed);
+  RandomUtil::Seed(seed());
   world_.Service<engine::Platform>().isMobile = true;
   world_.Service<engine::InputSystem>().set_touchSupported(true);
   beforeInputHook_ =

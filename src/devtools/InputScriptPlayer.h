@@ -52,9 +52,10 @@
 //   frame the line runs, up at the start of the next; a line that comes
 //   while the key is still down waits for that release.
 // - Attaching the player seeds the shared generator (RandomUtil) with
-//   kRandomSeed, so a script plays the same game every run: the lucky star
-//   a health loss may bring would otherwise come at random and could take
-//   a scripted tap meant for a note.
+//   kRandomSeed, or with the script's own `seed` when it has one, so a
+//   script plays the same game every run: the lucky star a health loss may
+//   bring would otherwise come at random and could take a scripted tap
+//   meant for a note, and a script can pick the songs a random deal gives.
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -78,6 +79,8 @@ class InputScriptPlayer {
 
   // The run ends: reports a line still waiting.
   void Finish();
+  // The seed the player gave the shared generator.
+  uint32_t seed() const { return script_.seed().value_or(kRandomSeed); }
 
   // Every line has run (the last one may have been `quit`).
   bool done() const { return next_ >= script_.steps().size(); }

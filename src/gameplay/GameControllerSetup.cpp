@@ -613,6 +613,10 @@ void GameController::ResetGame() {
   isFocusLocked = false;
   missCount = perfectCount = goodCount = coolCount = badCount = 0;
   safePositionY = 1000;
+  // The next start spawns as a first start does: a scene that plays one
+  // song after another (the food mode) resets before each.
+  firstMusicStarted_ = false;
+  scrolledSincePlaying_ = 0;
 }
 
 void GameController::UpdateDistanceMoving() {

@@ -47,7 +47,8 @@ void GameScene::Build() {
   BuildWith([](engine::GameObject& root) -> GameController* { return root.AddComponent<GameController>(); });
 }
 
-GameController* GameScene::BuildWith(AddController addController, GameUIBuilder::AddHealthBar addHealthBar) {
+GameController* GameScene::BuildWith(AddController addController, GameUIBuilder::AddHealthBar addHealthBar,
+                                     AddMusicController addMusicController, GameUIBuilder::AddGameUI addGameUI) {
   auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
   camera->backgroundColor = kSceneColor;
   camera->orthographicSize = StageContent::kCameraWidth / kPortraitAspect;
@@ -80,7 +81,7 @@ GameController* GameScene::BuildWith(AddController addController, GameUIBuilder:
 
   engine::GameObject* music = engine::GameObject::New("MusicController", root->transform());
   auto* player = music->AddComponent<MusicPlayer>();
-  auto* clock = music->AddComponent<MusicController>();
+  MusicController* clock = addMusicController ? addMusicController(*music) : music->AddComponent<MusicController>();
   clock->musicPlayer = player;
   game->musicController = clock;
 
@@ -88,6 +89,6 @@ GameController* GameScene::BuildWith(AddController addController, GameUIBuilder:
   player->MakeSources();
   GameSpectrumAnalyser::AddTo(*player->audioSource);
 
-  GameUIBuilder::Build(*game, camera, addHealthBar);
+  GameUIBuilder::Build(*game, camera, addHealthBar, addGameUI);
   return game;
 }

@@ -13,6 +13,7 @@
 #include "hud/GameUIBuilder.h"
 
 class GameController;
+class MusicController;
 namespace engine {
 class GameObject;
 }
@@ -27,12 +28,19 @@ class GameScene {
 
   // Puts a mode's game controller on the scene's controller object.
   using AddController = GameController* (*)(engine::GameObject& root);
+  // Puts a mode's music clock on the "MusicController" object (the builder
+  // then hands it the object's MusicPlayer).
+  using AddMusicController = MusicController* (*)(engine::GameObject& object);
 
   static constexpr const char* kEventModeName = "GameEventMode";
   static void Register();
   static void Build();
   // The same scene around the controller `addController` makes (a mode's
-  // game scene builds on it), with the health bar `addHealthBar` makes (the
-  // HUD's plain one without it); answers the controller.
-  static GameController* BuildWith(AddController addController, GameUIBuilder::AddHealthBar addHealthBar = nullptr);
+  // game scene builds on it), with the health bar, music clock and HUD that
+  // `addHealthBar`, `addMusicController` and `addGameUI` make (the plain
+  // HealthBar, MusicController and GameUI without them); answers the
+  // controller.
+  static GameController* BuildWith(AddController addController, GameUIBuilder::AddHealthBar addHealthBar = nullptr,
+                                   AddMusicController addMusicController = nullptr,
+                                   GameUIBuilder::AddGameUI addGameUI = nullptr);
 };

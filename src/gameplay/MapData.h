@@ -40,6 +40,7 @@
 class AllModLoader;
 class BoxBaseData;
 class Character;
+class Food;
 class NoteMappingData;
 class TextScoreBonusEffect;
 
@@ -106,6 +107,9 @@ class MapData : public engine::Component {
   int32_t maxHealth = 0;
   // The player's chosen characters and custom stage may replace this stage's.
   bool isAllowChangeCharacter = true;
+  // The food the food mode serves after this stage's song; none: one of the
+  // mode's default foods.
+  std::shared_ptr<Food> food;
   engine::Ref<engine::Animator> animCustomGameOver;
   engine::Ref<AllModLoader> allModLoader;
   engine::Ref<engine::GameObject> healthBarCustom;

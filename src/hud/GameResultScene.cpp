@@ -71,9 +71,9 @@ void GameResultScene::BuildResultPanelContent(KovraGameResult* panel) {
 
 namespace {
 
-void BuildResultPanel(GameResultSceneController& controller, Transform* canvas) {
+void BuildResultPanel(GameResultSceneController& controller, Transform* canvas, GameResultScene::AddPanel addPanel) {
   GameObject* root = Panel(GameResultScene::kResultPanelName, canvas);
-  GameResultScene::BuildResultPanelContent(root->AddComponent<KovraGameResult>());
+  GameResultScene::BuildResultPanelContent(addPanel(*root));
   controller.gGameResult = root;
 }
 
@@ -105,12 +105,17 @@ void GameResultScene::Register() {
 }
 
 void GameResultScene::Build() {
+  BuildWith([](GameObject& object) { return object.AddComponent<GameResultSceneController>(); },
+            [](GameObject& panel) { return panel.AddComponent<KovraGameResult>(); });
+}
+
+GameResultSceneController* GameResultScene::BuildWith(AddController addController, AddPanel addPanel) {
   GameObject::New("Main Camera")->AddComponent<engine::Camera>()->backgroundColor = Color{0.1f, 0.08f, 0.16f, 1};
-  auto* controller = GameObject::New("GameResultSceneController")->AddComponent<GameResultSceneController>();
+  GameResultSceneController* controller = addController(*GameObject::New("GameResultSceneController"));
 
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
   Transform* root = canvas->transform();
-  BuildResultPanel(*controller, root);
+  BuildResultPanel(*controller, root, addPanel);
   CoinView::Build(root, {-180, 430});
 
   GameObject* weekClear = Panel("WeekClear", root);
@@ -124,4 +129,5 @@ void GameResultScene::Build() {
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
+  return controller;
 }

@@ -20,6 +20,7 @@
 //     "RewardPopup" (RewardPopupView, closed) beside the "RewardSystem"
 //       object that the achievement rewards are granted by.
 namespace engine {
+class GameObject;
 class Transform;
 }
 class GameResultSceneController;
@@ -30,8 +31,16 @@ class GameResultScene {
   GameResultScene() = delete;
 
   static constexpr const char* kResultPanelName = "ResultPanel";
+  // Put a mode's result controller on "GameResultSceneController" and its
+  // result panel on "Canvas/ResultPanel".
+  using AddController = GameResultSceneController* (*)(engine::GameObject& object);
+  using AddPanel = KovraGameResult* (*)(engine::GameObject& panel);
+
   static void Register();
   static void Build();
+  // The same scene with the controller and panel the makers put in place of
+  // the base ones; answers the controller.
+  static GameResultSceneController* BuildWith(AddController addController, AddPanel addPanel);
   // The panel's children and bindings on `panel`'s object, for any panel
   // kind: the buttons call the panel's virtual handlers.
   static void BuildResultPanelContent(KovraGameResult* panel);

@@ -42,24 +42,28 @@ void ShowGun(bool shown) {
   if (GunController* gun = GunController::ins.get()) gun->gameObject()->SetActive(shown);
 }
 
-void AppendNumber(std::string& line, auto value) {
+template <class Number>
+void AppendShortest(std::string& line, Number value) {
   char buffer[32];
   line.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// "0.#": at most one decimal, halves away from zero, no trailing ".0".
-void AppendOneDecimal(std::string& line, float value) {
+}  // namespace
+
+void GameUI::AppendNumber(std::string& line, int value) { AppendShortest(line, value); }
+
+void GameUI::AppendNumber(std::string& line, float value) { AppendShortest(line, value); }
+
+void GameUI::AppendOneDecimal(std::string& line, float value) {
   const long long tenths = std::llround(static_cast<double>(value) * 10.0);
   if (tenths < 0) line.push_back('-');
   const long long magnitude = std::llabs(tenths);
-  AppendNumber(line, magnitude / 10);
+  AppendShortest(line, magnitude / 10);
   if (magnitude % 10 != 0) {
     line.push_back('.');
-    AppendNumber(line, magnitude % 10);
+    AppendShortest(line, magnitude % 10);
   }
 }
-
-}  // namespace
 
 void GameUI::Awake() { ApplyHudVisibility(); }
 

@@ -53,7 +53,8 @@
 // - Pause (the HUD's "PauseButton" and the "PausePanel"'s resume and exit
 //   buttons; the panel object is the argument, so the scene decides which
 //   panel they drive): OnPauseButtonClick acts only while playing or in the
-//   tutorial's pause, and not while the panel is already open: it opens the
+//   tutorial's pause (CanOpenPausePanel; a mode's HUD may add states where
+//   its game rests), and not while the panel is already open: it opens the
 //   panel, pauses the game (the tutorial's pause keeps its state), shows the
 //   banner and sets the time scale to 0, so every game-time wait, animation
 //   and tween of the scene stands still. OnPauseScreenPlayButtonClick sets
@@ -72,6 +73,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
+
+class GameController;
 
 class GameUI : public engine::Component {
   ENGINE_COMPONENT(GameUI)
@@ -138,6 +141,20 @@ class GameUI : public engine::Component {
 
   void RemapReferences(const engine::CloneMap& map) override;
 
+ protected:
+  // The score line's number forms, written in the invariant form: a
+  // number's shortest round-trip text, and "0.#" (at most one decimal,
+  // halves away from zero, no trailing ".0").
+  static void AppendNumber(std::string& line, int value);
+  static void AppendNumber(std::string& line, float value);
+  static void AppendOneDecimal(std::string& line, float value);
+  // Whether the pause button may open its panel now: while playing or in
+  // the tutorial's pause.
+  virtual bool CanOpenPausePanel(const GameController& game) const;
+  // The score line, rebuilt in place: a refresh allocates nothing once it
+  // has grown to its size.
+  std::string scoreLine_;
+
  private:
   void ApplyHudVisibility();
   void ShowCountDownStep(int step);
@@ -156,5 +173,4 @@ class GameUI : public engine::Component {
   bool reviveOfferResolved_ = false;
   bool reviveAdShowing_ = false;
   bool isLeaving_ = false;
-  std::string scoreLine_;
 };

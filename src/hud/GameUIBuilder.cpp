@@ -239,11 +239,12 @@ void GameUIBuilder::BuildMessages() {
   CommonPopupView::Build(canvas->transform());
 }
 
-GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar) {
+GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar,
+                             AddGameUI addGameUI) {
   engine::Canvas* canvas = engine::NewCanvas(kCanvasName, engine::RenderMode::ScreenSpaceCamera);
   canvas->worldCamera = camera;
   Transform* root = canvas->transform();
-  auto* hud = canvas->gameObject()->AddComponent<GameUI>();
+  GameUI* hud = addGameUI ? addGameUI(*canvas->gameObject()) : canvas->gameObject()->AddComponent<GameUI>();
   engine::Ref<GameController> controller(&game);
 
   BuildCountDown(*hud, root);

@@ -40,10 +40,14 @@ class GameUIBuilder {
 
   // Puts a mode's own health bar on the bar's object.
   using AddHealthBar = HealthBar* (*)(engine::GameObject& object);
+  // Puts a mode's own HUD on the canvas object "GameUI".
+  using AddGameUI = GameUI* (*)(engine::GameObject& canvas);
 
   // Builds the tree and hands the controller its HUD and health bar (the
-  // one `addHealthBar` makes, a plain HealthBar without it).
-  static GameUI* Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar = nullptr);
+  // ones `addGameUI` and `addHealthBar` make, a plain GameUI and HealthBar
+  // without them).
+  static GameUI* Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar = nullptr,
+                       AddGameUI addGameUI = nullptr);
 
  private:
   static void BuildMessages();

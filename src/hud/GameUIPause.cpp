@@ -10,13 +10,17 @@
 void GameUI::OnPauseButtonClick(engine::GameObject* pausePanel) {
   GameController* game = RunningGame();
   if (!game || !pausePanel || pausePanel->activeSelf()) return;
-  const GameController::GameState state = game->gameState();
-  if (state != GameController::GameState::PLAYING && state != GameController::GameState::PAUSE_TUTORIAL) return;
+  if (!CanOpenPausePanel(*game)) return;
   pausePanel->SetActive(true);
   openPausePanel_ = pausePanel;
   game->PauseGame();
   if (AdsManager* ads = AdsManager::ins.get()) ads->showBannerView(false);
   engine::Time::set_timeScale(0);
+}
+
+bool GameUI::CanOpenPausePanel(const GameController& game) const {
+  const GameController::GameState state = game.gameState();
+  return state == GameController::GameState::PLAYING || state == GameController::GameState::PAUSE_TUTORIAL;
 }
 
 void GameUI::OnPauseScreenPlayButtonClick(engine::GameObject* pausePanel) {

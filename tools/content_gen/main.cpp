@@ -11,7 +11,8 @@
 // Audio/blip.wav, Audio/blop.wav, the dialogue voice blips Audio/pixelText.wav,
 // Audio/voiceA.wav and Audio/voiceB.wav, Audio/Piano/note_21.wav .. note_108.wav
 // (0.25 s each), Audio/Piano/Instrument1.wav, Video/intro_a.mp4,
-// Video/intro_b.mp4 and Video/GameIntroDataConfig.json.
+// Video/intro_b.mp4, Video/GameIntroDataConfig.json and the food scene's
+// 1 s clips Video/food_enter.mp4, Video/food_eat.mp4 and Video/food_end.mp4.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
 
   ok &= WriteVideo(out / "Video" / "intro_a.mp4", 5.0, {200, 40, 40}, {240, 200, 60});
   ok &= WriteVideo(out / "Video" / "intro_b.mp4", 5.0, {40, 60, 200}, {60, 200, 220});
+  ok &= WriteVideo(out / "Video" / "food_enter.mp4", 1.0, {250, 150, 40}, {250, 220, 90});
+  ok &= WriteVideo(out / "Video" / "food_eat.mp4", 1.0, {60, 170, 60}, {170, 230, 80});
+  ok &= WriteVideo(out / "Video" / "food_end.mp4", 1.0, {150, 20, 30}, {30, 10, 20});
   ok &= WriteText(out / "Video" / "GameIntroDataConfig.json",
                   "{\n"
                   "  \"listGameIntroData\": [\n"

@@ -20,6 +20,8 @@
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/food/FoodGameResultScene.h"
+#include "modes/food/FoodGameScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -52,6 +54,7 @@ void RegisterGameScenes() {
   UiTemplates::Register();
   GameScene::Register();
   TwoJiverGameScene::Register();
+  FoodGameScene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();
@@ -62,6 +65,7 @@ void RegisterGameScenes() {
   TutorialDialogTemplates::Register();
   GameResultScene::Register();
   TwoJiverGameResultScene::Register();
+  FoodGameResultScene::Register();
   TutorialHintTemplates::Register();
   WeekItemTemplates::Register();
   ModeSelectScene::Register();

@@ -1,0 +1,3 @@
+#include "modes/food/FoodGameResultController.h"
+
+void FoodGameResultController::ShowGameResult() { ShowResultScreen(); }

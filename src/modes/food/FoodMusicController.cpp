@@ -1,0 +1,55 @@
+#include "modes/food/FoodMusicController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "app/GameConstants.h"
+#include "chart/BoxBaseData.h"
+#include "chart/LevelData.h"
+#include "media/MusicPlayer.h"
+#include "modes/food/FoodGameController.h"
+#include "util/RandomUtil.h"
+
+namespace {
+
+// GetNextNoteSwap's modes: the player's section first, and either first.
+constexpr int kPlayerFirst = 2;
+constexpr int kAnySectionFirst = 0;
+constexpr int kRoundLimit = 10;
+
+}  // namespace
+
+void FoodMusicController::Init(std::shared_ptr<Song> song, GameController* game) {
+  gameController = engine::Ref<GameController>(game);
+  currentSong = song ? std::make_shared<Song>(*song) : nullptr;
+  SetSongTimeRange(song);
+  LoadLevelData(song);
+  resetData();
+  limitRound = kRoundLimit;
+  if (levelData && levelData->bpm > 0) bpm = levelData->bpm;
+}
+
+void FoodMusicController::OnSongAudioLoaded() {
+  const float length = musicPlayer ? musicPlayer->GetLength() : 0.0f;
+  totalTimePlay = length;
+  const float segment = GameConstants::TIMEFOODS;
+  const float low = std::min(0.0f, length - segment);
+  const float high = std::max(0.0f, length - segment);
+  // Both ends included.
+  std::uniform_real_distribution<float> draw(low, std::nextafter(high, high + 1));
+  SetWindow(std::clamp(draw(RandomUtil::Generator()), low, high), length, segment);
+  MusicController::OnSongAudioLoaded();
+}
+
+void FoodMusicController::SetWindow(float drawn, float length, float segment) {
+  float start = drawn;
+  if (auto handOver = GetNextNoteSwap(start, kPlayerFirst)) start = handOver->start_time;
+  float end = start + segment;
+  if (auto change = GetNextNoteSwap(end, kAnySectionFirst)) end = change->start_time;
+  end = std::min(end, length);
+  if (!currentSong) return;
+  currentSong->startTime = std::max(start, 0.0f);
+  currentSong->endTime = end;
+  if (auto* food = dynamic_cast<FoodGameController*>(gameController.get())) food->OnPlateWindowDrawn(*currentSong);
+}
