@@ -20,6 +20,7 @@
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/charactertest/LevelSelectCharTestSimulatorV2Scene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
 #include "modes/story/EventScene.h"
@@ -70,6 +71,7 @@ void RegisterGameScenes() {
   WeekItemTemplates::Register();
   ModeSelectScene::Register();
   CharacterSelectScene::Register();
+  LevelSelectCharTestSimulatorV2Scene::Register();
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
   EventScene::Register();
