@@ -20,6 +20,8 @@
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/charactertest/GameCharTestSimulatorScene.h"
+#include "modes/charactertest/GameCharTestSimulatorV2Scene.h"
 #include "modes/charactertest/LevelSelectCharTestSimulatorV2Scene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
@@ -56,6 +58,8 @@ void RegisterGameScenes() {
   GameScene::Register();
   TwoJiverGameScene::Register();
   FoodGameScene::Register();
+  GameCharTestSimulatorScene::Register();
+  GameCharTestSimulatorV2Scene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();
