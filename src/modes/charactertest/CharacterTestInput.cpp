@@ -1,6 +1,7 @@
 #include "modes/charactertest/CharacterTestInput.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "gameplay/BoxCandidates.h"
 #include "ui/GameObjectPool.h"
@@ -32,11 +33,22 @@ void CharacterTestInput::PauseOnPassedNote(GameController& game, float margin) {
   using State = GameController::GameState;
   const State state = game.gameState();
   if (state == State::PREPARING || state == State::PAUSE || state == State::PAUSE_TUTORIAL) return;
+  // GameController::IsBoxOverLine's test, with each line's height read once
+  // per frame rather than once per note (NaN: no line, nothing crosses it).
+  float lineY[2];
+  bool lineRead[2] = {false, false};
   for (const GameObjectPool* pool : {game.boxSquarePool.get(), game.boxSquareLongPool.get()}) {
     if (!pool) continue;
     for (const auto& object : pool->inUseObjects) {
       BoxBase* box = object ? object->GetComponent<BoxBase>() : nullptr;
-      if (!box || box->isTouched || box->isOpponent || !game.IsBoxOverLine(box, margin)) continue;
+      if (!box || box->isTouched || box->isOpponent) continue;
+      const int side = box->isNoteDownToUp ? 1 : 0;
+      if (!lineRead[side]) {
+        const engine::Transform* line = game.GetPerfectArea(box->isNoteDownToUp);
+        lineY[side] = line ? line->position().y : std::numeric_limits<float>::quiet_NaN();
+        lineRead[side] = true;
+      }
+      if (!(box->transform()->position().y <= lineY[side] - margin)) continue;
       game.PauseTutorial();
       return;
     }
