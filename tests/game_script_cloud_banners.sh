@@ -18,12 +18,6 @@ fixture="$3"
 port="$(cat "$fixture/port")"
 export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
 
-fresh_folder() {
-  rm -rf "$out/data" && mkdir -p "$out/data"
-  echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
-  echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
-}
-
 # The record's banner requests of this scenario from line $from on, one
 # "METHOD path body-ids" line each.
 banner_requests() {
@@ -60,7 +54,7 @@ run() {
 scenario=cloud
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
 export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
-fresh_folder
+fresh_online_folder
 run cloud-banners.txt
 expect_pictures cloud-home.png
 texts="$(sed -n 's/.*input script: text Canvas\/HomeCloudBanner\/Content: \(.*\)$/\1/p' "$out/stderr" | tr '\n' '|')"
@@ -81,7 +75,7 @@ expect_requests "POST /s/cloud/adsBanners/view X,Y1,Z"
 scenario=cloud-update
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
 export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
-fresh_folder
+fresh_online_folder
 run cloud-force-update.txt
 expect_pictures force-update.png
 [ "$(grep -cF "LinkOpener: would open https://store.example.com/rhythm-battle" "$out/stderr")" -eq 2 ] ||

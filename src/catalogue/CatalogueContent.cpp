@@ -92,6 +92,10 @@ void RegisterTemplates() {
   // Hard and hell: song1's stage and settings, switching through sub-stages.
   RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
   SwitchStageContent::RegisterSubStages();
+  // The one song of real length: the common stage on every difficulty.
+  RegisterStage("maps/encore", "encore");
+  RegisterStage("maps/encore-easy", "encore-easy");
+  RegisterStage("maps/encore-hard", "encore-hard");
   NoteThemeContent::Register();
   HealthBarContent::Register();
   CharacterSkinContent::Register();

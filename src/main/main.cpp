@@ -168,6 +168,11 @@ int main(int argc, char** argv) {
     engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
     UseRemoteConfigUrl();
     ApplyWallClock(wallClock, r.headless());
+    // Nobody sees the frames of a headless bot-played game unless they are
+    // written out: without a screenshot or a script (whose shots need them)
+    // none is drawn. Other headless runs may draw for themselves (the
+    // developer scenes that write pictures).
+    if (r.headless() && botPlay && screenshot.empty() && !script) engine::Renderer::Get().drawEnabled = false;
     if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);

@@ -3,11 +3,12 @@
 // asset - into a content folder. Every run gives the same bytes, and a file
 // that already holds them is left untouched. Nothing it makes is committed.
 //
-//   content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal]]... [--voice ID]...
+//   content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]... [--voice ID]...
 //
 // Effects go to Audio/NAME.wav, each with its own sound (by its place in the
 // list). A song with ":vocal" gets streaming/MusicData/ID_Inst.mp3 and
-// ID_Voices.mp3, one without streaming/MusicData/ID.mp3. A test character
+// ID_Voices.mp3, one without streaming/MusicData/ID.mp3; a song lasts 12 s
+// unless SECONDS (a whole number, 1 to 600) says otherwise. A test character
 // ID gets its four lane voices Audio/CharacterVoices/ID-0.wav .. ID-3.wav,
 // tones at the keys kVoiceKeys (its configuration's common offsets). Always made:
 // Audio/blip.wav, Audio/blop.wav, the dialogue voice blips Audio/pixelText.wav,
@@ -34,7 +35,8 @@ constexpr int kVoiceKeys[4] = {60, 62, 64, 66};
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal]]... [--voice ID]...\n");
+               "usage: content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]... "
+               "[--voice ID]...\n");
   return 2;
 }
 
@@ -75,6 +77,32 @@ bool WriteVideo(const fs::path& path, double seconds, Rgb from, Rgb to) {
   return CommitTemporary(temporary, path);
 }
 
+struct SongRequest {
+  std::string id;
+  bool vocal = false;
+  double seconds = kSongSeconds;
+};
+
+// "ID", "ID:vocal", "ID:SECONDS" or "ID:vocal:SECONDS"; false for anything else.
+bool ParseSong(const std::string& value, SongRequest* song) {
+  std::string rest = value;
+  const size_t colon = rest.find(':');
+  song->id = rest.substr(0, colon);
+  rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+  if (rest.starts_with("vocal")) {
+    song->vocal = true;
+    rest = rest.substr(5);
+    if (!rest.empty() && rest[0] != ':') return false;
+    if (!rest.empty()) rest = rest.substr(1);
+  }
+  if (rest.empty()) return colon == std::string::npos || song->vocal;
+  if (rest.size() > 3 || rest.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int seconds = std::stoi(rest);
+  if (seconds < 1 || seconds > 600) return false;
+  song->seconds = seconds;
+  return true;
+}
+
 bool WriteText(const fs::path& path, const std::string& text) {
   return WriteIfChanged(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
@@ -84,7 +112,7 @@ bool WriteText(const fs::path& path, const std::string& text) {
 int main(int argc, char** argv) {
   fs::path out;
   std::vector<std::string> effects;
-  std::vector<std::pair<std::string, bool>> songs;
+  std::vector<SongRequest> songs;
   std::vector<std::string> voices;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -97,8 +125,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--voice") {
       voices.push_back(value);
     } else if (arg == "--song") {
-      bool vocal = value.size() > 6 && value.ends_with(":vocal");
-      songs.emplace_back(vocal ? value.substr(0, value.size() - 6) : value, vocal);
+      SongRequest song;
+      if (!ParseSong(value, &song)) {
+        std::fprintf(stderr, "content_gen: bad song \"%s\"\n", value.c_str());
+        return 2;
+      }
+      songs.push_back(song);
     } else {
       return Usage();
     }
@@ -134,17 +166,17 @@ int main(int argc, char** argv) {
   }
 
   fs::path music = out / "streaming" / "MusicData";
-  for (const auto& [id, vocal] : songs) {
-    if (!SafeName(id)) {
-      std::fprintf(stderr, "content_gen: bad song file id \"%s\"\n", id.c_str());
+  for (const SongRequest& song : songs) {
+    if (!SafeName(song.id)) {
+      std::fprintf(stderr, "content_gen: bad song file id \"%s\"\n", song.id.c_str());
       return 2;
     }
-    uint32_t seed = Seed(id);
-    if (vocal) {
-      ok &= WriteMp3(music / (id + "_Inst.mp3"), Instrumental(seed));
-      ok &= WriteMp3(music / (id + "_Voices.mp3"), Voice(seed));
+    uint32_t seed = Seed(song.id);
+    if (song.vocal) {
+      ok &= WriteMp3(music / (song.id + "_Inst.mp3"), Instrumental(seed, song.seconds));
+      ok &= WriteMp3(music / (song.id + "_Voices.mp3"), Voice(seed, song.seconds));
     } else {
-      ok &= WriteMp3(music / (id + ".mp3"), Instrumental(seed));
+      ok &= WriteMp3(music / (song.id + ".mp3"), Instrumental(seed, song.seconds));
     }
   }
 
