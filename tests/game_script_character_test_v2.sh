@@ -24,8 +24,9 @@ grep -q "^result: VICTORY | First Singer - Song One - hard | .* | +5$" "$out/std
 [ "$(grep -c "Disable EventHandler" "$out/stderr")" = 1 ] || fail "the chart events were not switched off once"
 
 expect_pictures v2list.png v2game.png
-# The list's first row, song1, with its play button.
-expect_shows v2list.png "a play button" 415 460 525 540 0.2 0.55 0.3 0.8
+# The list opens one row down: the top row's play button (song2's; song1
+# is above it, where the drag brings it).
+expect_shows v2list.png "a play button" 420 440 520 515 0.2 0.55 0.3 0.8
 # The singer (the stage's opponent, red) at the centre, world (0, -0.5).
 expect_shows v2game.png "the singer at the centre" 225 500 315 600 1.0 0.45 0.45 0.6
 # The default stage's backdrop around it, and nothing of the song's stage:
