@@ -6,7 +6,8 @@
 #     why, and nothing runs;
 #   - SIGTERM and SIGINT end a headless run through the normal quit path
 #     (the quit line, the closing line, status 0, the store closed cleanly);
-#   - headless runs of one length end on the same scene at the same frame.
+#   - headless runs of one length end on the same scene at the same frame;
+#   - the usage names --developer, which alone makes the debug commands.
 #   command_line.sh <game>
 set -u
 game="$1"
@@ -134,6 +135,18 @@ for signal in TERM INT; do
   # The store's last connection checkpoints its log and removes it on close.
   ls "$data"/*-wal >/dev/null 2>&1 && fail "SIG$signal: the store was not closed"
 done
+
+# An unknown option shows the usage, which names every option.
+"$game" --headless --no-such-option >"$out/stdout" 2>"$out/stderr"
+[ $? -eq 2 ] || fail "--no-such-option: expected exit 2"
+grep -q -- "\[--developer\]" "$out/stderr" || fail "the usage does not name --developer: $(cat "$out/stderr")"
+# --developer takes no value: the run makes the debug commands, a default
+# run none.
+"$game" --headless --developer --seconds 0.2 --data-dir "$out/dev" >"$out/stdout" 2>"$out/stderr" ||
+  fail "--developer: the run failed"
+grep -q "DebugList: 9 commands registered" "$out/stderr" || fail "--developer: no commands registered"
+"$game" --headless --seconds 0.2 --data-dir "$out/dev" >"$out/stdout" 2>"$out/stderr" || fail "a default run failed"
+grep -q "DebugList:" "$out/stderr" && fail "a default run registered debug commands"
 
 [ $failures -eq 0 ] || exit 1
 echo "command line ok"

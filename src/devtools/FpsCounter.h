@@ -1,7 +1,18 @@
 #pragma once
-// FpsCounter: the frames-per-second display of a scene. The newest one
+// FpsCounter: the version and frame-rate display of a scene. The newest one
 // registers itself as `ins`; the HUD shows or hides its text by the
-// player's display setting.
+// player's display setting (ShowFPS).
+//
+// Before its first frame it shows the text when the frame-rate and HUD
+// settings are both on (SettingController::IsShowFPSStatus), else hides
+// it. Every frame whose unscaled time is past nextRefreshTime it writes
+// "v" + GameConstants::GAME_VERSION + " FPS: " + the rate of the last frame
+// alone (1 / its unscaled length, cut to a whole number; 0 for a frame of
+// no length) and moves nextRefreshTime hudRefreshRate seconds on. So the
+// first frame writes at once, the text changes at most once a period, and
+// time scale 0 or a hidden text stop nothing: the counter keeps counting.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -12,9 +23,18 @@ class FpsCounter : public engine::Component {
  public:
   static inline engine::Ref<FpsCounter> ins;
 
+  // Kept on an object of its own under the counter, so hiding it leaves the
+  // counter running.
   engine::Ref<engine::Text> fpsText;
+  float hudRefreshRate = 1;   // seconds of unscaled time between two refreshes
+  float nextRefreshTime = 0;  // unscaled time after which the text is refreshed
+
+  // The text for a last frame of `frameSeconds`.
+  static std::string FpsLine(float frameSeconds);
 
   void Awake() override;
+  void Start() override;
+  void Update() override;
   // Shows or hides the text (the counter's own object without one).
   void ShowFPS(bool show);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <fstream>
 
+#include "engine/input/KeyNames.h"
+
 namespace {
 
 constexpr std::string_view kBlank = " \t\r\v\f";
@@ -70,6 +72,11 @@ constexpr CommandName kCommands[] = {
     {"tap-object", InputScript::Command::TapObject},
     {"log-active", InputScript::Command::LogActive},
     {"key", InputScript::Command::Key},
+    {"key-down", InputScript::Command::KeyDown},
+    {"key-up", InputScript::Command::KeyUp},
+    {"console", InputScript::Command::Console},
+    {"down", InputScript::Command::Down}, {"move", InputScript::Command::Move},
+    {"up", InputScript::Command::Up},
 };
 
 // "PATH N" of a choose; answers why not.
@@ -146,8 +153,14 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (!refused) refused = top(rest);
       break;
     case Command::TapAt:
+    case Command::Down:
       refused = pixel(NextWord(rest), 'x', step.x);
       if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
+      break;
+    case Command::Move:
+      refused = pixel(NextWord(rest), 'x', step.x);
+      if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
+      if (!refused) refused = seconds(NextWord(rest));
       break;
     case Command::Drag:
       refused = move(NextWord(rest), 'x', step.x);
@@ -170,6 +183,19 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (step.text != InputScript::kBackKey)
         return "'" + step.text + "' is not a key name (" + std::string(InputScript::kBackKey) + ")";
       break;
+    case Command::KeyDown:
+    case Command::KeyUp: {
+      step.text = std::string(NextWord(rest));
+      if (step.text.empty()) return command + " needs a key name (LeftArrow, Alpha1, F1 ...)";
+      const std::optional<engine::KeyCode> key = engine::KeyCodeFromName(step.text);
+      if (!key) return "'" + step.text + "' is not a key name (LeftArrow, Alpha1, F1 ...)";
+      step.key = *key;
+      break;
+    }
+    case Command::Console:
+      if (rest.empty()) return command + " needs a line to run";
+      step.text = std::string(rest);
+      return std::nullopt;
     case Command::WaitFor:
     case Command::Press:
     case Command::LogText:
@@ -186,6 +212,7 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       step.text = std::string(rest);
       return std::nullopt;
     case Command::Quit:
+    case Command::Up:
       break;
   }
   if (refused) return refused;
@@ -194,6 +221,19 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
 }
 
 constexpr std::string_view kSeedCommand = "seed";
+
+// The one finger that stays down across lines: down, then moves, then up.
+std::optional<std::string> CheckHeldFinger(const InputScript::Step& step, bool& fingerDown) {
+  using Command = InputScript::Command;
+  if (step.command == Command::Down) {
+    if (fingerDown) return "a finger is already down";
+    fingerDown = true;
+  } else if (step.command == Command::Move || step.command == Command::Up) {
+    if (!fingerDown) return "no finger down";
+    if (step.command == Command::Up) fingerDown = false;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -213,6 +253,7 @@ std::optional<std::string> InputScript::ReadSeed(std::string_view words) {
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error) {
   InputScript script;
   int lineNumber = 0;
+  bool fingerDown = false;
   while (!text.empty()) {
     ++lineNumber;
     const size_t end = std::min(text.find('\n'), text.size());
@@ -240,6 +281,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     } else {
       step.command = known->command;
       refused = ReadArguments(name, line, step);
+      if (!refused) refused = CheckHeldFinger(step, fingerDown);
     }
     if (refused) {
       if (error) *error = "input script: line " + std::to_string(lineNumber) + ": " + *refused;

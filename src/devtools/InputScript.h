@@ -42,6 +42,16 @@
 //   background S   send the application to the background, and S seconds
 //                  of unscaled time later back to the foreground
 //   key back       the back key (Escape) down this frame, up the next
+//   key-down NAME  the key of that name (a KeyCode name: LeftArrow, Alpha1,
+//   key-up NAME    F1 ...) goes down or up; it stays down until its key-up
+//   console LINE   runs LINE (the rest of the line) in the debug console
+//   down X Y       a finger down at the screen point (X, Y) in pixels, origin
+//                  bottom left, that stays down across lines
+//   move X Y S     that finger slides to (X, Y) in a straight line over S
+//                  seconds of unscaled time, one moved event a frame (S 0:
+//                  the next frame); it does not hold up the next line, and a
+//                  move during a slide starts from where the finger is
+//   up             that finger lifts
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 //   seed N         (the first command only) the player seeds the shared
@@ -51,7 +61,9 @@
 // ".5"), and a drag's move may also be negative ("-300"); a PATH, FILE or
 // NAME is the rest of the line (object names may hold spaces).
 // The whole text is checked before anything runs: the first bad line gives
-// "input script: line N: <reason>" and no script.
+// "input script: line N: <reason>" and no script. One finger at a time
+// stays down: a move or up with none down ("no finger down") or a down
+// while one is ("a finger is already down") is a bad line.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -59,24 +71,27 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Input.h"
+
 class InputScript {
  public:
   enum class Command {
     Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject, LogActive, Key
+    TapObject, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
   };
 
   struct Step {
     Command command = Command::Quit;
     int line = 0;         // 1-based line of the file
-    double seconds = 0;   // music, wait, hold, drag, background
+    double seconds = 0;   // music, wait, hold, drag, background, move
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
-    double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
+    double x = 0, y = 0;  // tap-at, down, move: screen pixels, origin bottom left; drag: the move
     std::string text;     // wait-for, press, drag, type, log-text, log-active: object path; shot: file; scene: name;
-                          // wait-log: text; key: the key's name
+                          // wait-log: text; key, key-down, key-up: the key's name; console: the line
     std::string typed;    // type: the text typed
     int option = 0;       // choose: the option's position
+    engine::KeyCode key = engine::KeyCode::None;  // key-down, key-up
   };
 
   static constexpr int kLanes = 4;

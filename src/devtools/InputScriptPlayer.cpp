@@ -1,6 +1,7 @@
 #include "devtools/InputScriptPlayer.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "devtools/ScriptMusicClock.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/DebugConsole.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -91,6 +93,7 @@ void InputScriptPlayer::BeforeInput() {
   ++frame_;
   LogSceneChange();
   MoveDraggingFingers();
+  SlideHeldFinger();
   ReleaseDueFingers();
   ReleaseBackKey();
   while (!quit_ && !done()) {
@@ -162,6 +165,22 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return LogActive(step);
     case Command::Key:
       return PressBackKey();
+    case Command::KeyDown:
+    case Command::KeyUp:
+      world_.Service<engine::InputSystem>().PushKey(step.key, step.command == Command::KeyDown, Timestamp());
+      return true;
+    case Command::Console:
+      engine::DebugConsole::Run(step.text);
+      return true;
+    case Command::Down:
+      HeldFingerDown(step);
+      return true;
+    case Command::Move:
+      HeldFingerMove(step);
+      return true;
+    case Command::Up:
+      HeldFingerUp();
+      return true;
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
@@ -328,4 +347,43 @@ void InputScriptPlayer::ReleaseDueFingers() {
     finger.upFrame = frame_;
     input.PushTouch(finger.id, engine::TouchPhase::Ended, finger.position, Timestamp());
   }
+}
+
+void InputScriptPlayer::HeldFingerDown(const InputScript::Step& step) {
+  TouchDown({static_cast<float>(step.x), static_cast<float>(step.y)}, std::numeric_limits<double>::infinity());
+  held_ = {};
+  held_.id = fingers_.back().id;
+}
+
+void InputScriptPlayer::HeldFingerMove(const InputScript::Step& step) {
+  auto finger = std::find_if(fingers_.begin(), fingers_.end(), [this](const Finger& f) { return f.id == held_.id; });
+  if (finger == fingers_.end()) return;
+  held_.from = finger->position;
+  held_.to = {static_cast<float>(step.x), static_cast<float>(step.y)};
+  held_.slideStart = Now();
+  held_.slideEnd = Now() + step.seconds;
+  held_.sliding = true;
+}
+
+void InputScriptPlayer::HeldFingerUp() {
+  auto finger = std::find_if(fingers_.begin(), fingers_.end(), [this](const Finger& f) { return f.id == held_.id; });
+  held_ = {};
+  if (finger == fingers_.end() || finger->upFrame >= 0) return;
+  finger->upFrame = frame_;
+  world_.Service<engine::InputSystem>().PushTouch(finger->id, engine::TouchPhase::Ended, finger->position, Timestamp());
+}
+
+// Before the lines of the frame: a slide begun in an earlier frame moves on.
+void InputScriptPlayer::SlideHeldFinger() {
+  if (!held_.sliding || held_.slideStart >= Now()) return;
+  auto finger = std::find_if(fingers_.begin(), fingers_.end(), [this](const Finger& f) { return f.id == held_.id; });
+  if (finger == fingers_.end()) return;
+  const double span = held_.slideEnd - held_.slideStart;
+  const bool arrived = Now() >= held_.slideEnd - kTimeSlack || span <= 0;
+  const double done = arrived ? 1 : std::clamp((Now() - held_.slideStart) / span, 0.0, 1.0);
+  if (arrived) held_.sliding = false;
+  const engine::Vec2 at = held_.from + (held_.to - held_.from) * static_cast<float>(done);
+  if (at == finger->position) return;
+  finger->position = at;
+  world_.Service<engine::InputSystem>().PushTouch(finger->id, engine::TouchPhase::Moved, at, Timestamp());
 }

@@ -51,6 +51,16 @@
 // - `key back` presses the back key (Escape) for one frame: down in the
 //   frame the line runs, up at the start of the next; a line that comes
 //   while the key is still down waits for that release.
+// - `key-down NAME` and `key-up NAME` push that key's change at once, so
+//   the frame the line runs in sees it (a key-up in the frame of its
+//   key-down is seen in the next); they do not wait.
+// - `console LINE` runs the line in the debug console at once: a run
+//   without registered commands logs it as an unknown command.
+// - `down` puts a finger down (the lowest free id, as every touch) that no
+//   time lifts; `move` slides it from where it is to its point evenly over S
+//   seconds, one moved event in each later frame until it is there (S 0: in
+//   the next frame), without holding up the next line; `up` lifts it where
+//   it is. The whole-script check keeps to one such finger at a time.
 // - Attaching the player seeds the shared generator (RandomUtil) with
 //   kRandomSeed, or with the script's own `seed` when it has one, so a
 //   script plays the same game every run: the lucky star a health loss may
@@ -98,6 +108,13 @@ class InputScriptPlayer {
     engine::Vec2 move;
     double downAt = 0;
   };
+  // The slide of the finger of `down`, id -1 while none is down.
+  struct HeldFinger {
+    int id = -1;
+    engine::Vec2 from, to;
+    double slideStart = 0, slideEnd = 0;
+    bool sliding = false;
+  };
   struct Shot {
     int line = 0;
     std::string file;
@@ -117,6 +134,11 @@ class InputScriptPlayer {
   bool LogActive(const InputScript::Step& step) const;
   bool Choose(const InputScript::Step& step);
   bool TapObject(const InputScript::Step& step);
+  // The finger that stays down across lines (down, move, up).
+  void HeldFingerDown(const InputScript::Step& step);
+  void HeldFingerMove(const InputScript::Step& step);
+  void HeldFingerUp();
+  void SlideHeldFinger();
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
   bool WaitLog(const InputScript::Step& step) const;
@@ -137,6 +159,7 @@ class InputScriptPlayer {
   bool shotFailed_ = false;
   int64_t frame_ = 0;
   std::vector<Finger> fingers_;
+  HeldFinger held_;
   std::vector<Shot> shots_;
   std::string lastScene_;
   // wait-log: the script's texts and whether a log line held each yet.

@@ -1,6 +1,11 @@
 #pragma once
 // TestMap: a developer test scene's stage, played instead of the song's own
-// (`Instance`, the one created last; there may be none).
+// (`Instance`, the one created last; there may be none, and a destroyed one
+// counts as none). While it holds a stage, the game controller's stage
+// loading takes that stage and logs "TestMap: forcing stage <name>": a
+// stage without a parent (a template's stand-in) is copied into the game
+// scene, one placed under a parent is used as it is. Only the developer
+// scene "TestMap" and test fixtures make one.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -400,6 +400,9 @@ class GameController : public SceneController {
   engine::Routine LeaveWithAds();
   // Copies the game's numbers into resultRecord.
   void UpdateResultRecord();
+  // 0 unless `result` is WIN; else the current song's coin bonus for the
+  // current difficulty, or `unsetBonus` for a song that has none (-1).
+  static int SongCoinBonus(ChallengeResult result, int unsetBonus);
   // Analytics progression events under "<mode>_song_index_<index>".
   void LogProgressionFail();
   void LogProgressionComplete();

@@ -152,12 +152,14 @@ void GameController::GrantCoinBonus(ChallengeResult result) {
   PlayerDataPrefs::AddCoin(coins);
 }
 
-int GameController::GetCoinBonus(ChallengeResult result) {
+int GameController::GetCoinBonus(ChallengeResult result) { return SongCoinBonus(result, GameConstants::NCOINBES); }
+
+int GameController::SongCoinBonus(ChallengeResult result, int unsetBonus) {
   if (result != ChallengeResult::WIN) return 0;
   auto song = LevelController::ins ? LevelController::ins->GetCurrentSong() : nullptr;
   if (!song) return 0;
   const int bonus = song->GetCoinBonus(LevelController::CurrentDifficulty());
-  return bonus == -1 ? GameConstants::NCOINBES : bonus;
+  return bonus == -1 ? unsetBonus : bonus;
 }
 
 void GameController::PostGameRecord() {

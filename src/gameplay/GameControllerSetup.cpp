@@ -11,10 +11,7 @@
 #include "catalogue/AssetDeliveryDownload.h"
 #include "catalogue/Song.h"
 #include "catalogue/ObjectLoadResult.h"
-#include "catalogue/ResourceLoaderChain.h"
-#include "catalogue/ResourcesFolderResource.h"
 #include "chart/LevelData.h"
-#include "cosmetics/CosmeticPath.h"
 #include "cosmetics/CustomObjectResource.h"
 #include "cosmetics/NoteThemeData.h"
 #include "devtools/TestMap.h"
@@ -36,6 +33,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "gameplay/MusicTimeBar.h"
+#include "gameplay/NoteThemeLookup.h"
 #include "gameplay/TapAreaController.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
@@ -59,11 +57,8 @@ namespace {
 
 constexpr std::string_view kCustomMapKey = "MAP-InUseCharacter";
 constexpr std::string_view kCustomSongKey = "SONG-InUseCharacter";
-constexpr std::string_view kNoteThemeKey = "NOTE-InUseCharacter";
 constexpr std::string_view kDefaultMap = "default-map";
 constexpr std::string_view kDefaultSong = "default-song";
-constexpr std::string_view kDefaultNote = "default-note";
-constexpr std::string_view kNoteThemeFolder = "notes/";
 constexpr std::string_view kCustomMapFailToast =
     "Download custom map fail, Please turn internet connection and try again!";
 // A custom health bar takes the stage bar's place: its anchors, scale,
@@ -93,9 +88,6 @@ void PlaceLikeStageBar(engine::GameObject& made, engine::GameObject& old) {
   to->SetSiblingIndex(from->GetSiblingIndex());
 }
 
-constexpr std::string_view kMissingThemeError =
-    "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
-    "CharacterSelectCell->characterModel";
 constexpr std::string_view kMapNotFound = "Map is not found from downloaded asset ";
 constexpr float kLowerBottomLineY = -2.85f;
 constexpr float kIntroZoom = 0.4f;
@@ -241,6 +233,7 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
     LevelController* level = LevelController::ins.get();
     if (TestMap::Instance && TestMap::Instance->mapData) {
       stageObject = TestMap::Instance->mapData->gameObject();
+      engine::Log::Info("TestMap: forcing stage " + stageObject->name());
       if (!stageObject->transform()->parent()) stageObject = engine::Instantiate(*stageObject);
     } else if (level && level->mapPreload && level->mapPreloadId.ends_with(song->id) &&
                LevelController::CurrentDifficulty() == Difficulty::normal) {
@@ -408,27 +401,17 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
 }
 
 engine::Routine GameController::LoadTapArea() {
-  const std::string themeId = Store().GetString(kNoteThemeKey, kDefaultNote);
-  MapData& stage = *mapData;
-  const bool defaultTheme = themeId.empty() || themeId == kDefaultNote;
+  const std::string themeId = NoteThemeLookup::StoredId();
+  const bool defaultTheme = NoteThemeLookup::IsDefault(themeId);
   engine::Ref<NoteThemeData> theme;
-  appliedCosmetics.note = std::string(kDefaultNote);
+  appliedCosmetics.note = std::string(NoteThemeLookup::kDefaultTheme);
   if (!defaultTheme) {
-    // The theme object is looked up only for a safe id; any other id is a
-    // missing theme.
-    const std::string path = CosmeticPath::Of(kNoteThemeFolder, themeId);
-    if (!path.empty()) {
-      auto chain = ResourceLoaderChain::Create(this);
-      chain->Add(std::make_shared<ResourcesFolderResource>(path));
-      engine::Routine load = chain->Load<NoteThemeData>();
-      while (auto item = co_await load.NextYield())
-        if (auto result = YieldedAs<ObjectLoadResult>(*item)) theme = engine::Ref<NoteThemeData>(result->LoadedAs<NoteThemeData>());
-    }
-    if (!theme || !theme->tapArea) {
-      theme = engine::Ref<NoteThemeData>();
-      engine::Log::Error(kMissingThemeError);
-    }
+    auto found = std::make_shared<NoteThemeLookup::Found>();
+    co_await NoteThemeLookup::Load(this, themeId, found);
+    if (!mapData) co_return;
+    theme = found->theme;
   }
+  MapData& stage = *mapData;
   if (theme) {
     appliedCosmetics.note = themeId;
     if (stage.tapArea)
@@ -453,9 +436,8 @@ engine::Routine GameController::LoadTapArea() {
     tTapArea2 = engine::Ref<engine::Transform>(PlaceTapArea(second, transform(), tapArea2OffsetY));
   }
   if (!defaultTheme) {
+    NoteThemeLookup::TintNotes(themeId, boxSquarePrefab, boxSquareLongPrefab);
     const engine::Color colour = PlayerDataPrefs::GetNoteColor(themeId);
-    for (const auto& note : {boxSquarePrefab, boxSquareLongPrefab})
-      if (BoxBase* box = note ? note->GetComponent<BoxBase>() : nullptr) box->customColor = colour;
     TintFirstLayer(tTapArea.get(), colour);
     TintFirstLayer(tTapArea2.get(), colour);
   }

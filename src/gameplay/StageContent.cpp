@@ -134,6 +134,8 @@ Character* BuildCharacter(const std::string& name, bool hero, engine::Color body
   return character;
 }
 
+Character* BuildHero(engine::Transform* parent) { return BuildCharacter("Hero", true, kHeroColor, parent); }
+
 TextScoreBonusEffect* AddRatingAnchor(engine::Transform* parent) {
   engine::GameObject* anchor = engine::GameObject::New("Rating", parent);
   anchor->transform()->set_localPosition({0, -1, 0});
@@ -258,7 +260,7 @@ void AddStageScript(MapData& stage) {
 MapData* Fill(engine::GameObject& stage) {
   MapData* map = stage.GetComponent<MapData>();
   if (!map) map = stage.AddComponent<MapData>();
-  if (!map->myPlayer) map->myPlayer = engine::Ref<Character>(BuildCharacter("Hero", true, kHeroColor, stage.transform()));
+  if (!map->myPlayer) map->myPlayer = engine::Ref<Character>(BuildHero(stage.transform()));
   if (!map->opPlayer) map->opPlayer = engine::Ref<Character>(BuildCharacter("Rival", false, kRivalColor, stage.transform()));
   if (!map->tapArea) map->tapArea = engine::Ref<engine::GameObject>(BuildTapArea("TapArea", stage.transform()));
   if (!map->textScoreBonusEffect) map->textScoreBonusEffect = engine::Ref<TextScoreBonusEffect>(AddRatingAnchor(stage.transform()));

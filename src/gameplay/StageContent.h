@@ -39,6 +39,8 @@ void BindAction(engine::EventAction<>& event, engine::Object* target, const std:
                 engine::ActionArg argument = {});
 // A placeholder character in the player's (hero) or the opponent's place.
 Character* BuildCharacter(const std::string& name, bool hero, engine::Color body, engine::Transform* parent);
+// The built-in stages' placeholder player character, "Hero" in its place.
+Character* BuildHero(engine::Transform* parent);
 // The rating anchor "Rating" under `parent`, in the built-in popup layout.
 TextScoreBonusEffect* AddRatingAnchor(engine::Transform* parent);
 // The stage's content on `stage`, which carries (or gets) its MapData.

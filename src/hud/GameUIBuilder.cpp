@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/scenes/CommonPopupView.h"
+#include "devtools/FpsCounter.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -230,6 +231,16 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
   return panel;
 }
 
+// The version and frame-rate line in the bottom-left corner; the counter
+// shows it by the player's display settings.
+void BuildFpsCounter(Transform* canvas) {
+  auto* counter = engine::NewUIObject("FpsCounter", canvas, {200, 24}, {-160, -456})->AddComponent<FpsCounter>();
+  engine::Text* text = engine::NewLabel("FpsText", counter->transform(), {200, 24}, {}, "", 16);
+  text->alignment = engine::TextAnchor::MiddleLeft;
+  text->raycastTarget = false;
+  counter->fpsText = engine::Ref<engine::Text>(text);
+}
+
 }  // namespace
 
 void GameUIBuilder::BuildMessages() {
@@ -279,6 +290,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   BuildPausePanel(*hud, root);
   BuildPreGameOver(root);
   BuildReplayScreens(*hud, root);
+  BuildFpsCounter(root);
   BuildMessages();
 
   game.gameUI = hud;

@@ -1,6 +1,7 @@
 // The game executable:
 //   game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]
 //        [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]
+//        [--developer]
 // --song, --difficulty and --bot-play set the play state made for a boot
 // other than "Startup" (a free-play game of that song; "Game" without
 // --song plays "song1", see BootPlayState); an id the catalogue lacks is a
@@ -11,7 +12,9 @@
 // run starts. A run that ends with a game controller live prints the run
 // report's play line after the closing scene line (and, first, its match
 // line when a two-player match was handed over), and one with a play state
-// its selection line (RunReport).
+// its selection line (RunReport). --developer turns on the developer
+// switch (GameConstants::isDeveloperMode) for the whole run and makes the
+// debug commands (DebugList) at start; without it no command exists.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,11 +22,13 @@
 #include <string>
 
 #include "app/BootPlayState.h"
+#include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
+#include "devtools/DebugList.h"
 #include "devtools/HeadlessWallClock.h"
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
@@ -45,7 +50,8 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]\n"
-               "            [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]\n");
+               "            [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]\n"
+               "            [--developer]\n");
 }
 
 int UsageError(const std::string& why) {
@@ -95,6 +101,7 @@ int main(int argc, char** argv) {
   std::string screenshot, songId;
   std::optional<Difficulty> difficulty;
   bool botPlay = false;
+  bool developer = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> std::string {
@@ -130,6 +137,8 @@ int main(int argc, char** argv) {
       botPlay = true;
     } else if (arg == "--input-script") {
       inputScriptPath = value();
+    } else if (arg == "--developer") {
+      developer = true;
     } else {
       Usage();
       return 2;
@@ -174,6 +183,12 @@ int main(int argc, char** argv) {
     // developer scenes that write pictures).
     if (r.headless() && botPlay && screenshot.empty() && !script) engine::Renderer::Get().drawEnabled = false;
     if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
+    // The world has just put every tunable back to its default, and the
+    // first scene is still to come.
+    if (developer) {
+      GameConstants::isDeveloperMode = true;
+      DebugList::Instance();
+    }
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();

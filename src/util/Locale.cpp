@@ -1,6 +1,8 @@
 #include "util/Locale.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/World.h"
 
@@ -52,6 +54,14 @@ std::optional<engine::DateTime> Locale::ParseGeneralDateTime(std::string_view te
   const int second = (text[17] - '0') * 10 + (text[18] - '0');
   if (second > 59) return std::nullopt;
   return parsed->AddSeconds(second);
+}
+
+std::optional<engine::DateTime> Locale::ParseDayFirstDateTime(std::string_view text) {
+  // The general form with the day and the month trading places.
+  if (text.size() != 19 || text[2] != '/') return std::nullopt;
+  std::string monthFirst(text);
+  std::swap_ranges(monthFirst.begin(), monthFirst.begin() + 2, monthFirst.begin() + 3);
+  return ParseGeneralDateTime(monthFirst);
 }
 
 char32_t Locale::ToLower(char32_t c) {

@@ -4,7 +4,9 @@
 // this one, invariant by default:
 //   - numbers: group separator ",", groups of three digits;
 //   - short date "MM/dd/yyyy", general date-time "MM/dd/yyyy HH:mm:ss"
-//     (the short date, a space, the long time), each with a strict parser;
+//     (the short date, a space, the long time), each with a strict parser,
+//     and a strict parser of the day-first date-time "dd/MM/yyyy HH:mm:ss"
+//     that developers type;
 //   - casing: the simple case mapping of Latin letters (ASCII, Latin-1,
 //     Latin Extended-A, and the Vietnamese letters of Latin Extended-B and
 //     Latin Extended Additional), with no Turkic rule: "i" and "I" always
@@ -32,6 +34,7 @@ class Locale {
   static std::optional<engine::DateTime> ParseShortDate(std::string_view text);
   static std::string FormatGeneralDateTime(const engine::DateTime& t);
   static std::optional<engine::DateTime> ParseGeneralDateTime(std::string_view text);
+  static std::optional<engine::DateTime> ParseDayFirstDateTime(std::string_view text);
 
   // One code point; anything outside the mapped letters comes back unchanged.
   static char32_t ToLower(char32_t c);

@@ -514,3 +514,59 @@ TEST_F(InputScriptPlayerTest, ADestroyedPlayerRunsNoMoreLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every touch event of each frame, as "<frame> f<finger> <phase> <x>".
+class PhaseRecorder : public engine::Component {
+  ENGINE_COMPONENT(PhaseRecorder)
+
+ public:
+  std::vector<std::string> events;
+  int frame = 0;
+  int moves = 0;
+
+  void Update() override {
+    ++frame;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+      if (touch.phase == engine::TouchPhase::Stationary) continue;
+      if (touch.phase == engine::TouchPhase::Moved) {
+        ++moves;
+        continue;
+      }
+      events.push_back(std::to_string(frame) + " f" + std::to_string(touch.fingerId) + " " +
+                       (touch.phase == engine::TouchPhase::Began ? "down " : "up ") +
+                       std::to_string(static_cast<int>(std::lround(touch.position.x))));
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(InputScriptPlayerTest, DownMoveAndUpPlayAsOneFingerAcrossLines) {
+  auto* recorder = engine::GameObject::New("Recorder")->AddComponent<PhaseRecorder>();
+  // The move does not hold up the line after it: the tap is a second finger
+  // in the move's frame.
+  Play("down 270 300\nmove 370 300 0.5\ntap-at 10 10\nwait 0.6\nup\n");
+  app_.RunFrame();
+  EXPECT_EQ(engine::Input::GetTouch(0).position.x, 270) << "the move starts in the frame after its line";
+  app_.RunFrames(30);
+  EXPECT_NEAR(engine::Input::GetTouch(0).position.x, 370, 0.01) << "there after 30 frames";
+  app_.RunFrames(20);
+  EXPECT_EQ(recorder->moves, 30) << "one moved event a frame";
+  const std::vector<std::string> expected{"1 f0 down 270", "1 f1 down 10", "2 f1 up 10", "37 f0 up 370"};
+  EXPECT_EQ(recorder->events, expected);
+  EXPECT_TRUE(player_->done());
+}
+
+TEST_F(InputScriptPlayerTest, AMoveDuringASlideStartsWhereTheFingerIsAndAZeroMoveTakesOneFrame) {
+  Play("down 100 100\nmove 200 100 1\nwait 0.5\nmove 100 100 0\nwait 0.1\nup\n");
+  app_.RunFrames(31);
+  const float midway = engine::Input::GetTouch(0).position.x;
+  EXPECT_NEAR(midway, 150, 1) << "half way after half the time";
+  app_.RunFrame();
+  EXPECT_NEAR(engine::Input::GetTouch(0).position.x, 100, 0.01) << "a move of 0 s is there in the next frame";
+  app_.RunFrames(20);
+  EXPECT_EQ(engine::Input::touchCount(), 0);
+  EXPECT_TRUE(player_->done());
+}

@@ -135,6 +135,11 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"key", "input script: line 1: key needs a key name (back)"},
       {"key escape", "input script: line 1: 'escape' is not a key name (back)"},
       {"key back now", "input script: line 1: unexpected 'now' after key"},
+      {"key-down", "input script: line 1: key-down needs a key name (LeftArrow, Alpha1, F1 ...)"},
+      {"key-up leftarrow", "input script: line 1: 'leftarrow' is not a key name (LeftArrow, Alpha1, F1 ...)"},
+      {"key-down None", "input script: line 1: 'None' is not a key name (LeftArrow, Alpha1, F1 ...)"},
+      {"key-down LeftArrow now", "input script: line 1: unexpected 'now' after key-down"},
+      {"console", "input script: line 1: console needs a line to run"},
       // A later bad line fails the whole script, however good the lines before.
       {"tap 0\nwait 1\n\nwait x", "input script: line 4: 'x' is not a time in seconds (a plain decimal number of zero or more)"},
   };
@@ -144,6 +149,21 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
     EXPECT_FALSE(InputScript::Parse(c.text, &error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST(InputScript, KeyDownAndKeyUpNameAKeyAndConsoleTakesTheRestOfTheLine) {
+  std::string error;
+  const std::optional<InputScript> script =
+      InputScript::Parse("key-down LeftArrow\nkey-up Alpha1\nconsole dct 05/03/2024 14:30:00\nkey back\n", &error);
+  ASSERT_TRUE(script) << error;
+  ASSERT_EQ(script->steps().size(), 4u);
+  EXPECT_EQ(script->steps()[0].command, InputScript::Command::KeyDown);
+  EXPECT_EQ(script->steps()[0].key, engine::KeyCode::LeftArrow);
+  EXPECT_EQ(script->steps()[1].command, InputScript::Command::KeyUp);
+  EXPECT_EQ(script->steps()[1].key, engine::KeyCode::Alpha1);
+  EXPECT_EQ(script->steps()[2].command, InputScript::Command::Console);
+  EXPECT_EQ(script->steps()[2].text, "dct 05/03/2024 14:30:00");
+  EXPECT_EQ(script->steps()[3].command, InputScript::Command::Key) << "the one-frame back key stays";
 }
 
 TEST(InputScript, TapAndHoldTakeTheTopHalfsLine) {
@@ -235,5 +255,43 @@ TEST(InputScript, ChooseTakesAPathWordAndAnOptionNumber) {
     SCOPED_TRACE(c.line);
     EXPECT_FALSE(InputScript::Parse(c.line, &error));
     EXPECT_EQ(error, std::string("input script: line 1: ") + c.error);
+  }
+}
+
+TEST(InputScript, DownMoveAndUpAreOneFingerThatStaysDown) {
+  std::string error;
+  auto script = InputScript::Parse("down 270 300\nmove 370 300.5 0.5\nmove 10 0 0\nup\ndown 1 2\nup\n", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& steps = script->steps();
+  ASSERT_EQ(steps.size(), 6u);
+  EXPECT_EQ(steps[0].command, InputScript::Command::Down);
+  EXPECT_EQ(steps[0].x, 270);
+  EXPECT_EQ(steps[0].y, 300);
+  EXPECT_EQ(steps[1].command, InputScript::Command::Move);
+  EXPECT_EQ(steps[1].x, 370);
+  EXPECT_EQ(steps[1].y, 300.5);
+  EXPECT_EQ(steps[1].seconds, 0.5);
+  EXPECT_EQ(steps[2].seconds, 0);
+  EXPECT_EQ(steps[3].command, InputScript::Command::Up);
+
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {"move 370 300 0.5", "input script: line 1: no finger down"},
+      {"up", "input script: line 1: no finger down"},
+      {"down 270 300\nwait 1\ndown 10 10", "input script: line 3: a finger is already down"},
+      {"down 270 300\nup\nup", "input script: line 3: no finger down"},
+      {"down 270", "input script: line 1: down needs y in pixels"},
+      {"down -1 5", "input script: line 1: '-1' is not x in pixels (a plain decimal number of zero or more)"},
+      {"down 1 2\nmove 1 2", "input script: line 2: move needs a time in seconds"},
+      {"down 1 2\nmove 1 2 3 4", "input script: line 2: unexpected '4' after move"},
+      {"down 1 2\nup now", "input script: line 2: unexpected 'now' after up"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(InputScript::Parse(c.text, &error));
+    EXPECT_EQ(error, c.error);
   }
 }

@@ -9,11 +9,13 @@
 #include "devtools/KovraSpriteConverter.h"
 #include "devtools/SpriteSheetPreviewScene.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/XmlDocument.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -62,6 +64,46 @@ TEST(KovraSpriteConverter, FramesAtTheSameWholePixelCornerAreOne) {
   ASSERT_TRUE(sprites);
   EXPECT_EQ(Names(*sprites), (std::vector<std::string>{"a", "b", "c"})) << "the first of each corner stays";
   EXPECT_FLOAT_EQ((*sprites)[0]->rect().x, 10.2f) << "the first frame keeps its own numbers";
+}
+
+TEST(KovraSpriteConverter, AttributeReadersGiveTheValueOrTheDefaultWithNumbersReadWithAPoint) {
+  const auto document =
+      engine::XmlDocument::Parse(R"(<SubTexture name="run" x="10.5" y="-3" width="ten" height=""/>)");
+  ASSERT_TRUE(document);
+  const engine::XmlElement& frame = *document->ElementsNamed("SubTexture").front();
+  EXPECT_EQ(KovraSpriteConverter::GetAttribute(frame, "name", "none"), "run");
+  EXPECT_EQ(KovraSpriteConverter::GetAttribute(frame, "Name", "none"), "none") << "names match exactly";
+  EXPECT_EQ(KovraSpriteConverter::GetFloatAttribute(frame, "x", 7), 10.5f);
+  EXPECT_EQ(KovraSpriteConverter::GetFloatAttribute(frame, "y", 7), -3.0f);
+  EXPECT_EQ(KovraSpriteConverter::GetFloatAttribute(frame, "frameX", 7), 7.0f);
+  EXPECT_FALSE(KovraSpriteConverter::GetFloatAttribute(frame, "width", 7)) << "a word is no number";
+  EXPECT_FALSE(KovraSpriteConverter::GetFloatAttribute(frame, "height", 7)) << "an empty value is no number";
+  EXPECT_TRUE(KovraSpriteConverter::HasAttribute(frame, "height"));
+  EXPECT_FALSE(KovraSpriteConverter::HasAttribute(frame, "rotated"));
+}
+
+TEST(KovraSpriteConverter, RegionsOfNoSizeOrOutsideTheSheetAreSkippedWithAWarningAndEveryNameIsLogged) {
+  HeadlessEngine app;
+  engine::testing::LogCapture log;
+  auto texture = std::make_shared<engine::Texture2D>(64, 512);
+  const auto sprites = KovraSpriteConverter::Convert(
+      texture, Sheet(R"(<SubTexture name="edge" x="-0.5" y="0" width="10" height="10"/>)"
+                     R"(<SubTexture name="edge twin" x="0.7" y="0" width="10" height="10"/>)"
+                     R"(<SubTexture name="flat" x="20" y="0" width="0" height="10"/>)"
+                     R"(<SubTexture name="low" x="30" y="505" width="10" height="10"/>)"
+                     R"(<SubTexture name="wide" x="40" y="0" width="30" height="10"/>)"
+                     R"(<SubTexture name="top" x="0" y="0.2" width="10" height="100"/>)"
+                     R"(<SubTexture name="kept" x="1" y="100" width="10" height="100"/>)"));
+  ASSERT_TRUE(sprites);
+  EXPECT_EQ(Names(*sprites), std::vector<std::string>{"kept"});
+  EXPECT_EQ((*sprites)[0]->rect().y, 312) << "512 - 100 - 100";
+  for (const char* skipped : {"edge", "flat", "low", "wide"})
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, std::string("Sprite sheet region ") + skipped + " skipped"), 1)
+        << skipped;
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "edge twin"), 0) << "a repeated corner is no region to skip";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "region top "), 0) << "corner 0-0 is already taken by edge";
+  for (const char* name : {"edge", "edge twin", "flat", "low", "wide", "top", "kept"})
+    EXPECT_GE(log.Count(engine::LogLevel::Debug, name), 1) << name;
 }
 
 TEST(KovraSpriteConverter, MissingAttributesReadAsZeroOrEmpty) {

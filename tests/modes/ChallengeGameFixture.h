@@ -1,9 +1,11 @@
 #pragma once
-// A challenge game in the real "GameChallenge" (or "GameChallengeDownToUp")
-// scene: a test stage through TestMap whose chart holds two late notes over
-// a silent instrumental, the play state in the challenge mode on song1 of
-// the built-in catalogue, and the sample map's c1 with a1 ("Miss < 3") as
-// the playing pair (none with `withPair` false). A probe on the bus counts
+// A challenge game in the real challenge scene of the challenged mode
+// ("GameChallenge", "GameChallengeDownToUp", "GameChallengeShooting"): a
+// test stage through TestMap whose chart holds two late notes over a silent
+// instrumental, the play state in the challenge mode on song1 of the
+// built-in catalogue, and the sample map's c1 with a1 ("Miss < 3") as the
+// playing pair (another by `challenge` and `achievement`, none with
+// `withPair` false). A probe on the bus counts
 // every activity class the game pushes, and holds them.
 #include <memory>
 #include <string>
@@ -76,6 +78,9 @@ struct Options {
   GameMode challenged = GameMode::FreePlay;
   bool withPair = true;
   std::string eventId = {};
+  // The playing pair of the sample map.
+  std::string challenge = "c1";
+  std::string achievement = "a1";
 };
 
 class ChallengeGame {
@@ -92,14 +97,13 @@ class ChallengeGame {
     level->eventId = options.eventId;
     map = challenge_test::SampleMap();
     if (map && options.withPair) {
-      c1 = challenge_test::ById(*map).at("c1");
-      c1->SetPlaying(challenge_test::AchievementOf(*c1, "a1"));
+      c1 = challenge_test::ById(*map).at(options.challenge);
+      c1->SetPlaying(challenge_test::AchievementOf(*c1, options.achievement));
     }
   }
 
-  std::string SceneName() const {
-    return options_.challenged == GameMode::FreePlayNoteUp ? "GameChallengeDownToUp" : "GameChallenge";
-  }
+  // The challenge scene of the challenged mode.
+  std::string SceneName() const { return LevelController::GetSceneGameChallengeName(); }
 
   // Loads the challenge game scene and runs until it plays.
   bool Start() {

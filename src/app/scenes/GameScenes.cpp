@@ -3,8 +3,11 @@
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
+#include "devtools/DataCheckScene.h"
 #include "devtools/HealthBarAvatarsScene.h"
 #include "devtools/SpriteSheetPreviewScene.h"
+#include "devtools/TestCharacterScene.h"
+#include "devtools/TestMapScene.h"
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/AnimationTool.h"
@@ -25,6 +28,8 @@
 #include "modes/charactertest/LevelSelectCharTestSimulatorV2Scene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
+#include "modes/shooting/GameChallengeShootingScene.h"
+#include "modes/shooting/ShottingGameScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -39,10 +44,11 @@
 
 namespace {
 
-// The two challenge game scenes, in place of start-up's placeholders.
+// The challenge game scenes, in place of start-up's placeholders.
 void RegisterChallengeGameScenes() {
   GameChallengeScene::Register();
   GameChallengeNoteUpScene::Register();
+  GameChallengeShootingScene::Register();
 }
 
 }  // namespace
@@ -53,6 +59,9 @@ void RegisterGameScenes() {
   HealthBarAvatarsScene::Register();
   DNBGenerateDataScene::Register();
   SpriteSheetPreviewScene::Register();
+  DataCheckScene::Register();
+  TestCharacterScene::Register();
+  TestMapScene::Register();
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
@@ -60,6 +69,7 @@ void RegisterGameScenes() {
   FoodGameScene::Register();
   GameCharTestSimulatorScene::Register();
   GameCharTestSimulatorV2Scene::Register();
+  ShottingGameScene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();

@@ -15,6 +15,7 @@
 struct ChallengeGameTraits {
   static constexpr std::string_view kReplayScene = SceneController::SCENE_GAME_CHALLENGE;
   static constexpr bool kLogsBroken = false;
+  static constexpr bool kWritesChallengeMode = false;
 };
 
 class ChallengeGameController : public ChallengeGameProtocol<GameController, ChallengeGameTraits> {

@@ -17,8 +17,10 @@
 // the two reaches GoToResultScreen first is the one shown; later endings,
 // repeated broken activities and CompleteSong change nothing.
 //
-// `Traits` gives the mode's replay scene (kReplayScene) and whether a
-// broken challenge writes the debug line first (kLogsBroken). A concrete
+// `Traits` gives the mode's replay scene (kReplayScene), whether a broken
+// challenge writes the debug line first (kLogsBroken) and whether the start
+// writes the mode Challenge back into the play state after the mode's own
+// start has written its mode there (kWritesChallengeMode). A concrete
 // controller derives from ChallengeGameProtocol<Base, Traits> and declares
 // ENGINE_COMPONENT and its ACTIVITY_HANDLER list.
 #include <memory>
@@ -33,6 +35,8 @@
 #include "achievements/IGameActivityHandler.h"
 #include "achievements/SongFinishedActivity.h"
 #include "achievements/SongProgressActivity.h"
+#include "app/GameMode.h"
+#include "app/LevelController.h"
 #include "app/SceneController.h"
 #include "engine/core/World.h"
 #include "engine/routine/Routine.h"
@@ -86,6 +90,8 @@ class ChallengeGameProtocol : public Base, public IGameActivityHandler {
 
   void Start() override {
     Base::Start();
+    if constexpr (Traits::kWritesChallengeMode)
+      if (LevelController* level = LevelController::ins.get()) level->gameMode = GameMode::Challenge;
     if (GameActivityCenter* center = GameActivityCenter::Instance()) center->Register(*this);
   }
 

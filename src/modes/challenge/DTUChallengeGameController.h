@@ -16,6 +16,7 @@
 struct DTUChallengeGameTraits {
   static constexpr std::string_view kReplayScene = SceneController::SCENE_GAME_CHALLENGE_NOTE_UP;
   static constexpr bool kLogsBroken = true;
+  static constexpr bool kWritesChallengeMode = false;
 };
 
 class DTUChallengeGameController : public ChallengeGameProtocol<DTUGameController, DTUChallengeGameTraits> {
