@@ -208,7 +208,8 @@ TEST(Segment, TheLoadedAudioDrawsItSkipsToItAndStartsTheGame) {
     } else {
       EXPECT_GE(start, 0);
       EXPECT_LE(start, load.length - load.segment);
-      EXPECT_TRUE(end - start >= load.segment || end == load.length) << start << " to " << end;
+      // start + S is a float sum: the difference may fall a rounding short of S.
+      EXPECT_TRUE(end - start >= load.segment - 1e-4f || end == load.length) << start << " to " << end;
     }
     ASSERT_EQ(w.game->skips.size(), 1u);
     EXPECT_FLOAT_EQ(w.game->skips.front(), start) << "the skip goes to the start";
