@@ -23,6 +23,9 @@
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/charactertest/GameCharTestSimulatorScene.h"
+#include "modes/charactertest/GameCharTestSimulatorV2Scene.h"
+#include "modes/charactertest/LevelSelectCharTestSimulatorV2Scene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
@@ -65,6 +68,8 @@ void RegisterGameScenes() {
   TwoJiverGameScene::Register();
   ShottingGameScene::Register();
   FoodGameScene::Register();
+  GameCharTestSimulatorScene::Register();
+  GameCharTestSimulatorV2Scene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();
@@ -80,6 +85,7 @@ void RegisterGameScenes() {
   WeekItemTemplates::Register();
   ModeSelectScene::Register();
   CharacterSelectScene::Register();
+  LevelSelectCharTestSimulatorV2Scene::Register();
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
   EventScene::Register();
