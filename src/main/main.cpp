@@ -8,7 +8,9 @@
 // configuration (which rebuilds the song list and applies its default
 // difficulty) puts them back. --input-script plays a script of taps and waits
 // (InputScript) in a headless run; the whole script is checked before the
-// run starts. A run that ends with a game controller live prints the run
+// run starts, and a run whose script fails (a shot not written, a tap that
+// would land on something other than its target, a line still waiting at
+// the end) exits with 1. A run that ends with a game controller live prints the run
 // report's play line after the closing scene line (and, first, its match
 // line when a two-player match was handed over), and one with a play state
 // its selection line (RunReport).
@@ -205,6 +207,6 @@ int main(int argc, char** argv) {
     if (std::optional<std::string> remote = RunReport::RemoteLine()) std::printf("%s\n", remote->c_str());
   }
   if (unknownSong) return 2;
-  if (scriptPlayer && scriptPlayer->shotFailed()) screenshotFailed = true;
-  return code != 0 ? code : screenshotFailed ? 1 : 0;
+  const bool scriptFailed = scriptPlayer && scriptPlayer->failed();
+  return code != 0 ? code : screenshotFailed || scriptFailed ? 1 : 0;
 }
