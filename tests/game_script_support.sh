@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> ok|down
+#   game_script_support.sh <game> <scripts folder> <fixture folder> ok|down <png_probe>
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
@@ -10,7 +10,7 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-fixture="$3" which="$4"
+fixture="$3" which="$4" probe="$(readlink -f "$5")"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
 scenario=support
@@ -56,6 +56,11 @@ ok)
   in_order "text Canvas/CustomerSupport/SubmitEmail/EmailInput: old@example.com" \
     "toast: Your email is already submitted" "toast: Success!" "toast: Success!"
   expect_pictures contact.png support.png
+  # The contact notice's words; the support screen's panel with the toast of
+  # the feedback sent.
+  expect_shows contact.png "the contact notice" 40 410 500 470 1 1 1 0.05
+  expect_shows support.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
+  expect_shows support.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
   [ "$(record '"method":"GET"' "\"path\":\"/s/$scenario/geo/json\"")" -eq 1 ] || fail "not one geo lookup"
   [ "$(record "\"path\":\"/s/$scenario/geo/json\"" cloudtoken)" -eq 0 ] || fail "the geo lookup carried a token"
   [ "$(record '"method":"GET"' "/supporter/user-information")" -eq 1 ] || fail "not one user-information request"
@@ -70,6 +75,6 @@ down)
     "text Canvas/CustomerSupport/SubmitFeedback/FeedbackInput: Zoë: notes drift on week 2" \
     "text Canvas/CustomerSupport/SubmitEmail/EmailInput: zoe.new@example.com"
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> ok|down" ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> ok|down <png_probe>" ;;
 esac
 echo "PASS"
