@@ -26,9 +26,9 @@ case "$4" in
     [ "$(collections)" = 1 ] || fail "$event logged $(collections) times, expected once"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
     # The third notification (the file's order: first_win, hidden_song_one,
-    # clear_song1_normal), 120 below the second, without a second icon.
-    expect_shows achievement-notification.png "the third notification" 40 265 500 365 0.2 0.45 0.3 0.5
-    expect_shows achievement-notification.png "no second icon on the third" 430 285 490 345 0.2 0.45 0.3 0.9
+    # clear_song1_normal), 104 below the second, without a second icon.
+    expect_shows achievement-notification.png "the third notification" 40 233 500 319 0.2 0.45 0.3 0.5
+    expect_shows achievement-notification.png "no second icon on the third" 430 246 490 306 0.2 0.45 0.3 0.9
     ;;
   misses)
     script_run 60 achievement-song1-misses.txt --scene Game --song song1

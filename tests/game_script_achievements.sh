@@ -44,12 +44,12 @@ case "$which" in
     # Three notifications, one under the other, at the top of the screen;
     # only the second (the hidden achievement over song1's cast) has a second
     # icon.
-    shows achievement-notification.png "the first notification" 40 25 500 125 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the second notification" 40 145 420 245 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the third notification" 40 265 500 365 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "no second icon on the first" 430 45 490 105 0.2 0.45 0.3 0.9
-    shows achievement-notification.png "a second icon on the second" 430 165 490 225 0.2 0.45 0.3 0 0.5
-    shows achievement-notification.png "no second icon on the third" 430 285 490 345 0.2 0.45 0.3 0.9
+    shows achievement-notification.png "the first notification" 40 25 500 111 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the second notification" 40 129 420 215 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the third notification" 40 233 500 319 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "no second icon on the first" 430 38 490 98 0.2 0.45 0.3 0.9
+    shows achievement-notification.png "a second icon on the second" 430 142 490 202 0.2 0.45 0.3 0 0.5
+    shows achievement-notification.png "no second icon on the third" 430 246 490 306 0.2 0.45 0.3 0.9
     [ "$(value AchievementStorage_Collected_first_win)" = 1 ] || fail "first_win is not collected"
     [ "$(value AchievementStorage_Collected_hidden_song_one)" = 1 ] || fail "hidden_song_one is not collected"
     [ "$(value AchievementStorage_Collected_clear_song1_normal)" = 1 ] || fail "clear_song1_normal is not collected"

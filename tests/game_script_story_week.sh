@@ -5,7 +5,8 @@
 # week's coins and unlocks week 2. Checked from outside: exit 0, the scene
 # lines in order, no failed script line, no error before the continue press
 # (week 2's first song is not in the build, so its download may fail after
-# it), the pictures, and the completion, unlock and week best in the store.
+# it), the pictures, the completion, unlock and week best in the store, and
+# the five mode unlocks announced once each.
 #   game_script_story_week.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -32,6 +33,14 @@ expect_shows week-clear.png "Continue" 160 780 380 840 0.157 0.157 0.251 0.8
 expect_shows week-clear.png "the unlocked week" 100 380 440 400 0.973 0.91 0.439 0.04
 
 expect_stored WeekComplete-week1-StoryMode=1 WeekUnlock-week2-StoryMode=1
+
+# Clearing the first week (the remote unlock weeks are 0) announces the five
+# mode unlocks, each once: the tutorial is not waited for.
+for mode in NodeUpModeAchievement ChallengeAchievement SkipstoneModeAchievement ShottingModeAchievement \
+  TwoJiverModeAchievement; do
+  count="$(grep -c "\"ICustomGameEvent:OnCollectedAchievement:$mode\"" "$out/data/analytics.jsonl")"
+  [ "$count" = 1 ] || fail "$mode collected $count times"
+done
 best="$(stored_value high_score_StoryMode_week-week1)"
 [ -n "$best" ] && [ "$best" -gt 0 ] || fail "no week best score for week 1 ($best)"
 cat "$out/stdout"

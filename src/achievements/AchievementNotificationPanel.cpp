@@ -19,7 +19,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kItemSize{480, 110};
+// Nine items (a first story week completes as many) fit the screen's
+// height in the column.
+constexpr Vec2 kItemSize{480, 96};
+constexpr float kItemSpacing = 8;
 
 void BuildItem(Transform* parent) {
   engine::Image* background = PanelParts::NewPicture("Item", parent, kItemSize, {}, Color{0.2f, 0.45f, 0.3f, 0.95f});
@@ -28,8 +31,8 @@ void BuildItem(Transform* parent) {
   item->icon = PanelParts::NewPicture("Icon", at, {80, 80}, {-190, 0}, Color::White());
   item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
   // Between the icons; a long title or text draws smaller rather than losing words.
-  item->txtTitle = PanelParts::ShrinkToFit(PanelParts::NewCaption("Title", at, {290, 36}, {5, 27}, 26), 16);
-  item->txtContent = PanelParts::ShrinkToFit(PanelParts::NewCaption("Content", at, {290, 56}, {5, -19}, 18), 12);
+  item->txtTitle = PanelParts::ShrinkToFit(PanelParts::NewCaption("Title", at, {290, 36}, {5, 22}, 26), 16);
+  item->txtContent = PanelParts::ShrinkToFit(PanelParts::NewCaption("Content", at, {290, 44}, {5, -20}, 18), 12);
 }
 
 }  // namespace
@@ -40,7 +43,7 @@ AchievementNotificationController* AchievementNotificationPanel::Build(Transform
 
   GameObject* items = engine::NewUIObject("Items", panel->transform(), {500, 260});
   auto* column = items->AddComponent<engine::VerticalLayoutGroup>();
-  column->spacing = 10;
+  column->spacing = kItemSpacing;
   column->childAlignment = engine::TextAnchor::UpperCenter;
   column->childControlWidth = column->childControlHeight = false;
   column->childForceExpandWidth = column->childForceExpandHeight = false;
