@@ -42,6 +42,9 @@ void CommonPopupView::Build(Transform* canvas) {
   popup->icon = icon->AddComponent<engine::Image>();
   popup->icon->preserveAspect = true;
   popup->icon->raycastTarget = false;
+  // Shown only with a picture (CommonPopup::SetIcon): a plain message has
+  // no icon, not an empty white square.
+  icon->SetActive(false);
 
   std::array<engine::Ref<engine::Button>*, 4> buttons{&popup->button1, &popup->button2, &popup->button3,
                                                       &popup->button4};
