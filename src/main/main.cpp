@@ -10,10 +10,10 @@
 // (InputScript) in a headless run; the whole script is checked before the
 // run starts, and a run whose script fails (a shot not written, a tap that
 // would land on something other than its target, a line still waiting at
-// the end) exits with 1. A run that ends with a game controller live prints the run
-// report's play line after the closing scene line (and, first, its match
-// line when a two-player match was handed over), and one with a play state
-// its selection line (RunReport).
+// the end) exits with 1. A run that ends with a game controller live prints
+// the run report's play line after the closing scene line (and, first, its
+// match line when a two-player match was handed over), and one with a play
+// state its selection line (RunReport).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
