@@ -7,8 +7,9 @@
 #                                        error lines matching the extended
 #                                        regular expression $allowed_errors,
 #                                        when set, are what the run expects)
-#   expect_script_kept                   (no failed or waiting line, no label
-#                                        that loses text)
+#   expect_script_kept [log]             (no failed or waiting line, no label
+#                                        that loses text, in the log, by
+#                                        default $out/stderr)
 #   script_run_timed <seconds> <script file> [game options...]
 #                                        (script_run, with the wall time of
 #                                        each "log-active" line in $out/beats)
@@ -91,8 +92,9 @@ check_run() {
 # What every scripted run keeps to: each line ran, and every label showed
 # its whole text.
 expect_script_kept() {
-  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
-  grep -q "text does not fit its box" "$out/stderr" && fail "a label loses text"
+  local log="${1:-$out/stderr}"
+  grep -q "input script: line" "$log" && fail "a script line failed or never completed"
+  grep -q "text does not fit its box" "$log" && fail "a label loses text"
   return 0
 }
 
