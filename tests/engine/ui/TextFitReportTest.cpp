@@ -31,6 +31,16 @@ Text* Label(Transform* canvas, Vec2 size, const char* text, int fontSize) {
   return NewLabel("Label", canvas, size, {}, text, fontSize);
 }
 
+// The long text in a 290 x 36 box at 18, allowed down to `minSize`: only a
+// size under 16 fits it.
+Text* BestFitLabel(Transform* canvas, int minSize) {
+  Text* label = Label(canvas, {290, 36}, kLong, 18);
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = minSize;
+  label->resizeTextMaxSize = 18;
+  return label;
+}
+
 TEST(TextFitReport, NamesEachLabelThatLosesTextOnceAndNoOther) {
   const std::string lost = "text does not fit its box: Canvas/Label: \"" + std::string(kLong) + "\"";
   const std::vector<FitCase> cases{
@@ -77,26 +87,8 @@ TEST(TextFitReport, NamesEachLabelThatLosesTextOnceAndNoOther) {
        },
        {},
        {}},
-      {"best fit with a size that fits",
-       [](Transform* c) {
-         Text* label = Label(c, {290, 36}, kLong, 18);
-         label->resizeTextForBestFit = true;
-         label->resizeTextMinSize = 8;
-         label->resizeTextMaxSize = 18;
-         return label;
-       },
-       {},
-       {}},
-      {"best fit with no size that fits",
-       [](Transform* c) {
-         Text* label = Label(c, {290, 36}, kLong, 18);
-         label->resizeTextForBestFit = true;
-         label->resizeTextMinSize = 16;
-         label->resizeTextMaxSize = 18;
-         return label;
-       },
-       {},
-       {lost}},
+      {"best fit with a size that fits", [](Transform* c) { return BestFitLabel(c, 8); }, {}, {}},
+      {"best fit with no size that fits", [](Transform* c) { return BestFitLabel(c, 16); }, {}, {lost}},
   };
   for (const FitCase& c : cases) {
     SCOPED_TRACE(c.what);
