@@ -5,10 +5,11 @@
 # play with a rewarded ad, into song1's game. Checked from outside: exit 0,
 # no error line, the scene lines in order, the selection line, the stored
 # unlock and ad count, the analytics events and the pictures.
-#   game_script_free_play_tabs.sh <game> <scripts folder>
+#   game_script_free_play_tabs.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
+probe="$(readlink -f "$3")"
 # No tutorial game after the first home visit; the song cells with options.
 echo '{"IGTSGIFT": 0, "CSONGOE": 1}' >"$out/data/remote_config.json"
 
@@ -25,5 +26,13 @@ expect_stored "SongOption-FreePlay-song1=1" "ads_song_FreePlay_song1=1"
 expect_analytics "FreePlay:WatchAds:song1" "FreePlay:PlaySong:song1"
 
 expect_pictures tabs-all.png tabs-new.png tabs-week.png song-option.png
+# Each tab marked under its caption as it is chosen, and the popup with its
+# difficulty set to HARD above the line that offers the ad.
+expect_shows tabs-all.png "ALL marked" 5 200 78 205 0.949 0.749 0.2 0.8
+expect_shows tabs-new.png "NEW marked" 87 200 160 205 0.949 0.749 0.2 0.8
+expect_shows tabs-new.png "ALL no longer marked" 5 200 78 205 0.949 0.749 0.2 0 0.05
+expect_shows tabs-week.png "the week's tab marked" 285 200 392 205 0.949 0.749 0.2 0.8
+expect_shows song-option.png "the popup's HARD" 200 515 340 555 1 1 1 0.06
+expect_shows song-option.png "the ad's offer" 80 655 460 685 0.98 0.75 0.25 0.05
 cat "$out/stdout"
 echo "script free play tabs ok"

@@ -24,23 +24,15 @@ namespace {
 constexpr Vec2 kItemSize{480, 96};
 constexpr float kItemSpacing = 8;
 
-// A long title or text shrinks to fit its line instead of losing words.
-engine::Text* FittingCaption(const char* name, Transform* parent, Vec2 size, Vec2 position, int fontSize) {
-  engine::Text* caption = PanelParts::NewCaption(name, parent, size, position, fontSize);
-  caption->resizeTextForBestFit = true;
-  caption->resizeTextMinSize = 12;
-  caption->resizeTextMaxSize = fontSize;
-  return caption;
-}
-
 void BuildItem(Transform* parent) {
   engine::Image* background = PanelParts::NewPicture("Item", parent, kItemSize, {}, Color{0.2f, 0.45f, 0.3f, 0.95f});
   auto* item = background->gameObject()->AddComponent<AchievementNotificationItemController>();
   Transform* at = background->transform();
   item->icon = PanelParts::NewPicture("Icon", at, {80, 80}, {-190, 0}, Color::White());
   item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
-  item->txtTitle = FittingCaption("Title", at, {290, 40}, {15, 20}, 26);
-  item->txtContent = FittingCaption("Content", at, {290, 36}, {15, -22}, 18);
+  // Between the icons; a long title or text draws smaller rather than losing words.
+  item->txtTitle = PanelParts::ShrinkToFit(PanelParts::NewCaption("Title", at, {290, 36}, {5, 22}, 26), 16);
+  item->txtContent = PanelParts::ShrinkToFit(PanelParts::NewCaption("Content", at, {290, 44}, {5, -20}, 18), 12);
 }
 
 }  // namespace

@@ -217,8 +217,12 @@ void TextEngine::Pack(Face& face, char32_t codepoint, GlyphImage& out) {
   penX_ += w + 2 * pad;
   rowHeight_ = std::max(rowHeight_, h + 2 * pad);
   out.page = pages_.back();
+  // The image takes its clear padding along: the rasteriser's edge rule and a
+  // quad at a fractional position then lose at most a clear row or column,
+  // never the ink at the glyph's edge (a capital's foot, an E's bottom bar).
+  out.offset = {out.offset.x - pad, out.offset.y - pad, float(w + 2 * pad), float(h + 2 * pad)};
   float pw = float(page.width()), ph = float(page.height());
-  out.uv = {dx / pw, dy / ph, w / pw, h / ph};
+  out.uv = {(dx - pad) / pw, (dy - pad) / ph, (w + 2 * pad) / pw, (h + 2 * pad) / ph};
 }
 
 const TextEngine::GlyphImage* TextEngine::Glyph(const Font& font, FontStyle style, int size, char32_t codepoint) {
@@ -343,6 +347,7 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
   layout.size = {};
   layout.preferredWidth = layout.preferredHeight = 0;
   layout.truncated = false;
+  layout.fits = true;
   layout.visibleText.clear();
   layout.baseColor = settings.color;
   // Room for every glyph the text can make (and a short line at least), so
@@ -408,15 +413,18 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
     // Largest fitting size: fit is monotonic in size, so bisect.
     size = lo;
     int a = lo, z = hi;
+    bool anyFits = false;
     while (a <= z) {
       int mid = (a + z) / 2;
       if (fits(mid, scratch.trial)) {
         size = mid;
+        anyFits = true;
         a = mid + 1;
       } else {
         z = mid - 1;
       }
     }
+    layout.fits = anyFits;
   }
   Built& built = scratch.built;
   build(size, built);
@@ -458,6 +466,7 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
     }
     if (keep < lines.size()) {
       layout.truncated = true;
+      layout.fits = false;
       lines.resize(keep);
     }
   }
@@ -522,6 +531,13 @@ void SetBaseColor(TextLayout& layout, Color base) {
     if (!g.tagged) g.color = base;
   for (TextRun& run : layout.runs)
     if (!run.tagged) run.color = base;
+}
+
+bool SameLayoutSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
+         a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.horizontalOverflow == b.horizontalOverflow &&
+         a.verticalOverflow == b.verticalOverflow && a.bestFit == b.bestFit && a.bestFitMinSize == b.bestFitMinSize &&
+         a.bestFitMaxSize == b.bestFitMaxSize;
 }
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize) {
