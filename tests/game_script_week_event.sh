@@ -5,10 +5,11 @@
 # rewards received there. Checked from outside: exit 0, no error line, the
 # scene lines in order, the stored week unlock, receipt and item unlock,
 # the analytics events in order and the pictures.
-#   game_script_week_event.sh <game> <scripts folder>
+#   game_script_week_event.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
+probe="$(readlink -f "$3")"
 echo '{"IGTSGIFT": 0, "CSONGOE": 1}' >"$out/data/remote_config.json"
 
 script_run 90 week-event.txt
@@ -25,5 +26,9 @@ receive="$(grep -n '"Event:EventWeek:receive_reward_week_0"' "$out/data/analytic
 [ "$play" -lt "$receive" ] || fail "the receipt was reported before the play"
 
 expect_pictures event.png event-week-done.png event-reward.png event-after.png
+# Week 0's reward shows its picture (a badge on the rewards row), not a
+# white square.
+expect_shows event.png "week 0's reward picture" 243 320 317 394 1 1 1 0 0.5
+expect_shows event.png "the rewards row round week 0's badge" 243 320 250 327 0.24 0.16 0.3 0.9
 cat "$out/stdout"
 echo "script week event ok"
