@@ -35,6 +35,7 @@ esac
 status=$?
 [ $status -eq 0 ] || fail "game exited with $status"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+grep -q "text does not fit its box" "$out/stderr" && fail "a label loses text"
 # The play line: right after the closing scene line, its numbers as the
 # script must leave them.
 check_play() {

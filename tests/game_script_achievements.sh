@@ -36,7 +36,7 @@ case "$which" in
     (cd "$data" && SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 --seconds 60 --data-dir "$data" \
       --input-script "$scripts/achievement-song.txt" >"$out/stdout" 2>"$out/stderr")
     [ $? -eq 0 ] || fail "game exited with an error"
-    grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+    expect_script_kept
     scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
     [ "$scenes" = "Game GameResult " ] || fail "scenes: $scenes"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
@@ -65,7 +65,7 @@ case "$which" in
     (cd "$data" && SDL_AUDIODRIVER=dummy "$game" --headless --scene ModeSelect2 --seconds 30 --data-dir "$data" \
       --input-script "$scripts/achievement-list.txt" >"$out/stdout" 2>"$out/stderr")
     [ $? -eq 0 ] || fail "game exited with an error"
-    grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+    expect_script_kept
     # Rows of 160 from the list's top (pixel 170, 8 apart): the four
     # collected ones (first_win, hidden_song_one, clear_song1_normal,
     # flawless_song1) without their lock, then the top edge of

@@ -59,7 +59,7 @@ download-fail)
     --input-script "$scripts/challenge-download-fail.txt" >"$out/stdout" 2>"$out/stderr")
   [ $? -eq 0 ] || fail "game exited with an error"
   grep "^\[error\]" "$out/stderr" | grep -v "Connection error!!!" | grep -q . && fail "unexpected errors in the log"
-  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  expect_script_kept
   expect_scenes "Startup Home ModeSelect2 Challenge"
   grep -q "^scene: Challenge " "$out/stdout" || fail "the run did not end on Challenge"
   grep -qF "text Canvas/CommonPopup/Container/Panel/Message: Download song fail, Please turn internet connection." \

@@ -37,7 +37,7 @@ caption() { # <picture> <what> <column> <row>: the caption's line holds none of 
 (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 300 --data-dir "$out/data" \
   --input-script "$scripts/mode-locker-unlock.txt" >"$out/stdout" 2>"$out/stderr")
 [ $? -eq 0 ] || fail "game exited with an error"
-grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+expect_script_kept
 expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
 grep -qF "Mode locker ChallengeModeLocker: locked (required week 0, story week 0)" "$out/stderr" ||
   fail "the challenge was not locked on the first visit"

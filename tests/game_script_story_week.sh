@@ -14,7 +14,7 @@ script_setup "$1" "$2"
   --input-script "$scripts/story-week.txt" >"$out/stdout" 2>"$out/stderr")
 status=$?
 [ $status -eq 0 ] || fail "game exited with $status"
-grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+expect_script_kept
 grep -q "input script: shot written to week-clear.png" "$out/stderr" || fail "no week clear picture"
 sed '/input script: shot written to week-clear.png/q' "$out/stderr" | grep -q "^\[error\]" &&
   fail "errors in the log before the continue press"

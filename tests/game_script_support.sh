@@ -46,7 +46,7 @@ run() {
     --input-script "$scripts/$1" >"$out/stdout" 2>"$out/stderr")
   local status=$?
   [ $status -eq 0 ] || fail "game exited with $status"
-  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  expect_script_kept
   return 0
 }
 

@@ -20,6 +20,7 @@ echo '{"TUTOSID": "tutorial"}' >"$out/data/remote_config.json"
 status=$?
 [ $status -eq 0 ] || fail "game exited with $status"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+grep -q "text does not fit its box" "$out/stderr" && fail "a label loses text"
 grep -q "^scene: Game frames: 2400$" "$out/stdout" || fail "the run did not end in Game at frame 2400"
 grep -A1 "^scene: " "$out/stdout" | tail -n 1 | grep -q "^play: state PAUSE_TUTORIAL " ||
   fail "the play line does not say PAUSE_TUTORIAL"

@@ -3,7 +3,9 @@
 # with an input script, and the checks every such run makes from outside.
 #   source script_checks.sh; script_setup <game> <scripts folder>
 #   script_run <seconds> <script file> [game options...]
-#                                        (exit 0, no error, no failed line)
+#                                        (exit 0, no error, expect_script_kept)
+#   expect_script_kept                   (no failed or waiting line, no label
+#                                        that loses text)
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
@@ -41,7 +43,14 @@ script_run() {
   local status=$?
   [ $status -eq 0 ] || fail "game exited with $status"
   grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+  expect_script_kept
+}
+
+# What every scripted run keeps to: each line ran, and every label showed
+# its whole text.
+expect_script_kept() {
   grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  grep -q "text does not fit its box" "$out/stderr" && fail "a label loses text"
   return 0
 }
 

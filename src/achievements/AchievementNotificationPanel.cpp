@@ -27,8 +27,9 @@ void BuildItem(Transform* parent) {
   Transform* at = background->transform();
   item->icon = PanelParts::NewPicture("Icon", at, {80, 80}, {-190, 0}, Color::White());
   item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, {64, 64}, {190, 0}, Color::White());
-  item->txtTitle = PanelParts::NewCaption("Title", at, {290, 40}, {15, 22}, 26);
-  item->txtContent = PanelParts::NewCaption("Content", at, {290, 36}, {15, -22}, 18);
+  // Between the icons; a long title or text draws smaller rather than losing words.
+  item->txtTitle = PanelParts::ShrinkToFit(PanelParts::NewCaption("Title", at, {290, 36}, {5, 27}, 26), 16);
+  item->txtContent = PanelParts::ShrinkToFit(PanelParts::NewCaption("Content", at, {290, 56}, {5, -19}, 18), 12);
 }
 
 }  // namespace

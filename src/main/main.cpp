@@ -37,6 +37,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
+#include "engine/ui/TextFitReport.h"
 #include "main/CommandLine.h"
 #include "online/RemoteConfig.h"
 #include "engine/services/Analytics.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
     UseRemoteConfigUrl();
     ApplyWallClock(wallClock, r.headless());
+    // A headless run is a check as well as a run: it names every label that loses text.
+    if (r.headless()) r.world().Service<engine::TextFitReport>();
     if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);

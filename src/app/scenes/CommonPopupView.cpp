@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/CommonPopup.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 
 using engine::Color;
@@ -50,7 +51,10 @@ void CommonPopupView::Build(Transform* canvas) {
     const std::string name = "Button" + std::to_string(i + 1);
     engine::Button* button = engine::NewButton(name, panel->transform(), {120, 60}, {kButtonX[i], -150}, kButtonColour, "", 22);
     *buttons[i] = button;
-    *captions[i] = button->GetComponentInChildren<engine::Text>();
+    engine::Text* caption = button->GetComponentInChildren<engine::Text>();
+    // Clear of the button's edges; a long caption ("Contact Us") draws smaller.
+    caption->rectTransform()->set_sizeDelta({104, 60});
+    *captions[i] = PanelParts::ShrinkToFit(caption, 14);
   }
   popup->buttonClose = engine::NewButton("Close", panel->transform(), {50, 50}, {235, 185}, kButtonColour, "X", 24);
   container->SetActive(false);

@@ -354,16 +354,19 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
     // Largest fitting size: fit is monotonic in size, so bisect.
     size = lo;
     int a = lo, z = hi;
+    bool anyFits = false;
     while (a <= z) {
       int mid = (a + z) / 2;
       Built trial;
       if (fits(mid, trial)) {
         size = mid;
+        anyFits = true;
         a = mid + 1;
       } else {
         z = mid - 1;
       }
     }
+    layout.fits = anyFits;
   }
   built = build(size);
   layout.fontSizeUsed = size;
@@ -395,6 +398,7 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
     }
     if (keep < lines.size()) {
       layout.truncated = true;
+      layout.fits = false;
       lines.resize(keep);
     }
   }
@@ -442,6 +446,13 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
     y += out.height;
   }
   return layout;
+}
+
+bool SameLayoutSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
+         a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.horizontalOverflow == b.horizontalOverflow &&
+         a.verticalOverflow == b.verticalOverflow && a.bestFit == b.bestFit && a.bestFitMinSize == b.bestFitMinSize &&
+         a.bestFitMaxSize == b.bestFitMaxSize;
 }
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize) {

@@ -21,6 +21,9 @@
 // - bestFit: the largest whole size between bestFitMinSize and
 //   bestFitMaxSize at which every line fits in the box (width and height);
 //   the minimum when none fits. The size used is in `fontSizeUsed`.
+// - `fits` says whether the text kept every line and, with bestFit, whether
+//   some size of the range fit; lines that run past the box under an
+//   Overflow mode do not count against it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,11 +91,17 @@ struct TextLayout {
   float preferredWidth = 0, preferredHeight = 0;
   // Lines were dropped by truncation.
   bool truncated = false;
+  // No line was dropped and, with best fit, a size of the range fit.
+  bool fits = true;
   // The visible text (tags removed) of the kept lines, '\n' between lines,
   // and the same split where the colour changes.
   std::string visibleText;
   std::vector<TextRun> runs;
 };
+
+// Whether two settings lay a text out alike: all but the colour, which does
+// not change where anything goes.
+bool SameLayoutSettings(const TextSettings& a, const TextSettings& b);
 
 // Lays out a text in a box of `boxSize` with the current world's text engine.
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize);
