@@ -6,10 +6,11 @@
 # lines in order, no failed script line, no error before the continue press
 # (week 2's first song is not in the build, so its download may fail after
 # it), the pictures, and the completion, unlock and week best in the store.
-#   game_script_story_week.sh <game> <scripts folder>
+#   game_script_story_week.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
+probe="$(readlink -f "$3")"
 (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 150 --data-dir "$out/data" \
   --input-script "$scripts/story-week.txt" >"$out/stdout" 2>"$out/stderr")
 status=$?
@@ -22,6 +23,9 @@ sed '/input script: shot written to week-clear.png/q' "$out/stderr" | grep -q "^
 expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
 
 expect_pictures week-select.png week-clear.png
+# The week clear's best score (its yellow, #FBEF73) shows 6 s after the
+# panel, clear of the notifications and the reward popup.
+expect_shows week-clear.png "the week's best score" 240 210 459 239 0.984 0.937 0.451 0.03
 
 expect_stored WeekComplete-week1-StoryMode=1 WeekUnlock-week2-StoryMode=1
 best="$(stored_value high_score_StoryMode_week-week1)"
