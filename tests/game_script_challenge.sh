@@ -103,6 +103,10 @@ broken)
   grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 1 result CHALLENGE_BROKEN coins 0" \
     "$out/stdout" || fail "no closing challenge line of the break"
   expect_pictures challenge-broken.png challenge-broken-map.png
+  # The first row (on the card at 189..351 x 168..246) shows its ad mark
+  # (orange) at its right end, clear of its title.
+  expect_shows challenge-broken-map.png "the first row's ad mark" 334 195 348 209 1 0.6 0.1 0.8
+  expect_shows challenge-broken-map.png "the first row's title clear of its mark" 226 192 332 244 1 0.6 0.1 0 0
   ;;
 *) fail "unknown run $which" ;;
 esac
