@@ -67,6 +67,8 @@ download-fail)
   expect_analytics "DownloadSongFail:song2"
   grep -qx "challenge: c2 achievement a2 mode FreePlay got-over 0 by-ads 0" "$out/stdout" || fail "no challenge line"
   expect_pictures challenge-download-fail.png
+  # The popup's no-network picture (its red bar) above the message.
+  expect_shows challenge-download-fail.png "the no-network picture" 230 310 310 390 0.9 0.15 0.15 0.05
   ;;
 win)
   script_run 90 challenge-win.txt
