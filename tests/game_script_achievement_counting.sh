@@ -17,12 +17,12 @@ expect_stored AchievementStorage_Collected_flawless_song1=1 AchievementCounterKe
 [ -z "$(stored_value AchievementStorage_Collected_win_song1_thrice)" ] || fail "win_song1_thrice is collected"
 expect_analytics "ICustomGameEvent:OnCollectedAchievement:flawless_song1"
 expect_pictures achievements.png
-grep -qF "input script: text Canvas/AchievementCenter/List/Content/win_song1_thrice/Progress/Detail: 1 / 2" "$out/stderr" ||
-  fail "the counting row does not read 1 / 2"
+grep -qF "input script: text Canvas/AchievementCenter/List/Content/win_song1_thrice/Progress/Detail: 1 / 3" "$out/stderr" ||
+  fail "the counting row does not read 1 / 3"
 # Rows of 160 from the list's top (pixel 170, 8 apart): the four collected
 # ones (first_win, hidden_song_one, clear_song1_normal, flawless_song1)
 # without their lock, flawless_song1 the fourth, then song_one_three locked.
-# "win_song1_thrice" (1 / 2) is the seventh row, below the list's bottom;
+# "win_song1_thrice" (1 / 3) is the seventh row, below the list's bottom;
 # its line is checked by the list's own tests and its counter above.
 expect_shows achievements.png "no lock on the fourth row" 420 686 500 706 0.5 0.1 0.15 0 0.05
 expect_shows achievements.png "the lock on the fifth row" 420 850 500 857 0.5 0.1 0.15 0.4

@@ -87,6 +87,11 @@ case "$which" in
     shows achievement-list.png "the lock on the fifth row" 420 850 500 857 0.5 0.1 0.15 0.4
     shows achievement-list.png "no bar on the first row" 145 307 235 317 0.3 0.85 0.4 0 0.02
     shows achievement-list.png "no bar on the fourth row" 145 811 235 821 0.3 0.85 0.4 0 0.02
+    # The row's tap opened the free-play list searching for its song: the
+    # box holds the name and one row stands.
+    shows achievement-search.png "the search box" 400 157 535 205 0.93 0.93 0.93 0.7
+    shows achievement-search.png "song1's row" 5 245 535 535 0.16 0.24 0.38 0.4
+    shows achievement-search.png "no second row" 5 545 535 835 0.16 0.24 0.38 0 0.01
     [ "$(value LevelSelect2subScene)" = "" ] || fail "the search request is still stored: $(value LevelSelect2subScene)"
     for item in Achievement FreePlay; do
       grep -q "INavigationMenu:click:$item" "$data/analytics.jsonl" || fail "no navigation event for $item"

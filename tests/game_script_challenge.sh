@@ -48,6 +48,10 @@ start)
     fail "not one start event"
   grep -q '"Ads:ShowAds:' "$out/data/analytics.jsonl" && fail "an interstitial was shown"
   expect_pictures challenge-roadmap.png challenge-detail.png
+  # The road map's links and its first card open, the next one locked.
+  expect_shows challenge-roadmap.png "the links" 100 436 440 443 0.96 0.78 0.3 0.5
+  expect_shows challenge-roadmap.png "the first card" 190 192 350 244 0.7 0.7 0.72 0.4
+  expect_shows challenge-roadmap.png "the next card locked" 240 284 300 298 0.93 0.93 0.95 0.05
   # The detail panel: the free-play tab's highlight bar shows, the note-up tab's does not,
   # and the hard, easy and hell marks stay hidden (only "Normal" is written there).
   expect_shows challenge-detail.png "free play highlighted" 45 635 145 639 0.95 0.8 0.3 0.8
@@ -69,6 +73,10 @@ download-fail)
   expect_pictures challenge-download-fail.png
   # The popup's no-network picture (its red bar) above the message.
   expect_shows challenge-download-fail.png "the no-network picture" 230 310 310 390 0.9 0.15 0.15 0.05
+  expect_shows challenge-download-fail.png "the failure's message" 40 375 500 505 1 1 1 0.04
+  # Its two buttons side by side in the middle, none at the left.
+  expect_shows challenge-download-fail.png "its buttons" 146 635 394 685 0.251 0.2 0.4 0.6
+  expect_shows challenge-download-fail.png "no button at the left" 15 600 140 700 0.251 0.2 0.4 0 0
   ;;
 win)
   script_run 90 challenge-win.txt
@@ -87,6 +95,10 @@ win)
     fail "no closing challenge line of the win"
   expect_stored "PlayerCoin=$((100 + 20))"
   expect_pictures challenge-live.png challenge-win.png challenge-after-win.png
+  expect_shows challenge-live.png "the green live condition" 205 180 335 210 0 1 0 0.04
+  # Back on the map: the won challenge's icon in colour, the next card open.
+  expect_shows challenge-after-win.png "the won challenge's icon" 196 199 232 237 0.95 0.55 0.3 0.25
+  expect_shows challenge-after-win.png "the next card unlocked" 240 284 300 298 0.93 0.93 0.95 0 0.001
   # The panel's buttons: Home and Next; neither Replay (below Home) nor
   # unlock-and-next (below Next).
   expect_shows challenge-win.png "the home button" 40 575 240 625 0.25 0.25 0.35 0.5
@@ -109,6 +121,10 @@ broken)
   # (orange) at its right end, clear of its title.
   expect_shows challenge-broken-map.png "the first row's ad mark" 334 195 348 209 1 0.6 0.1 0.8
   expect_shows challenge-broken-map.png "the first row's title clear of its mark" 226 192 332 244 1 0.6 0.1 0 0
+  expect_shows challenge-broken.png "CHALLENGE BROKEN" 60 100 480 140 1 0 0 0.1
+  expect_shows challenge-broken.png "the ad to get over" 165 572 375 628 0.2 0.2 0.27 0.7
+  expect_shows challenge-broken-map.png "the got-over challenge's icon" 196 199 232 237 0.95 0.55 0.3 0.25
+  expect_shows challenge-broken-map.png "the next card unlocked" 240 284 300 298 0.93 0.93 0.95 0 0.001
   ;;
 *) fail "unknown run $which" ;;
 esac

@@ -16,8 +16,7 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-fixture="$3"
-probe="$(readlink -f "$4")"
+fixture="$3" probe="$(readlink -f "$4")"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
 export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
@@ -69,6 +68,8 @@ export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
 fresh_folder
 run cloud-banners.txt
 expect_pictures cloud-home.png cloud-login.png cloud-strip.png support.png
+expect_shows cloud-home.png "the full-screen banner's caption" 180 610 360 670 1 1 1 0.06
+expect_shows cloud-home.png "its Play button" 155 735 385 805 0.25 0.45 0.85 0.8
 texts="$(sed -n 's/.*input script: text Canvas\/HomeCloudBanner\/Content: \(.*\)$/\1/p' "$out/stderr" | tr '\n' '|')"
 [ "$texts" = "Beat Tiles|Piano Steps|" ] || fail "home banner captions: $texts"
 expect_log "On banner clicked: home-banner, Y2"
@@ -112,6 +113,9 @@ export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
 fresh_folder
 run cloud-force-update.txt
 expect_pictures force-update.png
+expect_shows force-update.png "the update's picture" 150 200 390 440 0.502 0.502 0.502 0.9
+expect_shows force-update.png "its message" 50 510 490 570 1 1 1 0.06
+expect_shows force-update.png "its Update button" 145 670 395 750 0.196 0.353 0.667 0.8
 [ "$(grep -cF "LinkOpener: would open https://store.example.com/rhythm-battle" "$out/stderr")" -eq 2 ] ||
   fail "the update link was not opened twice"
 expect_requests "GET /s/cloud-update/adsBanners?gamePackageId=com.example.rhythmbattle&os=android 

@@ -25,5 +25,15 @@ expect_pictures home.png modeselect.png songlist.png game.png
 expect_shows songlist.png "the disc's record" 50 310 140 400 0.08 0.08 0.1 0.3
 expect_shows songlist.png "the disc's label" 88 345 102 365 0.92 0.4 0.65 0.5
 expect_shows songlist.png "the row round the disc" 52 312 60 320 0.16 0.24 0.4 0.9
+# What the pictures show: home's play button and the login popup's Close;
+# mode select's difficulty stepped up to HARD; song1's row with character 2
+# framed and character 1 not; song1's stage behind the lanes.
+expect_shows home.png "the play button" 190 480 350 640 0.06 0.55 0.26 0.15
+expect_shows home.png "the login popup's Close" 290 378 470 432 0.251 0.2 0.4 0.8
+expect_shows modeselect.png "HARD" 200 160 340 200 1 1 1 0.06
+expect_shows songlist.png "character 2 framed" 122 427 218 523 0.871 0.882 0.906 0.12
+expect_shows songlist.png "character 1 unframed" 25 428 115 520 0.871 0.882 0.906 0 0.01
+expect_shows game.png "the first lane" 15 672 118 775 0.36 0.17 0.43 0.9
+expect_shows game.png "song1's stage" 0 380 539 510 0.35 0.43 0.33 0.4
 cat "$out/stdout"
 echo "script free play ok"

@@ -34,5 +34,13 @@ expect_shows song-option.png "player 1's face across the shortcut row's line" 11
 expect_shows song-option.png "no shortcut button over the faces" 100 195 440 315 0.467 0.431 0.573 0 0
 expect_shows song-option.png "the boosts row dimmed" 120 895 200 935 0.082 0.114 0.192 0.8
 expect_shows song-option.png "no bright boost button" 10 895 530 935 0.208 0.286 0.482 0 0
+# Each tab marked under its caption as it is chosen, and the popup with its
+# difficulty set to HARD above the line that offers the ad.
+expect_shows tabs-all.png "ALL marked" 5 200 78 205 0.949 0.749 0.2 0.8
+expect_shows tabs-new.png "NEW marked" 87 200 160 205 0.949 0.749 0.2 0.8
+expect_shows tabs-new.png "ALL no longer marked" 5 200 78 205 0.949 0.749 0.2 0 0.05
+expect_shows tabs-week.png "the week's tab marked" 285 200 392 205 0.949 0.749 0.2 0.8
+expect_shows song-option.png "the popup's HARD" 200 515 340 555 1 1 1 0.06
+expect_shows song-option.png "the ad's offer" 80 655 460 685 0.98 0.75 0.25 0.05
 cat "$out/stdout"
 echo "script free play tabs ok"

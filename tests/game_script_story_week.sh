@@ -5,7 +5,8 @@
 # week's coins and unlocks week 2. Checked from outside: exit 0, the scene
 # lines in order, no failed script line, no error before the continue press
 # (week 2's first song is not in the build, so its download may fail after
-# it), the pictures, and the completion, unlock and week best in the store.
+# it), the pictures, the completion, unlock and week best in the store, and
+# the five mode unlocks announced once each.
 #   game_script_story_week.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -28,8 +29,23 @@ expect_shows week-select.png "week 1's character" 0 0 539 959 0.95 0.55 0.3 0.00
 # The week clear's best score (its yellow, #FBEF73) shows 6 s after the
 # panel, clear of the notifications and the reward popup.
 expect_shows week-clear.png "the week's best score" 240 210 459 239 0.984 0.937 0.451 0.03
+# Week 1's tracks, its start button and its node on the map; the week clear
+# panel's Continue and the line announcing the week it unlocks.
+expect_shows week-select.png "week 1's tracks" 100 385 320 465 1 1 1 0.02
+expect_shows week-select.png "the start button" 180 595 360 655 0.196 0.157 0.314 0.8
+expect_shows week-select.png "week 1's node" 55 748 175 868 1 0.929 0.451 0.2
+expect_shows week-clear.png "Continue" 160 780 380 840 0.157 0.157 0.251 0.8
+expect_shows week-clear.png "the unlocked week" 100 380 440 400 0.973 0.91 0.439 0.04
 
 expect_stored WeekComplete-week1-StoryMode=1 WeekUnlock-week2-StoryMode=1
+
+# Clearing the first week (the remote unlock weeks are 0) announces the five
+# mode unlocks, each once: the tutorial is not waited for.
+for mode in NodeUpModeAchievement ChallengeAchievement SkipstoneModeAchievement ShottingModeAchievement \
+  TwoJiverModeAchievement; do
+  count="$(grep -c "\"ICustomGameEvent:OnCollectedAchievement:$mode\"" "$out/data/analytics.jsonl")"
+  [ "$count" = 1 ] || fail "$mode collected $count times"
+done
 best="$(stored_value high_score_StoryMode_week-week1)"
 [ -n "$best" ] && [ "$best" -gt 0 ] || fail "no week best score for week 1 ($best)"
 cat "$out/stdout"

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> ok|down
+#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|hang
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
 # with the new address and one feedback of kind 1 in UTF-8.
 # down (scenario support-down): both failure toasts, both panels still open.
+# hang (scenario sup-hang, the user information 10 s late): the e-mail
+# panel's wait given up by the overlay's Close and by the back key, each
+# with the failure toast; the panel stays shut and no quit confirmation
+# opens (the unit suite checks that the toast comes in the frame of the
+# press).
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-fixture="$3" which="$4"
+fixture="$3" probe="$(readlink -f "$4")" which="$5"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
 scenario=support
 [ "$which" = down ] && scenario=support-down
+[ "$which" = hang ] && scenario=sup-hang
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
@@ -22,6 +28,8 @@ export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
 export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001"
 export GAME_SUPPORTER_CLOUD_TOKEN="00000000-0000-0000-0000-000000000002"
 export GAME_BACKEND_TIMEOUT_SECONDS=2
+# The wait must still run when the player gives it up.
+[ "$which" = hang ] && export GAME_BACKEND_TIMEOUT_SECONDS=30
 
 # Lines of the record for this scenario holding every given text.
 record() {
@@ -56,6 +64,11 @@ ok)
   in_order "text Canvas/CustomerSupport/SubmitEmail/EmailInput: old@example.com" \
     "toast: Your email is already submitted" "toast: Success!" "toast: Success!"
   expect_pictures contact.png support.png
+  # The contact notice's words; the support screen's panel with the toast of
+  # the feedback sent.
+  expect_shows contact.png "the contact notice" 40 410 500 470 1 1 1 0.05
+  expect_shows support.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
+  expect_shows support.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
   [ "$(record '"method":"GET"' "\"path\":\"/s/$scenario/geo/json\"")" -eq 1 ] || fail "not one geo lookup"
   [ "$(record "\"path\":\"/s/$scenario/geo/json\"" cloudtoken)" -eq 0 ] || fail "the geo lookup carried a token"
   [ "$(record '"method":"GET"' "/supporter/user-information")" -eq 1 ] || fail "not one user-information request"
@@ -70,6 +83,17 @@ down)
     "text Canvas/CustomerSupport/SubmitFeedback/FeedbackInput: Zoë: notes drift on week 2" \
     "text Canvas/CustomerSupport/SubmitEmail/EmailInput: zoe.new@example.com"
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> ok|down" ;;
+hang)
+  run support-hang.txt
+  [ "$(grep -c "toast: Submit failed, please try again!" "$out/stderr")" -eq 2 ] ||
+    fail "not one failure toast per way out"
+  [ "$(grep -c "input script: active Canvas/CustomerSupport/SubmitEmail 0" "$out/stderr")" -eq 2 ] ||
+    fail "the e-mail panel opened"
+  grep -q "input script: active Canvas/ExitGamePopup/gShow 0" "$out/stderr" ||
+    fail "the back key opened the quit confirmation"
+  expect_pictures support-hang.png
+  expect_shows support-hang.png "the overlay's Close" 180 575 360 625 0.25 0.2 0.4 0.5
+  ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang" ;;
 esac
 echo "PASS"

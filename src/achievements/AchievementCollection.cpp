@@ -15,18 +15,25 @@ std::vector<std::shared_ptr<BaseAchievement>> AchievementCollection::AllAchievem
   return all;
 }
 
-AchievementList AchievementCollection::UncollectedAchievements() const {
-  AchievementList result;
+std::vector<std::shared_ptr<BaseAchievement>> AchievementCollection::Uncollected() const {
+  std::vector<std::shared_ptr<BaseAchievement>> result;
   for (const auto& achievement : AllAchievements())
     if (achievement && !achievement->Collected()) result.push_back(achievement);
   return result;
 }
 
-AchievementList AchievementCollection::Match(const IGameActivity& activity) const {
+AchievementList AchievementCollection::UncollectedAchievements() const {
+  const auto uncollected = Uncollected();
+  return {uncollected.begin(), uncollected.end()};
+}
+
+AchievementList AchievementCollection::Match(const IGameActivity& activity,
+                                             const BaseAchievement::CollectingHook& beforeCollected) const {
   AchievementList completed;
   // Read once: what completes during the call stays in the list.
-  for (const auto& achievement : UncollectedAchievements()) {
+  for (const auto& achievement : Uncollected()) {
     try {
+      const BaseAchievement::CollectingScope scope(*achievement, beforeCollected);
       if (achievement->Match(&activity)) completed.push_back(achievement);
     } catch (const std::exception& error) {
       engine::Log::Error("Achievement " + achievement->Id() + ": " + error.what());

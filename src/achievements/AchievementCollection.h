@@ -21,9 +21,14 @@ class AchievementCollection {
   // The uncollected achievements the activity completes in this call, in
   // collection order. Each is asked once; one that raises an error is
   // logged and counted as not completed, and the others are still asked.
-  AchievementList Match(const IGameActivity& activity) const;
+  // `beforeCollected` runs for each, right before its collected mark.
+  AchievementList Match(const IGameActivity& activity,
+                        const BaseAchievement::CollectingHook& beforeCollected = {}) const;
 
   std::vector<std::shared_ptr<BaseAchievement>> allAchievements;
+
+ private:
+  std::vector<std::shared_ptr<BaseAchievement>> Uncollected() const;
 };
 
 namespace engine {

@@ -8,9 +8,12 @@
 // on the activity hub's kept object, not here: a player who leaves the
 // result scene within the 4 s still gets what the scene collected, handed
 // to the reward system of that moment, or to the next one made when the
-// scene left has none.
+// scene left has none. What is owed is saved before each collected mark
+// (OwedRewardGrants), so a game that ends before the grant hands it to the
+// first reward system of the next start.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "achievements/AchievementCollection.h"
 #include "achievements/AchievementNotificationController.h"
@@ -41,7 +44,7 @@ class AchievementEventHandler : public engine::Component, public IGameActivityHa
   std::shared_ptr<AchievementCollection> achievementCollection;
 
  private:
-  static void GrantWhenRewardSystemExists(RewardList rewards);
+  static void GrantWhenRewardSystemExists(std::vector<std::string> achievementIds);
 
   ActivityHandlerId id_;
 };

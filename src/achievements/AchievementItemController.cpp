@@ -131,7 +131,14 @@ void AchievementItemController::OnClick() {
   }
   if (auto mode = First<GameModeFilter>(filters)) target = mode->playedInMode ? mode->gameMode : GameMode::FreePlay;
 
+  if (target != GameMode::FreePlay && target != GameMode::StoryMode) return;
+  // Checked before anything is written: a refused tap must not leave a
+  // search or a week behind for the next visit.
   auto* screen = dynamic_cast<ModeSelectController*>(SceneController::ins.get());
+  if (!screen) {
+    engine::Log::Warning("Achievement " + id + ": the scene controller is not the mode-select screen; nothing opens");
+    return;
+  }
   if (target == GameMode::FreePlay) {
     LevelController* level = LevelController::ins.get();
     std::shared_ptr<Song> song = !songMissing && !songId.empty() && level ? level->GetSong(songId) : nullptr;
@@ -142,17 +149,9 @@ void AchievementItemController::OnClick() {
     } else if (songMissing || !songId.empty()) {
       engine::Log::Warning("Achievement " + id + ": song " + songId + " not found");
     }
-    if (!screen) {
-      engine::Log::Warning("Achievement " + id + ": the scene controller is not the mode-select screen; nothing opens");
-      return;
-    }
     screen->OnClickFreePlay();
-  } else if (target == GameMode::StoryMode) {
+  } else {
     if (LevelController* level = LevelController::ins.get()) level->currentWeek = week;
-    if (!screen) {
-      engine::Log::Warning("Achievement " + id + ": the scene controller is not the mode-select screen; nothing opens");
-      return;
-    }
     screen->OpenSubScreen(std::string(ModeSelectController::SUBSCENE_STORY_MODE));
   }
 }

@@ -35,9 +35,11 @@ struct ItemLook {
   int textFont, textFloor;
 };
 
-// A row across the screen.
-constexpr ItemLook kWide{{480, 110}, {80, 80},  {-190, 0}, {64, 64},  {190, 0}, {290, 36},
-                         {5, 27},    26,        16,        {290, 56}, {5, -19}, 18, 12};
+// A row across the screen; nine of them (a first story week completes as
+// many) fit the screen's height in the column.
+constexpr ItemLook kWide{{480, 96}, {80, 80},  {-190, 0}, {64, 64},  {190, 0}, {290, 36},
+                         {5, 22},   26,        16,        {290, 44}, {5, -20}, 18, 12};
+constexpr float kWideSpacing = 8;
 // A cell of the two-column grid: the second icon in the top right corner,
 // beside the title.
 constexpr ItemLook kCompact{{236, 76}, {48, 48},   {-86, 0},  {26, 26},  {99, 22}, {136, 26},
@@ -61,7 +63,7 @@ GameObject* BuildItems(Transform* panel, Placement placement) {
   GameObject* items = engine::NewUIObject("Items", panel, panel->gameObject()->rectTransform()->sizeDelta());
   if (placement == Placement::Top) {
     auto* column = items->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 10;
+    column->spacing = kWideSpacing;
     column->childAlignment = engine::TextAnchor::UpperCenter;
     column->childControlWidth = column->childControlHeight = false;
     column->childForceExpandWidth = column->childForceExpandHeight = false;

@@ -61,6 +61,7 @@ bool BaseAchievement::PassesFilters(const IGameActivity& activity) {
     passed = filter->Match(activity.ToGameEvent()) && passed;
   }
   if (!passed) return false;
+  if (collecting_) (*collecting_)(*this);
   StoreRegistry::Instance().GetAchievementStore().SetCollected(id);
   return true;
 }

@@ -137,12 +137,12 @@ bool AdsManager::IsReady(const std::optional<AdRef>& ad, AdKind kind) const {
   return ad && engine::Ads::Get().IsReady(kind, ad->unitId);
 }
 
-std::optional<std::string> AdsManager::UnitId(std::string AdsData::*field, int warnBit) {
+std::optional<std::string> AdsManager::UnitId(std::string AdsData::*field, int warnBit, std::string_view kind) {
   std::shared_ptr<AdsData> data = AdsData::Load();
   if (data) return (*data).*field;
   if (!(missingDataWarned_ & warnBit)) {
     missingDataWarned_ |= warnBit;
-    engine::Log::Warning("AdsManager: no ads data; ad requests of this kind are skipped");
+    engine::Log::Warning("AdsManager: no ads data; " + std::string(kind) + " requests are skipped");
   }
   return std::nullopt;
 }
@@ -221,7 +221,7 @@ void AdsManager::OnFullScreenAdClosed() {
 }
 
 void AdsManager::RequestInterstitial() {
-  std::optional<std::string> unitId = UnitId(&AdsData::interstitialUnitId, kInterstitialData);
+  std::optional<std::string> unitId = UnitId(&AdsData::interstitialUnitId, kInterstitialData, "interstitial");
   if (!unitId) return;
   const uint64_t serial = nextSerial_++;
   interstitialAd = AdRef{*unitId, serial};
@@ -348,7 +348,7 @@ void AdsManager::OnRewardedEnded(uint64_t serial) {
 }
 
 void AdsManager::RequestRewardBasedVideo() {
-  std::optional<std::string> unitId = UnitId(&AdsData::rewardedUnitId, kRewardedData);
+  std::optional<std::string> unitId = UnitId(&AdsData::rewardedUnitId, kRewardedData, "rewarded");
   if (!unitId) return;
   const uint64_t serial = nextSerial_++;
   rewardedAd = AdRef{*unitId, serial};
@@ -428,7 +428,8 @@ void AdsManager::ShowRewardedInterstitialAd(std::function<void()> successCb, std
 }
 
 void AdsManager::RequestRewardedInterstitial() {
-  std::optional<std::string> unitId = UnitId(&AdsData::rewardedInterstitialUnitId, kRewardedInterstitialData);
+  std::optional<std::string> unitId =
+      UnitId(&AdsData::rewardedInterstitialUnitId, kRewardedInterstitialData, "rewarded interstitial");
   if (!unitId) return;
   engine::AdsProvider& ads = engine::Ads::Get();
   // The provider keeps one ad per unit and a new load drops the old one's
@@ -493,7 +494,7 @@ void AdsManager::RequestRewardedInterstitial() {
 
 void AdsManager::RequestBanner() {
   if (adsRemoved || bannerView) return;
-  std::optional<std::string> unitId = UnitId(&AdsData::bannerUnitId, kBannerData);
+  std::optional<std::string> unitId = UnitId(&AdsData::bannerUnitId, kBannerData, "banner");
   if (!unitId) return;
   const uint64_t serial = nextSerial_++;
   bannerView = AdRef{*unitId, serial};

@@ -10,7 +10,8 @@
 // banner, an interstitial, a rewarded ad and a rewarded interstitial (only
 // the rewarded ad when "remove_ads" is set) and sets the ads' volume.
 // Each request reads its unit id through AdsData::Load at that moment; with
-// no ads data the request is skipped with one warning per kind.
+// no ads data the request is skipped with one warning per kind ("AdsManager:
+// no ads data; <kind> requests are skipped").
 //
 // Contracts the game relies on:
 // - ShowAdsAndLoading(isMain, cb, cbClose): `cb` runs once, inside the call:
@@ -125,8 +126,9 @@ class AdsManager : public engine::Component {
   void DisplayBanner();
   bool IsStale(const engine::DateTime& stamp) const;
   bool IsReady(const std::optional<AdRef>& ad, engine::AdKind kind) const;
-  // The unit id of a kind from AdsData::Load, or none (warned once per kind).
-  std::optional<std::string> UnitId(std::string AdsData::*field, int warnBit);
+  // The unit id of a kind from AdsData::Load, or none (warned once per kind,
+  // naming it).
+  std::optional<std::string> UnitId(std::string AdsData::*field, int warnBit, std::string_view kind);
   // Runs `step` on the main thread at a later frame, while the manager lives.
   void PostToMain(std::function<void(AdsManager&)> step);
   void HandleEditorKeys();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "engine/assets/Json.h"
@@ -46,6 +47,12 @@ constexpr std::string_view kEnvironmentPrefix = "GAME_";
 
 }  // namespace
 
+// The content file as a world read it first; a new world reads it again.
+struct DeploymentSettings::WorldCopy : engine::WorldService {
+  explicit WorldCopy(engine::World&) {}
+  std::optional<DeploymentSettings> fromFile;
+};
+
 DeploymentSettings::DeploymentSettings() {
   for (const auto& [key, value] : kBuiltIn) values_.emplace(std::string(key), std::string(value));
 }
@@ -54,7 +61,18 @@ std::filesystem::path DeploymentSettings::DefaultFile() {
   return engine::Resources::contentRoot() / "config" / "deployment.json";
 }
 
-DeploymentSettings DeploymentSettings::Load() { return Load(DefaultFile()); }
+DeploymentSettings DeploymentSettings::Load() {
+  engine::World* world = engine::World::Current();
+  if (!world) return Load(DefaultFile());
+  auto& kept = world->Service<WorldCopy>();
+  if (!kept.fromFile) {
+    kept.fromFile = DeploymentSettings();
+    kept.fromFile->ReadFile(DefaultFile());
+  }
+  DeploymentSettings settings = *kept.fromFile;
+  settings.ReadEnvironment();
+  return settings;
+}
 
 DeploymentSettings DeploymentSettings::Load(const std::filesystem::path& file) {
   DeploymentSettings settings;

@@ -33,7 +33,11 @@
 
 class DeploymentSettings {
  public:
-  // The content file (content root + "/config/deployment.json"), then the environment.
+  // The content file (content root + "/config/deployment.json"), then the
+  // environment. The file is read once per world (a request asks several
+  // times): later calls in the same world reuse what the first one read, and
+  // a new world reads it again. The environment, which takes no parsing, is
+  // applied on every call. Without a world the file is read on every call.
   static DeploymentSettings Load();
   // A given file, then the environment (tests).
   static DeploymentSettings Load(const std::filesystem::path& file);
@@ -63,6 +67,8 @@ class DeploymentSettings {
   double BackendTimeoutSeconds() const;
 
  private:
+  struct WorldCopy;
+
   DeploymentSettings();
   void ReadFile(const std::filesystem::path& file);
   void ReadEnvironment();

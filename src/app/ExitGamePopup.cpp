@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "ui/AlphaLoading.h"
 
 void ExitGamePopup::Awake() {
   engine::Ref<ExitGamePopup> self(this);
@@ -13,7 +14,8 @@ void ExitGamePopup::Awake() {
 }
 
 void ExitGamePopup::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Show();
+  // A back press that ends a wait on the loading overlay does only that.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !AlphaLoading::HoldsBackKey()) Show();
 }
 
 void ExitGamePopup::Show() {

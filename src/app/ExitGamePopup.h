@@ -1,5 +1,7 @@
 #pragma once
-// ExitGamePopup: the quit confirmation that the back key (Escape) opens.
+// ExitGamePopup: the quit confirmation that the back key (Escape) opens,
+// unless the press belongs to a wait the loading overlay lets the player
+// give up (AlphaLoading::HoldsBackKey).
 // `gShow` is the visible part, inactive while closed. A back press while it
 // is open keeps it open; only `btnNo` closes it, and `btnYes` asks the
 // engine to quit (the running loop ends after the frame).

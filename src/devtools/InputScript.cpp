@@ -69,6 +69,7 @@ constexpr CommandName kCommands[] = {
     {"choose", InputScript::Command::Choose},
     {"tap-object", InputScript::Command::TapObject},
     {"log-active", InputScript::Command::LogActive},
+    {"key", InputScript::Command::Key},
 };
 
 // "PATH N" of a choose; answers why not.
@@ -165,6 +166,12 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       return std::nullopt;
     case Command::Choose:
       return ReadChoice(command, rest, step);
+    case Command::Key:
+      step.text = std::string(NextWord(rest));
+      if (step.text.empty()) return command + " needs a key name (" + std::string(InputScript::kBackKey) + ")";
+      if (step.text != InputScript::kBackKey)
+        return "'" + step.text + "' is not a key name (" + std::string(InputScript::kBackKey) + ")";
+      break;
     case Command::WaitFor:
     case Command::Press:
     case Command::LogText:

@@ -44,6 +44,7 @@
 //                  the script started
 //   background S   send the application to the background, and S seconds
 //                  of unscaled time later back to the foreground
+//   key back       the back key (Escape) down this frame, up the next
 //   shot FILE      a PNG of this frame
 //   quit           end the run after this frame
 // Times and pixels are plain decimal numbers of zero or more ("2", "0.5",
@@ -61,7 +62,7 @@ class InputScript {
  public:
   enum class Command {
     Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject, LogActive
+    TapObject, LogActive, Key
   };
 
   struct Step {
@@ -72,12 +73,13 @@ class InputScript {
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at: screen pixels, origin bottom left; drag: the move
     std::string text;     // wait-for, press, drag, type, log-text, log-active, tap-object, tap-at (may be
-                          // empty): object path; shot: file; scene: name; wait-log: text
+                          // empty): object path; shot: file; scene: name; wait-log: text; key: the key's name
     std::string typed;    // type: the text typed
     int option = 0;       // choose: the option's position
   };
 
   static constexpr int kLanes = 4;
+  static constexpr std::string_view kBackKey = "back";
   // A script is typed by hand; anything larger is not one.
   static constexpr size_t kMaxBytes = 1 << 20;
 

@@ -111,6 +111,7 @@ void InputScriptPlayer::BeforeInput() {
   LogSceneChange();
   MoveDraggingFingers();
   ReleaseDueFingers();
+  ReleaseBackKey();
   while (!quit_ && !done()) {
     const InputScript::Step& step = script_.steps()[next_];
     if (!waiting_) {
@@ -177,12 +178,30 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return TapObject(step);
     case Command::LogActive:
       return LogActive(step);
+    case Command::Key:
+      return PressBackKey();
     case Command::Quit:
       quit_ = true;
       engine::Application::Quit();
       return true;
   }
   return true;
+}
+
+bool InputScriptPlayer::PressBackKey() {
+  // A press still down from the line before waits for its release, so every
+  // line is a press of its own.
+  if (backKeyDown_) return false;
+  world_.Service<engine::InputSystem>().PushKey(engine::KeyCode::Escape, true, Timestamp());
+  backKeyDown_ = true;
+  backKeyFrame_ = frame_;
+  return true;
+}
+
+void InputScriptPlayer::ReleaseBackKey() {
+  if (!backKeyDown_ || backKeyFrame_ == frame_) return;
+  world_.Service<engine::InputSystem>().PushKey(engine::KeyCode::Escape, false, Timestamp());
+  backKeyDown_ = false;
 }
 
 bool InputScriptPlayer::WaitLog(const InputScript::Step& step) const {

@@ -61,6 +61,9 @@
 // - `tap-object` waits until the object is active, then taps the screen
 //   point of its world position through the main camera, up next frame
 //   (reach as above).
+// - `key back` presses the back key (Escape) for one frame: down in the
+//   frame the line runs, up at the start of the next; a line that comes
+//   while the key is still down waits for that release.
 // - Attaching the player seeds the shared generator (RandomUtil) with
 //   kRandomSeed, so a script plays the same game every run: the lucky star
 //   a health loss may bring would otherwise come at random and could take
@@ -136,6 +139,8 @@ class InputScriptPlayer {
   bool WaitLog(const InputScript::Step& step) const;
   bool Background(const InputScript::Step& step);
   void ReleaseDueFingers();
+  bool PressBackKey();
+  void ReleaseBackKey();
   void LogSceneChange();
   double Now() const;
   double Timestamp() const;
@@ -159,6 +164,8 @@ class InputScriptPlayer {
   mutable std::mutex awaitedLogsLock_;
   int logSink_ = 0;
   bool inBackground_ = false;
+  bool backKeyDown_ = false;
+  int64_t backKeyFrame_ = 0;
   int beforeInputHook_ = 0;
   int afterDrawHook_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "app/GameConstants.h"
 #include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/RichText.h"
 #include "engine/services/Analytics.h"
@@ -18,6 +19,12 @@
 namespace {
 
 constexpr size_t kLongestKey = 12;
+
+// Development mode is a process-wide switch: every world starts without it.
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { RemoteConfig::developmentMode = false; });
+  return true;
+}();
 
 std::string_view TrimBlanks(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n\f\v";

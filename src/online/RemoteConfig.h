@@ -43,7 +43,8 @@ class RemoteConfig : public engine::Component {
   static inline const std::vector<std::string> devOverrideValues{"2.5"};
   // Development mode: the values count as ready at once, "MULTI_CONFIG"
   // reads as empty and the development table answers first. There is no
-  // authoring environment in this game, so it stays false; tests set it.
+  // authoring environment in this game, so it stays false; tests set it,
+  // and every new world starts with it false again.
   static inline bool developmentMode = false;
 
   // Raised on the main thread after each load of remote values into

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/store/PreferenceStore.h"
 #include "online/AnalyticsHub.h"
 
 namespace {
@@ -78,4 +79,23 @@ void AchievementStore::SetCollected(std::string_view achievementId) {
 
 bool AchievementStore::IsCollected(std::string_view achievementId) const {
   return Get<int32_t>(std::string(kCollectedPrefix) + std::string(achievementId), 0) == 1;
+}
+
+void AchievementStore::SetOwedRewards(std::string_view achievementId, std::string_view rewards) {
+  Set(std::string(kOwedRewardsPrefix) + std::string(achievementId), std::string(rewards));
+}
+
+std::optional<std::string> AchievementStore::GetOwedRewards(std::string_view achievementId) const {
+  return Get<std::string>(std::string(kOwedRewardsPrefix) + std::string(achievementId), std::nullopt);
+}
+
+std::vector<std::string> AchievementStore::OwedRewardIds() const {
+  std::vector<std::string> ids;
+  for (const std::string& key : engine::PreferenceStore::Default().Keys())
+    if (key.starts_with(kOwedRewardsPrefix)) ids.push_back(key.substr(kOwedRewardsPrefix.size()));
+  return ids;
+}
+
+void AchievementStore::RemoveOwedRewards(std::string_view achievementId) {
+  Delete(std::string(kOwedRewardsPrefix) + std::string(achievementId));
 }

@@ -4,6 +4,7 @@
 //   "AchievementCounterKey_" + id        int counter (absent 0)
 //   "AchievementStorage_Collected_" + id int, collected only when exactly 1
 //   "NoMissedSongsInWeekKey_" + week     song ids joined with ","
+//   "AchievementOwedRewards_" + id       text, the rewards still owed
 // The week list belongs to the week alone: every achievement id reads and
 // writes the same list. Reading drops empty pieces (",s1,,s2," is s1, s2);
 // a written list holds each id once, in first-added order. An empty song id
@@ -21,6 +22,7 @@ class AchievementStore : public PreferenceStoreBase, public IAchievementStore {
   static constexpr std::string_view kCounterPrefix = "AchievementCounterKey_";
   static constexpr std::string_view kCollectedPrefix = "AchievementStorage_Collected_";
   static constexpr std::string_view kWeekListPrefix = "NoMissedSongsInWeekKey";
+  static constexpr std::string_view kOwedRewardsPrefix = "AchievementOwedRewards_";
 
   AchievementStore() = default;
 
@@ -32,6 +34,10 @@ class AchievementStore : public PreferenceStoreBase, public IAchievementStore {
   void IncrementCounter(std::string_view achievementId) override;
   void SetCollected(std::string_view achievementId) override;
   bool IsCollected(std::string_view achievementId) const override;
+  void SetOwedRewards(std::string_view achievementId, std::string_view rewards) override;
+  std::optional<std::string> GetOwedRewards(std::string_view achievementId) const override;
+  std::vector<std::string> OwedRewardIds() const override;
+  void RemoveOwedRewards(std::string_view achievementId) override;
 
  private:
   static std::string WeekKey(int32_t week);

@@ -1,7 +1,10 @@
 #pragma once
-// IAchievementStore: achievement counters, collected flags and, per story
-// week, the songs finished without breaking a miss condition.
+// IAchievementStore: achievement counters, collected flags, per story week
+// the songs finished without breaking a miss condition, and the reward
+// grants still owed for collected achievements (kept as their owner encodes
+// them, one entry per achievement id).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,4 +21,9 @@ class IAchievementStore : public virtual IPreferenceStore {
   virtual void IncrementCounter(std::string_view achievementId) = 0;
   virtual void SetCollected(std::string_view achievementId) = 0;
   virtual bool IsCollected(std::string_view achievementId) const = 0;
+  virtual void SetOwedRewards(std::string_view achievementId, std::string_view rewards) = 0;
+  virtual std::optional<std::string> GetOwedRewards(std::string_view achievementId) const = 0;
+  // The ids with an owed entry, in key order.
+  virtual std::vector<std::string> OwedRewardIds() const = 0;
+  virtual void RemoveOwedRewards(std::string_view achievementId) = 0;
 };

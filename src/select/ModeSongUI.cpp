@@ -1,6 +1,5 @@
 #include "select/ModeSongUI.h"
 
-#include "ads/AdsManager.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "select/SongGameEntry.h"
@@ -22,16 +21,4 @@ void ModeSongUI::LoadGameScene() {
   StartCoroutine(SongGameEntry::LoadSceneWithProgress(std::string(Cell().gameScene)));
 }
 
-void ModeSongUI::_viewAdsToUnlock() {
-  AdsManager* ads = AdsManager::ins.get();
-  if (!ads) {
-    SongGameEntry::NoAdsAvailable();
-    return;
-  }
-  engine::Ref<ModeSongUI> self(this);
-  ads->ShowRewardedAd(
-      [self] {
-        if (ModeSongUI* cell = self.get()) cell->OnUnlockAdRewarded(cell->Cell().watchAdsEvent);
-      },
-      [] { SongGameEntry::NoAdsAvailable(); }, {}, true);
-}
+void ModeSongUI::_viewAdsToUnlock() { ShowUnlockAd(Cell().watchAdsEvent); }

@@ -15,7 +15,8 @@
 // - a rewarded ad counts one more ad in the mode and, at the last one,
 //   unlocks the song in the mode; every watched ad plays the song and sends
 //   `watchAdsEvent` + id. No ad: SongGameEntry::NoAdsAvailable, nothing
-//   counted; a skipped ad does nothing.
+//   counted; a skipped ad does nothing. As on the free-play cell, the ad is
+//   credited to the song it was started for (SongUI::ShowUnlockAd).
 #include <memory>
 #include <string>
 #include <string_view>

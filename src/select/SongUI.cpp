@@ -257,6 +257,10 @@ void SongUI::_viewAdsToUnlock() {
     OnUnlockWithoutAd();
     return;
   }
+  ShowUnlockAd(kWatchAdsEventPrefix);
+}
+
+void SongUI::ShowUnlockAd(std::string_view watchAdsEvent) {
   AdsManager* ads = AdsManager::ins.get();
   if (!ads) {
     SongGameEntry::NoAdsAvailable();
@@ -264,45 +268,50 @@ void SongUI::_viewAdsToUnlock() {
   }
   engine::Ref<SongUI> self(this);
   ads->ShowRewardedAd(
-      [self] {
-        if (SongUI* cell = self.get()) cell->OnUnlockAdRewarded();
+      [self, target = ShownTarget(), event = std::string(watchAdsEvent)] {
+        OnUnlockAdRewarded(self.get(), target, event);
       },
       [] { SongGameEntry::NoAdsAvailable(); }, {}, true);
 }
 
-int SongUI::CountWatchedAd() {
-  const int watched = PlayerDataPrefs::GetSongAdsWatched(gameMode, songID) + 1;
-  PlayerDataPrefs::SetSongAdsWatched(gameMode, songID, watched);
-  return totalNumAdsToUnlock - watched;
+SongUI::AdUnlockTarget SongUI::ShownTarget() const { return {song, songID, gameMode, totalNumAdsToUnlock}; }
+
+int SongUI::CountWatchedAd(const AdUnlockTarget& target) {
+  const int watched = PlayerDataPrefs::GetSongAdsWatched(target.mode, target.songId) + 1;
+  PlayerDataPrefs::SetSongAdsWatched(target.mode, target.songId, watched);
+  return target.totalAds - watched;
 }
 
-void SongUI::StoreUnlock() {
-  PlayerDataPrefs::SetSongUnlocked(gameMode, songID, 1);
-  GameStatic::setLastSongsUnlock(songID);
+void SongUI::StoreUnlock(const AdUnlockTarget& target) {
+  PlayerDataPrefs::SetSongUnlocked(target.mode, target.songId, 1);
+  GameStatic::setLastSongsUnlock(target.songId);
   GameStatic::countTotalNumberSongUnlock();
-  SetUnlockState(true, 0);
 }
 
-void SongUI::OnUnlockAdRewarded(std::string_view watchAdsEvent) {
-  const int remain = CountWatchedAd();
-  if (remain > 0) {
-    SetUnlockState(false, remain);
-  } else {
-    StoreUnlock();
+void SongUI::OnUnlockAdRewarded(SongUI* cell, const AdUnlockTarget& target, std::string_view watchAdsEvent) {
+  const int remain = CountWatchedAd(target);
+  if (remain <= 0) {
+    StoreUnlock(target);
     ShowToast(kUnlockSuccessToast);
   }
-  PlaySong();
-  DesignEvent(watchAdsEvent, songID);
+  // A recycled row showing another song by now is left as it is.
+  if (cell && cell->songID == target.songId && cell->gameMode == target.mode) {
+    cell->SetUnlockState(remain <= 0, remain);
+    cell->PlaySong();
+  }
+  DesignEvent(watchAdsEvent, target.songId);
 }
 
 void SongUI::OnUnlockWithoutAd() {
-  const int remain = CountWatchedAd();
+  const AdUnlockTarget target = ShownTarget();
+  const int remain = CountWatchedAd(target);
   if (remain > 0) {
     SetUnlockState(false, remain);
     PlaySong();
     return;
   }
-  StoreUnlock();
+  StoreUnlock(target);
+  SetUnlockState(true, 0);
   GameStatic* statics = GameStatic::ins.get();
   if (ListSongController* list = statics ? statics->listSongController.get() : nullptr)
     list->loadListSong(list->currentTab, true);

@@ -46,6 +46,10 @@
 // left the cell shows how many, at the last one the song is unlocked
 // ("last_songs_unlock", "total_number_song_unlock", toast kUnlockSuccessToast).
 // Every watched ad plays the song once and sends "FreePlay:WatchAds:" + id.
+// The song, mode and ads needed are taken when the ad starts: a recycled row
+// that shows another song when the reward arrives is neither changed nor
+// started, and the ad still counts (and unlocks) for the song it was watched
+// for, also when the cell is gone.
 // No ad: SongGameEntry::NoAdsAvailable, nothing counted. With
 // GameConstants::unlockWithoutAds no ad is shown; the count advances and the
 // last step reloads the shown tab of GameStatic's song list instead of
@@ -176,20 +180,33 @@ class SongUI : public engine::ListCellView {
  protected:
   // Runs `followUp` once the song's stage is present (see above).
   engine::Routine CheckAndDownloadMapData(std::function<void()> followUp);
-  // The steps after a rewarded ad; `watchAdsEvent` + id is sent, the
-  // mode cells pass their own event.
-  void OnUnlockAdRewarded(std::string_view watchAdsEvent = kWatchAdsEventPrefix);
+  // What a rewarded ad was started for.
+  struct AdUnlockTarget {
+    std::shared_ptr<Song> song;
+    std::string songId;
+    GameMode mode = GameMode::FreePlay;
+    int totalAds = 0;
+  };
+  // A rewarded ad for the song shown now (see above); `watchAdsEvent` + id is
+  // sent for it, the mode cells pass their own event.
+  void ShowUnlockAd(std::string_view watchAdsEvent);
   // The start of StartSong in `mode`: the choices into the play state, the
   // entry into the mode's game scene, and `playEvent` + id; the mode cells
   // start their own games through it.
   void EnterGameAs(GameMode mode, std::string_view playEvent);
   void OnUnlockWithoutAd();
   void ShowStars(int count);
-  // One ad more watched; the ads still left (0 or less: unlocked now).
-  int CountWatchedAd();
-  void StoreUnlock();
+  AdUnlockTarget ShownTarget() const;
+  // One ad more watched for the target; the ads still left (0 or less:
+  // unlocked now).
+  static int CountWatchedAd(const AdUnlockTarget& target);
+  static void StoreUnlock(const AdUnlockTarget& target);
 
  private:
+  // The steps after a rewarded ad; `cell` is the row it was started on, if
+  // it still exists.
+  static void OnUnlockAdRewarded(SongUI* cell, const AdUnlockTarget& target, std::string_view watchAdsEvent);
+
   void FillTexts(const std::string& indexText, const std::string& songName, const std::string& singer);
   void ShowDownloadFail();
 };

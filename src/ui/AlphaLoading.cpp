@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/Objects.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
@@ -53,6 +54,28 @@ void AlphaLoading::ShowCustomLoadingText(std::string_view text) {
   if (loadingText) loadingText->text = std::string(text);
 }
 
+void AlphaLoading::OfferClose(std::function<void()> onClose) {
+  if (onClose) closeActions_.push_back(std::move(onClose));
+  if (engine::GameObject* button = closeButton.get()) button->SetActive(true);
+}
+
+void AlphaLoading::CloseByPlayer() {
+  if (closeActions_.empty()) return;
+  std::vector<std::function<void()>> actions = std::move(closeActions_);
+  Hide(kAutoCloseFade);
+  for (const auto& action : actions) action();
+}
+
+void AlphaLoading::EndCloseOffer() {
+  closeActions_.clear();
+  if (engine::GameObject* button = closeButton.get()) button->SetActive(false);
+}
+
+bool AlphaLoading::HoldsBackKey() {
+  const AlphaLoading* overlay = instance.get();
+  return overlay && (overlay->offersClose() || overlay->backTakenFrame_ == engine::Time::frameCount());
+}
+
 void AlphaLoading::Init() {
   WriteProgress();
   elapsedTime = 0;
@@ -60,12 +83,17 @@ void AlphaLoading::Init() {
 }
 
 void AlphaLoading::Hide(float seconds) {
+  EndCloseOffer();
   if (bg) engine::DoFade(bg.get(), 0, seconds);
   progress = 100;
   StartCoroutine(CloseAfter(engine::Ref<AlphaLoading>(this), seconds));
 }
 
 void AlphaLoading::Update() {
+  if (offersClose() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    backTakenFrame_ = engine::Time::frameCount();
+    CloseByPlayer();
+  }
   if (progress <= 98) {
     std::uniform_int_distribution<int> pick(0, static_cast<int>(progressSteps.size()) - 1);
     progress = std::min(progress + progressSteps[static_cast<size_t>(pick(RandomUtil::Generator()))], 99);
@@ -81,6 +109,7 @@ void AlphaLoading::Update() {
 void AlphaLoading::RemapReferences(const engine::CloneMap& map) {
   map.Remap(loadingText);
   map.Remap(bg);
+  map.Remap(closeButton);
 }
 
 void AlphaLoading::WriteProgress() {

@@ -31,11 +31,21 @@
 //   starts that close once (the clock stays past the limit while the fade
 //   runs; closing again every frame would restart the fade each frame).
 // Fades are tweens of bg's alpha with the tween manager's default ease.
+//
+// A wait that the player may give up offers its close (OfferClose): the
+// overlay shows its "Close" button until it ends, and the button or a back
+// press ends it (the 0.5 s fade) and runs each offered action once. Such a
+// back press is the overlay's alone (HoldsBackKey), so the quit
+// confirmation leaves it be.
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
@@ -48,11 +58,13 @@ class AlphaLoading : public engine::Component {
   static constexpr std::string_view kTemplatePath = "AlphaLoadingCanvas";
   static constexpr std::string_view kNoTemplateError = "Can not load loading overlay template: AlphaLoadingCanvas";
   static constexpr float kAutoCloseFade = 0.5f;
+  static constexpr std::string_view kCloseButtonName = "Close";
 
   int maxTimeDestroy = 999999;
   static inline engine::Ref<AlphaLoading> instance;
   engine::Ref<engine::Text> loadingText;
   engine::Ref<engine::Image> bg;
+  engine::Ref<engine::GameObject> closeButton;  // hidden until a close is offered
   int progress = 0;
   std::string progressSuffix = "%";
   std::array<int, 18> progressSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
@@ -66,6 +78,14 @@ class AlphaLoading : public engine::Component {
   // From now on the every-frame step leaves the label alone (Init still
   // writes the percentage once).
   void ShowCustomLoadingText(std::string_view text);
+  // See above; the offer ends with the overlay's end, however it comes.
+  void OfferClose(std::function<void()> onClose);
+  // The Close button's action: ends the overlay and runs the offered actions.
+  void CloseByPlayer();
+  bool offersClose() const { return !closeActions_.empty(); }
+  // Whether a back press of this frame belongs to the live overlay: it
+  // offers its close, or took a press in this frame.
+  static bool HoldsBackKey();
 
   void Awake() override;
   void Start() override;
@@ -80,5 +100,9 @@ class AlphaLoading : public engine::Component {
   static engine::Routine CloseAfter(engine::Ref<AlphaLoading> overlay, float seconds);
   void WriteProgress();
 
+  void EndCloseOffer();
+
   bool autoClosing_ = false;
+  std::vector<std::function<void()>> closeActions_;
+  int64_t backTakenFrame_ = -1;
 };

@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/AlphaLoading.h"
 #include "ui/PanelParts.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
 
@@ -59,5 +61,10 @@ GameObject* UiTemplates::BuildAlphaLoadingCanvas(Transform* parent) {
   overlay->maxTimeDestroy = 999999;
   overlay->loadingText = label;
   overlay->bg = bg;
+  engine::Button* close = engine::NewButton(std::string(AlphaLoading::kCloseButtonName), root->transform(), {200, 64},
+                                            {0, -120}, ScreenCanvas::kButtonColour, "Close", 30);
+  close->onClick.AddPersistentListener("AlphaLoading.CloseByPlayer", overlay, &AlphaLoading::CloseByPlayer);
+  close->gameObject()->SetActive(false);
+  overlay->closeButton = close->gameObject();
   return root;
 }

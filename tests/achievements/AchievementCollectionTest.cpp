@@ -119,3 +119,25 @@ TEST(AchievementCollection, AThrowerInTheMiddleLeavesTheOthersReturned) {
   EXPECT_FALSE(Store().IsCollected("bad"));
   EXPECT_TRUE(w.app.logs().Contains("Achievement bad: Achievement id is not assigned!"));
 }
+
+// What the handler saves for a completed achievement must be on disk before
+// its collected mark: the hook sees each one still uncollected, and only
+// while the collection's call runs.
+TEST(AchievementCollection, TheHookRunsRightBeforeEachCollectedMark) {
+  AchievementWorld w;
+  CollectPresets();
+  AchievementCollection collection;
+  collection.allAchievements = {General("a"), General("refused", {std::make_shared<ProbeFilter>(false)}),
+                                General("b")};
+  std::vector<std::pair<std::string, bool>> seen;
+  const auto completed = collection.Match(*Finished(), [&seen](const BaseAchievement& achievement) {
+    seen.emplace_back(achievement.Id(), Store().IsCollected(achievement.Id()));
+  });
+  EXPECT_EQ(Ids(completed), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{"a", false}, {"b", false}}));
+
+  auto later = General("later");
+  collection.allAchievements = {later};
+  EXPECT_TRUE(later->Match(Finished().get()));
+  EXPECT_EQ(seen.size(), 2u) << "no hook outside the call";
+}

@@ -100,6 +100,18 @@ TEST(AchievementEventHandler, GrantsEveryRewardOfTheCallTogetherFourSecondsLater
   EXPECT_TRUE(w.app.logs().Contains("RewardSystem: received 3 rewards"));
 }
 
+// What a call completes is owed in saved data until the grant: a game that
+// ends within the 4 s leaves it for the next start (OwedRewardGrants).
+TEST(AchievementEventHandler, TheRewardsAreOwedInSavedDataUntilTheGrant) {
+  HandlerWorld w;
+  w.Deliver(Finished());
+  EXPECT_EQ(Store().OwedRewardIds(), (std::vector<std::string>{"A", "B"})) << "nothing owed for no reward";
+  EXPECT_NE(Store().GetOwedRewards("A").value_or("").find("\"a2\""), std::string::npos);
+  w.app.RunFor(4.1);
+  EXPECT_EQ(w.Granted(), (std::vector<std::string>{"a1", "a2", "b1"}));
+  EXPECT_TRUE(Store().OwedRewardIds().empty());
+}
+
 TEST(AchievementEventHandler, RewardsOnWithNothingCompletedGrantAnEmptyList) {
   HandlerWorld w;
   w.Deliver(Finished());
@@ -117,6 +129,7 @@ TEST(AchievementEventHandler, RewardsOffOrNoRewardSystemGrantNothing) {
     GameConstants::IS_REWARD_ACHIEVEMENT_ENABLED = 0;
     w.Deliver(Finished());
     EXPECT_TRUE(Store().IsCollected("A"));
+    EXPECT_TRUE(Store().OwedRewardIds().empty());
     GameConstants::IS_REWARD_ACHIEVEMENT_ENABLED = 1;  // switched on later: still nothing for that call
     w.app.RunFor(5);
     EXPECT_FALSE(w.app.logs().Contains("RewardSystem: received"));
@@ -126,6 +139,7 @@ TEST(AchievementEventHandler, RewardsOffOrNoRewardSystemGrantNothing) {
     HandlerWorld w(false);
     w.Deliver(Finished());
     EXPECT_TRUE(Store().IsCollected("A"));
+    EXPECT_TRUE(Store().OwedRewardIds().empty());
     engine::GameObject::New("RewardSystem")->AddComponent<RewardSystem>();  // too late for that call
     w.app.RunFor(5);
     EXPECT_FALSE(w.app.logs().Contains("RewardSystem: received"));

@@ -251,19 +251,37 @@ TEST_F(AchievementRow, AMissingSongWarnsAndACollectedRowDoesNothing) {
   EXPECT_FALSE(play_state_test::Store().HasKey(kSearchKey));
 }
 
-TEST_F(AchievementRow, ATapWhileAnotherSceneControllerIsActiveOpensNothing) {
-  engine::testing::LogCapture logs;
-  auto achievement = std::make_shared<GeneralAchievement>();
-  achievement->id = "away";
-  AchievementItemController* row = Row(achievement);
+// Outside mode select a tap is refused before it writes anything: no search
+// and no week is left behind for the next visit.
+TEST_F(AchievementRow, ATapWhileAnotherSceneControllerIsActiveWritesAndOpensNothing) {
+  struct Case {
+    std::string name;
+    std::vector<FilterPtr> filters;
+  };
+  const std::vector<Case> cases{
+      {"free play with a song", {SongById("song1")}},
+      {"story week 5", {StoryModeWeekFilter::Create(5)}},
+  };
   auto* other = app.world().BuildWithHooksHeld(
       [] { return engine::GameObject::New("Other")->AddComponent<FlowController>(); });
   ASSERT_EQ(SceneController::ins.get(), other);
-  const int before = FreePlayOpened();
-  row->OnClick();
-  EXPECT_EQ(FreePlayOpened(), before);
-  EXPECT_EQ(level->gameMode, GameMode::StoryMode);
-  EXPECT_EQ(logs.Count(engine::LogLevel::Warning, "Achievement away: the scene controller is not the mode-select screen"), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::LogCapture logs;
+    level->currentWeek = 3;
+    auto achievement = std::make_shared<GeneralAchievement>();
+    achievement->id = "away";
+    achievement->filters = c.filters;
+    const int before = FreePlayOpened();
+    Row(achievement)->OnClick();
+    EXPECT_FALSE(play_state_test::Store().HasKey(kSearchKey));
+    EXPECT_EQ(level->currentWeek, 3);
+    EXPECT_EQ(FreePlayOpened(), before);
+    EXPECT_EQ(level->gameMode, GameMode::StoryMode);
+    EXPECT_TRUE(screen->subScreen.empty());
+    EXPECT_EQ(logs.Count(engine::LogLevel::Warning,
+                         "Achievement away: the scene controller is not the mode-select screen"), 1);
+  }
 }
 
 }  // namespace

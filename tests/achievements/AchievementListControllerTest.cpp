@@ -12,8 +12,10 @@
 #include "../app/PlayStateFixture.h"
 #include "../app/SceneFlowFixture.h"
 #include "achievements/AchievementCenterController.h"
+#include "achievements/AchievementCollection.h"
 #include "achievements/AchievementItemController.h"
 #include "achievements/AchievementListController.h"
+#include "achievements/SongFinishedActivity.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
@@ -161,9 +163,35 @@ TEST_F(AchievementList, TheGamesOwnCollectionAfterAWonSongOne) {
   EXPECT_NEAR(row(4)->progress->fillAmount(), 1.0f / 3, 1e-6);
   EXPECT_TRUE(row(5)->locked->activeSelf());
   EXPECT_FALSE(row(5)->progressContainer->activeSelf());
-  // The stored win counter of "win_song1_thrice" (2 MORE_THAN: the third win).
+  // The stored win counter of "win_song1_thrice" (3 EQUALS: the third win).
   EXPECT_EQ(row(6)->txtTitle->text, "Win Song One three times");
-  EXPECT_EQ(row(6)->txtProgressDetail->text, "1 / 2");
+  EXPECT_EQ(row(6)->txtProgressDetail->text, "1 / 3");
+}
+
+// "Win Song One three times" over the game's own collection: its bar is not
+// full while it is still locked, and the third win completes it.
+TEST_F(AchievementList, WinSongOneThreeTimesReadsTwoOfThreeAfterTwoWins) {
+  level->songData->listSong.front()->id = "song1";
+  level->PrepareListSong(level->songData);
+  const auto collection = engine::Resources::Load<AchievementCollection>(AchievementCollection::kResourcePath);
+  ASSERT_NE(collection, nullptr);
+  auto win = [&] {
+    auto record = std::make_shared<GameResultRecord>();
+    record->SetSongId("song1");
+    collection->Match(SongFinishedActivity(record));
+  };
+  win();
+  win();
+  center->ShowAchievementList();
+  Rows();
+  engine::Transform* shown = list->achievementContainer->Find("win_song1_thrice");
+  ASSERT_NE(shown, nullptr);
+  auto* row = shown->gameObject()->GetComponent<AchievementItemController>();
+  EXPECT_EQ(row->txtProgressDetail->text, "2 / 3");
+  EXPECT_NEAR(row->progress->fillAmount(), 2.0f / 3, 1e-6);
+  EXPECT_TRUE(row->locked->activeSelf());
+  win();
+  EXPECT_TRUE(StoreRegistry::Instance().GetAchievementStore().IsCollected("win_song1_thrice"));
 }
 
 }  // namespace

@@ -220,3 +220,31 @@ TEST(WeekPresets, TheChallengeUnlockCompletesThroughTheHandler) {
   // The icon is loaded once per world and shared by every read.
   EXPECT_EQ(preset->Icon(), GeneralAchievement::NodeUpModeAchievement()->Icon());
 }
+
+// The shipped first week holds the tutorial, which no general achievement
+// accepts: the week is complete once its other songs are saved, and a week
+// of the tutorial alone never completes.
+TEST(WeekPresets, TheTutorialIsLeftOutOfTheWeekCount) {
+  AchievementWorld w;
+  auto tutorial = std::make_shared<Song>(std::string(Song::TutorialId), std::string(Song::TutorialId), "Tutorial",
+                                         "Guide", true, false, true, true);
+  tutorial->week = 0;
+  auto one = w.level->listSong[0];
+  one->week = 0;
+  w.level->listSong = {tutorial, one, w.level->listSong[1]};
+  GameConstants::CHMUW = 0;
+  auto unlock = GeneralAchievement::ChallengeAchievement();
+  const SongFinishedActivity tutorialGame(RecordOf({.song = "tutorial", .week = 0}));
+  const SongFinishedActivity clearingGame(RecordOf({.song = "song1", .clear = true, .week = 0}));
+  EXPECT_FALSE(unlock->Match(&tutorialGame));
+  EXPECT_TRUE(Store().GetNoMissedSongsInWeek("ChallengeAchievement", 0).empty()) << "the tutorial is refused";
+  EXPECT_TRUE(unlock->Match(&clearingGame));
+  EXPECT_EQ(Store().GetNoMissedSongsInWeek("ChallengeAchievement", 0), std::vector<std::string>{"song1"});
+  EXPECT_TRUE(Store().IsCollected("ChallengeAchievement"));
+
+  // Only the filter is asked here: it counts the week as the achievement would.
+  one->week = 1;
+  auto alone = StoryModeWeekFilter::Create(0);
+  alone->SetAchievementId("alone");
+  EXPECT_FALSE(alone->Match(EventOf({.song = "tutorial", .clear = true, .week = 0})));
+}

@@ -1,11 +1,14 @@
 // The manager's start, its loads and their freshness, and the banner.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ads/AdsData.h"
 #include "ads/AdsFixture.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "app/SceneController.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -48,6 +51,40 @@ TEST(AdsManagerStart, InitialisationRequestsEachKindInOrderAndSetsTheVolume) {
     EXPECT_EQ(manager->adsRemoved, removed);
     engine::WallClock::Unfake();
   }
+}
+
+// A build without its ads data: every request is skipped with one warning
+// per kind, nothing reaches the provider, and a rewarded request still ends
+// in its failure callback.
+TEST(AdsManagerStart, WithoutAdsDataEachKindWarnsOnceAndNothingLoads) {
+  engine::testing::HeadlessEngine app;
+  const std::filesystem::path previousRoot = engine::Resources::contentRoot();
+  engine::Resources::set_contentRoot(app.dataFolder() / "no-content");
+  UiTemplates::Register();
+  engine::WallClock::Fake(kStart);
+  auto provider = std::make_unique<RecordingProvider>(app.world());
+  RecordingProvider* ads = provider.get();
+  engine::Ads::Install(std::move(provider));
+  auto* manager = engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
+  app.RunFrames(4);
+  ASSERT_TRUE(manager->sdkInitialized);
+  manager->RequestBanner();
+  manager->RequestInterstitial();
+  manager->RequestRewardBasedVideo();
+  manager->RequestRewardedInterstitial();
+  int successes = 0, failures = 0, skips = 0;
+  manager->ShowRewardedAd([&] { ++successes; }, [&] { ++failures; }, [&] { ++skips; }, false);
+  app.RunFrames(4);
+  EXPECT_TRUE(ads->loads.empty());
+  for (const char* kind : {"banner", "interstitial", "rewarded", "rewarded interstitial"})
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning,
+                               std::string("AdsManager: no ads data; ") + kind + " requests are skipped"),
+              1)
+        << kind;
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(successes + skips, 0);
+  engine::Resources::set_contentRoot(previousRoot);
+  engine::WallClock::Unfake();
 }
 
 TEST(AdsManagerStart, FailedLoadsAreReported) {

@@ -14,6 +14,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Resources.h"
 #include "engine/store/AppPaths.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/testing/LogCapture.h"
@@ -118,4 +119,30 @@ TEST_F(DeploymentSettingsTest, PackagePathDefaultsToTheStreamingFolder) {
   EXPECT_EQ(DeploymentSettings::Load(Missing()).PackagePath(), engine::AppPaths::streamingAssetsPath().string());
   ScopedEnv path("GAME_PACKAGE_PATH", "/opt/game/package");
   EXPECT_EQ(DeploymentSettings::Load(Missing()).PackagePath(), "/opt/game/package");
+}
+
+// A request asks for several settings: the file is read by the first call
+// of a world, and a later world reads it again; the environment applies on
+// every call.
+TEST_F(DeploymentSettingsTest, TheContentFileIsReadOncePerWorld) {
+  std::filesystem::create_directories(folder_ / "config");
+  const auto write = [&](const std::string& package) {
+    std::ofstream(folder_ / "config" / "deployment.json") << R"({"PACKAGE_ID": ")" << package << R"("})";
+  };
+  const std::filesystem::path previousRoot = engine::Resources::contentRoot();
+  engine::Resources::set_contentRoot(folder_);
+  write("com.first");
+  {
+    engine::testing::HeadlessEngine app;
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.first");
+    write("com.second");
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.first") << "no second read in the world";
+    ScopedEnv package("GAME_PACKAGE_ID", "com.environment");
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.environment");
+  }
+  {
+    engine::testing::HeadlessEngine app;
+    EXPECT_EQ(DeploymentSettings::Load().PackageId(), "com.second");
+  }
+  engine::Resources::set_contentRoot(previousRoot);
 }

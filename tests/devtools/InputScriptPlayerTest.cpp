@@ -204,6 +204,20 @@ TEST_F(InputScriptPlayerTest, WaitCountsUnscaledTimeFromTheFrameItStarts) {
   EXPECT_TRUE(QuitAsked());
 }
 
+// `key back` is the back key down for exactly one frame; a second press
+// right after waits for the release, so each line is a press of its own.
+TEST_F(InputScriptPlayerTest, KeyBackPressesTheBackKeyForOneFrame) {
+  Play("key back\nkey back\nquit\n");
+  std::vector<std::pair<bool, bool>> frames;  // (down this frame, held)
+  for (int i = 0; i < 4; ++i) {
+    app_.RunFrame();
+    frames.emplace_back(engine::Input::GetKeyDown(engine::KeyCode::Escape),
+                        engine::Input::GetKey(engine::KeyCode::Escape));
+  }
+  EXPECT_EQ(frames, (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}, {true, true}, {false, false}}));
+  EXPECT_TRUE(QuitAsked());
+}
+
 TEST_F(InputScriptPlayerTest, WaitForHoldsUntilThePathIsActive) {
   engine::GameObject* panel = engine::GameObject::New("Panel");
   engine::GameObject* child = engine::GameObject::New("Child", panel->transform());

@@ -34,7 +34,8 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       "tap-at 270 480.5\n"
       "scene Level Select 2\n"
       "drag 0 -310.5 0.4 Canvas/Song List\n"
-      "tap-at 10 20 Canvas/Song List/Row 1";
+      "tap-at 10 20 Canvas/Song List/Row 1\n"
+      "key back";
   std::string error;
   const std::optional<InputScript> script = InputScript::Parse(text, &error);
   ASSERT_TRUE(script) << error;
@@ -58,6 +59,7 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       {Command::Scene, 13, 0, -1, "Level Select 2"},
       {Command::Drag, 14, 0.4, -1, "Canvas/Song List"},
       {Command::TapAt, 15, 0, -1, "Canvas/Song List/Row 1"},
+      {Command::Key, 16, 0, -1, "back"},
   };
   ASSERT_EQ(script->steps().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -133,6 +135,9 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"drag 0 --5 1 List", "input script: line 1: '--5' is not a move along y in pixels (a plain decimal number, - before it for down)"},
       {"drag 0 - 1 List", "input script: line 1: '-' is not a move along y in pixels (a plain decimal number, - before it for down)"},
       {"drag 0 -5 -1 List", "input script: line 1: '-1' is not a time in seconds (a plain decimal number of zero or more)"},
+      {"key", "input script: line 1: key needs a key name (back)"},
+      {"key escape", "input script: line 1: 'escape' is not a key name (back)"},
+      {"key back now", "input script: line 1: unexpected 'now' after key"},
       // A later bad line fails the whole script, however good the lines before.
       {"tap 0\nwait 1\n\nwait x", "input script: line 4: 'x' is not a time in seconds (a plain decimal number of zero or more)"},
   };

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "BackendFixture.h"
+#include "app/ExitGamePopup.h"
+#include "app/scenes/ExitGamePopupView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/services/LinkOpener.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIFactory.h"
 #include "online/support/CustomerSupportButton.h"
 #include "online/support/CustomerSupportController.h"
@@ -27,7 +31,8 @@ using online_test::BackendFixture;
 
 class Support {
  public:
-  explicit Support(const std::string& scenario, int cloudCalls = 1) : f(scenario) {
+  explicit Support(const std::string& scenario, int cloudCalls = 1, const char* timeoutSeconds = "2")
+      : f(scenario, timeoutSeconds) {
     GameConstants::ISCLLAPI = cloudCalls;
     UiTemplates::Register();
     engine::World::Current()->BuildWithHooksHeld([this] {
@@ -237,6 +242,57 @@ TEST(SupportScreen, ATapFadesInWaitsForTheInformationAndShowsThePanelAsTheFadeOu
   EXPECT_EQ(AlphaLoading::instance->progress, 100) << "the fade-out started in the frame the panel showed";
   EXPECT_EQ(s.email->emailInput->text(), "old@example.com");
   EXPECT_EQ(s.Sent("/user-information").size(), 1u);
+}
+
+// A supporter function too slow to wait for (10 s): the overlay's Close, or
+// the back key, gives the wait up in the frame of the press: the overlay
+// goes, the panel's failure toast shows, the panel stays shut also when the
+// request ends later, and the back press opens no quit confirmation.
+TEST(SupportScreen, ASlowAnswerIsGivenUpWithTheOverlaysCloseOrTheBackKey) {
+  struct Case {
+    const char* name;
+    bool backKey;
+    bool feedbackPanel;
+  };
+  for (const Case& c : {Case{"Close, e-mail panel", false, false}, Case{"back key, feedback panel", true, true}}) {
+    SCOPED_TRACE(c.name);
+    Support s("sup-hang", 1, "1");
+    ExitGamePopup* quit = s.f.app.world().BuildWithHooksHeld([&] { return ExitGamePopupView::Build(s.root); });
+    s.Open();
+    if (c.feedbackPanel) s.screen->ShowFeedbackScreen();
+    else s.screen->ShowSubmitEmailScreen();
+    s.f.app.RunFrames(3);
+    AlphaLoading* overlay = AlphaLoading::instance.get();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->closeButton->activeInHierarchy());
+    const char* failed = c.feedbackPanel ? SubmitFeedbackUI::kFailed : SubmitEmailUI::kFailed;
+    if (c.backKey) {
+      s.f.app.KeyDown(engine::KeyCode::Escape);
+      s.f.app.RunFrame();
+      EXPECT_EQ(s.Toasts(failed), 1) << "in the frame of the press";
+      s.f.app.KeyUp(engine::KeyCode::Escape);
+    } else {
+      const engine::Vec2 centre =
+          engine::RectTransformUtility::ScreenRect(overlay->closeButton->rectTransform()).center();
+      s.f.app.TouchBegin(0, centre);
+      s.f.app.RunFrame();
+      s.f.app.TouchEnd(0, centre);
+      s.f.app.RunFrame();
+      EXPECT_EQ(s.Toasts(failed), 1) << "in the frame of the release";
+    }
+    EXPECT_FALSE(overlay->closeButton->activeSelf());
+    EXPECT_EQ(overlay->progress, 100) << "the overlay fades out";
+    EXPECT_FALSE(quit->gShow->activeSelf());
+    // The request ends at its 1 s limit: too late to open anything.
+    s.f.RunReal(1.5);
+    EXPECT_FALSE(s.email->gameObject()->activeSelf());
+    EXPECT_FALSE(s.feedback->gameObject()->activeSelf());
+    EXPECT_EQ(AlphaLoading::instance.get(), nullptr);
+    EXPECT_EQ(s.Toasts(failed), 1);
+    EXPECT_TRUE(s.screen->isUserInformationDone);
+    s.f.app.PressKey(engine::KeyCode::Escape);
+    EXPECT_TRUE(quit->gShow->activeSelf()) << "with no wait left the back key asks to quit again";
+  }
 }
 
 TEST(SupportScreen, LinksOpenTheirAddressAsReadAtTheTap) {

@@ -12,7 +12,6 @@ namespace {
 
 class RemoteConfigGetters : public ::testing::Test {
  protected:
-  void TearDown() override { RemoteConfig::developmentMode = false; }
   std::string Cached(const char* key) { return engine::PreferenceStore::Default().GetString(key, "<none>"); }
 
   engine::testing::HeadlessEngine app;
@@ -120,6 +119,16 @@ TEST_F(RemoteConfigGetters, DevelopmentModeAnswersFromItsTableAndReadsNoOverride
   service.remote = {{"DBSPEED", "7"}, {"MULTI_CONFIG", R"({"DBSPEED": "5.5"})"}};
   EXPECT_EQ(RemoteConfig::GetRemoteString("MULTI_CONFIG"), "");
   EXPECT_FLOAT_EQ(RemoteConfig::GetRemoteFloat("DBSPEED", 6.25f), 7.0f);
+}
+
+TEST(RemoteConfigWorlds, ANewWorldStartsOutOfDevelopmentMode) {
+  {
+    engine::testing::HeadlessEngine first;
+    RemoteConfig::developmentMode = true;
+  }
+  engine::testing::HeadlessEngine second;
+  EXPECT_FALSE(RemoteConfig::developmentMode);
+  EXPECT_FALSE(RemoteConfig::IsRemoteConfigsReady()) << "the service is not ready in a new world";
 }
 
 }  // namespace

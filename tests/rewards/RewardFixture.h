@@ -4,6 +4,7 @@
 // RewardSystem with its popup. The shared generator is seeded per world.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +49,9 @@ struct ContentRoot {
 };
 
 struct RewardWorld {
-  RewardWorld() : content(app.dataFolder() / "content") {
+  // `beforeRewardSystem` runs once the catalogue and the roles exist, before
+  // the reward system is made (what an earlier run left in saved data).
+  explicit RewardWorld(const std::function<void()>& beforeRewardSystem = {}) : content(app.dataFolder() / "content") {
     RandomUtil::Seed(11);
     WriteNotes(R"({"listNotesThemeData": [
       {"id": "default-note"}, {"id": "neon"}, {"id": "ember"}, {"id": "event-star", "canUnlockByAds": false}]})");
@@ -67,6 +70,7 @@ struct RewardWorld {
     selected->opponents = Roles({"default-op", "opponent-azure"});
     this->selected = selected;
 
+    if (beforeRewardSystem) beforeRewardSystem();
     auto* canvas = engine::NewCanvas("Canvas");
     system = RewardPopupView::Build(canvas->transform());
     popup = system->rewardReceivedPopup.get();

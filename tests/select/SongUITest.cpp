@@ -153,6 +153,57 @@ TEST_F(AdUnlock, TheLastAdUnlocksTheSongAndRecordsIt) {
   EXPECT_TRUE(RunUntilActive("Game"));
 }
 
+// The ad is credited to the song the row showed when it started: a row
+// recycled for another song while the ad runs is left as it is and starts
+// nothing.
+TEST_F(AdUnlock, TheAdCountsForTheSongItWasStartedFor) {
+  struct Case {
+    const char* name;
+    int watchedBefore;
+    bool rowReused;
+  };
+  engine::LocalAdBehaviour slow;
+  slow.showFrames = 30;
+  ads->Configure(engine::AdKind::Rewarded, slow);
+  StartAds();
+  // The row kept for its song last: it starts a game.
+  for (const Case& c : {Case{"row reused, ads left", 1, true}, Case{"row reused, last ad", 2, true},
+                        Case{"same row", 1, false}}) {
+    SCOPED_TRACE(c.name);
+    for (const char* key : {"ads_song_FreePlay_song1", "unlock_song_FreePlay_song1"}) Store().DeleteKey(key);
+    Open();
+    const auto eventsBefore = DesignEvents();
+    const auto added = [&](const std::string& event) {
+      return Count(DesignEvents(), event) - Count(eventsBefore, event);
+    };
+    ShowLockedAfter(c.watchedBefore);
+    cell->viewAdsToUnlock();
+    app.RunFrames(2);
+    ASSERT_EQ(Store().GetInt("ads_song_FreePlay_song1"), c.watchedBefore) << "the ad is still on";
+    if (c.rowReused) Show(plain, false, 3, 3);
+    ASSERT_TRUE(app.RunUntil([&] { return Store().GetInt("ads_song_FreePlay_song1") == c.watchedBefore + 1; }, 60));
+    app.RunFrames(2);
+    const bool unlocked = c.watchedBefore + 1 == 3;
+    EXPECT_EQ(Store().GetInt("unlock_song_FreePlay_song1", 0), unlocked ? 1 : 0);
+    EXPECT_EQ(TextShown("Unlock song success!"), unlocked);
+    EXPECT_EQ(added("FreePlay:WatchAds:song1"), 1);
+    if (!c.rowReused) {
+      EXPECT_EQ(AdsText(), "x1");
+      EXPECT_EQ(added("FreePlay:PlaySong:song1"), 1);
+      EXPECT_TRUE(RunUntilActive("Game"));
+      continue;
+    }
+    EXPECT_EQ(cell->songID, "plain");
+    EXPECT_EQ(AdsText(), "x3") << "the row of the other song is left as it is";
+    EXPECT_FALSE(Active(cell->unlockGroup));
+    EXPECT_FALSE(Store().HasKey("ads_song_FreePlay_plain"));
+    EXPECT_FALSE(Store().HasKey("unlock_song_FreePlay_plain"));
+    EXPECT_EQ(added("FreePlay:PlaySong:song1") + added("FreePlay:PlaySong:plain"), 0);
+    app.RunFor(2);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "LevelSelect2") << "nothing started";
+  }
+}
+
 TEST_F(AdUnlock, WithNoAdNothingIsCountedAndTheOverlayEnds) {
   NoAds();
   StartAds();

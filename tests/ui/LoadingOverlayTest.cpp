@@ -8,7 +8,9 @@
 #include "PopupToastTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/AlphaLoading.h"
@@ -104,6 +106,53 @@ TEST_F(AlphaLoadingTest, EndLoadingShowsAHundredAndTheNextInstanceIsFresh) {
   EXPECT_EQ(Label(fresh), "0%");
   EXPECT_EQ(fresh->progress, 0);
   EXPECT_FALSE(fresh->isCustomText);
+}
+
+// A wait the player may give up: the overlay's Close shows until the
+// overlay ends; the button or a back press ends it and runs every offered
+// action once, and such a press is the overlay's alone.
+TEST_F(AlphaLoadingTest, AnOfferedCloseEndsTheOverlayOnceByButtonOrBackKey) {
+  for (bool backKey : {false, true}) {
+    SCOPED_TRACE(backKey ? "back key" : "Close button");
+    AlphaLoading* overlay = AlphaLoading::Instance();
+    Ref<AlphaLoading> watch(overlay);
+    overlay->StartLoading(0.5f);
+    EXPECT_FALSE(overlay->closeButton->activeSelf()) << "no close unless offered";
+    EXPECT_FALSE(AlphaLoading::HoldsBackKey());
+    int first = 0, second = 0;
+    overlay->OfferClose([&] { ++first; });
+    overlay->OfferClose([&] { ++second; });
+    EXPECT_TRUE(overlay->closeButton->activeSelf());
+    EXPECT_TRUE(AlphaLoading::HoldsBackKey());
+    if (backKey) {
+      app.KeyDown(engine::KeyCode::Escape);
+      app.RunFrame();
+      EXPECT_TRUE(AlphaLoading::HoldsBackKey()) << "the press of this frame stays the overlay's";
+      app.KeyUp(engine::KeyCode::Escape);
+    } else {
+      overlay->closeButton->GetComponent<engine::Button>()->onClick.Invoke();
+    }
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(overlay->closeButton->activeSelf());
+    EXPECT_EQ(overlay->progress, 100) << "fading out";
+    overlay->CloseByPlayer();
+    app.RunFrame();
+    EXPECT_FALSE(AlphaLoading::HoldsBackKey());
+    EXPECT_EQ(first, 1) << "once";
+    RunSecondsOf(app, 1);
+    EXPECT_FALSE(watch);
+  }
+
+  // An overlay that ends by itself drops the offer unrun.
+  AlphaLoading* overlay = AlphaLoading::Instance();
+  int ran = 0;
+  overlay->OfferClose([&] { ++ran; });
+  overlay->EndLoading(0.5f);
+  EXPECT_FALSE(overlay->closeButton->activeSelf());
+  EXPECT_FALSE(overlay->offersClose());
+  app.PressKey(engine::KeyCode::Escape);
+  EXPECT_EQ(ran, 0);
 }
 
 TEST_F(AlphaLoadingTest, AStartDuringTheClosingWaitStillLosesTheOverlayAtItsEnd) {

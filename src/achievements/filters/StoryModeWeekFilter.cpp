@@ -4,6 +4,7 @@
 
 #include "achievements/GameResultActivity.h"
 #include "app/LevelController.h"
+#include "catalogue/Song.h"
 #include "save/IAchievementStore.h"
 #include "save/StoreRegistry.h"
 
@@ -15,16 +16,20 @@ std::shared_ptr<StoryModeWeekFilter> Preset(const char* name, std::shared_ptr<We
   return filter;
 }
 
-// Whether every current song of the week is among the saved ids. Ids left
-// from an earlier catalogue (a song moved out of the week, a dropped
-// download) neither complete the week nor keep it from completing.
+// Whether every current song of the week that can be saved is among the
+// saved ids. The tutorial finishes no general achievement, so it is never
+// saved and does not count; a week of the tutorial alone never completes.
+// Ids left from an earlier catalogue (a song moved out of the week, a
+// dropped download) neither complete the week nor keep it from completing.
 bool AllWeekSongsSaved(int32_t week, const std::vector<std::string>& saved) {
   if (!LevelController::ins) return false;
-  const auto songs = LevelController::ins->GetWeekSong(week);
-  if (songs.empty()) return false;
-  return std::ranges::all_of(songs, [&](const auto& song) {
-    return song && std::ranges::find(saved, song->id) != saved.end();
-  });
+  bool anyCounted = false;
+  for (const auto& song : LevelController::ins->GetWeekSong(week)) {
+    if (song && song->id == Song::TutorialId) continue;
+    if (!song || std::ranges::find(saved, song->id) == saved.end()) return false;
+    anyCounted = true;
+  }
+  return anyCounted;
 }
 }  // namespace
 

@@ -1,7 +1,9 @@
 #pragma once
 // StoryModeWeekFilter: the story-mode clear of one week (`weekFilter`),
 // met by the game that clears the week once every current song of the
-// week was finished in story mode within `missFilter`'s limit. The finished
+// week was finished in story mode within `missFilter`'s limit (the
+// tutorial, which no general achievement accepts, is left out; a week of
+// the tutorial alone never completes). The finished
 // songs are kept per week in the achievement store, so the condition spans
 // games and runs. Its texts and picture are its week filter's. The five
 // unlock presets mark the weeks that unlock the other modes; every read

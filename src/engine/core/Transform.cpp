@@ -14,12 +14,26 @@ Vec3 RotateZ(Vec3 p, float degrees) {
   float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
   return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
+Vec3 RotateX(Vec3 p, float degrees) {
+  if (degrees == 0) return p;
+  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  return {p.x, p.y * c - p.z * s, p.y * s + p.z * c};
+}
+Vec3 RotateY(Vec3 p, float degrees) {
+  if (degrees == 0) return p;
+  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  return {p.x * c + p.z * s, p.y, -p.x * s + p.z * c};
+}
+// Euler angles turn about z first, then x, then y (most objects turn about z
+// alone, which costs one turn).
+Vec3 Rotate(Vec3 p, Vec3 euler) { return RotateY(RotateX(RotateZ(p, euler.z), euler.x), euler.y); }
+Vec3 Unrotate(Vec3 p, Vec3 euler) { return RotateZ(RotateX(RotateY(p, -euler.y), -euler.x), -euler.z); }
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
   Vec3 s = localScale_;
-  Vec3 local = RotateZ({p.x * s.x, p.y * s.y, p.z * s.z}, localEuler_.z) + localPosition();
+  Vec3 local = Rotate({p.x * s.x, p.y * s.y, p.z * s.z}, localEuler_) + localPosition();
   Transform* up = parent();
   return up ? up->TransformPoint(local) : local;
 }
@@ -27,7 +41,7 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Transform* up = parent();
   Vec3 p = (up ? up->InverseTransformPoint(world) : world) - localPosition();
-  p = RotateZ(p, -localEuler_.z);
+  p = Unrotate(p, localEuler_);
   return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
 }
 

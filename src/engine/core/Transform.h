@@ -1,8 +1,8 @@
 #pragma once
-// Transform: position, rotation (degrees about each axis; only z turns the
-// 2D plane) and scale of an object relative to its parent, and the hierarchy.
-// World values compose through the parents: scale, then rotation about z,
-// then translation.
+// Transform: position, rotation (degrees about each axis, turned z, x, y)
+// and scale of an object relative to its parent, and the hierarchy. World
+// values compose through the parents: scale, rotation, then translation; a
+// 2D view (drawing, hit tests) shows the x-y part, as an orthographic camera.
 #include <string_view>
 
 #include "engine/core/Component.h"

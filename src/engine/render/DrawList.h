@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -25,6 +26,11 @@ struct DrawRecord {
   std::string name;     // the drawing object's name
   HandleId source{};    // the drawing object, when known
   Rect screenRect;      // screen bounds of the drawn quad / text box
+  // The drawn quad / text box as laid out: bottom-left, top-left, top-right,
+  // bottom-right corners of the object's own rectangle, so a turned or
+  // mirrored object shows here (its top below its bottom, its right left of
+  // its left); screenRect's corners for a drawing without a quad.
+  Quad quad;
   Color color;          // final tint (for text: base colour times tint)
   std::string text;     // text records: the visible text
   std::vector<DrawTextRun> runs;  // text records: the text split by colour

@@ -181,6 +181,11 @@ void RenderContext::ApplyClip() {
 
 void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName,
                            const TextLayout* text, Color runTint) {
+  Record(info, Quad::FromRect(screenRect), color, textureName, text, runTint);
+}
+
+void RenderContext::Record(const DrawInfo& info, const Quad& drawn, Color color, std::string_view textureName,
+                           const TextLayout* text, Color runTint) {
   DrawList* list = backend_.recording;
   if (!list) return;
   // Assigned field by field into a reused record, so its strings keep their storage.
@@ -188,7 +193,8 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   r.kind = info.kind;
   r.name.assign(info.name);
   r.source = info.source;
-  r.screenRect = screenRect;
+  r.screenRect = drawn.bounds();
+  r.quad = drawn;
   r.color = color;
   r.texture.assign(textureName);
   r.sortingLayerID = info.sortingLayerID;
@@ -277,7 +283,7 @@ void RenderContext::DrawTriangles(const std::shared_ptr<Texture2D>& texture, std
 void RenderContext::DrawQuad(const std::shared_ptr<Texture2D>& texture, const Quad& quad, const Rect& uv, Color color,
                              const DrawInfo& info, BlendMode blend) {
   if (color.a <= 0) return;
-  if (info.record) Record(info, quad.bounds(), color, texture ? std::string_view(texture->name) : std::string_view{});
+  if (info.record) Record(info, quad, color, texture ? std::string_view(texture->name) : std::string_view{});
   Vertex2D v[4] = {{quad.bl, UvAt(uv, 0, 0), Color::White()},
                    {quad.tl, UvAt(uv, 0, 1), Color::White()},
                    {quad.tr, UvAt(uv, 1, 1), Color::White()},
@@ -362,7 +368,7 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
   }
 
   if (options.type == ImageType::Sliced && sprite && !sprite->border().empty()) {
-    if (info.record) Record(info, quad.bounds(), color, textureName);
+    if (info.record) Record(info, quad, color, textureName);
     const SpriteBorder& b = sprite->border();
     float qw = std::max(quad.width(), 1e-6f), qh = std::max(quad.height(), 1e-6f);
     float s = options.borderScale;
@@ -401,14 +407,14 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
   if (options.type == ImageType::Filled) {
     float amount = Clamp01(options.fillAmount);
     FanPolygon polygon;
-    Rect recorded = quad.bounds();
+    Quad recorded = quad;
     if (options.fillMethod == FillMethod::Horizontal || options.fillMethod == FillMethod::Vertical) {
       bool fromEnd = (options.fillOrigin & 1) == 1;
       float a = fromEnd ? 1 - amount : 0, z = fromEnd ? 1 : amount;
       Quad part = options.fillMethod == FillMethod::Horizontal
                       ? Quad{quad.At(a, 0), quad.At(a, 1), quad.At(z, 1), quad.At(z, 0)}
                       : Quad{quad.At(0, a), quad.At(0, z), quad.At(1, z), quad.At(1, a)};
-      recorded = part.bounds();
+      recorded = part;
       if (amount > 0) {
         const bool horizontal = options.fillMethod == FillMethod::Horizontal;
         const Vec2 corners[4] = {horizontal ? Vec2{a, 0} : Vec2{0, a}, horizontal ? Vec2{a, 1} : Vec2{0, z},
@@ -424,7 +430,7 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
   }
 
   DrawInfo copy = info;
-  if (info.record) Record(info, quad.bounds(), color, textureName);
+  if (info.record) Record(info, quad, color, textureName);
   copy.record = false;
   DrawQuad(texture, quad, uv, color, copy, blend);
 }
@@ -440,7 +446,7 @@ TextLayout RenderContext::DrawText(std::string_view text, const TextSettings& se
 void RenderContext::DrawTextLayout(const TextLayout& layout, const Quad& box, const DrawInfo& info, Color tint,
                                    Color recordColor) {
   if (tint.a <= 0) return;
-  if (info.record) Record(info, box.bounds(), recordColor, {}, &layout, tint);
+  if (info.record) Record(info, box, recordColor, {}, &layout, tint);
   if (!backend_.text || !layout.font || layout.glyphs.empty()) return;
   // Layout space (top-left origin, y down, pixels) onto the box.
   float w = box.width(), h = box.height();

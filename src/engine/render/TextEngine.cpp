@@ -209,8 +209,12 @@ void TextEngine::Pack(Face& face, char32_t codepoint, GlyphImage& out) {
   penX_ += w + 2 * pad;
   rowHeight_ = std::max(rowHeight_, h + 2 * pad);
   out.page = pages_.back();
+  // The image takes its clear padding along: the rasteriser's edge rule and a
+  // quad at a fractional position then lose at most a clear row or column,
+  // never the ink at the glyph's edge (a capital's foot, an E's bottom bar).
+  out.offset = {out.offset.x - pad, out.offset.y - pad, float(w + 2 * pad), float(h + 2 * pad)};
   float pw = float(page.width()), ph = float(page.height());
-  out.uv = {dx / pw, dy / ph, w / pw, h / ph};
+  out.uv = {(dx - pad) / pw, (dy - pad) / ph, (w + 2 * pad) / pw, (h + 2 * pad) / ph};
 }
 
 const TextEngine::GlyphImage* TextEngine::Glyph(const Font& font, FontStyle style, int size, char32_t codepoint) {

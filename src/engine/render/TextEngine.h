@@ -38,6 +38,7 @@ class TextEngine final : public WorldService {
     std::shared_ptr<Texture2D> page;  // nullptr for an empty glyph (space)
     Rect uv;      // in the page, top-left origin
     Rect offset;  // from the pen position on the baseline: x right, y DOWN to the image's top; size in pixels
+                  // (the ink with a clear pixel round it)
   };
   // The atlas image of a glyph (rasterised on first use), or nullptr when the
   // font cannot be opened.

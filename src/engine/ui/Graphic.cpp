@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -41,9 +42,11 @@ bool Graphic::IsRaycastHit(Vec2 screenPoint) const {
   Canvas* c = canvas();
   if (!rt || !c) return false;
   Canvas* root = c->rootCanvas();
-  Vec3 local = rt->InverseTransformPoint(root->ScreenToWorld(screenPoint));
+  Vec2 local;
+  if (!RectTransformUtility::WorldPointToLocalPointInRectangle(rt, root->ScreenToWorld(screenPoint), &local))
+    return false;
   Rect r = rt->rect();
-  return r.width > 0 && r.height > 0 && r.Contains(local.xy());
+  return r.width > 0 && r.height > 0 && r.Contains(local);
 }
 
 }  // namespace engine

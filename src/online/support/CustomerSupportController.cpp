@@ -1,11 +1,14 @@
 #include "online/support/CustomerSupportController.h"
 
+#include <memory>
+
 #include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/LinkOpener.h"
 #include "online/ApplicationClient.h"
 #include "online/ISupporterClient.h"
 #include "ui/AlphaLoading.h"
+#include "ui/ToastManager.h"
 
 void CustomerSupportController::Start() { GetUserInformation(); }
 
@@ -33,10 +36,22 @@ void CustomerSupportController::ShowSubmitEmailScreen() { StartCoroutine(OpenPan
 void CustomerSupportController::ShowFeedbackScreen() { StartCoroutine(OpenPanel(Panel::Feedback)); }
 
 engine::Routine CustomerSupportController::OpenPanel(Panel panel) {
-  if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading(kFadeSeconds);
+  AlphaLoading* overlay = AlphaLoading::Instance();
+  if (overlay) overlay->StartLoading(kFadeSeconds);
+  // A slow supporter function must not hold the player: the overlay's Close
+  // or the back key gives the wait up, with the panel's failure toast.
+  auto givenUp = std::make_shared<bool>(false);
+  if (overlay && !isUserInformationDone)
+    overlay->OfferClose([givenUp, panel] {
+      *givenUp = true;
+      const char* failed = panel == Panel::Email ? SubmitEmailUI::kFailed : SubmitFeedbackUI::kFailed;
+      if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(failed, false);
+    });
   // The routine runs on this object and ends with it.
-  co_await engine::WaitUntil([this] { return isUserInformationDone; });
-  if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->EndLoading(kFadeSeconds);
+  const bool* gaveUp = givenUp.get();
+  co_await engine::WaitUntil([this, gaveUp] { return isUserInformationDone || *gaveUp; });
+  if (*givenUp) co_return;
+  if (AlphaLoading* shown = AlphaLoading::Instance()) shown->EndLoading(kFadeSeconds);
   if (panel == Panel::Email) {
     if (SubmitEmailUI* ui = submitEmailUI.get()) ui->Show(userInformation);
   } else if (SubmitFeedbackUI* ui = submitFeedbackUI.get()) {

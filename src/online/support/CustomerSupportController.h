@@ -11,7 +11,11 @@
 // ShowSubmitEmailScreen / ShowFeedbackScreen each start a routine on this
 // object: the overlay fades in (AlphaLoading 0.5 s), the routine waits for
 // the information, starts the fade-out (0.5 s) and shows the panel with the
-// information in that frame. Every tap starts its own routine.
+// information in that frame. Every tap starts its own routine. While the
+// information is still awaited the overlay offers its close: its "Close"
+// button or the back key gives the wait up, the overlay goes, the panel
+// stays shut and its failure toast shows (SubmitEmailUI::kFailed or
+// SubmitFeedbackUI::kFailed), in the frame of the press.
 //
 // OnClickFacebook / Youtube / Discord / Tiktok hand "CSFBU", "CSYTU",
 // "CSDISU" or "CSTTU", as they are at the tap, to the engine's link

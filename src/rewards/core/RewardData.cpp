@@ -52,3 +52,13 @@ std::shared_ptr<RewardData> RewardData::Read(const nlohmann::json& entry, std::s
     reward->specialRewardId = entry["specialRewardId"].get<std::string>();
   return reward;
 }
+
+nlohmann::json RewardData::Write(const IReward& reward) {
+  nlohmann::json entry = {{"id", reward.Id()},
+                          {"rewardType", static_cast<int32_t>(reward.RewardType())},
+                          {"num", reward.Num()},
+                          {"title", reward.Title()},
+                          {"description", reward.Description()}};
+  if (reward.SpecialRewardId()) entry["specialRewardId"] = *reward.SpecialRewardId();
+  return entry;
+}

@@ -32,6 +32,9 @@ class RewardData : public IReward {
   // "specialRewardId" stays unset. None, with `error` set, for a record that
   // is not an object or whose type is unknown.
   static std::shared_ptr<RewardData> Read(const nlohmann::json& entry, std::string* error);
+  // The record Read takes back: "rewardType" by number, "specialRewardId"
+  // only when set.
+  static nlohmann::json Write(const IReward& reward);
 
   std::string id;
   ::RewardType rewardType = ::RewardType::UNLOCK_SONG_FREE_PLAY;

@@ -9,6 +9,7 @@
 #include "cosmetics/ListNoteResourceCollection.h"
 #include "cosmetics/SelectedCharacterResource.h"
 #include "engine/log/Log.h"
+#include "rewards/core/OwedRewardGrants.h"
 #include "save/PlayerDataPrefs.h"
 #include "util/DebugLog.h"
 #include "util/RandomUtil.h"
@@ -46,6 +47,8 @@ std::vector<Item> Choose(const IReward& reward, const std::vector<Item>& source,
 }  // namespace
 
 void RewardSystem::Awake() { ins = engine::Ref<RewardSystem>(this); }
+
+void RewardSystem::Start() { OwedRewardGrants::GrantAtFirstStart(*this); }
 
 void RewardSystem::HandleReceivedRewards(const RewardList& rewards) {
   lastReceived_ = rewards;

@@ -15,7 +15,9 @@
 //
 // Each list logs "RewardSystem: received N rewards", and each stored unlock
 // "Reward unlocked: " + its key. `ins` is the instance created last; callers
-// test it before handing anything over.
+// test it before handing anything over. The first reward system of a world
+// to start grants the achievement rewards still owed from an earlier run
+// (OwedRewardGrants).
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ class RewardSystem : public engine::Component {
   std::vector<RewardPopupItem> pendingPopups;
 
   void Awake() override;
+  void Start() override;
   void HandleReceivedRewards(const RewardList& rewards);
   void HandleReceivedReward(const std::shared_ptr<const IReward>& reward);
   // Shows the next queued entry, if any; the popup is left as it is otherwise.
