@@ -11,6 +11,10 @@
 // override object, the cache already holding the same texts: under 2 ms.
 // RemoteConfig's frame step once the fresh values are in: under 50 ns and no
 // allocation.
+// A remote configuration at its 4 MiB limit (about 150,000 members under
+// "MULTI_CONFIG"): read and checked once per answer, under 150 ms (it comes
+// once per start); then a lookup of a key is a map find, under 5 us, as with
+// a small override object.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -22,6 +26,7 @@
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/RemoteConfigSource.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/CountingAllocator.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -175,6 +180,36 @@ void BM_RemoteConfigFrameAfterLoad(benchmark::State& state) {
   state.counters["loaded"] = config->isLoad ? 1 : 0;
 }
 BENCHMARK(BM_RemoteConfigFrameAfterLoad);
+
+// A configuration text just under RemoteConfigSource::kMaxBytes: "DBSPEED"
+// and then as many override members as fit.
+std::string ConfigAtTheSizeLimit() {
+  std::string members;
+  for (int i = 0; members.size() < engine::RemoteConfigSource::kMaxBytes - 200; ++i)
+    members += "\"KEY" + std::to_string(i) + "\":\"1.5\",";
+  return R"({"DBSPEED": "7", "MULTI_CONFIG": {)" + members + R"("DBSPEED": "5.5"}})";
+}
+
+void BM_ReadRemoteConfigAtTheSizeLimit(benchmark::State& state) {
+  const std::string text = ConfigAtTheSizeLimit();
+  state.counters["bytes"] = double(text.size());
+  for (auto _ : state) {
+    std::string why;
+    auto values = engine::RemoteConfigSource::ReadValues(text, &why);
+    benchmark::DoNotOptimize(values->size());
+  }
+}
+BENCHMARK(BM_ReadRemoteConfigAtTheSizeLimit)->Unit(benchmark::kMillisecond);
+
+void BM_RemoteConfigLookupWithOverridesAtTheSizeLimit(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+  std::ofstream(app.dataFolder() / "remote_config.json") << ConfigAtTheSizeLimit();
+  app.RunFrames(2);
+  RemoteConfig::GetRemoteFloat("DBSPEED", 1);  // the answer's one read of the override object
+  for (auto _ : state) benchmark::DoNotOptimize(RemoteConfig::GetRemoteFloat("DBSPEED", 1));
+}
+BENCHMARK(BM_RemoteConfigLookupWithOverridesAtTheSizeLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

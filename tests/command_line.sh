@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game executable's options and its ways of ending:
-#   - bad --seconds and --data-dir values, and a wall_clock.txt that does
+#   - bad --seconds and --data-dir values (also 0 seconds headless, and a
+#     folder where the store cannot open), and a wall_clock.txt that does
 #     not read as a time, are usage errors (status 2) with one line saying
 #     why, and nothing runs;
 #   - SIGTERM and SIGINT end a headless run through the normal quit path
@@ -37,6 +38,24 @@ refused "data dir empty" --data-dir ""
 refused "data dir is a file" --data-dir "$out/a-file"
 # Under a regular file nothing can be made, for root too.
 refused "data dir under a file" --data-dir "$out/a-file/data"
+# A folder that can be made and written, but where the saved data store
+# cannot open: a path of 4,000 characters, longer than SQLite takes.
+long="$out/long"
+while [ ${#long} -lt 3800 ]; do long="$long/$(printf 'd%.0s' $(seq 199))"; done
+long="$long/$(printf 'e%.0s' $(seq $((3999 - ${#long}))))"
+[ ${#long} -eq 4000 ] || fail "the long folder name has ${#long} characters"
+refused "data dir the store cannot open" --data-dir "$long"
+grep -qF "the saved data cannot be kept there" "$out/stderr" || fail "long data dir: $(cat "$out/stderr")"
+[ -e "$long/prefs.sqlite" ] && fail "long data dir: a store file was left"
+
+# A headless run with no limit would never stop; in a window 0 still means
+# until the player closes it.
+"$game" --seconds 0 --headless >"$out/stdout" 2>"$out/stderr"
+status=$?
+[ $status -eq 2 ] || fail "--seconds 0 --headless: exit $status, expected 2"
+[ "$(cat "$out/stderr")" = "game: --seconds must be more than 0 for a headless run" ] ||
+  fail "--seconds 0 --headless: $(cat "$out/stderr")"
+[ -s "$out/stdout" ] && fail "--seconds 0 --headless: the game ran"
 
 # An input script runs only headless, and the whole of it is checked first.
 printf 'wait 1\nquit\n' >"$out/good-script.txt"
@@ -68,8 +87,8 @@ grep -qxF "game: wall_clock.txt: unreadable time 'tomorrow'" "$out/stderr" ||
   fail "an unreadable wall_clock.txt: $(cat "$out/stderr")"
 
 # --- accepted values ------------------------------------------------------------
-"$game" --headless --seconds 0 --scene NoSuchScene --data-dir "$out/zero" >/dev/null 2>&1
-[ $? -eq 1 ] || fail "--seconds 0 is accepted (the run fails later, on the unknown scene)"
+"$game" --headless --seconds 0.5 --scene NoSuchScene --data-dir "$out/zero" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "--seconds 0.5 is accepted (the run fails later, on the unknown scene)"
 [ -d "$out/zero" ] || fail "--data-dir did not create its folder"
 # The script's quit ends the run after the frame that starts 1 s in (frame
 # 61); with no game controller there is no play line, only the selection

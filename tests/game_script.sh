@@ -5,7 +5,7 @@
 # on the result scene, its result line) right after the closing
 # scene line with the numbers the script must reach, and what its pictures
 # show.
-#   game_script.sh <game> <scripts folder> play|over|lose|revive <png_probe>
+#   game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause <png_probe>
 #     play: game-play.txt - still PLAYING, perfect >= 8, miss >= 4, score > 0,
 #           play.png and miss.png written;
 #     over: game-over.txt - GAME_OVER with health 0/30, game-over.png written;
@@ -13,22 +13,26 @@
 #           (no top-percent line, no coin part), pause.png, game-over.png,
 #           revive.png and result.png written;
 #     revive: game-revive.txt - ends on the result scene with a VICTORY and
-#           the song's coin bonus (+20), revived.png and result-win.png written.
+#           the song's coin bonus (+20), revived.png and result-win.png written;
+#     lead_in_pause: game-lead-in-pause.txt in bot play - paused before the
+#           music starts, still every note PERFECT as without the pause.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 which="$3"
 probe="$(readlink -f "$4")"
 
+options=()
 case "$which" in
   play) script=game-play.txt; pictures="play.png miss.png"; seconds=40 ;;
   over) script=game-over.txt; pictures="game-over.png"; seconds=40 ;;
   lose) script=game-lose.txt; pictures="pause.png game-over.png revive.png result.png"; seconds=90 ;;
   revive) script=game-revive.txt; pictures="pause.png game-over.png revived.png result-win.png"; seconds=90 ;;
-  *) echo "usage: game_script.sh <game> <scripts folder> play|over|lose|revive <png_probe>"; exit 2 ;;
+  lead_in_pause) script=game-lead-in-pause.txt; pictures=""; seconds=40; options=(--bot-play) ;;
+  *) echo "usage: game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause <png_probe>"; exit 2 ;;
 esac
 
-script_run "$seconds" "$script" --scene Game --song song1
+script_run "$seconds" "$script" --scene Game --song song1 "${options[@]}"
 # The play line: right after the closing scene line, its numbers as the
 # script must leave them.
 check_play() {
@@ -50,6 +54,10 @@ check_play() {
     over)
       [ "$state" = GAME_OVER ] || fail "state $state, expected GAME_OVER"
       [ "$health" = 0/30 ] || fail "health $health, expected 0/30"
+      ;;
+    lead_in_pause)
+      grep -q "^play: state PLAYING score 0 combo 12 perfect 12 good 0 cool 0 bad 0 miss 0 " <<<"$play" ||
+        fail "not every note of song1 PERFECT after the pause"
       ;;
   esac
 }
@@ -77,7 +85,7 @@ check_result() {
 }
 
 case "$which" in
-  play|over) check_play ;;
+  play|over|lead_in_pause) check_play ;;
   lose|revive) check_result ;;
 esac
 expect_pictures $pictures

@@ -2,7 +2,7 @@
 # The challenge road map in the running game, headless from the start-up
 # loader on a fresh data folder (the challenge mode's week tunable "CHMUW"
 # at -1, so its mode-select button is open on a fresh install):
-#   game_script_challenge.sh <game> <scripts folder> <png_probe> start|download-fail|win|broken
+#   game_script_challenge.sh <game> <scripts folder> <png_probe> start|download-fail|win|win-note-up|note-up-bot|broken|broken-panel
 # start: the map's build line, the detail panel of c1's a1 (its title and
 #   conditions, only the normal mark, free play highlighted), the note-up
 #   tab and Play into "GameChallengeDownToUp": the closing selection and
@@ -16,9 +16,16 @@
 #   challenge mode, the result panel's verdict, conditions and coins, one
 #   collected event and no end-of-game break, Next onto the road map with
 #   c2 open, the closing challenge line and the coins paid.
+# win-note-up: the same win in the note-up mode: every note pressed on the
+#   bottom tap area as it reaches the top line, notes drawn between the two
+#   tap areas while the song plays, the same result, coins and closing line.
+# note-up-bot: the note-up challenge scene opened straight away in bot play:
+#   every player note of song1 rises to the top line and is hit PERFECT.
 # broken: the same start with no note tapped: the third miss breaks the
 #   challenge, the broken panel shows the conditions at the break, and its
 #   get-over-by-ad button's rewarded ad sets both marks and opens the map.
+# broken-panel: the broken run cut to quit on the broken panel, whose
+#   conditions make the run's result line.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
@@ -28,8 +35,22 @@ echo '{"IGTSGIFT": 0, "CHMUW": -1}' >"$out/data/remote_config.json"
 # What both played runs show: the way into the challenge game and on to
 # its result scene, and the run ending there.
 challenge_result_checks() {
-  expect_scenes "Startup Home ModeSelect2 Challenge GameChallenge ChallengeGameResult"
+  expect_scenes "Startup Home ModeSelect2 Challenge ${1:-GameChallenge} ChallengeGameResult"
   grep -q "^scene: ChallengeGameResult " "$out/stdout" || fail "the run did not end on ChallengeGameResult"
+}
+
+# What a won run of c1's a1 shows on its result scene and after Next.
+challenge_win_checks() {
+  for text in "Title: <color=#00FF00>WIN</color>" "Result: - <color=#00FF00>Miss < 3: 0</color>" "Coin/CoinText: +20"; do
+    grep -qF "input script: text Canvas/ResultPanel/$text" "$out/stderr" || fail "no logged text '$text'"
+  done
+  [ "$(grep -c '"IChallengeEvent:OnChallengeCollected:c1:a1"' "$out/data/analytics.jsonl")" -eq 1 ] ||
+    fail "not one collected event"
+  grep -q '"IChallengeEvent:OnBrokeChallenge:c1:a1:endGame"' "$out/data/analytics.jsonl" && fail "an end-of-game break"
+  grep -qF "Challenge road map: 7 challenges, 2 playable, 1 got over" "$out/stderr" || fail "no road map after Next"
+  grep -qx "challenge: c1 achievement a1 mode $1 got-over 1 by-ads 0 result WIN coins 20" "$out/stdout" ||
+    fail "no closing challenge line of the win"
+  expect_stored "PlayerCoin=$((100 + 20))"
 }
 
 case "$which" in
@@ -84,16 +105,7 @@ win)
   grep -qF "input script: text GameUI/ChallengeGameLiveUpdate: <color=#00FF00>Miss < 3: 0</color>" "$out/stderr" ||
     fail "no green live text at the start"
   grep -Eq "PushFinishedGameActivity: .*, game mode Challenge," "$out/stderr" || fail "no finished game pushed in the challenge mode"
-  for text in "Title: <color=#00FF00>WIN</color>" "Result: - <color=#00FF00>Miss < 3: 0</color>" "Coin/CoinText: +20"; do
-    grep -qF "input script: text Canvas/ResultPanel/$text" "$out/stderr" || fail "no logged text '$text'"
-  done
-  [ "$(grep -c '"IChallengeEvent:OnChallengeCollected:c1:a1"' "$out/data/analytics.jsonl")" -eq 1 ] ||
-    fail "not one collected event"
-  grep -q '"IChallengeEvent:OnBrokeChallenge:c1:a1:endGame"' "$out/data/analytics.jsonl" && fail "an end-of-game break"
-  grep -qF "Challenge road map: 7 challenges, 2 playable, 1 got over" "$out/stderr" || fail "no road map after Next"
-  grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 0 result WIN coins 20" "$out/stdout" ||
-    fail "no closing challenge line of the win"
-  expect_stored "PlayerCoin=$((100 + 20))"
+  challenge_win_checks FreePlay
   expect_pictures challenge-live.png challenge-win.png challenge-after-win.png
   expect_shows challenge-live.png "the green live condition" 205 180 335 210 0 1 0 0.04
   # Back on the map: the won challenge's icon in colour, the next card open.
@@ -104,6 +116,33 @@ win)
   expect_shows challenge-win.png "the home button" 40 575 240 625 0.25 0.25 0.35 0.5
   expect_shows challenge-win.png "no replay button" 40 655 240 705 0.25 0.25 0.35 0 0.05
   expect_shows challenge-win.png "no unlock-and-next button" 300 655 500 705 0.25 0.25 0.35 0 0.05
+  ;;
+win-note-up)
+  script_run 90 challenge-win-note-up.txt
+  challenge_result_checks GameChallengeDownToUp
+  grep -qF "input script: text GameUI/ChallengeGameLiveUpdate: <color=#00FF00>Miss < 3: 0</color>" "$out/stderr" ||
+    fail "no green live text at the start"
+  challenge_win_checks FreePlayNoteUp
+  grep -qx "result: WIN | - Miss < 3: 0 | +20" "$out/stdout" || fail "no result line of the win"
+  expect_pictures challenge-live-note-up.png challenge-win-note-up.png challenge-after-win-note-up.png
+  # Rising white note boxes between the bottom tap area (from y 670) and the
+  # top one (down to y 215).
+  expect_shows challenge-live-note-up.png "notes between the tap areas" 0 230 539 650 1 1 1 0.02
+  ;;
+note-up-bot)
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene GameChallengeDownToUp --song song1 --bot-play \
+    --seconds 14 --data-dir "$out/data" >"$out/stdout" 2>"$out/stderr")
+  [ $? -eq 0 ] || fail "game exited with an error"
+  grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+  grep -Eq "^play: state PLAYING .* perfect 12 good 0 cool 0 bad 0 miss 0 " "$out/stdout" ||
+    fail "not every note of song1 hit PERFECT"
+  ;;
+broken-panel)
+  sed '/^press Canvas\/BrokenPanel\/UnlockWithAds/,$d' "$scripts/challenge-broken.txt" >"$out/broken-panel.txt"
+  echo quit >>"$out/broken-panel.txt"
+  scripts="$out" script_run 90 broken-panel.txt
+  challenge_result_checks
+  grep -qx "result: CHALLENGE BROKEN | Miss < 3: 3" "$out/stdout" || fail "no result line of the broken panel"
   ;;
 broken)
   script_run 90 challenge-broken.txt

@@ -19,7 +19,7 @@ expect_scenes "Startup Home ModeSelect2 LevelSelect2 Game"
 expect_stored "InUseCharacter=hero-azure" "NOTE-InUseCharacter=neon" "NOTE-Color-G-neon=0.0" \
   "healthbar-InUseCharacter=bar-red"
 expect_analytics "Game:NOTE-CharacterUnlock:neon" "Game:healthbar-CharacterUnlock:bar-red"
-grep -qx "cosmetics: hero hero-azure companion none opponent stage note neon healthbar bar-red" "$out/stdout" ||
+grep -qx "cosmetics: hero hero-azure companion stage opponent stage note neon healthbar bar-red" "$out/stdout" ||
   fail "no cosmetics line for the three picks"
 expect_pictures notes.png healthbars.png game-cosmetics.png
 # neon's cell chosen and its notes previewed in magenta; bar-red's cell

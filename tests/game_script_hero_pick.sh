@@ -20,7 +20,7 @@ expect_stored "InUseCharacter=hero-azure" "UnlockCharacterhero-azure=1"
 expect_analytics "Game:CharacterUnlock:hero-azure"
 grep -q "input script: text Canvas/CustomisationView/Lists/ListIconCharacter/Name: " "$out/stderr" ||
   fail "the shortcut did not open the hero list"
-grep -qx "cosmetics: hero hero-azure companion none opponent stage note default-note healthbar stage" "$out/stdout" ||
+grep -qx "cosmetics: hero hero-azure companion stage opponent stage note default-note healthbar stage" "$out/stdout" ||
   fail "no cosmetics line for hero-azure"
 expect_pictures hero-list.png game-hero.png
 # hero-azure's cell chosen in the list, and its preview above the list.

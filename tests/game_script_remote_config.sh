@@ -16,14 +16,8 @@ fixture="$3" probe="$(readlink -f "$4")"
 port="$(cat "$fixture/port")"
 rm -f "$out/data/remote_config.json"  # the service's values only
 use_scenario() {
+  use_backend_scenario "$port" "$1"
   export GAME_REMOTE_CONFIG_URL="http://127.0.0.1:$port/s/$1/remote-config"
-  export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$1" GAME_BACKEND_TIMEOUT_SECONDS=2
-  export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001"
-  export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$1/geo"
-  export GAME_BACKUP_SERVER_URL="http://127.0.0.1:$port/s/$1/backup"
-  export GAME_TIME_SERVICE_URL="http://127.0.0.1:$port/s/$1/time"
-  export GAME_COUNTER_SERVICE_URL="http://127.0.0.1:$port/s/$1/counter"
-  export GAME_BANNER_CONFIG_URL="http://127.0.0.1:$port/s/$1/banner-config"
 }
 expect_buttons() {
   for pair in "TwoJiver $1" "Challenge $2" "NoteUp $3"; do

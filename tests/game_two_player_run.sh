@@ -5,7 +5,9 @@
 # the TwoJiver mode, the run ending on "TwoJiverGameResult" with the match
 # line right after the closing scene line (the first player, who hit every
 # note of the bottom half, wins; both scored; the second side missed), and
-# the pictures of both halves.
+# the pictures of both halves. Then a match nobody touches: its record is
+# the first player's side (accuracy 0, eleven misses), which collects
+# neither "Clear Song One" (fewer than 3 misses) nor "Flawless".
 #   game_two_player_run.sh <game> <scripts folder>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -23,5 +25,16 @@ echo "$match"
 [ "$(match_value first miss)" -eq 0 ] || fail "first misses $(match_value first miss), expected 0"
 for picture in battle-top.png battle.png; do
   [ -s "$out/$picture" ] || fail "no $picture"
+done
+
+rm -rf "$out/data" && mkdir -p "$out/data"
+(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene GameTwoJiver --song song1 --seconds 30 \
+  --data-dir "$out/data" >"$out/stdout" 2>"$out/stderr")
+[ $? -eq 0 ] || fail "the untouched match exited with an error"
+grep -q "^\[error\]" "$out/stderr" && fail "errors in the log of the untouched match"
+grep -q "PushFinishedGameActivity: accuracy: 0, miss 11, .*, game mode TwoJiver, " "$out/stderr" ||
+  fail "the untouched match's record is not the first player's side"
+for achievement in clear_song1_normal flawless_song1; do
+  grep -q "OnCollectedAchievement:$achievement\"" "$out/data/analytics.jsonl" && fail "the untouched match collected $achievement"
 done
 echo "PASS"

@@ -3,14 +3,29 @@
 # with an input script, and the checks every such run makes from outside.
 #   source script_checks.sh; script_setup <game> <scripts folder>
 #   script_run <seconds> <script file> [game options...]
-#                                        (exit 0, no error, expect_script_kept)
+#                                        (exit 0, no error, expect_script_kept;
+#                                        error lines matching the extended
+#                                        regular expression $allowed_errors,
+#                                        when set, are what the run expects)
 #   expect_script_kept                   (no failed or waiting line, no label
 #                                        that loses text)
+#   script_run_timed <seconds> <script file> [game options...]
+#                                        (script_run, with the wall time of
+#                                        each "log-active" line in $out/beats)
+#   expect_heartbeat <count> [max gap]   (that many "log-active" lines of a
+#                                        timed run, none more than max gap
+#                                        seconds of wall time, default 1.5,
+#                                        after the one before: a script that
+#                                        logs one every virtual second shows
+#                                        that no frame stalled for long)
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
 #   expect_stored <key>=<value>...       (each in the preference store)
 #   expect_first_player_win <name>       (the match line, see below)
+#   use_backend_scenario <port> <scenario>
+#                                        (the game's services pointed at that
+#                                        scenario of the loopback backend)
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
 #                                        a picture, through $probe: png_probe)
@@ -40,9 +55,36 @@ script_run() {
   shift 2
   (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless "$@" --seconds "$seconds" --data-dir "$out/data" \
     --input-script "$scripts/$script" >"$out/stdout" 2>"$out/stderr")
-  local status=$?
+  check_run $?
+}
+
+# The log passes through a stamper on its way to $out/stderr: the game writes
+# it line by line, and a shell loop (running before the game writes its
+# first line, unlike a reader that takes its time to start) stamps each
+# "log-active" line as it arrives.
+script_run_timed() {
+  local seconds="$1" script="$2"
+  shift 2
+  : >"$out/beats"
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless "$@" --seconds "$seconds" --data-dir "$out/data" \
+    --input-script "$scripts/$script" 2>&1 >"$out/stdout" | stamp_heartbeats >"$out/stderr"
+    exit "${PIPESTATUS[0]}")
+  check_run $?
+}
+
+stamp_heartbeats() {
+  local line
+  while IFS= read -r line; do
+    printf '%s\n' "$line"
+    [[ "$line" == *"input script: active "* ]] && printf '%s %s\n' "$EPOCHREALTIME" "$line" >>"$out/beats"
+  done
+  return 0
+}
+
+check_run() {
+  local status="$1"
   [ $status -eq 0 ] || fail "game exited with $status"
-  grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+  grep "^\[error\]" "$out/stderr" | grep -qEv "${allowed_errors:-^$}" && fail "errors in the log"
   expect_script_kept
 }
 
@@ -52,6 +94,22 @@ expect_script_kept() {
   grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
   grep -q "text does not fit its box" "$out/stderr" && fail "a label loses text"
   return 0
+}
+
+expect_heartbeat() {
+  local verdict
+  verdict="$(python3 -c '
+import sys
+times = [float(line.split()[0]) for line in open(sys.argv[1])]
+count, limit = int(sys.argv[2]), float(sys.argv[3])
+gaps = [b - a for a, b in zip(times, times[1:])]
+worst = max(gaps, default=0.0)
+if len(times) < count:
+    print("%d heartbeats, expected %d" % (len(times), count))
+elif worst > limit:
+    print("%.3f s of wall time between two heartbeats, more than %.3f s" % (worst, limit))
+' "$out/beats" "$1" "${2:-1.5}" 2>&1)"
+  [ -z "$verdict" ] || fail "heartbeat: $verdict"
 }
 
 expect_scenes() {
@@ -73,6 +131,14 @@ expect_pictures() {
     [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
       fail "$picture is missing or not a PNG"
   done
+}
+
+use_backend_scenario() {
+  local base="http://127.0.0.1:$1/s/$2"
+  export GAME_CLOUD_FUNCTIONS_URL="$base" GAME_GEO_SERVICE_URL="$base/geo" GAME_BACKUP_SERVER_URL="$base/backup"
+  export GAME_TIME_SERVICE_URL="$base/time" GAME_COUNTER_SERVICE_URL="$base/counter"
+  export GAME_BANNER_CONFIG_URL="$base/banner-config"
+  export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
 }
 
 # Values of the preference store (SQLite, its table "prefs"), read with the

@@ -13,6 +13,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "engine/assets/Json.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -20,6 +21,9 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/RemoteConfigSource.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
 #include "online/JsonRecordReader.h"
 #include "online/RemoteConfig.h"
@@ -44,6 +48,20 @@ const bool kResetRegistered = [] {
   });
   return true;
 }();
+
+// The slot pictures SetData keeps in the data folder (id and id + "bg"):
+// Home's, the week screen's and the results' ("result-" + a singer).
+const bool kKept = engine::KeptDataFiles::Declare({"home-fullscreen", "home-fullscreenbg", "week-banner",
+                                                    "week-bannerbg", "result-*"});
+
+bool IsSlotPicture(std::string_view name) {
+  for (std::string_view slot : {BannerAds::kHomeFullscreenId, BannerAds::kWeekBannerId})
+    if (name == slot || (name.size() == slot.size() + 2 && name.starts_with(slot) && name.ends_with("bg"))) return true;
+  return name.starts_with("result-") && name.find('/') == std::string_view::npos;
+}
+
+// How the banner configuration's failures are logged ("<what>: <why>").
+constexpr std::string_view kBannerConfiguration = "banner configuration";
 
 std::string Lower(std::string text) {
   std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -84,7 +102,8 @@ engine::Routine BannerAds::FetchBannerConfig(std::string gameId) {
       settings.Get("BANNER_CONFIG_URL"), {{"environmentId", settings.Get("BANNER_CONFIG_ENVIRONMENT")},
                                           {"flag", user.flag ? "true" : "false"},
                                           {"gameId", app.gameId}});
-  auto source = std::make_shared<engine::RemoteConfigSource>(engine::RemoteConfigSource::FromUrl(address));
+  auto source = std::make_shared<engine::RemoteConfigSource>(
+      engine::RemoteConfigSource::FromUrl(address, std::string(kBannerConfiguration)));
   auto fetch = source->Fetch();
   co_await fetch;
   if (!fetch->succeeded()) {
@@ -93,11 +112,9 @@ engine::Routine BannerAds::FetchBannerConfig(std::string gameId) {
     co_return;
   }
   std::string banner = "{}";
-  if (auto it = source->values().find("banner"); it != source->values().end()) {
-    banner = it->is_string() ? it->get<std::string>() : it->dump();
-  }
+  if (auto it = source->values().find("banner"); it != source->values().end()) banner = engine::JsonText(*it);
   DebugLog::Log("Banner config: " + banner);
-  StoreList(BannerDataList::Read(banner));
+  StoreList(BannerDataList::Read(banner, kBannerConfiguration));
 }
 
 void BannerAds::RebuildWeekBanners() const {
@@ -182,6 +199,10 @@ void BannerAds::OnClick() {
 void BannerAds::Close() {
   if (!isDataSet || id != kHomeFullscreenId) return;
   if (AdsManager* ads = AdsManager::ins.get()) ads->showBannerView(false);
+}
+
+size_t BannerAds::RemoveStaleTemporaries() {
+  return engine::RemoveStaleTemporaries(engine::AppPaths::persistentDataPath(), IsSlotPicture);
 }
 
 std::string BannerAds::ClickEventName(std::string_view id, int year, int month, int day) {

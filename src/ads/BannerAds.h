@@ -21,7 +21,8 @@
 //
 // SetData downloads imageUrl and bgUrl as data-folder pictures named id and
 // id + "bg" (anew each time; a failure keeps the older picture), shows the
-// background once it arrives and sets the label.
+// background once it arrives and sets the label. The slots' pictures are
+// declared kept data files, so no download named by a URL writes over them.
 // OnClick opens url (the engine's opener: http and https only), sends the
 // design event "BannerAds:Click-" + id and, with ISCLLAPI >= 1, counts the
 // click at COUNTER_SERVICE_URL + "/hit/quillory/" + id + "-Y-M-D" (the
@@ -48,6 +49,7 @@ class BannerAds : public engine::Component {
 
  public:
   static constexpr std::string_view kHomeFullscreenId = "home-fullscreen";
+  static constexpr std::string_view kWeekBannerId = "week-banner";
   static constexpr std::string_view kClickEventPrefix = "BannerAds:Click-";
 
   static std::vector<BannerData> listWeekBanner;
@@ -72,6 +74,10 @@ class BannerAds : public engine::Component {
   void OnClick();
   void Close();
   void RemapReferences(const engine::CloneMap& map) override;
+
+  // Start-up: removes the temporaries that writes of the slot pictures killed
+  // mid-way left in the data folder; the number removed.
+  static size_t RemoveStaleTemporaries();
 
   // The click count's event name: id + "-" + year + "-" + month + "-" + day.
   static std::string ClickEventName(std::string_view id, int year, int month, int day);

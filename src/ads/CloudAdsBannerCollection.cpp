@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameConstants.h"
+#include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "util/GameExtensions.h"
@@ -34,9 +35,11 @@ std::vector<std::unique_ptr<CloudAdsBanner>> CloudAdsBannerCollection::All() con
   return all;
 }
 
-std::optional<CloudAdsBannerCollection> CloudAdsBannerCollection::FromJson(std::string_view text) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!root.is_object()) return std::nullopt;  // also the parser's "discarded" value for bad text
+std::optional<CloudAdsBannerCollection> CloudAdsBannerCollection::FromJson(std::string_view text, bool* tooDeep) {
+  engine::JsonResult parsed = engine::ParseAnswer(text);
+  if (tooDeep) *tooDeep = parsed.tooDeep;
+  const nlohmann::json& root = parsed.value;
+  if (!root.is_object()) return std::nullopt;  // also the null of a text that did not parse
   const auto banners = root.find("banners");
   const auto orders = root.find("bannerOrders");
   const auto date = root.find("savedDate");

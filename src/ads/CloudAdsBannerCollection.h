@@ -22,7 +22,8 @@
 // "bannerOrders" and "savedDate". Every member must be there with its JSON
 // type (ToJson always writes all of them); other members are ignored.
 // Anything else is unreadable and gives nothing, so a damaged cache is never
-// mistaken for a fresh one.
+// mistaken for a fresh one; a text nested deeper than an answer may be is
+// not even built, and sets `tooDeep`.
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ struct CloudAdsBannerCollection : IRequestBody {
 
   virtual bool Expired() const;
 
-  static std::optional<CloudAdsBannerCollection> FromJson(std::string_view text);
+  static std::optional<CloudAdsBannerCollection> FromJson(std::string_view text, bool* tooDeep = nullptr);
 
   // The records turned into new typed banners, in order, at every call.
   std::vector<std::unique_ptr<CloudAdsBanner>> All() const;

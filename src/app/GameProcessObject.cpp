@@ -2,6 +2,7 @@
 
 #include "app/DeploymentSettings.h"
 #include "app/LevelController.h"
+#include "app/StaleTemporaries.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/SongData.h"
 #include "catalogue/SongDataLoaderController.h"
@@ -12,7 +13,6 @@
 #include "online/NetworkConnectionStatus.h"
 #include "online/RemoteConfig.h"
 #include "online/backend/GSRestAPI.h"
-#include "save/StoreRegistry.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void AddNetworkStatus(engine::GameObject* object) {
 }  // namespace
 
 engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
-  StoreRegistry::Instance().RemoveStaleTemporaries();
+  StaleTemporaries::RemoveAll();
   CatalogueContent::RegisterTemplates();
   CatalogueContent::RegisterForWorld();
   return engine::World::Current()->BuildWithHooksHeld([withSceneManagers] {

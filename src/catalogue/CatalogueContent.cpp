@@ -87,11 +87,15 @@ void RegisterTemplates() {
   RegisterStage(kDefaultMapPath, "default-map", 0, {}, AddDefaultMapLook);
   RegisterStage("maps/tutorial", "tutorial", 0, {}, AddTutorialStageShow);
   DefaultNoteTemplates::RegisterAltNote();
-  RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping");
+  RegisterStage("maps/song1", "song1", 0, "maps/song1-mapping", StageContent::AddCompanion);
   RegisterStage("maps/song1-easy", "song1-easy", 1, {}, AddEasyStageShow);
   // Hard and hell: song1's stage and settings, switching through sub-stages.
   RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
   SwitchStageContent::RegisterSubStages();
+  // The one song of real length: the common stage on every difficulty.
+  RegisterStage("maps/encore", "encore");
+  RegisterStage("maps/encore-easy", "encore-easy");
+  RegisterStage("maps/encore-hard", "encore-hard");
   NoteThemeContent::Register();
   HealthBarContent::Register();
   CharacterSkinContent::Register();

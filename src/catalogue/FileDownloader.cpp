@@ -8,6 +8,7 @@
 #include "catalogue/BundleFileCheck.h"
 #include "catalogue/BundleLoadResult.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/KeptDataFiles.h"
 #include "engine/time/WallClock.h"
@@ -68,7 +69,7 @@ std::optional<std::string> FileDownloader::LocalPathFor(const std::string& fileU
     if (why) *why = reason;
     return std::nullopt;
   };
-  if (!PartFileDownload::IsHttpUrl(fileUrl)) return refuse("only http and https URLs are downloaded");
+  if (!engine::WebRequest::IsWebAddress(fileUrl)) return refuse(engine::WebRequest::kNotWebAddress);
   const std::string path = UrlPath(fileUrl);
   if (path.size() < 2 || path.back() == '/') return refuse("the URL names no file");
   if (HasUnsafeSegment(path)) return refuse("the URL path cannot name a file in the data folder");

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "chart/DepthLimitedJsonBuilder.h"
 #include "engine/assets/Json.h"
 
 namespace {
@@ -56,20 +55,10 @@ std::string Shown(const Json& value) {
 }  // namespace
 
 bool ChartReader::Parse(std::string_view text, Json& root) {
-  root = nullptr;
-  try {
-    DepthLimitedJsonBuilder builder(root, kMaxDepth);
-    if (Json::sax_parse(text.begin(), text.end(), &builder)) return true;
-    root = nullptr;
-    if (builder.tooDeep()) {
-      Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    } else {
-      Fail(builder.syntaxError());
-    }
-  } catch (const std::exception& e) {
-    root = nullptr;
-    Fail(engine::DescribeJsonError(e));
-  }
+  engine::JsonResult parsed = engine::ParseJson(text, kMaxDepth);
+  root = std::move(parsed.value);
+  if (parsed) return true;
+  Fail(parsed.error);
   return false;
 }
 

@@ -3,8 +3,11 @@
 #include <fstream>
 
 #include "engine/log/Log.h"
+#include "engine/store/KeptDataFiles.h"
 
 namespace {
+
+const bool kKept = engine::KeptDataFiles::Declare({HeadlessWallClock::kFileName});
 
 std::string Trimmed(std::string text) {
   const auto first = text.find_first_not_of(" \t\r\n");

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "devtools/ScriptMusicClock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/Objects.h"
@@ -141,9 +142,9 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
   using Command = InputScript::Command;
   switch (step.command) {
     case Command::Music: {
-      const GameController* game = GameController::THIS.get();
-      return game && game->isPlaying() && game->musicController &&
-             game->musicController->GetCurrentTimePlay() >= step.seconds - kTimeSlack;
+      GameController* game = GameController::THIS.get();
+      return game && game->isPlaying() &&
+             ScriptMusicClock::TimeJudgedThisFrame(world_, *game) >= step.seconds - kTimeSlack;
     }
     case Command::Wait:
       return Now() - waitSince_ >= step.seconds - kTimeSlack;

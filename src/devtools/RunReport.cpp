@@ -22,7 +22,9 @@
 #include "hud/HealthBar.h"
 #include "hud/KovraGameResult.h"
 #include "modes/challenge/BaseChallenge.h"
+#include "modes/challenge/ChallengeBrokenGameResult.h"
 #include "modes/challenge/ChallengeGameResult.h"
+#include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/challenge/ChallengeGameRules.h"
 #include "modes/two-player/TwoPlayerMatch.h"
 #include "online/RemoteConfig.h"
@@ -107,7 +109,13 @@ std::string RunReport::SelectionLine(const LevelController& level, const GameCon
 
 std::optional<std::string> RunReport::ResultLine() {
   const GameResultSceneController* result = GameResultSceneController::ins.get();
-  if (!result || !result->gGameResult) return std::nullopt;
+  if (!result) return std::nullopt;
+  // A broken challenge shows its own panel; the win panel stays hidden.
+  if (const auto* challenge = dynamic_cast<const ChallengeGameResultController*>(result)) {
+    const ChallengeBrokenGameResult* broken = challenge->challengeBrokenGameResult.get();
+    if (broken && broken->gameObject()->activeInHierarchy()) return ResultLine(*broken);
+  }
+  if (!result->gGameResult) return std::nullopt;
   const KovraGameResult* panel = result->gGameResult->GetComponent<KovraGameResult>();
   if (!panel) return std::nullopt;
   return ResultLine(*panel);
@@ -122,6 +130,10 @@ std::string RunReport::ResultLine(const KovraGameResult& panel) {
   // time a run that quits on this scene reports.
   if (panel.coinObject && panel.coinObject->activeSelf()) line += " | " + PlainLine(TextOf(panel.coinText));
   return line;
+}
+
+std::string RunReport::ResultLine(const ChallengeBrokenGameResult& panel) {
+  return "result: CHALLENGE BROKEN | " + PlainLine(TextOf(panel.txtContent));
 }
 
 std::optional<std::string> RunReport::CosmeticsLine() {

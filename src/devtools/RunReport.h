@@ -26,7 +26,10 @@
 // A run that ends on the result scene prints, after `scene:`,
 //   result: <caption> | <result text>
 // with tags removed and each line break written " | ", plus " | +<bonus>"
-// while the panel's coin display shows.
+// while the panel's coin display shows. On the challenge result scene
+// showing its broken panel it is
+//   result: CHALLENGE BROKEN | <the panel's conditions>
+// in the same plain form.
 //
 // While a game controller is live, after the selection line:
 //   cosmetics: hero <h> companion <c> opponent <o> note <n> healthbar <b>
@@ -41,6 +44,7 @@
 #include <optional>
 #include <string>
 
+class ChallengeBrokenGameResult;
 class GameController;
 class KovraGameResult;
 class ITwoPlayerMatch;
@@ -63,6 +67,7 @@ class RunReport {
   // The line for the result scene's panel, or none outside it.
   static std::optional<std::string> ResultLine();
   static std::string ResultLine(const KovraGameResult& panel);
+  static std::string ResultLine(const ChallengeBrokenGameResult& panel);
 
   // The cosmetics line for the running controller, or none.
   static std::optional<std::string> CosmeticsLine();

@@ -367,8 +367,12 @@ int BoxBase::calculateScore() const {
   GameController* game = gameController.get();
   const int bonus = game ? game->GetScoreTouchedBonus(hitRating) : 0;
   const int difficulty = static_cast<int>(LevelController::CurrentDifficulty());
-  if (IsLongNote()) return static_cast<int>(std::ceil(heldLength / GameConstants::DBSIZE)) + bonus + difficulty;
-  return static_cast<int>(GameplayModifiers::GetSpeedFactor() * static_cast<float>(bonus + difficulty + 1));
+  // The speed boosts stretch a long note's box with its speed, not its worth:
+  // its held length counts as a plain game draws it.
+  const float speedFactor = GameplayModifiers::GetSpeedFactor();
+  if (IsLongNote())
+    return static_cast<int>(std::ceil(heldLength / (GameConstants::DBSIZE * speedFactor))) + bonus + difficulty;
+  return static_cast<int>(speedFactor * static_cast<float>(bonus + difficulty + 1));
 }
 
 int BoxBase::calculateLength(float len) {

@@ -146,6 +146,10 @@ class BoxBase : public PoolItemMonoBehaviour {
   // The end of the box (its top, moving down) has reached the hit line.
   bool IsTailPassedLine() const;
 
+  // The box's points: a long box's held length in note heights at the
+  // speed a plain game has (the speed boosts' factor taken out), a short
+  // box's points times that factor; each with the rating's bonus and the
+  // difficulty.
   int calculateScore() const;
   // A length in note units: ceil(len / DBSIZE / 2), from 1 to "MAXHLNC".
   static int calculateLength(float len);

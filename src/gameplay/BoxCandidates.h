@@ -5,7 +5,8 @@
 // the note pools in search order: the short pool, the tagged pools in the
 // table's order (a tag pool whose key holds "long" is a long pool), the
 // long pool; a hold search skips the short and the short tagged pools.
-// visit answers true to stop, and the walk then answers true.
+// With TaggedPools::AsShort every tagged pool is a short one. visit
+// answers true to stop, and the walk then answers true.
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,8 @@
 #include "ui/GameObjectPool.h"
 
 template <class Visit>
-bool ForEachBoxCandidate(const GameController& game, bool forHold, Visit&& visit) {
+bool ForEachBoxCandidate(const GameController& game, bool forHold, Visit&& visit,
+                         GameController::TaggedPools tagged = GameController::TaggedPools::ByKey) {
   constexpr std::string_view kLongPoolKeyPart = "long";
   auto visitPool = [&visit](const GameObjectPool* pool, bool isLongPool, bool isDefaultLong) {
     if (!pool) return false;
@@ -26,7 +28,8 @@ bool ForEachBoxCandidate(const GameController& game, bool forHold, Visit&& visit
   };
   if (!forHold && visitPool(game.boxSquarePool.get(), false, false)) return true;
   for (const auto& [key, pool] : game.specialBoxPoolHash) {
-    const bool isLongPool = key.find(kLongPoolKeyPart) != std::string::npos;
+    const bool isLongPool =
+        tagged == GameController::TaggedPools::ByKey && key.find(kLongPoolKeyPart) != std::string::npos;
     if (forHold && !isLongPool) continue;
     if (visitPool(pool.get(), isLongPool, false)) return true;
   }

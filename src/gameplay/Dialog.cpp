@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "gameplay/DialogScript.h"
+#include "gameplay/GameController.h"
 #include "media/AudioManager2.h"
 #include "ui/ImageAnimate.h"
 #include "util/RandomUtil.h"
@@ -258,6 +259,14 @@ void Dialog::StopAnimation(engine::GameObject* portrait, const std::string& name
 }
 
 void Dialog::OnSkip() { OnMouseUpAsButton(); }
+
+// The box's press comes before the game's touch handling of the frame.
+void Dialog::OnMouseDown() {
+  if (GameController* game = GameController::THIS.get()) {
+    game->PushObjectPreventTouchDown(gameObject());
+    game->PushObjectPreventTouchUp(gameObject());
+  }
+}
 
 void Dialog::OnMouseUpAsButton() {
   NextLine();

@@ -6,7 +6,10 @@
 // animated per speaker and box state. A tap on the box (press and release
 // on its collider) completes the typing or moves on; after the last line
 // the box closes and runs onClosed once. Disabling or destroying an open
-// box closes it the same way.
+// box closes it the same way. A touch that lands on the box belongs to it
+// alone: in a game it is listed in the controller's prevent-touch lists as
+// it goes down, so it presses, holds and releases no lane behind the box
+// (a press of a lane with nothing to hit would cost a miss).
 //
 // A script that is missing, a JSON script that does not read, or an id that
 // is not a safe file id: the error "Error load text assets " + path is
@@ -88,6 +91,7 @@ class Dialog : public engine::Component {
   engine::GameObject* GetCurrentPlayer() const;
   bool IsTyping() const { return typing_.IsActive(); }
 
+  void OnMouseDown() override;
   void OnMouseUpAsButton() override;
   void OnDisable() override;
   void OnDestroy() override;

@@ -279,6 +279,13 @@ class GameController : public SceneController {
   float GetPerfectPercent() const;
   // The rank estimate: trunc(200 - 2 accuracy - perfect percent / 2) in 1..99.
   int GetTopPercent() const;
+  // The same rules over any side's counts (a two-player match's sides).
+  struct RatingCounts {
+    int perfect = 0, good = 0, cool = 0, bad = 0, miss = 0;
+  };
+  static float AccuracyOf(const RatingCounts& counts);
+  static float PerfectPercentOf(int perfect, int passedBoxes);
+  static int TopPercentOf(float accuracy, float perfectPercent);
   int GetScoreBonusBySpeed() const;
   int GetScoreBonusByGameSpeed() const;
   // The one guarded health change (a negative amount heals): nothing while
@@ -292,6 +299,10 @@ class GameController : public SceneController {
   float GetHitAreaScale() const;
   // An untouched player box has passed the tap area (the point is not used).
   bool HasPassedUntouchedBox(engine::Vec3 point);
+  // How the hit search walks the tagged note pools: by their key (a key
+  // holding "long" is a long pool, also searched for a hold) or, as the
+  // note-up search does, as short pools searched for a press only.
+  enum class TaggedPools { ByKey, AsShort };
   // Objects over which a press or hold (down) or a release (up) is not
   // taken for the lanes; each is listed once.
   void PushObjectPreventTouchDown(engine::GameObject* object);
@@ -342,6 +353,23 @@ class GameController : public SceneController {
   engine::Vec3 TouchWorldPoint(engine::Vec2 screen) const;
   void PressBoxes(engine::Vec3 searchPoint, engine::Vec2 touchPoint, std::vector<engine::Ref<BoxBase>>& touched);
   void HoldBoxes(engine::Vec3 searchPoint, int touchIndex, std::vector<engine::Ref<BoxBase>>* held);
+
+  // The hit search of GetBoxesNearPerfectArea against the hit line at world
+  // height `lineY`, under the touch's x: the boxes on the line
+  // (IsTouchOnBox), else, for a press, those near it (IsTouchNearBox, not
+  // the must-touch-exactly ones); by touch priority, then the box nearest
+  // the line first: the lowest, or with `highestFirst` the highest.
+  const std::vector<engine::Ref<BoxBase>>& SearchBoxesAtLine(float lineY, engine::Vec3 point, bool forHold,
+                                                             bool includeTouched, TaggedPools tagged,
+                                                             bool highestFirst);
+  // The parts of the hit tests every direction shares: the touch's x within
+  // the box's half width (plus `extraHalfWidth`), the box one a touch may
+  // take (not the opponent's; touched only as a held long box), half a note
+  // head ("DBSIZE" / 2) and how far a box's body reaches from its head.
+  static bool IsInBoxColumn(float x, const BoxBase& box, float extraHalfWidth);
+  static bool IsTouchable(const BoxBase& box, bool isLongPool, bool includeTouched);
+  static float HeadHalfHeight();
+  static float BodyExtent(const BoxBase& box);
 
  public:
   // --- pause, losing, revival, end of song and next level ---------------------
@@ -686,13 +714,30 @@ class GameController : public SceneController {
   };
   PreciseSum timeMovedSum_;
   PreciseSum containerYSum_;
+  // A boxes container moved by one frame of travel, down for falling boxes
+  // and up for rising ones (its sum in `sum`), and put where timeMoved of
+  // that travel leaves it.
+  void ScrollContainer(engine::GameObject* container, PreciseSum& sum, bool rising);
+  void PlaceContainer(engine::GameObject* container, bool rising);
 
  private:
   // Adds the one TutorialController of a tutorial game (set-up).
   void AddTutorialWhenDue();
   void HandleEditorKeys();
+  // The start routine: after the countdown the state is PLAYING; the
+  // first-start form then lets the notes travel the lead-in (timeMoving)
+  // before the music plays, the resume form plays it at once, or, paused
+  // in the lead-in, after what is left of it. The routine that is due is
+  // pendingStart_; a pause stops it (StopPendingStart).
+  enum class StartPhase { Countdown, LeadIn, Music };
+  void StartCountdown(bool resumeForm);
+  void StopPendingStart();
   engine::Routine CountdownRoutine(bool pauseFlag);
   engine::Routine DelayedStart(float delay, bool pauseFlag);
+  engine::RoutineHandle pendingStart_;
+  StartPhase startPhase_ = StartPhase::Countdown;
+  // The scrolled time (scrolledSincePlaying_) at which the lead-in ends.
+  float leadInEnd_ = 0;
 
   GameState gameState_ = GameState::PREPARING;
   engine::Tween focusMove_;

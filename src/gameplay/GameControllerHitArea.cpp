@@ -21,16 +21,21 @@ constexpr std::string_view kPassedLongBoxLine = "have box miss press ";
 float WorldY(const engine::Transform* t) { return t ? t->position().y : 0.0f; }
 float LocalY(const engine::Transform* t) { return t ? t->localPosition().y : 0.0f; }
 
-// Top of a box's hit extent above its position.
-float ExtentAbove(const BoxBase& box) {
-  return std::max(GameConstants::DBSIZE / 2, box.sizeY - GameConstants::DBSIZE / 2);
+}  // namespace
+
+float GameController::HeadHalfHeight() { return GameConstants::DBSIZE / 2; }
+
+float GameController::BodyExtent(const BoxBase& box) { return std::max(HeadHalfHeight(), box.sizeY - HeadHalfHeight()); }
+
+bool GameController::IsInBoxColumn(float x, const BoxBase& box, float extraHalfWidth) {
+  const float boxX = box.transform()->localPosition().x;
+  const float half = BoxBase::SIZE_X + extraHalfWidth;
+  return boxX - half <= x && x <= boxX + half;
 }
 
-bool Touchable(const BoxBase& box, bool isLongPool, bool includeTouched) {
+bool GameController::IsTouchable(const BoxBase& box, bool isLongPool, bool includeTouched) {
   return !box.isOpponent && ((isLongPool && includeTouched) || !box.isTouched);
 }
-
-}  // namespace
 
 float GameController::GetHitAreaScale() const {
   return baseBoxSpeed != 0 ? std::min(GameConstants::MAXMTTAREA, boxSpeed / baseBoxSpeed) : GameConstants::MAXMTTAREA;
@@ -38,48 +43,61 @@ float GameController::GetHitAreaScale() const {
 
 const std::vector<engine::Ref<BoxBase>>& GameController::GetBoxesNearPerfectArea(engine::Vec3 point, bool forHold,
                                                                                  bool includeTouched) {
-  boxesNearPerfectArea.clear();
   const engine::Transform* line = GetPerfectArea(isNoteDownToUp);
-  if (!line) return boxesNearPerfectArea;
-  const engine::Vec3 q{point.x, WorldY(line), point.z};
-  ForEachBoxCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
-    if (IsTouchOnBox(q, &box, isLongPool, includeTouched)) boxesNearPerfectArea.emplace_back(&box);
-    return false;
-  });
+  if (!line) {
+    boxesNearPerfectArea.clear();
+    return boxesNearPerfectArea;
+  }
+  return SearchBoxesAtLine(WorldY(line), point, forHold, includeTouched, TaggedPools::ByKey, false);
+}
+
+const std::vector<engine::Ref<BoxBase>>& GameController::SearchBoxesAtLine(float lineY, engine::Vec3 point,
+                                                                           bool forHold, bool includeTouched,
+                                                                           TaggedPools tagged, bool highestFirst) {
+  boxesNearPerfectArea.clear();
+  const engine::Vec3 q{point.x, lineY, point.z};
+  ForEachBoxCandidate(
+      *this, forHold,
+      [&](BoxBase& box, bool isLongPool, bool) {
+        if (IsTouchOnBox(q, &box, isLongPool, includeTouched)) boxesNearPerfectArea.emplace_back(&box);
+        return false;
+      },
+      tagged);
   if (!includeTouched && boxesNearPerfectArea.empty()) {
-    ForEachBoxCandidate(*this, forHold, [&](BoxBase& box, bool isLongPool, bool) {
-      if (!box.isMustTouchExactly && IsTouchNearBox(q, &box, isLongPool, false))
-        boxesNearPerfectArea.emplace_back(&box);
-      return false;
-    });
+    ForEachBoxCandidate(
+        *this, forHold,
+        [&](BoxBase& box, bool isLongPool, bool) {
+          if (!box.isMustTouchExactly && IsTouchNearBox(q, &box, isLongPool, false))
+            boxesNearPerfectArea.emplace_back(&box);
+          return false;
+        },
+        tagged);
   }
   std::sort(boxesNearPerfectArea.begin(), boxesNearPerfectArea.end(),
-            [](const engine::Ref<BoxBase>& a, const engine::Ref<BoxBase>& b) {
+            [highestFirst](const engine::Ref<BoxBase>& a, const engine::Ref<BoxBase>& b) {
               if (a->priorityCheckTouch != b->priorityCheckTouch) return a->priorityCheckTouch < b->priorityCheckTouch;
-              return LocalY(a->transform()) < LocalY(b->transform());
+              const float ya = LocalY(a->transform());
+              const float yb = LocalY(b->transform());
+              return highestFirst ? ya > yb : ya < yb;
             });
   return boxesNearPerfectArea;
 }
 
 bool GameController::IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched) {
-  if (!box || !Touchable(*box, isLongPool, includeTouched)) return false;
-  const float x = box->transform()->localPosition().x;
+  if (!box || !IsTouchable(*box, isLongPool, includeTouched) || !IsInBoxColumn(point.x, *box, 0)) return false;
   const float by = WorldY(box->transform());
-  return x - BoxBase::SIZE_X <= point.x && point.x <= x + BoxBase::SIZE_X &&
-         by - GameConstants::DBSIZE / 2 <= point.y && point.y <= by + ExtentAbove(*box);
+  return by - HeadHalfHeight() <= point.y && point.y <= by + BodyExtent(*box);
 }
 
 bool GameController::IsTouchNearBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched) {
-  if (!box || !Touchable(*box, isLongPool, includeTouched)) return false;
-  const float x = box->transform()->localPosition().x;
+  if (!box || !IsTouchable(*box, isLongPool, includeTouched) || !IsInBoxColumn(point.x, *box, BoxBase::EXTRA_X))
+    return false;
   const float by = WorldY(box->transform());
-  const float halfWidth = BoxBase::SIZE_X + BoxBase::EXTRA_X;
   const float margin = GameConstants::OBOXT * GetHitAreaScale();
   // A long box is never reached late by its head: the hit line still lies
   // on its body then, which the extent above covers.
   const float late = box->sizeY >= DEFAULT_BOX_SIZE_OF_NOTE_SINGLE ? 0.0f : margin;
-  return x - halfWidth <= point.x && point.x <= x + halfWidth && point.y >= by - margin &&
-         point.y <= by + late + ExtentAbove(*box);
+  return point.y >= by - margin && point.y <= by + late + BodyExtent(*box);
 }
 
 bool GameController::HasPlayerNoteOnScreen() {
@@ -103,7 +121,7 @@ bool GameController::HasPassedUntouchedBox(engine::Vec3 /*point*/) {
 
 bool GameController::IsBoxPassTouchArea(BoxBase* box) {
   if (!box || !tTapArea) return false;
-  return WorldY(box->transform()) + ExtentAbove(*box) + GameConstants::OBOXT * GetHitAreaScale() <
+  return WorldY(box->transform()) + BodyExtent(*box) + GameConstants::OBOXT * GetHitAreaScale() <
          WorldY(tTapArea.get());
 }
 

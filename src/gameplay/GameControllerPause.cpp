@@ -51,7 +51,12 @@ std::string ProgressionId() {
 // --- pause -------------------------------------------------------------------
 
 void GameController::PauseGame() {
-  if (gameState_ != GameState::PAUSE_TUTORIAL) SetGameState(GameState::PAUSE);
+  if (gameState_ != GameState::PAUSE_TUTORIAL) {
+    SetGameState(GameState::PAUSE);
+    // The start that was due (its countdown, or the lead-in before the
+    // music) waits for the resume, which goes on from where it stood.
+    StopPendingStart();
+  }
   if (musicController) musicController->PauseMusic();
 }
 
@@ -59,9 +64,9 @@ void GameController::ResumeGame() {
   if (gameState_ == GameState::PAUSE_TUTORIAL) return;
   SetGameState(GameState::PREPARING);
   if (isStarted) {
-    // A game that has moved waits 3 s and goes on with its music; one that
-    // has not moved yet starts as it would have the first time.
-    StartCoroutine(CountdownRoutine(timeMoved > 0));
+    // A start paused in its countdown begins again as it would have; a game
+    // in play (or in its lead-in) counts 3 s down and goes on.
+    StartCountdown(startPhase_ != StartPhase::Countdown);
   } else {
     startGame(1);
   }

@@ -68,23 +68,31 @@ void GameController::ShowRatingPopup(HitRating rating, const std::string& offset
   if (popup) popup->PlayEffectByState(rating, ratingComboText, offsetText, ratingSortOrder);
 }
 
-float GameController::GetAccuracy() const {
-  const int total = perfectCount + goodCount + coolCount + badCount + missCount;
+float GameController::AccuracyOf(const RatingCounts& counts) {
+  const int total = counts.perfect + counts.good + counts.cool + counts.bad + counts.miss;
   if (total == 0) return 100;
-  const float weighted = static_cast<float>(perfectCount) + 0.75f * static_cast<float>(goodCount) +
-                         0.5f * static_cast<float>(coolCount) + 0.25f * static_cast<float>(badCount);
+  const float weighted = static_cast<float>(counts.perfect) + 0.75f * static_cast<float>(counts.good) +
+                         0.5f * static_cast<float>(counts.cool) + 0.25f * static_cast<float>(counts.bad);
   return TruncatedPercent(weighted / static_cast<float>(total));
 }
 
-float GameController::GetPerfectPercent() const {
-  if (passedPlayerBoxCount == 0) return 0;
-  return TruncatedPercent(static_cast<float>(perfectCount) / static_cast<float>(passedPlayerBoxCount));
+float GameController::PerfectPercentOf(int perfect, int passedBoxes) {
+  if (passedBoxes == 0) return 0;
+  return TruncatedPercent(static_cast<float>(perfect) / static_cast<float>(passedBoxes));
 }
 
-int GameController::GetTopPercent() const {
-  const float top = 200.0f - 2.0f * GetAccuracy() - GetPerfectPercent() * 0.5f;
+int GameController::TopPercentOf(float accuracy, float perfectPercent) {
+  const float top = 200.0f - 2.0f * accuracy - perfectPercent * 0.5f;
   return std::clamp(static_cast<int>(std::trunc(top)), 1, 99);
 }
+
+float GameController::GetAccuracy() const {
+  return AccuracyOf({perfectCount, goodCount, coolCount, badCount, missCount});
+}
+
+float GameController::GetPerfectPercent() const { return PerfectPercentOf(perfectCount, passedPlayerBoxCount); }
+
+int GameController::GetTopPercent() const { return TopPercentOf(GetAccuracy(), GetPerfectPercent()); }
 
 int GameController::GetScoreBonusBySpeed() const {
   return static_cast<int>(std::floor(std::max(0.0f, boxSpeed - baseBoxSpeed)));

@@ -698,17 +698,28 @@ void GameController::startGame(int mode) {
   if (mode != 2 && !(musicController && musicController->CanStartGame())) return;
   isStarted = true;
   if (mode < 1) {
-    StartCoroutine(CountdownRoutine(isRevival));
+    StartCountdown(isRevival);
     return;
   }
   if (musicController) musicController->SetCanGenerateNextNote(true);
-  StartCoroutine(CountdownRoutine(false));
+  StartCountdown(false);
+}
+
+void GameController::StartCountdown(bool resumeForm) {
+  StopPendingStart();
+  if (!resumeForm) startPhase_ = StartPhase::Countdown;
+  pendingStart_ = StartCoroutine(CountdownRoutine(resumeForm));
+}
+
+void GameController::StopPendingStart() {
+  if (IsCoroutineRunning(pendingStart_)) StopCoroutine(pendingStart_);
+  pendingStart_ = {};
 }
 
 engine::Routine GameController::CountdownRoutine(bool pauseFlag) {
   co_await engine::WaitForEndOfFrame();
   const float delay = pauseFlag ? kCountdownSeconds : std::fabs(kCountdownSeconds - timeMoving);
-  StartCoroutine(DelayedStart(delay, pauseFlag));
+  pendingStart_ = StartCoroutine(DelayedStart(delay, pauseFlag));
   if (gameUI) gameUI->StartGameCount();
   StartCoroutine(PlayIntroZoom());
 }
@@ -719,17 +730,21 @@ engine::Routine GameController::DelayedStart(float delay, bool pauseFlag) {
   if (!self || gameState_ == GameState::PAUSE) co_return;
   if (gameUI) gameUI->EndAnimation();
   SetGameState(GameState::PLAYING);
-  if (pauseFlag) {
-    if (musicController) musicController->PlayMusic();
-    OnMusicStarted();
-    co_return;
+  if (!pauseFlag) {
+    currentTimeMusic = static_cast<float>(timeWaitBeforStart);
+    scrolledSincePlaying_ = 0;
+    leadInEnd_ = timeMoving;
+    startPhase_ = StartPhase::LeadIn;
   }
-  currentTimeMusic = static_cast<float>(timeWaitBeforStart);
-  scrolledSincePlaying_ = 0;
-  co_await engine::WaitForSeconds(timeMoving);
-  if (!self || gameState_ == GameState::PAUSE) co_return;
+  if (startPhase_ == StartPhase::LeadIn) {
+    // The notes travel what is left of the lead-in before the music starts,
+    // so each reaches the line at its chart time.
+    co_await engine::WaitForSeconds(std::max(0.0f, leadInEnd_ - scrolledSincePlaying_));
+    if (!self || gameState_ == GameState::PAUSE) co_return;
+    firstMusicStarted_ = true;
+  }
+  startPhase_ = StartPhase::Music;
   if (musicController) musicController->PlayMusic();
-  firstMusicStarted_ = true;
   OnMusicStarted();
 }
 

@@ -214,19 +214,27 @@ float GameController::GetSpawnTimeOffset() {
          (SettingController::timeNoteDelay() + stageOffset) / 1000.0f;
 }
 
-void GameController::MoveBoxes() {
-  if (!boxsContainer) return;
-  engine::Transform* container = boxsContainer->transform();
-  const engine::Vec3 at = container->localPosition();
+void GameController::ScrollContainer(engine::GameObject* container, PreciseSum& sum, bool rising) {
+  if (!container) return;
+  engine::Transform* t = container->transform();
+  const engine::Vec3 at = t->localPosition();
   const double step = static_cast<double>(boxSpeed) * static_cast<double>(engine::Time::deltaTime());
-  container->set_localPosition({at.x, containerYSum_.Add(at.y, -step), at.z});
+  t->set_localPosition({at.x, sum.Add(at.y, rising ? step : -step), at.z});
 }
+
+void GameController::PlaceContainer(engine::GameObject* container, bool rising) {
+  if (!container) return;
+  engine::Transform* t = container->transform();
+  const engine::Vec3 at = t->localPosition();
+  const float travelled = boxSpeed * timeMoved;
+  t->set_localPosition({at.x, rising ? travelled : -travelled, at.z});
+}
+
+void GameController::MoveBoxes() { ScrollContainer(boxsContainer.get(), containerYSum_, false); }
 
 void GameController::ResetBoxesContainer() {
   if (!boxsContainer) return;
-  engine::Transform* container = boxsContainer->transform();
-  const engine::Vec3 at = container->localPosition();
-  container->set_localPosition({at.x, -boxSpeed * timeMoved, at.z});
+  PlaceContainer(boxsContainer.get(), false);
   const float a = GetSpawnTimeOffset();
   for (const auto& pool : NotePools()) {
     for (const auto& ref : pool->inUseObjects) {

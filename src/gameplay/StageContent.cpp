@@ -37,6 +37,11 @@ constexpr engine::Vec3 kRivalPlace{-1.4f, 1.2f, 0};
 constexpr float kLaneTargetSize = 1.3f;
 constexpr int kDifficulties = 4;
 constexpr engine::Color kSecondRivalColor{1.0f, 0.75f, 0.3f, 1};
+// The companion stands between the two singers, a little lower and smaller,
+// so it covers neither.
+constexpr engine::Color kCompanionColor{0.95f, 0.55f, 0.85f, 1};
+constexpr engine::Vec3 kCompanionPlace{0, 0.6f, 0};
+constexpr float kCompanionScale = 0.7f;
 constexpr engine::Vec2 kLyricSize{400, 80};
 constexpr float kLyricUnitsPerPixel = 0.01f;
 constexpr engine::Vec3 kLyricPlace{0, 3.4f, 0};
@@ -207,6 +212,13 @@ void AddChartEvents(MapData& stage) {
   auto* lyric = lyricCanvas->gameObject()->AddComponent<TextAnimation>();
   lyric->textUI = engine::NewLabel("Text", lyricRoot, kLyricSize, {}, "", kLyricFontSize);
   lyric->timeDisplayBeforeHide = kLyricSeconds;
+}
+
+void AddCompanion(MapData& stage) {
+  Character* companion = StageCharacterContent::Build("Companion", false, kCompanionColor, stage.transform());
+  companion->transform()->set_localPosition(kCompanionPlace);
+  companion->transform()->set_localScale({kCompanionScale, kCompanionScale, 1});
+  stage.companionPlayer = engine::Ref<Character>(companion);
 }
 
 void AddStageScript(MapData& stage) {

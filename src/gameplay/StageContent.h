@@ -56,6 +56,9 @@ void AddLaneTapButton(MapData& stage);
 // its character change brings in, and the lyric label "InGameShowText"
 // under the stage.
 void AddChartEvents(MapData& stage);
+// The stage's companion "Companion", between and below the two singers and
+// smaller than they are, so it covers neither (the built-in "song1" stage).
+void AddCompanion(MapData& stage);
 // What the built-in "song1" easy stage scripts itself with, appended to the
 // DataEventHandler of AddChartEvents (call it after that): six props
 // "Prop0".."Prop5" under "Props" (quads whose animator has the triggers

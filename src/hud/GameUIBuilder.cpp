@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/scenes/CommonPopupView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/Camera.h"
@@ -24,7 +25,9 @@
 #include "hud/PreGameOverController.h"
 #include "hud/ReplayGame.h"
 #include "modes/story/WeekClearPanel.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/TimeCountDown.h"
+#include "ui/ToastHolder.h"
 
 namespace {
 
@@ -229,6 +232,13 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
 
 }  // namespace
 
+void GameUIBuilder::BuildMessages() {
+  engine::Canvas* canvas = ScreenCanvas::New(kMessagesCanvasName);
+  canvas->sortingOrder = kMessagesSortingOrder;
+  engine::NewUIObject("Toasts", canvas->transform(), {540, 200}, {0, 200})->AddComponent<ToastHolder>();
+  CommonPopupView::Build(canvas->transform());
+}
+
 GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar) {
   engine::Canvas* canvas = engine::NewCanvas(kCanvasName, engine::RenderMode::ScreenSpaceCamera);
   canvas->worldCamera = camera;
@@ -268,6 +278,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   BuildPausePanel(*hud, root);
   BuildPreGameOver(root);
   BuildReplayScreens(*hud, root);
+  BuildMessages();
 
   game.gameUI = hud;
   return hud;

@@ -16,6 +16,9 @@
 //   hidden "DamageText"), and the revive panels "ReplayScreen"
 //   ("FreeRevival", "Revival", "Skip") and "ReplayAutoScreen" ("CountDown",
 //   "Revival", "Skip").
+// Over the HUD, and over the tutorial's dialogue box and hints, the overlay
+// canvas "Messages" holds what the game tells the player in play: "Toasts"
+// (the scene's toast holder) and "CommonPopup" (CommonPopupView).
 // Panels and play objects start hidden; the HUD shows them as the song goes.
 class GameController;
 class GameUI;
@@ -31,6 +34,9 @@ class GameUIBuilder {
   GameUIBuilder() = delete;
 
   static constexpr const char* kCanvasName = "GameUI";
+  static constexpr const char* kMessagesCanvasName = "Messages";
+  // Above the dialogue box (500) and the hints, below the loading overlays.
+  static constexpr int kMessagesSortingOrder = 900;
 
   // Puts a mode's own health bar on the bar's object.
   using AddHealthBar = HealthBar* (*)(engine::GameObject& object);
@@ -38,4 +44,7 @@ class GameUIBuilder {
   // Builds the tree and hands the controller its HUD and health bar (the
   // one `addHealthBar` makes, a plain HealthBar without it).
   static GameUI* Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar = nullptr);
+
+ private:
+  static void BuildMessages();
 };

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "engine/store/PreferenceStore.h"
+
 namespace CommandLine {
 
 namespace fs = std::filesystem;
@@ -35,6 +37,11 @@ std::optional<std::string> ParseSeconds(const std::string& text, double& seconds
   return std::nullopt;
 }
 
+std::optional<std::string> CheckRunLength(double seconds, bool headless) {
+  if (headless && seconds <= 0) return "game: --seconds must be more than 0 for a headless run";
+  return std::nullopt;
+}
+
 std::optional<std::string> CheckDataFolder(const std::string& folder) {
   if (folder.empty()) return "game: --data-dir needs a folder name";
   const std::string prefix = "game: --data-dir " + folder + ": ";
@@ -49,6 +56,9 @@ std::optional<std::string> CheckDataFolder(const std::string& folder) {
   if (!file) return prefix + "cannot write there (" + std::strerror(errno) + ")";
   std::fclose(file);
   fs::remove(probe, ec);
+  std::string why;
+  if (!engine::PreferenceStore::CanOpen(fs::path(folder) / engine::PreferenceStore::kDefaultFileName, &why))
+    return prefix + "the saved data cannot be kept there (" + why + ")";
   return std::nullopt;
 }
 

@@ -11,9 +11,15 @@ namespace CommandLine {
 // no sign, exponent, hex form, "nan" or "inf" (a headless run with no end
 // would never stop). Sets `seconds` when good.
 std::optional<std::string> ParseSeconds(const std::string& text, double& seconds);
+// `--seconds` given for a run: 0 means "no limit", which a window run may
+// have (its player closes it) but a headless run may not: nothing would ever
+// end it.
+std::optional<std::string> CheckRunLength(double seconds, bool headless);
 
-// `--data-dir`: a folder that exists or can be made, and that takes a new
-// file. An empty value is refused rather than read as "the default".
+// `--data-dir`: a folder that exists or can be made, that takes a new file,
+// and where the saved data store can be opened (SQLite refuses, among
+// others, paths longer than it takes). An empty value is refused rather than
+// read as "the default".
 std::optional<std::string> CheckDataFolder(const std::string& folder);
 
 }  // namespace CommandLine

@@ -10,10 +10,10 @@
 // (InputScript) in a headless run; the whole script is checked before the
 // run starts, and a run whose script fails (a shot not written, a tap that
 // would land on something other than its target, a line still waiting at
-// the end) exits with 1. A run that ends with a game controller live prints the run
-// report's play line after the closing scene line (and, first, its match
-// line when a two-player match was handed over), and one with a play state
-// its selection line (RunReport).
+// the end) exits with 1. A run that ends with a game controller live prints
+// the run report's play line after the closing scene line (and, first, its
+// match line when a two-player match was handed over), and one with a play
+// state its selection line (RunReport).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
   engine::AppOptions options;
   options.title = "Rhythm Battle";
   std::optional<std::string> dataDir, inputScriptPath;
+  bool secondsGiven = false;
   std::string screenshot, songId;
   std::optional<Difficulty> difficulty;
   bool botPlay = false;
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
       options.headless = true;
     } else if (arg == "--seconds") {
       if (auto refused = CommandLine::ParseSeconds(value(), options.seconds)) return UsageError(*refused);
+      secondsGiven = true;
     } else if (arg == "--scene") {
       options.scene = value();
     } else if (arg == "--data-dir") {
@@ -135,6 +137,10 @@ int main(int argc, char** argv) {
       Usage();
       return 2;
     }
+  }
+
+  if (secondsGiven) {
+    if (auto refused = CommandLine::CheckRunLength(options.seconds, options.headless)) return UsageError(*refused);
   }
 
   // A script plays on the virtual clock: in a window its waits and taps
@@ -167,6 +173,11 @@ int main(int argc, char** argv) {
     ApplyWallClock(wallClock, r.headless());
     // A headless run is a check as well as a run: it names every label that loses text.
     if (r.headless()) r.world().Service<engine::TextFitReport>();
+    // Nobody sees the frames of a headless bot-played game unless they are
+    // written out: without a screenshot or a script (whose shots need them)
+    // none is drawn. Other headless runs may draw for themselves (the
+    // developer scenes that write pictures).
+    if (r.headless() && botPlay && screenshot.empty() && !script) engine::Renderer::Get().drawEnabled = false;
     if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);

@@ -99,7 +99,7 @@ void FrcUpdt::RequestBanner() {
 
 void FrcUpdt::OnBannerAnswer(const std::string& answer) {
   if (answer.empty() || answer == "{}" || answer.find(kNoFunction) != std::string::npos) return;
-  std::optional<BannerDataList> read = BannerDataList::Read(answer);
+  std::optional<BannerDataList> read = BannerDataList::Read(answer, "Force update banner");
   if (read && read->list) listBanner = read->list;
   if (!isActiveAndEnabled() || !listBanner) return;
   const std::string wantedGame = gameId.value_or("");

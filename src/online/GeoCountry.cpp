@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DeploymentSettings.h"
+#include "engine/assets/Json.h"
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
@@ -23,10 +24,11 @@ engine::Routine GeoCountry::GetCurrentGeoCountry(std::function<void(bool, std::s
     if (callback) callback(false, "");
     co_return;
   }
-  const nlohmann::json answer = nlohmann::json::parse(request->text(), nullptr, false);
+  const engine::JsonResult parsed = engine::ParseAnswer(request->text());
+  const nlohmann::json& answer = parsed.value;
   const auto status = answer.is_object() ? answer.find("status") : answer.end();
   if (!answer.is_object() || status == answer.end()) {
-    engine::Log::Warning("GeoCountry: the answer is not a lookup result");
+    engine::Log::Warning(std::string("GeoCountry: ") + (parsed.tooDeep ? parsed.error : "the answer is not a lookup result"));
     if (callback) callback(false, "");
     co_return;
   }

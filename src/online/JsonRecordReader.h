@@ -4,7 +4,8 @@
 // same name. Members the JSON lacks, or holds with another type, keep the
 // record's defaults (an optional field stays empty, so a record can tell an
 // absent member from an empty one); extra members are ignored. Only text that is not a
-// JSON object fails, with the reason in `error`.
+// JSON object fails, with the reason in `error`: an answer nested deeper than
+// engine::kAnswerMaxDepth gives engine::kAnswerTooDeep, and nothing of it is built.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Json.h"
 #include "util/IRequestBody.h"
 
 namespace JsonRecordReader {
@@ -95,13 +97,13 @@ bool ReadValue(const nlohmann::json& json, T& out) {
 
 template <JsonRecord T>
 std::optional<T> Read(std::string_view text, std::string* error = nullptr) {
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    if (error) *error = "the response is not a JSON object";
+  engine::JsonResult parsed = engine::ParseAnswer(text);
+  if (!parsed.ok() || !parsed.value.is_object()) {
+    if (error) *error = parsed.tooDeep ? engine::kAnswerTooDeep : "the response is not a JSON object";
     return std::nullopt;
   }
   T record{};
-  detail::ReadFields(json, record);
+  detail::ReadFields(parsed.value, record);
   return record;
 }
 

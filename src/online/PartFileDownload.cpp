@@ -5,6 +5,9 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
+#include "engine/store/AppPaths.h"
+#include "engine/store/AtomicFile.h"
 #include "online/IWebRequestClient.h"
 #include "online/RequestContentResult.h"
 #include "online/RequestTextResult.h"
@@ -14,16 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
-
 void RemoveQuietly(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
@@ -31,13 +24,9 @@ void RemoveQuietly(const fs::path& path) {
 
 }  // namespace
 
-bool IsHttpUrl(std::string_view url) {
-  return (StartsWithNoCase(url, "http://") && url.size() > 7) || (StartsWithNoCase(url, "https://") && url.size() > 8);
-}
-
 engine::Routine Download(IWebRequestClient& client, std::string url, std::string path, DownloadCheck check) {
-  if (!IsHttpUrl(url)) {
-    co_yield std::make_shared<RequestTextResult>("Only http and https URLs are downloaded");
+  if (!engine::WebRequest::IsWebAddress(url)) {
+    co_yield std::make_shared<RequestTextResult>(std::string("Download: ") + engine::WebRequest::kNotWebAddress);
     co_return;
   }
   const fs::path part = path + std::string(kPartSuffix);
@@ -78,6 +67,11 @@ engine::Routine Download(IWebRequestClient& client, std::string url, std::string
     content->bodyFile = path;
     co_yield content;
   }
+}
+
+size_t RemoveStaleTemporaries() {
+  return engine::RemoveStaleTemporariesBelow(engine::AppPaths::persistentDataPath(),
+                                             [](std::string_view target) { return target.ends_with(kPartSuffix); });
 }
 
 }  // namespace PartFileDownload

@@ -19,7 +19,7 @@
 //       "Empty downloaded file!"   an empty 2xx body;
 //       "Downloaded file is not valid!"  a body that `check` refuses, tested
 //                                  on the ".part" before the rename;
-//       "Only http and https URLs are downloaded"  any other scheme (nothing sent).
+//       "Download: not a web address"  anything but http or https (nothing sent).
 // A ".part" left by an earlier crash is deleted before the request starts.
 // Log lines show the URL without its query.
 #include <string>
@@ -34,8 +34,11 @@ namespace PartFileDownload {
 
 constexpr std::string_view kPartSuffix = ".part";
 
-bool IsHttpUrl(std::string_view url);
-
 engine::Routine Download(IWebRequestClient& client, std::string url, std::string path, DownloadCheck check = {});
+
+// Start-up: removes the temporaries that downloads killed mid-way left beside
+// their ".part" files, in the data folder and below (a download lands where
+// its caller or its URL's path says); the number removed.
+size_t RemoveStaleTemporaries();
 
 }  // namespace PartFileDownload

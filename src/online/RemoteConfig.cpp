@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameConstants.h"
+#include "engine/assets/Json.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -70,19 +71,29 @@ std::string FloatText(float value) {
   return error == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-// The override object of one lookup or one load: the members of a
-// "MULTI_CONFIG" text that holds "{" and reads as a JSON object.
+// The override object: the members of a "MULTI_CONFIG" text that holds "{"
+// and reads as a JSON object within the depth limit of answers.
 class Overrides {
  public:
+  Overrides() = default;
+  // `multi` is the resolved "MULTI_CONFIG" text; one nested too deep is also
+  // dropped from the cache, since the cached copy would be refused again at
+  // every start.
   explicit Overrides(std::string_view multi) {
     if (multi.find('{') == std::string_view::npos) return;
-    nlohmann::json parsed = nlohmann::json::parse(multi, nullptr, false);
-    if (parsed.is_discarded()) {
+    engine::JsonResult parsed = engine::ParseAnswer(multi);
+    if (parsed.tooDeep) {
+      engine::Log::Warning(std::string("remote configuration: ") + engine::kAnswerTooDeep + " (" +
+                           std::string(RemoteConfig::multiConfigKey) + "); no key is overridden");
+      engine::PreferenceStore::Default().DeleteKey(RemoteConfig::multiConfigKey);
+      return;
+    }
+    if (!parsed) {
       // A bad remote text must not stop the game: no member overrides.
       engine::Log::Warning("RemoteConfig: MULTI_CONFIG is not valid JSON; no key is overridden");
       return;
     }
-    if (parsed.is_object()) object_ = std::move(parsed);
+    if (parsed.value.is_object()) object_ = std::move(parsed.value);
   }
 
   // The member's text for `key`; a JSON null member gives `defaultValue`.
@@ -91,8 +102,7 @@ class Overrides {
     const auto it = object_.find(key);
     if (it == object_.end()) return std::nullopt;
     if (it->is_null()) return std::string(defaultValue);
-    if (it->is_string()) return it->get<std::string>();
-    return it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return engine::JsonText(*it);
   }
 
  private:
@@ -128,10 +138,50 @@ std::string Resolve(std::string_view key, std::string_view defaultValue, const O
   return value;
 }
 
+// The override object, parsed once per answer rather than at every lookup
+// (a lookup then costs a map find): it is kept with the state its text was
+// resolved in (the service's revision while the values are ready, else the
+// preference store's, whose cached text it came from) and resolved again only
+// when that changes. "MULTI_CONFIG" is resolved with the empty default, as a
+// load resolves it.
+class OverrideCache : public engine::WorldService {
+ public:
+  explicit OverrideCache(engine::World&) {}
+
+  static const Overrides& Current() {
+    OverrideCache& cache = engine::World::Current()->Service<OverrideCache>();
+    if (!cache.source_ || *cache.source_ != Source::Now()) {
+      cache.overrides_ = Overrides(Resolve(RemoteConfig::multiConfigKey, {}, nullptr));
+      cache.source_ = Source::Now();  // after the resolve, which may write the cache
+    }
+    return cache.overrides_;
+  }
+
+ private:
+  struct Source {
+    bool development = false;
+    bool ready = false;
+    const void* values = nullptr;  // the service or the store the revision is of
+    uint64_t revision = 0;
+
+    static Source Now() {
+      const engine::PreferenceStore& store = engine::PreferenceStore::Default();
+      const engine::AnalyticsService& service = engine::Analytics::Get();
+      const bool ready = RemoteConfig::IsRemoteConfigsReady();
+      if (ready && !RemoteConfig::developmentMode)
+        return {false, true, &service, service.RemoteConfigsRevision()};
+      return {RemoteConfig::developmentMode, ready, &store, store.revision()};
+    }
+    bool operator==(const Source&) const = default;
+  };
+
+  std::optional<Source> source_;
+  Overrides overrides_;
+};
+
 std::string Lookup(std::string_view key, std::string_view defaultValue) {
   if (key == RemoteConfig::multiConfigKey) return Resolve(key, defaultValue, nullptr);
-  const Overrides overrides(Resolve(RemoteConfig::multiConfigKey, defaultValue, nullptr));
-  return Resolve(key, defaultValue, &overrides);
+  return Resolve(key, defaultValue, &OverrideCache::Current());
 }
 
 int32_t WholeOr(const std::string& text, int32_t defaultValue) { return ParseWhole(text).value_or(defaultValue); }
@@ -171,7 +221,7 @@ void RemoteConfig::Update() {
 }
 
 void RemoteConfig::LoadNewConfig() {
-  const Overrides overrides(Resolve(multiConfigKey, {}, nullptr));
+  const Overrides& overrides = OverrideCache::Current();
   for (const RemoteField& remote : GameConstants::RemoteFields()) {
     const std::string_view key = remote.key;
     std::visit(

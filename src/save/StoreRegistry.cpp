@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "save/AchievementStore.h"
 #include "save/AssetCacheTimeStore.h"
@@ -49,11 +48,7 @@ IFileStore& StoreRegistry::GetFileStore() { return Obtain<FileStore>(file_); }
 GameIntroStore& StoreRegistry::GetGameIntroStore() { return Obtain<GameIntroStore>(gameIntro_); }
 HardModeUnlockStore& StoreRegistry::GetHardModeUnlockStore() { return Obtain<HardModeUnlockStore>(hardModeUnlock_); }
 
-void StoreRegistry::RemoveStaleTemporaries() {
-  if (!engine::PreferenceStore::Default().holdsWriterLock()) return;
-  const size_t removed = BinaryFileStore::Instance().RemoveStaleTemporaries();
-  if (removed > 0) {
-    engine::Log::Info("StoreRegistry: removed " + std::to_string(removed) +
-                      " temporary file(s) of saves that were cut off");
-  }
+size_t StoreRegistry::RemoveStaleTemporaries() {
+  if (!engine::PreferenceStore::Default().holdsWriterLock()) return 0;
+  return BinaryFileStore::Instance().RemoveStaleTemporaries();
 }

@@ -33,14 +33,15 @@ class StoreRegistry {
   GameIntroStore& GetGameIntroStore();
   HardModeUnlockStore& GetHardModeUnlockStore();
 
-  // Start-up: removes what file writes of the game's stores left behind when
-  // their process was killed mid-way (each store its own temporaries in its
-  // own folder). Only the process that holds the preference store's writer
-  // lock sweeps, so a second copy of the game never touches the files of the
-  // one that is running. The preference store has no temporaries of its own,
-  // and the file store writes only where its callers say, so it has no
-  // folder to sweep.
-  void RemoveStaleTemporaries();
+  // Start-up: removes what file writes of the registry's stores left behind
+  // when their process was killed mid-way: the object files' temporaries in
+  // the data folder. Only the process that holds the preference store's
+  // writer lock sweeps, so a second copy of the game never touches the files
+  // of the one that is running. The preference store has no temporaries of
+  // its own, and the file store writes only where its callers say (the
+  // downloads, which sweep their own); StaleTemporaries sweeps every writer.
+  // The number removed.
+  size_t RemoveStaleTemporaries();
 
   StoreRegistry(const StoreRegistry&) = delete;
   StoreRegistry& operator=(const StoreRegistry&) = delete;

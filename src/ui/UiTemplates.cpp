@@ -55,7 +55,8 @@ GameObject* UiTemplates::BuildAlphaLoadingCanvas(Transform* parent) {
   bg->color = Color(0, 0, 0, 0);
 
   // Two lines of its size, and smaller for a longer message ("Loading map <name> - progress <n>").
-  Text* label = PanelParts::ShrinkToFit(engine::NewLabel("loadingText", root->transform(), {480, 100}, {}, "0%", 36), 20);
+  Text* label =
+      PanelParts::ShrinkToFit(engine::NewLabel("loadingText", root->transform(), {480, 100}, {}, "0%", 36), 20);
 
   auto* overlay = root->AddComponent<AlphaLoading>();
   overlay->maxTimeDestroy = 999999;

@@ -2,31 +2,23 @@
 
 #include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include "app/GameConstants.h"
-#include "engine/assets/AssetWorker.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/store/AppPaths.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Files.h"
 #include "engine/store/KeptDataFiles.h"
 #include "online/DownloadCheck.h"
 #include "util/DataFilePath.h"
-
-std::atomic<std::thread::id> ImageDownloader::lastDecodeThread;
+#include "util/RemotePicture.h"
 
 namespace {
-
-const bool kResetRegistered = [] {
-  engine::World::RegisterStaticReset([] { ImageDownloader::lastDecodeThread = std::thread::id(); });
-  return true;
-}();
 
 // The data files this cache keeps for the chart and song-data readers ("/<id>.json").
 const bool kKept = engine::KeptDataFiles::Declare({"*.json"});
@@ -52,18 +44,9 @@ Prepared PrepareJson(const std::vector<uint8_t>& body) {
   // An empty answer or an HTML page sent with 200 must not replace good data.
   if (body.empty()) return {std::nullopt, std::string(DownloadCheck::kNotValid) + " (empty answer)"};
   const engine::JsonResult parsed =
-      engine::ParseJson(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+      engine::ParseAnswer(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
   if (!parsed) return {std::nullopt, std::string(DownloadCheck::kNotValid) + " (not JSON: " + parsed.error + ")"};
   return {body, {}};
-}
-
-// Runs on the asset worker: no engine object is touched here.
-Prepared PrepareImage(const std::vector<uint8_t>& body) {
-  ImageDownloader::lastDecodeThread = std::this_thread::get_id();
-  std::string why;
-  std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadImage(body, &why);
-  if (!texture) return {std::nullopt, "the answer is not an image (" + why + ")"};
-  return {texture->EncodeToPNG(), {}};
 }
 
 void Store(const std::string& url, const std::string& path, const Prepared& prepared,
@@ -89,36 +72,26 @@ void LogReadFailure(const std::string& path) {
   engine::Log::Info((engine::FileExists(path) ? "Could not read file \"" : "Could not find file \"") + path + "\"");
 }
 
-// Decoding and encoding a large picture takes long: it runs on the engine's
-// asset job so that no frame waits for it. The flag turns true on the main
-// thread, at the frame start after the job, when `prepared` holds its result.
-std::shared_ptr<bool> PrepareImageOnWorker(std::vector<uint8_t> body, std::shared_ptr<Prepared> prepared) {
-  engine::World& world = *engine::World::Current();
-  auto finished = std::make_shared<bool>(false);
-  world.Service<engine::AssetWorker>().Run(
-      [prepared, finished, body = std::move(body), epoch = world.epoch()] {
-        *prepared = PrepareImage(body);
-        engine::AssetWorker::PostToWorld(epoch, [finished] { *finished = true; });
-      });
-  return finished;
-}
-
 engine::Routine RunDownload(std::shared_ptr<engine::WebRequest> request, std::string path, std::string type,
                             ImageDownloader::Callback callback, engine::Ref<engine::GameObject> host) {
   co_await request;
   auto prepared = std::make_shared<Prepared>();
+  auto picture = std::make_shared<RemotePicture::Decoded>();
   std::shared_ptr<bool> decoded;
   if (request->isConnectionError() || request->responseCode() >= 400) {
     prepared->failure = FailureText(*request);
   } else if (type == "json") {
     *prepared = PrepareJson(request->bytes());
   } else if (type == "image") {
-    decoded = PrepareImageOnWorker(request->bytes(), prepared);
+    decoded = RemotePicture::DecodeOnWorker(request->bytes(), /*encodePng=*/true, picture);
   }
   // Polled frame by frame: a WaitUntil whose predicate held the flag, awaited
   // in a branch, had that predicate destroyed twice by the compiler's
   // coroutine code (the sanitizer build caught it).
   while (decoded && !*decoded) co_await engine::NextFrame{};
+  if (decoded) {
+    *prepared = picture->failure.empty() ? Prepared{std::move(picture->png), {}} : Prepared{std::nullopt, picture->failure};
+  }
   // Destroy is deferred to the end of the frame, so the host goes first and
   // even a callback that throws cannot leave it behind.
   if (engine::GameObject* go = host.get()) engine::Destroy(go);
@@ -134,11 +107,8 @@ std::shared_ptr<engine::WebRequest> ImageDownloader::download(const std::string&
   if (!path) return nullptr;
   engine::Log::Info("Downloading...");
   engine::Log::Info("URL :: " + engine::RedactUrl(url));
-  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
-  // Redirects stay on (content delivery networks send them); the engine
-  // follows only http and https ones, and the limit holds for the final answer.
-  request->SetMaxBodyBytes(GameConstants::MAXIMGBYTES);
-  request->SetLowSpeedWindowSeconds(GameConstants::LOWSPDSEC);
+  std::shared_ptr<engine::WebRequest> request = RemotePicture::Request(url, "ImageDownloader");
+  if (!request) return nullptr;
 
   engine::GameObject* host = engine::GameObject::New("ImageDownloader");
   engine::DontDestroyOnLoad(host);
@@ -191,4 +161,10 @@ bool ImageDownloader::writeText(std::string_view name, std::string_view text) {
 bool ImageDownloader::isFileExist(std::string_view name) {
   std::optional<std::string> path = DataFilePath::Resolve(name);
   return path && engine::FileExists(*path);
+}
+
+size_t ImageDownloader::RemoveStaleTemporaries() {
+  return engine::RemoveStaleTemporaries(engine::AppPaths::persistentDataPath(), [](std::string_view target) {
+    return target.ends_with(".json") && DataFilePath::IsSafeName(target);
+  });
 }

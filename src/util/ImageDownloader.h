@@ -6,17 +6,18 @@
 //
 // download(url, name, type, callback):
 //  - logs "Downloading..." and "URL :: <url without its query>", sends a GET
-//    (the engine's default connect and overall time-outs and low-speed rule
-//    apply; the body may hold at most GameConstants::MAXIMGBYTES, a larger
-//    one fails as "Downloaded file is too large") and returns the request at
-//    once;
+//    under the picture rules of RemotePicture whatever the type (http and
+//    https only: another address is refused with "ImageDownloader: not a web
+//    address" and nothing is sent; the body may hold at most
+//    GameConstants::MAXIMGBYTES, a larger one fails as "Downloaded file is too
+//    large") and returns the request at once;
 //  - the rest runs in a routine on a hidden host of its own that is kept
 //    across scene changes and destroyed when the download ends, so a scene
 //    change never cuts a download off;
 //  - a connection error or a status of 400 or more logs one error line and
 //    ends: no file is touched and the callback is not called;
 //  - type "image": the answer is decoded (PNG or JPEG) and stored re-encoded
-//    as PNG; both happen on the engine's asset job (engine::AssetWorker), so
+//    as PNG; both happen on the engine's asset job (RemotePicture), so
 //    no frame waits for a large picture, and the file is written and the
 //    callback called on the main thread at a later frame. An answer that
 //    does not decode (an HTML error page sent with 200, truncated data, a
@@ -29,7 +30,8 @@
 //    as a success;
 //  - on success: "Download 100%, save image to disc ...", the callback with
 //    true, then "Downloaded finish" followed directly by the path.
-// A refused name logs an error, sends nothing and never calls back.
+// A refused name or address logs why, sends nothing, returns nullptr and
+// never calls back.
 //
 // Every write replaces the file atomically (the engine's atomic-write
 // helper, which also creates a missing sub-folder of the data folder): a
@@ -37,12 +39,10 @@
 //
 // Main thread only; file reads and JSON checks are synchronous, picture
 // decoding is not (see "image").
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "engine/net/WebRequest.h"
 #include "engine/render/Sprite.h"
@@ -71,7 +71,8 @@ class ImageDownloader {
   static bool writeText(std::string_view name, std::string_view text);
   static bool isFileExist(std::string_view name);
 
-  // The thread that decoded the last downloaded picture, for tests that
-  // check no frame did it; reset with every world.
-  static std::atomic<std::thread::id> lastDecodeThread;
+  // Start-up: removes the temporaries that writes of the cache's JSON files
+  // killed mid-way left in the data folder (the pictures are named by their
+  // callers, who sweep their own); the number removed.
+  static size_t RemoveStaleTemporaries();
 };

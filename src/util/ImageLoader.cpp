@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
+#include "util/RemotePicture.h"
 
 void ImageLoader::LoadFromUrlWithoutCache(const std::string& imageUrl) {
   if (imageUrl.empty()) {
@@ -16,27 +17,33 @@ void ImageLoader::LoadFromUrlWithoutCache(const std::string& imageUrl) {
 }
 
 engine::Routine ImageLoader::Download(engine::Ref<ImageLoader> self, std::string imageUrl) {
-  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(imageUrl);
-  co_await request;
-  ImageLoader* loader = self.get();
-  if (!loader) co_return;
-  if (request->isConnectionError()) {
-    engine::Log::Info(request->error());
-    loader->Hide();
+  std::shared_ptr<engine::WebRequest> request = RemotePicture::Request(imageUrl, "ImageLoader");
+  if (!request) {
+    self->Hide();
     co_return;
   }
-  std::string why;
-  std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::LoadImage(request->bytes(), &why);
-  if (!texture) {
+  co_await request;
+  if (!self) co_return;
+  if (request->isConnectionError()) {
+    engine::Log::Info(request->error());
+    self->Hide();
+    co_return;
+  }
+  auto picture = std::make_shared<RemotePicture::Decoded>();
+  std::shared_ptr<bool> decoded = RemotePicture::DecodeOnWorker(request->bytes(), /*encodePng=*/false, picture);
+  while (!*decoded) co_await engine::NextFrame{};
+  ImageLoader* loader = self.get();
+  if (!loader) co_return;
+  if (!picture->texture) {
     engine::Log::Info("Download " + engine::RedactUrl(imageUrl) + " gave no image (status " +
-                      std::to_string(request->responseCode()) + "): " + why);
+                      std::to_string(request->responseCode()) + "): " + picture->failure);
     loader->Hide();
     co_return;
   }
   engine::Log::Info("Download " + engine::RedactUrl(imageUrl) + " succes");
-  texture->Apply();
+  picture->texture->Apply();
   loader->gameObject()->SetActive(true);
-  if (engine::RawImage* image = loader->rawImage.get()) image->texture = std::move(texture);
+  if (engine::RawImage* image = loader->rawImage.get()) image->texture = std::move(picture->texture);
 }
 
 void ImageLoader::Hide() {

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "ads/BannerAds.h"
 #include "catalogue/FileDownloader.h"
+#include "devtools/HeadlessWallClock.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/KeptDataFiles.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -22,6 +24,8 @@ TEST(LocalPathFor, RefusesEveryKeptFileAndFolderAndWhatLiesBelowThem) {
   // store, so this program must too (a store it never uses would be left out).
   BinaryFileStore::Instance();
   ImageDownloader::isFileExist("linked");
+  HeadlessWallClock::Read(engine::AppPaths::persistentDataPath());
+  BannerAds::ClickEventName("linked", 2026, 1, 1);
   // Every store's files, written out here so that a store that stops
   // declaring one fails this test.
   const char* kept[] = {
@@ -29,7 +33,9 @@ TEST(LocalPathFor, RefusesEveryKeptFileAndFolderAndWhatLiesBelowThem) {
       "/prefs.sqlite-journal", "/prefs.sqlite.corrupt-20260501T080000Z", "/analytics.jsonl", "/remote_config.json",
       "/gamedata.dat",       "/song1.dat",                "/.dat",               "/Cached/SongData/cachedSongData",
       "/Cached/SongData",    "/Cached/tmp",               "/Cached/tmp/download-1", "/song1.json",
-      "/PREFS.SQLITE",       "//prefs.sqlite",            "/bundles/../prefs.sqlite"};
+      "/PREFS.SQLITE",       "//prefs.sqlite",            "/bundles/../prefs.sqlite", "/analytics.jsonl.1",
+      "/wall_clock.txt",     "/home-fullscreen",          "/home-fullscreenbg",  "/week-banner",
+      "/week-bannerbg",      "/result-Kovra",             "/result-Kovrabg"};
   for (const char* path : kept) {
     for (const std::string& below : {std::string(), std::string("/x")}) {
       const std::string url = std::string("https://cdn.test") + path + below + "?v=1";

@@ -111,7 +111,7 @@ TEST_F(CatalogueData, SongsWhoseIdsCannotNameFilesAreDropped) {
 TEST_F(CatalogueData, TheBuiltInCataloguesLoadFromTheirResourcePaths) {
   auto main = engine::Resources::Load<SongData>(CatalogueContent::kMainCatalogue);
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(Ids(main->listSong), (std::vector<std::string>{"tutorial", "song1", "song2", "song3"}));
+  EXPECT_EQ(Ids(main->listSong), (std::vector<std::string>{"tutorial", "song1", "song2", "song3", "encore"}));
   EXPECT_EQ(main->listNewSongsID, std::vector<std::string>{"song3"});
   EXPECT_EQ(main->weeksRelationships.size(), 1u);
   EXPECT_EQ(main->cloudSongDataUrl, "");
@@ -143,12 +143,13 @@ TEST_F(CatalogueData, OfflineAndFavouriteListsAreNewListsInCatalogueOrder) {
   auto data = engine::Resources::Load<SongData>(CatalogueContent::kMainCatalogue);
   ASSERT_NE(data, nullptr);
   auto offline = data->listSongOffline();
-  EXPECT_EQ(Ids(offline), (std::vector<std::string>{"tutorial", "song1"}));
+  // "encore" is built in like song1, after the delivered songs.
+  EXPECT_EQ(Ids(offline), (std::vector<std::string>{"tutorial", "song1", "encore"}));
   offline.clear();
-  EXPECT_EQ(data->listSong.size(), 4u);
+  EXPECT_EQ(data->listSong.size(), 5u);
 
   catalogue_test::WriteFile(Data() / "bundles" / "song2", "bundle bytes");
-  EXPECT_EQ(Ids(data->listSongOffline()), (std::vector<std::string>{"tutorial", "song1", "song2"}));
+  EXPECT_EQ(Ids(data->listSongOffline()), (std::vector<std::string>{"tutorial", "song1", "song2", "encore"}));
 
   const auto packs = Data() / "packs-source";
   catalogue_test::WriteFile(packs / "week2", catalogue_test::BundleText({{"song3", "prefab", catalogue_test::Prefab("song3")}}));
@@ -158,7 +159,7 @@ TEST_F(CatalogueData, OfflineAndFavouriteListsAreNewListsInCatalogueOrder) {
   engine::AssetPackService::Get().Configure(config);
   auto request = engine::AssetPackService::Get().RetrievePack("week2");
   ASSERT_TRUE(app_.RunUntil([&] { return request->isDone(); }, 1'000'000));
-  EXPECT_EQ(Ids(data->listSongOffline()), (std::vector<std::string>{"tutorial", "song1", "song2", "song3"}));
+  EXPECT_EQ(Ids(data->listSongOffline()), (std::vector<std::string>{"tutorial", "song1", "song2", "song3", "encore"}));
 
   engine::PreferenceStore::Default().SetInt("favorite_song_FreePlay_song2", 1);
   engine::PreferenceStore::Default().SetInt("favorite_song_StoryMode_song1", 1);

@@ -104,6 +104,8 @@ std::string Mismatch(const LevelData& data, const ExpectedChart& expected) {
 
 class ChartFuzz : public ::testing::Test {
  protected:
+  static constexpr int64_t kLongestSeedMs = 30000;
+
   void SetUp() override {
     v1_ = NewLevelData("v1");
     v2_ = NewLevelData("v2");
@@ -113,7 +115,10 @@ class ChartFuzz : public ::testing::Test {
     downloadPath_ = *download;
   }
 
-  // The built-in charts of the catalogue in every form.
+  // The built-in charts of the catalogue in every form, those of the short
+  // songs: every mutant of a seed reads all of it, so the cost grows with
+  // the square of its size, and the song of real length only repeats the
+  // patterns the short ones already hold.
   std::vector<SeedChart> Seeds() {
     std::vector<SeedChart> seeds;
     auto catalogue = engine::Resources::Load<SongData>(CatalogueContent::kMainCatalogue);
@@ -122,6 +127,7 @@ class ChartFuzz : public ::testing::Test {
     for (const auto& song : catalogue->listSong) {
       if (!song->isIncludeInBuild) continue;
       const chartgen::Chart chart = SongChart(song->GetFileId());
+      if (chart.lengthMs > kLongestSeedMs) continue;
       for (chartgen::ChartForm form : kAllForms)
         seeds.push_back({song->GetFileId() + " " + FormName(form), form, chartgen::WriteChart(chart, form),
                          Expect(chart, form)});

@@ -1,6 +1,7 @@
-// The chosen characters on the real "Game" scene with song1: the hero stays
-// for the next game, the opponent applies once, a companion needs a stage
-// companion, and an unknown id keeps the stage's own character.
+// The chosen characters on the real "Game" scene with song1: the hero and
+// the companion (in the place of song1's stage companion) stay for the next
+// game, the opponent applies once, and an unknown id keeps the stage's own
+// character.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -49,7 +50,7 @@ class GameRoles : public ::testing::Test {
   engine::testing::HeadlessEngine app_{1.0 / 60.0};
 };
 
-TEST_F(GameRoles, TheHeroStaysAndTheOpponentAppliesOnce) {
+TEST_F(GameRoles, TheHeroAndCompanionStayAndTheOpponentAppliesOnce) {
   Store().SetString("InUseCharacter", "hero-azure");
   Store().SetString("OP-InUseCharacter", "opponent-lime");
   Store().SetString("GF-InUseCharacter", "companion-lime");
@@ -59,14 +60,16 @@ TEST_F(GameRoles, TheHeroStaysAndTheOpponentAppliesOnce) {
   EXPECT_EQ(game->mapData->myPlayer->characterResource, selected->Hero());
   EXPECT_EQ(game->mapData->opPlayer->characterResource, selected->Opponent());
   EXPECT_FALSE(Store().HasKey("OP-InUseCharacter")) << "deleted after the set-up";
-  EXPECT_EQ(game->mapData->companionPlayer, nullptr);
+  ASSERT_NE(game->mapData->companionPlayer, nullptr);
+  EXPECT_EQ(game->mapData->companionPlayer->characterResource, selected->Companion());
   EXPECT_EQ(RunReport::CosmeticsLine(*game),
-            "cosmetics: hero hero-azure companion none opponent opponent-lime note default-note healthbar stage");
+            "cosmetics: hero hero-azure companion companion-lime opponent opponent-lime note default-note healthbar "
+            "stage");
 
   game = Play();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(RunReport::CosmeticsLine(*game),
-            "cosmetics: hero hero-azure companion none opponent stage note default-note healthbar stage");
+            "cosmetics: hero hero-azure companion companion-lime opponent stage note default-note healthbar stage");
   EXPECT_EQ(game->mapData->opPlayer->characterResource, nullptr);
 }
 

@@ -58,6 +58,7 @@ class RecordingAnalytics : public engine::AnalyticsService {
   void AddBusinessEvent(std::string_view, int, std::string_view, std::string_view, std::string_view) override {}
   void AddErrorEvent(engine::ErrorSeverity, std::string_view) override {}
   bool IsRemoteConfigsReady() const override { return false; }
+  uint64_t RemoteConfigsRevision() const override { return 0; }
   std::string GetRemoteConfigsValueAsString(std::string_view, std::string_view fallback) const override {
     return std::string(fallback);
   }

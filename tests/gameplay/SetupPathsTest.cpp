@@ -1,6 +1,7 @@
 // The set-up's failure and selection paths: a stage that cannot be had, a
 // stage without an opponent, an audio load error, a missing note theme, the
-// custom map applied once, and the difficulty settings.
+// custom map applied once, a custom song without its stage, and the
+// difficulty settings.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -54,7 +55,6 @@ class SetupPaths : public ::testing::Test {
     RegisterGameScenes();
     GameProcessObject::Create(true);
     level_ = LevelController::ins.get();
-    popup_ = MakePopup();
   }
   // Plays "song1" in "Game" on `stage` (none: the song's own) until `done`.
   bool Play(MapData* stage, Difficulty difficulty, const std::function<bool(GameController&)>& done) {
@@ -76,11 +76,12 @@ class SetupPaths : public ::testing::Test {
     }
     return game_ && done(*game_);
   }
-  bool PopupShown() { return popup_->container->activeSelf(); }
+  // The game scene's own popup.
+  static CommonPopup* Popup() { return CommonPopup::ins.get(); }
+  static bool PopupShown() { return Popup() && Popup()->container->activeSelf(); }
 
   engine::testing::HeadlessEngine app_;
   LevelController* level_ = nullptr;
-  CommonPopup* popup_ = nullptr;
   GameController* game_ = nullptr;
 };
 
@@ -89,7 +90,7 @@ TEST_F(SetupPaths, AStageWithoutAnOpponentTakesTheMissingStagePath) {
   MapData* stage = StageContent::Fill(*object);
   engine::DestroyImmediate(stage->opPlayer->gameObject());
   ASSERT_TRUE(Play(stage, Difficulty::normal, [&](GameController&) { return PopupShown(); }));
-  EXPECT_EQ(popup_->messageText->text, SceneController::kDownloadFailMessage);
+  EXPECT_EQ(Popup()->messageText->text, SceneController::kDownloadFailMessage);
   EXPECT_TRUE(app_.logs().Contains("Stage Lonely(Clone) has no player or opponent character"));
   EXPECT_TRUE(app_.logs().Contains("Map is not found from downloaded asset song1"));
   EXPECT_NE(AnalyticsText().find("DownloadSongFail:song1"), std::string::npos);
@@ -197,6 +198,19 @@ TEST_F(SetupPaths, AnUnsafeOrUnknownCustomMapIsMissingAndTheSongsStagePlays) {
     EXPECT_EQ(GameController::THIS->mapData->gameObject()->name().rfind("song1", 0), 0u) << id;
     EXPECT_FALSE(engine::PreferenceStore::Default().HasKey("MAP-InUseCharacter")) << id << ": applied once";
   }
+}
+
+TEST_F(SetupPaths, ACustomSongWithoutItsStagePlaysTheSongsOwnMusicAndSaysSo) {
+  // song2 is in the catalogue, but its stage is not in the build and there
+  // is no server to fetch it from.
+  GameConstants::CUSTOM_MAP_OR_SONG_ENABLE = GameConstants::CUSTOM_MAP_AND_SONG_ENABLE;
+  engine::PreferenceStore::Default().SetString("SONG-InUseCharacter", "song2");
+  ASSERT_TRUE(Play(nullptr, Difficulty::normal, [](GameController& g) { return g.isStartAllowed; }));
+  ASSERT_TRUE(game_->musicController->currentSong);
+  EXPECT_EQ(game_->musicController->currentSong->id, "song1");
+  EXPECT_TRUE(app_.logs().Contains("toast: Download custom map fail, Please turn internet connection and try again!"));
+  EXPECT_FALSE(app_.logs().Contains("Can not find toast holder")) << "the game scene holds its toasts";
+  EXPECT_FALSE(engine::PreferenceStore::Default().HasKey("SONG-InUseCharacter")) << "tried once";
 }
 
 TEST(SetupAudio, AnAudioLoadErrorShowsTheDownloadFailurePopup) {

@@ -208,4 +208,47 @@ TEST(TimingAccuracy, AnOnTimePressStaysPerfectAfterEveryInterruption) {
   }
 }
 
+// A pause in the lead-in, while the notes already travel and the music has
+// not started: the first one, and the one after a revival. The notes on
+// their way stop with the game, the resume's countdown passes, they travel
+// the rest of the lead-in before the music starts, and the next one still
+// reaches the line at its chart time.
+TEST(TimingAccuracy, AnOnTimePressStaysPerfectAfterAPauseInTheLeadIn) {
+  struct Case {
+    const char* name;
+    float firstNote;  // the note on its way through the lead-in
+    std::function<void(TapStageGame&)> before;  // from the first frame of play
+  };
+  const Case cases[] = {
+      {"the first lead-in", 0.5f, [](TapStageGame&) {}},
+      {"the lead-in after a revival", 4.25f,
+       [](TapStageGame& g) {
+         ASSERT_TRUE(g.RunToFrameBefore(4));
+         gameplay_test::AddRevivePanels(*g.game);
+         g.game->PreGameOver();
+         g.app.RunFor(gameplay_test::kLossReplaySeconds);
+         g.game->Revival(true);
+         ASSERT_TRUE(g.app.RunUntil([&] { return g.game->isPlaying(); }, 60 * 10));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TapStageGame g(kFrame, 1, true, Taps(0.5f, 1.25f, 10.5f, kLane), 13);
+    ASSERT_TRUE(g.Start());
+    c.before(g);
+    const float stood = g.MusicTime();
+    g.app.RunFor(0.7);
+    ASSERT_FLOAT_EQ(g.MusicTime(), stood) << "still in the lead-in";
+    g.game->PauseGame();
+    g.app.RunFor(0.5);
+    g.game->ResumeGame();
+    g.app.RunFor(3.2);
+    EXPECT_FLOAT_EQ(g.MusicTime(), stood) << "the rest of the lead-in comes first";
+    // A note spawned in the lead-in is placed by the scrolled time, so it
+    // stands within a frame of the music, not exactly on it.
+    EXPECT_EQ(Name(PressNote(g, c.firstNote, 0, c.name, false)), Name(Outcome::PERFECT));
+    EXPECT_EQ(Name(PressNote(g, c.firstNote + 1.25f, 0, c.name)), Name(Outcome::PERFECT));
+  }
+}
+
 }  // namespace

@@ -56,6 +56,46 @@ class ProbeController : public GameController {
 
 inline constexpr float kLineY = -2.9f;
 
+// The templates a test's pools copy boxes from.
+struct BoxTemplates {
+  engine::GameObject* shortBox = nullptr;
+  engine::GameObject* longBox = nullptr;
+};
+
+// The default note templates under an inactive "Templates" root, and the
+// game's two default pools.
+inline BoxTemplates AddDefaultPools(GameController& game) {
+  engine::GameObject* root = engine::GameObject::New("Templates");
+  root->SetActive(false);
+  const BoxTemplates templates{DefaultNoteTemplates::BuildShort(root->transform()),
+                               DefaultNoteTemplates::BuildLong(root->transform())};
+  game.boxSquarePool = game.GetPoolGameObject("", false);
+  game.boxSquareLongPool = game.GetPoolGameObject("", true);
+  return templates;
+}
+
+// An untouched player box from `game`'s default pool of its kind (or the
+// tagged pool `tag`), a copy of its template when the pool is empty: reset,
+// at `at` in the boxes container, scaled to `size`, of touch priority 10.
+inline BoxBase* TakePlayerBox(GameController& game, BoxTemplates templates, engine::Vec3 at, float size,
+                              const std::string& tag = {}) {
+  const bool isLong = size >= GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
+  const std::shared_ptr<GameObjectPool> pool = game.GetPoolGameObject(tag, isLong);
+  engine::GameObject* object = pool->Take();
+  if (!object) {
+    pool->CreateItem(isLong ? templates.longBox : templates.shortBox, game.boxsContainer->transform());
+    object = pool->Take();
+  }
+  auto* box = object->GetComponent<BoxBase>();
+  box->reset();
+  box->isOpponent = false;
+  box->priorityCheckTouch = 10;
+  box->isMustTouchExactly = false;
+  box->transform()->set_localPosition(at);
+  box->setScaleBox(size);
+  return box;
+}
+
 struct TouchFixture {
   explicit TouchFixture(engine::testing::HeadlessEngine& engine, bool mobile = true) : app(engine) {
     engine::Platform::Get().isMobile = mobile;
@@ -76,12 +116,9 @@ struct TouchFixture {
     area->transform()->set_localPosition({0, kLineY, 0});
     game->tTapArea = engine::Ref<engine::Transform>(area->transform());
     for (ImageAnimate* target : area->GetComponentsInChildren<ImageAnimate>(true)) game->listTouchEffect.emplace_back(target);
-    engine::GameObject* templates = engine::GameObject::New("Templates");
-    templates->SetActive(false);
-    shortTemplate = DefaultNoteTemplates::BuildShort(templates->transform());
-    longTemplate = DefaultNoteTemplates::BuildLong(templates->transform());
-    game->boxSquarePool = game->GetPoolGameObject("", false);
-    game->boxSquareLongPool = game->GetPoolGameObject("", true);
+    const BoxTemplates templates = AddDefaultPools(*game);
+    shortTemplate = templates.shortBox;
+    longTemplate = templates.longBox;
     game->boxSpeed = game->baseBoxSpeed;
     game->timeWaitBeforStart = 1000000;  // the notes never move by themselves
     game->SetGameState(GameController::GameState::PLAYING);
@@ -98,22 +135,10 @@ struct TouchFixture {
   // the hit line, of length `size`, from the default pool of its kind or
   // from the tagged pool `tag`.
   BoxBase* Box(int lane, float aboveLine, float size = 1.6f, const std::string& tag = {}) {
-    const bool isLong = size >= GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
-    const std::shared_ptr<GameObjectPool> pool = game->GetPoolGameObject(tag, isLong);
-    engine::GameObject* object = pool->Take();
-    if (!object) {
-      pool->CreateItem(isLong ? longTemplate : shortTemplate, game->boxsContainer->transform());
-      object = pool->Take();
-    }
-    auto* box = object->GetComponent<BoxBase>();
-    box->reset();
+    BoxBase* box = TakePlayerBox(*game, {shortTemplate, longTemplate}, {StageContent::kLaneX[lane], kLineY + aboveLine, 0},
+                                 size, tag);
     box->boxID = ++lastBoxId;
     box->lane = lane;
-    box->isOpponent = false;
-    box->priorityCheckTouch = 10;
-    box->isMustTouchExactly = false;
-    box->transform()->set_localPosition({StageContent::kLaneX[lane], kLineY + aboveLine, 0});
-    box->setScaleBox(size);
     return box;
   }
 

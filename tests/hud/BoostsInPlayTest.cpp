@@ -1,9 +1,9 @@
 // The pre-game boosts in the real "Game" scene, on song1 as
 // tests/scripts/game-play.txt plays it (see ScriptedPlayTest for its
 // numbers): the health boost's bar, both speed boosts' note speed, the
-// speed-up boost's points, the ghost tap's wrong taps, the lucky-star
-// boost's one item at the music start, and every flag off once the game is
-// left.
+// speed-up boost's points (a short note's doubled, a long note's as in a
+// plain game), the ghost tap's wrong taps, the lucky-star boost's one item
+// at the music start, and every flag off once the game is over or left.
 #include <gtest/gtest.h>
 
 #include "ScriptedGame.h"
@@ -20,6 +20,8 @@ struct Seen {
   float startHealth = -1, startMax = -1;
   float boxSpeed = -1;
   int firstPoints = -1;
+  // The points of the last scoring note: the 8.4 long note, held to its end.
+  int lastPoints = -1;
   int misses = -1;
   float health = -1;
 };
@@ -29,8 +31,11 @@ Seen PlayWith(void (*boosts)(), int* boostItems = nullptr, bool* flagAfterStart 
   ScriptedGame run("game-play.txt");
   boosts();
   Seen seen;
+  int score = 0;
   EXPECT_TRUE(run.Play([&] {
     GameController* game = run.game();
+    if (game->score > score) seen.lastPoints = game->score - score;
+    score = game->score;
     if (seen.startHealth < 0 && game->healthBar && game->isPlaying()) {
       seen.startHealth = game->healthBar->currentHealth;
       seen.startMax = game->healthBar->MAX_HEALTH;
@@ -67,6 +72,8 @@ TEST(BoostsInPlay, EachBoostChangesItsPartOfTheGame) {
 
   const Seen faster = PlayWith([] { GameplayModifiers::isSpeedUp = true; });
   EXPECT_EQ(faster.firstPoints, 10) << "a short note's points count twice";
+  EXPECT_GT(plain.lastPoints, 0);
+  EXPECT_EQ(faster.lastPoints, plain.lastPoints) << "a long note's points are a plain game's";
 
   const Seen ghost = PlayWith([] { GameplayModifiers::isGhostTap = true; });
   EXPECT_EQ(ghost.misses, 2) << "the two wrong taps book no miss";
@@ -79,6 +86,62 @@ TEST(BoostsInPlay, TheLuckyStarBoostBringsOneItemAtTheMusicStart) {
   PlayWith([] { GameplayModifiers::isLuckyStarBoost = true; }, &items, &flag);
   EXPECT_EQ(items, 1);
   EXPECT_FALSE(flag) << "spent at the request";
+}
+
+void AllBoostsOn() {
+  GameplayModifiers::isHealthBoost = GameplayModifiers::isSpeedUp = GameplayModifiers::isSpeedDown =
+      GameplayModifiers::isGhostTap = GameplayModifiers::isLuckyStarBoost = true;
+}
+
+bool AnyBoostOn() {
+  return GameplayModifiers::isHealthBoost || GameplayModifiers::isSpeedUp || GameplayModifiers::isSpeedDown ||
+         GameplayModifiers::isGhostTap || GameplayModifiers::isLuckyStarBoost;
+}
+
+TEST(BoostsInPlay, EveryFlagIsOffOnceTheGameIsOverOrLeft) {
+  struct Case {
+    const char* name;
+    const char* script;
+    float loseAt;  // music time at which the health runs out; 0: never
+  };
+  const Case cases[] = {
+      {"the song's end", "wait-for ResultPanel\nquit\n", 0},
+      {"a game over", R"(music 2
+wait-for GameUI/GameOver
+wait 2
+press GameUI/GameOver/Next
+wait-for GameUI/ReplayScreen
+press GameUI/ReplayScreen/Skip
+wait-for ResultPanel
+quit
+)",
+       2.1f},
+      {"the pause screen's exit", "music 1\npress GameUI/PauseButton\nwait 0.1\npress GameUI/PausePanel/Exit\n"
+                                  "wait 0.5\nquit\n",
+       0},
+      {"the pause screen's replay", "music 1\npress GameUI/PauseButton\nwait 0.1\npress GameUI/PausePanel/Replay\n"
+                                    "wait 1.5\nquit\n",
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedGame run(ScriptedGame::Lines{c.script});
+    AllBoostsOn();
+    bool onInPlay = false;
+    bool lost = false;
+    ASSERT_TRUE(run.Play(
+        [&] {
+          GameController& game = *run.game();
+          if (!onInPlay && game.isPlaying()) onInPlay = GameplayModifiers::isHealthBoost && GameplayModifiers::isGhostTap;
+          if (c.loseAt > 0 && !lost && game.isPlaying() && game.musicController->GetCurrentTimePlay() >= c.loseAt) {
+            lost = true;
+            game.PreGameOver();
+          }
+        },
+        60 * 60));
+    EXPECT_TRUE(onInPlay) << "the boosts were on in play";
+    EXPECT_FALSE(AnyBoostOn());
+  }
 }
 
 }  // namespace

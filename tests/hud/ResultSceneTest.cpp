@@ -183,8 +183,9 @@ TEST(ResultScene, ReplayAfterALossHoldsTheLoadUntilTheBoostPopupAnswers) {
       f.Shown("HealthBoostPopup") || f.Shown("GhostTapBoostPopup") || f.Shown("LuckyStarBoostPopup");
   ASSERT_TRUE(anyPopup);
   // The offer's title names its boost for the player, not the popup's object.
-  const std::pair<const char*, const char*> titles[] = {
-      {"HealthBoostPopup", "Health boost: "}, {"GhostTapBoostPopup", "Ghost boost: "}, {"LuckyStarBoostPopup", "Star boost: "}};
+  const std::pair<const char*, const char*> titles[] = {{"HealthBoostPopup", "Health boost: "},
+                                                       {"GhostTapBoostPopup", "Ghost boost: "},
+                                                       {"LuckyStarBoostPopup", "Star boost: "}};
   for (const auto& [popup, title] : titles)
     if (f.Shown(popup)) {
       const engine::GameObject* label = f.Find(std::string(popup) + "/Title");

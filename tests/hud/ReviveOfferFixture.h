@@ -2,7 +2,8 @@
 // The game HUD with its revive panels, over the probe game of HudFixture, a
 // music controller whose play time the test sets, the ads manager over the
 // engine's local ads provider (each ad kind configured before the manager
-// preloads), the loading overlay's template and a common popup.
+// preloads) and the loading overlay's template; the common popup is the
+// one the HUD builds over itself.
 #include <map>
 #include <memory>
 
@@ -10,8 +11,8 @@
 #include "ads/AdsManager.h"
 #include "app/GameConstants.h"
 #include "engine/services/Ads.h"
+#include "engine/core/Objects.h"
 #include "engine/services/LocalAdsProvider.h"
-#include "engine/ui/Text.h"
 #include "gameplay/MusicController.h"
 #include "hud/ReplayGame.h"
 #include "save/PlayerDataPrefs.h"
@@ -42,8 +43,8 @@ struct ReviveOfferFixture {
     music = engine::GameObject::New("Music")->AddComponent<ProbeMusic>();
     hud.game->musicController = engine::Ref<MusicController>(music);
     ads = engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
-    BuildPopup();
     app.RunFrames(6);  // the provider initialises and the preloads answer
+    popup = engine::Find("Messages/CommonPopup")->GetComponent<CommonPopup>();
   }
 
   static engine::LocalAdBehaviour NoFill() {
@@ -70,17 +71,6 @@ struct ReviveOfferFixture {
     return automatic ? hud.hud->gReplayAutoScreen.get() : hud.hud->gReplayScreen.get();
   }
   TimeCountDown* CountDown() const { return Panel(true)->GetComponent<ReplayGame>()->txtCountDown.get(); }
-
-  void BuildPopup() {
-    engine::GameObject* root = engine::GameObject::New("CommonPopup", hud.hud->transform());
-    popup = root->AddComponent<CommonPopup>();
-    engine::GameObject* container = engine::GameObject::New("Container", root->transform());
-    container->SetActive(false);
-    popup->container = container;
-    popup->titleText = engine::GameObject::New("Title", container->transform())->AddComponent<engine::Text>();
-    popup->messageText = engine::GameObject::New("Message", container->transform())->AddComponent<engine::Text>();
-    popup->button1Text = engine::GameObject::New("Button1", container->transform())->AddComponent<engine::Text>();
-  }
 
   engine::testing::HeadlessEngine app{kFrame};
   HudFixture hud;

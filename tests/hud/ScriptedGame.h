@@ -1,9 +1,9 @@
 #pragma once
 // The game executable's scripted run, in process: a boot straight into the
 // "Game" scene without a song (BootPlayState, as `game --scene Game` makes
-// it), one of the input scripts of tests/scripts/ played on it by the
-// script player at the executable's frame step, frame by frame until the
-// script quits. The script's pictures go to a folder of the test's own.
+// it), one of the input scripts of tests/scripts/ (or one the test writes)
+// played on it by the script player at the executable's frame step, frame
+// by frame until the script quits. The script's pictures go to a folder of the test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,11 +49,17 @@ class ScriptedGame {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  explicit ScriptedGame(const std::string& scriptFile) {
+  // A script of its own, written out in the test rather than read from a file.
+  struct Lines {
+    std::string text;
+  };
+
+  explicit ScriptedGame(const std::string& scriptFile) : ScriptedGame(Lines{ReadScript(scriptFile)}) {}
+  explicit ScriptedGame(const Lines& lines) {
     pictures_ = app_.dataFolder() / "pictures";
     std::filesystem::create_directories(pictures_);
     std::string refused;
-    std::optional<InputScript> script = InputScript::Parse(WithPicturesIn(ReadScript(scriptFile)), &refused);
+    std::optional<InputScript> script = InputScript::Parse(WithPicturesIn(lines.text), &refused);
     if (!script) {
       ADD_FAILURE() << refused;
       return;

@@ -176,7 +176,10 @@ TEST_F(ScriptedPlay, TheStageSingsMissesAndTintsAsTheScriptPlaysAndThePopupsStac
                                                          "MissNote1 tinted", "MissNote3 tinted"}));
   EXPECT_EQ(r.untintedFramesAfterMiss, 0) << "the tint holds until a beat or a hit";
   EXPECT_EQ(r.tintedFramesAfterBeat, 0) << "a beat or a hit brings the base colour back";
-  EXPECT_EQ(r.missesThenBeat, 3) << "the tints of the wrong taps, of 7.5 and of 9.2 each end at a beat";
+  // The taps are judged in the frame of their music time, which is also the
+  // frame of that time's beat: the tints of the wrong taps and of 7.5 end
+  // with the next hit, in its beat's frame; 9.2's, with no hit after it, at a beat.
+  EXPECT_EQ(r.missesThenBeat, 1) << "the tint of 9.2 ends at a beat";
   // The newest popup of each hit frame: 121 for the first, one more for each
   // hit after it (the chord's frame shows 127 and 128).
   EXPECT_EQ(r.newestPopupOrders, (std::vector<int>{kFirstPopupOrder, 122, 123, 124, 125, 126, 128, 129, 130}));

@@ -132,6 +132,32 @@ TEST(TutorialLessons, ATouchDuringAnOpenDialogueResumesAndItsLaterCloseKeepsPlay
   EXPECT_EQ(g.state(), State::PLAYING);
 }
 
+TEST(TutorialLessons, ATapOnTheLessonDialogueMovesItOnAndPressesNoLane) {
+  // The long note's lesson stops the game with the lane 1 note on screen;
+  // the built-in dialogue box is tapped through the input until it closes.
+  TutorialGame g({N(2, 1, 3), N(2.6f, 0, 1)});
+  ASSERT_TRUE(g.Start());
+  ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
+  ASSERT_EQ(g.LessonLines("long-note"), 1);
+  ASSERT_TRUE(g.game->HasPlayerNoteOnScreen());
+  const float health = g.game->healthBar->currentHealth;
+  const engine::Ref<Dialog> box(g.OpenDialog());
+  ASSERT_TRUE(box);
+  int taps = 0;
+  for (; taps < 20 && box->gameObject()->activeSelf(); ++taps) {
+    const engine::Vec3 at = g.game->mainCamera->WorldToScreenPoint(box->transform()->position());
+    g.app.TouchBegin(0, {at.x, at.y});
+    g.app.RunFrame();
+    g.app.TouchEnd(0, {at.x, at.y});
+    g.app.RunFrames(2);
+    EXPECT_EQ(g.game->missCount, 0) << "tap " << taps;
+    EXPECT_EQ(g.game->GetResultRecord().PressedLaneCount(), 0) << "tap " << taps;
+  }
+  EXPECT_FALSE(box->gameObject()->activeSelf()) << "the taps closed the box";
+  EXPECT_FLOAT_EQ(g.game->healthBar->currentHealth, health);
+  EXPECT_EQ(g.state(), State::PLAYING) << "the closed lesson resumes the game";
+}
+
 TEST(TutorialLessons, ALessonWithoutItsScriptClosesItsBoxAndWaitsForANoteTouch) {
   TutorialGame g(kOpponentBesidePlayer);
   TutorialGame::RegisterDialogBox(std::nullopt);

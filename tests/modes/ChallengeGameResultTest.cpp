@@ -215,6 +215,8 @@ TEST_F(ChallengeResultScene, BrokenPanelShowsTheConditionsAtTheBreakAndClearsThe
     EXPECT_EQ(TextOf("BrokenPanel/Content"), BaseChallenge::PlayingChallengeAchievement->LiveUpdate(*record));
     if (std::string(c.challenge) == "c1") {
       EXPECT_EQ(TextOf("BrokenPanel/Content"), "<color=#FF0000>Miss < 3: 3</color>");
+      // The run report reads the panel shown, not the hidden win panel.
+      EXPECT_EQ(RunReport::ResultLine(), "result: CHALLENGE BROKEN | Miss < 3: 3");
     }
     EXPECT_EQ(Shown("BrokenPanel/UnlockWithAds"), c.unlock);
     EXPECT_EQ(handOver->gameResult, ChallengeResult::CHALLENGE_BROKEN);

@@ -193,18 +193,26 @@ TEST(ChallengeStatics, EveryWorldStartsWithNoPairAndScrollZero) {
 
 namespace {
 
+// "counted" holds the counting filter "twice" directly, or in a combined
+// filter ("twice_and_m3"), or in an or filter's alternative ("either").
 const char* kBase = R"("filters": [
     {"id": "s1", "kind": "SongFilter", "targetSpecificSong": true, "songId": "song1"},
     {"id": "m3", "kind": "MissFilter", "totalMiss": 3, "compareModes": "LESS_THAN"},
-    {"id": "twice", "kind": "NoneVolatineCountableFilter", "count": 2, "targets": ["m3"]}
+    {"id": "twice", "kind": "NoneVolatineCountableFilter", "count": 2, "targets": ["m3"]},
+    {"id": "m3_alone", "kind": "CombinedFilter", "filters": ["m3"]},
+    {"id": "twice_and_m3", "kind": "CombinedFilter", "filters": ["m3", "twice"]},
+    {"id": "either", "kind": "OrFilter", "orCollection": ["m3_alone", "twice_and_m3"]}
   ],
   "challengeAchievements": [
-    {"kind": "ChallengeAchievement", "id": "a1", "songFilter": "s1", "filters": ["m3"]},
-    {"kind": "ChallengeAchievement", "id": "counted", "songFilter": "s1", "filters": ["m3", "twice"]}
+    {"kind": "ChallengeAchievement", "id": "a1", "songFilter": "s1", "filters": ["m3", "m3_alone"]},
+    {"kind": "ChallengeAchievement", "id": "counted", "songFilter": "s1", "filters": ["m3", "~counting~"]}
   ])";
 
-std::string MapText(const std::string& challenges, const std::string& start = R"("start": "c1",)") {
-  return std::string("{") + start + kBase + R"(, "challenges": [)" + challenges + "]}";
+std::string MapText(const std::string& challenges, const std::string& start = R"("start": "c1",)",
+                    const std::string& counting = "twice") {
+  std::string base = kBase;
+  base.replace(base.find("~counting~"), std::string("~counting~").size(), counting);
+  return std::string("{") + start + base + R"(, "challenges": [)" + challenges + "]}";
 }
 
 }  // namespace
@@ -225,18 +233,27 @@ TEST(ChallengeRoadMapReader, DropsACycleLinkAndLoadsTheRest) {
 }
 
 TEST(ChallengeRoadMapReader, LeavesOutACountingAchievementAndUnknownIds) {
-  engine::testing::HeadlessEngine app;
-  auto map = ReadMap(MapText(
-      R"({"kind": "GeneralChallenge", "id": "c1", "challengeAchievements": ["a1", "counted", "ghost"], "nextChallenges": ["nowhere", "c2"]},
-    {"kind": "EmptyChallenge", "id": "c2"})"));
-  EXPECT_EQ(app.logs().Count(LogLevel::Error, "Road map: challenge achievement counted holds counting filter twice"), 1);
-  EXPECT_EQ(app.logs().Count(LogLevel::Error, "Road map: unknown achievement ghost"), 1);
-  EXPECT_EQ(app.logs().Count(LogLevel::Error, "Road map: unknown challenge nowhere"), 1);
-  ASSERT_NE(map->start, nullptr);
-  ASSERT_EQ(map->start->ChallengeAchievements().size(), 1u);
-  EXPECT_EQ(map->start->ChallengeAchievements()[0]->id, "a1");
-  ASSERT_EQ(map->start->NextChallenges().size(), 1u) << "the unknown next challenge is a missing entry";
-  EXPECT_EQ(map->start->NextChallenges()[0]->id, "c2");
+  // However deep the counting filter sits, the achievement is refused by
+  // its line and the rest of the map loads.
+  for (const char* counting : {"twice", "twice_and_m3", "either"}) {
+    SCOPED_TRACE(counting);
+    engine::testing::HeadlessEngine app;
+    auto map = ReadMap(MapText(
+        R"({"kind": "GeneralChallenge", "id": "c1", "challengeAchievements": ["a1", "counted", "ghost"], "nextChallenges": ["nowhere", "c2"]},
+      {"kind": "EmptyChallenge", "id": "c2"})",
+        R"("start": "c1",)", counting));
+    EXPECT_EQ(app.logs().Count(LogLevel::Error, "Road map: challenge achievement counted holds counting filter twice"),
+              1);
+    EXPECT_EQ(app.logs().Count(LogLevel::Error, "Road map: unknown achievement ghost"), 1);
+    EXPECT_EQ(app.logs().Count(LogLevel::Error, "Road map: unknown challenge nowhere"), 1);
+    EXPECT_EQ(app.logs().Count(LogLevel::Error), 3);
+    ASSERT_NE(map->start, nullptr);
+    ASSERT_EQ(map->start->ChallengeAchievements().size(), 1u);
+    EXPECT_EQ(map->start->ChallengeAchievements()[0]->id, "a1");
+    EXPECT_EQ(map->start->ChallengeAchievements()[0]->filters.size(), 2u) << "a combined filter without a count stays";
+    ASSERT_EQ(map->start->NextChallenges().size(), 1u) << "the unknown next challenge is a missing entry";
+    EXPECT_EQ(map->start->NextChallenges()[0]->id, "c2");
+  }
 }
 
 TEST(ChallengeRoadMapReader, RefusesAFileWithoutStartOrSongFilter) {

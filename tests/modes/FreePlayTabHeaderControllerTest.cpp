@@ -33,7 +33,8 @@ TEST_F(TabRow, TheBuiltInCatalogueGivesAllNewItsWeeksAndTheSearchBoxLast) {
   EXPECT_EQ(Tab("TabWeek1")->week, 0);
   EXPECT_EQ(Tab("TabWeek2")->week, 1);
   Press(Tab("TabWeek2"));
-  EXPECT_EQ(Ids(List()->listSongs), (std::vector<std::string>{"song2", "song3"}));
+  // The free-play-only "encore" is listed with the last week, after its songs.
+  EXPECT_EQ(Ids(List()->listSongs), (std::vector<std::string>{"song2", "song3", "encore"}));
   EXPECT_FLOAT_EQ(List()->searchInputField->transform()->localScale().x, 1);
   EXPECT_EQ(Row()->headers.size(), 4u) << "the search box is no tab";
 }

@@ -238,6 +238,43 @@ TEST(TwoJiverEnd, TheSongsEndHandsTheMatchToTheResultScene) {
   EXPECT_EQ(audio->bgmSource->clip(), battle.stage->musicInst);
 }
 
+TEST(TwoJiverEnd, TheFinishedRecordIsTheFirstPlayersSide) {
+  // Four notes of the first player's sections and two of the second's, all
+  // passing unhit, over the hits each side has made by then.
+  TwoJiverGame battle;
+  ASSERT_TRUE(battle.Start({{0.5f, 0, 0, true},
+                            {0.7f, 0, 1, true},
+                            {0.9f, 0, 2, true},
+                            {1.1f, 0, 3, true},
+                            {0.6f, 0, 1, false},
+                            {0.8f, 0, 2, false}},
+                           {.seconds = 3}));
+  TwoJiverGameController& game = *battle.game;
+  std::vector<std::shared_ptr<const GameResultRecord>> finished;
+  ActivityProbe::Listen([&](const std::shared_ptr<GameActivityBase>& activity) {
+    if (auto* song = dynamic_cast<SongFinishedActivity*>(activity.get())) finished.push_back(song->GetSharedRecord());
+  });
+  IBattlePlayer& first = *game.match->FirstPlayer();
+  for (HitRating rating : {HitRating::PERFECT, HitRating::PERFECT, HitRating::GOOD, HitRating::COOL, HitRating::BAD})
+    first.Hit(1, rating);
+  for (int i = 0; i < 6; ++i) game.match->SecondPlayer()->Hit(1, HitRating::PERFECT);
+  ASSERT_TRUE(battle.app.RunUntil(
+      [&] { return engine::SceneManager::activeSceneName() == SceneController::SCENE_TWO_JIVER_GAME_RESULT; }, 900));
+  ASSERT_EQ(finished.size(), 1u);
+  const GameResultRecord& record = *finished.front();
+  EXPECT_EQ(first.MissCount(), 4) << "every chart note of the side passed";
+  EXPECT_EQ(record.PerfectCount(), 2);
+  EXPECT_EQ(record.GoodCount(), 1);
+  EXPECT_EQ(record.CoolCount(), 1);
+  EXPECT_EQ(record.MissCount(), 4);
+  EXPECT_EQ(record.Score(), first.Score());
+  EXPECT_GT(record.Score(), 0);
+  // (2 + 0.75 + 0.5 + 0.25) / 9 hits and misses; 2 PERFECT of 4 passed boxes.
+  EXPECT_FLOAT_EQ(record.Accuracy(), 38.88f);
+  EXPECT_EQ(record.TopPercent(), 97);  // trunc(200 - 77.76 - 25)
+  EXPECT_EQ(record.GetGameMode(), GameMode::TwoJiver);
+}
+
 TEST(TwoJiverEnd, TheBannerHidesAtPlayAndResume) {
   TwoJiverGame battle;
   auto* ads = engine::GameObject::New("Ads")->AddComponent<AdsManager>();

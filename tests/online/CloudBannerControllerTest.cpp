@@ -53,12 +53,19 @@ class CloudBannerController : public ::testing::Test {
  protected:
   void SetUp() override { WallClock::Fake(DateTime{2026, 12, 30, 9, 0, 0}); }
 
-  // Builds Home's layout and runs until the controller has its answer (or a failure was logged).
+  // Builds Home's layout and runs until the controller has its answer: a
+  // view reported, a failure logged, or its list request answered with
+  // nothing left in flight.
   CloudAdsBannerController* LoadHome(double seconds = 1) {
     CloudAdsBannerController* controller = f.BuildHome();
     const size_t views = f.BannerRequests("/view").size();
-    f.RunUntil([&] { return f.BannerRequests("/view").size() > views || f.app.logs().Contains("Could not get banner"); },
-               seconds);
+    const size_t asked = f.BannerRequests().size();
+    f.RunUntil(
+        [&] {
+          return f.BannerRequests("/view").size() > views || f.app.logs().Contains("Could not get banner") ||
+                 (f.BannerRequests().size() > asked && !f.Exchanging());
+        },
+        seconds);
     f.RunReal(0.05);
     return controller;
   }
@@ -158,7 +165,7 @@ TEST_F(CloudBannerController, AFailedFetchShowsNothingKeepsTheCacheAndTheNextLoa
   const Case cases[] = {{"500 HTML page", {{"status", 500}, {"body", "<html><body>Internal error</body></html>"}}},
                         {"dropped", {{"drop", true}}},
                         {"not json", {{"body", "not json"}}},
-                        {"5 s late with a 2 s limit", {{"delaySeconds", 5}}}};
+                        {"5 s late with a 1 s limit", {{"delaySeconds", 5}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     f.SetAnswer(c.answer);

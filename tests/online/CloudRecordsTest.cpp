@@ -90,6 +90,26 @@ TEST_F(CloudRecords, AnswersReadTheirDefaultsFromAnEmptyBody) {
   EXPECT_EQ(value.Value(), 42);
 }
 
+// Every answer is read through the depth-limited parse: a value nested
+// deeper than 64 makes the whole answer unreadable, before any of it is
+// built, so no later walk over it can run out of stack.
+TEST_F(CloudRecords, AnAnswerNestedTooDeepIsRefusedWhole) {
+  auto nested = [](int depth) {
+    return R"({"success": true, "gameMode": 1, "topPlayers": [], "extra": )" + std::string(depth - 1, '[') +
+           std::string(depth - 1, ']') + "}";
+  };
+  EXPECT_TRUE(JsonRecordReader::Read<GetGameModeLeaderboardResponse>(nested(64)));
+  for (int depth : {65, 100000}) {
+    SCOPED_TRACE(depth);
+    std::string why;
+    EXPECT_FALSE(JsonRecordReader::Read<GetGameModeLeaderboardResponse>(nested(depth), &why));
+    EXPECT_EQ(why, "answer nested too deep");
+  }
+  std::string why;
+  EXPECT_FALSE(JsonRecordReader::Read<FollowUsResponse>("<html>", &why));
+  EXPECT_EQ(why, "the response is not a JSON object");
+}
+
 TEST_F(CloudRecords, QueriesEscapeTheirValuesOnly) {
   const std::string url = "https://h/leaderboard/";
   EXPECT_EQ(WebRequestClient::BuildTarget(url, IWebRequestClient::TextMap{{"os", "android"}, {"deviceId", "a b&c=d"}}),

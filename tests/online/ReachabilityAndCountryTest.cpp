@@ -86,7 +86,7 @@ TEST(NetworkPoll, AnIntervalShorterThanTheFetchOverlapsFetches) {
   status->checkNetworkURL = f.Url("ping-slow") + "/ping";
   status->checkNetworkTime = 0.05f;
   status->SetActive(true);
-  // Each answer takes a second; three requests well within it overlap.
+  // Each answer takes half a second; three requests well within it overlap.
   EXPECT_TRUE(f.RunUntil([&] { return f.server().Records().size() >= 3; }, 0.8));
   EXPECT_TRUE(status->isConnected);
 }

@@ -24,6 +24,8 @@ class RecordingAnalytics : public engine::AnalyticsService {
   std::vector<Progression> progressions;
   std::map<std::string, std::string, std::less<>> remote;
   bool ready = false;
+  // How often each key's value was asked for while ready.
+  mutable std::map<std::string, int, std::less<>> asked;
 
   // Installs a new recorder in the current world and returns it.
   static RecordingAnalytics& Install() {
@@ -42,8 +44,16 @@ class RecordingAnalytics : public engine::AnalyticsService {
   void AddBusinessEvent(std::string_view, int, std::string_view, std::string_view, std::string_view) override {}
   void AddErrorEvent(engine::ErrorSeverity, std::string_view) override {}
   bool IsRemoteConfigsReady() const override { return ready; }
+  // Tests change `remote` and `ready` directly, so the revision is worked out
+  // from them at every call: equal values, equal revision.
+  uint64_t RemoteConfigsRevision() const override {
+    std::string all = ready ? "ready" : "not ready";
+    for (const auto& [key, value] : remote) all += '\0' + key + '\0' + value;
+    return std::hash<std::string>{}(all);
+  }
   std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view fallback) const override {
     if (!ready) return std::string(fallback);
+    ++asked[std::string(key)];
     auto found = remote.find(key);
     return found == remote.end() ? std::string(fallback) : found->second;
   }

@@ -39,6 +39,49 @@ TEST_F(RemoteConfigGetters, TheOverrideObjectWinsWhileTheServiceTextIsCached) {
   EXPECT_EQ(RemoteConfig::GetRemoteString("DBSPEED"), "5.5");
 }
 
+// The override object is resolved and parsed once per answer, not at every
+// lookup: a lookup of a key costs a map find, whatever the object's size.
+TEST_F(RemoteConfigGetters, TheOverrideObjectIsReadOncePerAnswer) {
+  service.remote = {{"DBSPEED", "7"}, {"MULTI_CONFIG", R"({"DBSPEED":"5.5"})"}};
+  for (int i = 0; i < 50; ++i) EXPECT_FLOAT_EQ(RemoteConfig::GetRemoteFloat("DBSPEED", 6.25f), 5.5f);
+  RemoteConfig::LoadNewConfig();
+  EXPECT_FLOAT_EQ(GameConstants::DBSPEED, 5.5f);
+  EXPECT_EQ(service.asked["MULTI_CONFIG"], 1);
+
+  // A new answer is read again, once.
+  service.remote["MULTI_CONFIG"] = R"({"DBSPEED":"4"})";
+  for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(RemoteConfig::GetRemoteFloat("DBSPEED", 6.25f), 4.0f);
+  EXPECT_EQ(service.asked["MULTI_CONFIG"], 2);
+  EXPECT_EQ(Cached("MULTI_CONFIG"), R"({"DBSPEED":"4"})");
+
+  // Not ready: the cached text applies, and a change of it is seen.
+  service.ready = false;
+  EXPECT_FLOAT_EQ(RemoteConfig::GetRemoteFloat("DBSPEED", 6.25f), 4.0f);
+  engine::PreferenceStore::Default().SetString("MULTI_CONFIG", R"({"DBSPEED":"3"})");
+  EXPECT_FLOAT_EQ(RemoteConfig::GetRemoteFloat("DBSPEED", 6.25f), 3.0f);
+}
+
+// An override object nested deeper than an answer may be is refused with
+// one line, and the cached copy is dropped, so it is not read at every start.
+TEST_F(RemoteConfigGetters, AnOverrideObjectNestedTooDeepIsDroppedFromTheCache) {
+  const std::string deep = R"({"DBSPEED": "5.5", "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const char* line = "remote configuration: answer nested too deep";
+  service.ready = false;
+  engine::PreferenceStore::Default().SetString("MULTI_CONFIG", deep);
+  engine::PreferenceStore::Default().SetString("DBSPEED", "7");
+  EXPECT_FLOAT_EQ(RemoteConfig::GetRemoteFloat("DBSPEED", 6.25f), 7.0f);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, line), 1);
+  EXPECT_EQ(Cached("MULTI_CONFIG"), "<none>");
+
+  // The service's own text: no member overrides, and no copy is kept.
+  service.ready = true;
+  service.remote = {{"DBSPEED", "7"}, {"MULTI_CONFIG", deep}};
+  RemoteConfig::LoadNewConfig();
+  EXPECT_FLOAT_EQ(GameConstants::DBSPEED, 7.0f);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, line), 2);
+  EXPECT_EQ(Cached("MULTI_CONFIG"), "<none>");
+}
+
 TEST_F(RemoteConfigGetters, WholeNumbersFloatsAndNullMembers) {
   struct Case {
     const char* text;

@@ -28,7 +28,7 @@ std::string CallbackPath(const std::string& credential) {
 
 class RestBackendTest : public ::testing::Test {
  protected:
-  void Start(const std::string& scenario = "banners", const char* timeout = "2") {
+  void Start(const std::string& scenario = "banners", const char* timeout = "1") {
     fixture = std::make_unique<RestFixture>(scenario, timeout);
     endpoint = fixture->MakeEndpoint();
   }

@@ -20,7 +20,7 @@ namespace online_test {
 
 class RestFixture : public BackendFixture {
  public:
-  explicit RestFixture(const std::string& scenario, const char* timeoutSeconds = "2")
+  explicit RestFixture(const std::string& scenario, const char* timeoutSeconds = "1")
       : BackendFixture(scenario, timeoutSeconds),
         key_("GAME_REST_API_KEY", backend::BackendServer::kRestKey),
         credential_("GAME_REST_CREDENTIAL", scenario.c_str()),

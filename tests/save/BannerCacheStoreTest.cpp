@@ -96,6 +96,26 @@ TEST(BannerCacheStoreTest, UnreadableCachedTextGivesAnExpiredEmptyCollectionAndO
   }
 }
 
+// A cached list nested deeper than an answer may be (an older build cached
+// whatever came) is not built, and is dropped so that it is not read again
+// at every start; one nested just within the limit still reads.
+TEST(BannerCacheStoreTest, ACachedListNestedTooDeepIsDropped) {
+  auto cachedWith = [](int depth) {
+    return R"({"banners":[],"bannerOrders":[],"savedDate":"03/05/2024 10:42:59","extra":)" +
+           std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  for (int depth : {64, 65, 100000}) {
+    SCOPED_TRACE(depth);
+    engine::testing::HeadlessEngine app;
+    PreferenceStore::Default().SetString("AdsBannersCacheKey", cachedWith(depth));
+    auto cached = Store().GetCachedBanners();
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(IsEmptyCollection(*cached), depth > 64);
+    EXPECT_EQ(app.logs().Count(LogLevel::Warning, "Cloud banners: answer nested too deep"), depth > 64 ? 1 : 0);
+    EXPECT_EQ(PreferenceStore::Default().HasKey("AdsBannersCacheKey"), depth <= 64);
+  }
+}
+
 TEST(BannerCacheStoreTest, ClickedMarksStayPerBanner) {
   engine::testing::HeadlessEngine app;
   EXPECT_FALSE(Store().IsClicked("b1"));

@@ -160,8 +160,8 @@ TEST_F(MapList, AnotherCellShowsThePanelAndItsStageLoadsOnceDressed) {
   ASSERT_EQ(Holder().childCount(), 1) << "two presses load the stage once";
   auto* stage = Stage()->GetComponent<MapData>();
   ASSERT_NE(stage, nullptr);
-  for (const engine::Ref<Character>* singer : {&stage->myPlayer, &stage->opPlayer})
-    EXPECT_FALSE((*singer)->gameObject()->activeSelf());
+  for (const engine::Ref<Character>* character : {&stage->myPlayer, &stage->opPlayer, &stage->companionPlayer})
+    EXPECT_FALSE((*character)->gameObject()->activeSelf());
   EXPECT_FALSE(Active(Maps().previewContainer));
   EXPECT_FALSE(Active(Maps().buttonPreview));
 
@@ -171,8 +171,8 @@ TEST_F(MapList, AnotherCellShowsThePanelAndItsStageLoadsOnceDressed) {
   plain->SetActive(true);
   std::vector<int> before, after;
   auto* plainMap = plain->GetComponent<MapData>();
-  for (const engine::Ref<Character>* singer : {&plainMap->myPlayer, &plainMap->opPlayer})
-    (*singer)->gameObject()->SetActive(false);
+  for (const engine::Ref<Character>* character : {&plainMap->myPlayer, &plainMap->opPlayer, &plainMap->companionPlayer})
+    (*character)->gameObject()->SetActive(false);
   for (auto* r : plain->GetComponentsInChildren<engine::SpriteRenderer>(false)) before.push_back(r->sortingOrder + 150);
   for (auto* r : Stage()->GetComponentsInChildren<engine::SpriteRenderer>(false)) after.push_back(r->sortingOrder);
   EXPECT_FALSE(after.empty());

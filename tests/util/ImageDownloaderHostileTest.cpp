@@ -14,6 +14,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/testing/TestPictures.h"
 #include "util/ImageDownloader.h"
+#include "util/RemotePicture.h"
 
 using engine::LogLevel;
 using hostile_test::Answer;
@@ -105,7 +106,7 @@ TEST_F(ImageDownloaderAnswers, APictureIsDecodedOnTheAssetJobNotInAFrame) {
   const int calls = DownloadOver(servers.Url(Answer::Good), "banner", "image", util_test::PngBytes(1, 1));
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(util_test::IsPng(Read("banner")));
-  const std::thread::id decoder = ImageDownloader::lastDecodeThread;
+  const std::thread::id decoder = RemotePicture::lastDecodeThread;
   EXPECT_NE(decoder, std::thread::id()) << "a decode happened";
   EXPECT_NE(decoder, std::this_thread::get_id()) << "frames run on this thread; the decode did not";
 }

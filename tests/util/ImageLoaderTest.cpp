@@ -1,17 +1,22 @@
-// The remote image loader: what each answer leaves on screen, and which of
-// two overlapping loads wins.
+// The remote image loader: what each answer leaves on screen, which of two
+// overlapping loads wins, and the download cache's picture rules (web
+// addresses only, the body limit, the size check, the decode off the frame).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "UtilTestImages.h"
+#include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/net/FakeWebTransport.h"
 #include "engine/net/WebRequestService.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/testing/TestPictures.h"
 #include "engine/ui/RawImage.h"
 #include "util/ImageLoader.h"
+#include "util/RemotePicture.h"
 
 namespace {
 
@@ -26,6 +31,15 @@ class ImageLoaderTest : public ::testing::Test {
   }
 
   bool shown() const { return loader->gameObject()->activeSelf(); }
+
+  // Loads `url` on a shown loader and runs until the load has ended (the
+  // picture decodes on the asset worker, a few frames later).
+  void Load(const std::string& url) {
+    loader->gameObject()->SetActive(true);
+    raw->texture.reset();
+    loader->LoadFromUrlWithoutCache(url);
+    app.RunUntil([&] { return !shown() || raw->texture != nullptr; }, 600);
+  }
 
   engine::testing::HeadlessEngine app;
   engine::FakeWebTransport& fake;
@@ -52,12 +66,8 @@ TEST_F(ImageLoaderTest, OutcomeDecidesVisibilityAndTexture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    loader->gameObject()->SetActive(true);
-    raw->texture.reset();
     c.answer(fake.Route("GET", "https://cdn.test/icon.png?token=abc"));
-
-    loader->LoadFromUrlWithoutCache("https://cdn.test/icon.png?token=abc");
-    app.RunFrames(3);
+    Load("https://cdn.test/icon.png?token=abc");
 
     EXPECT_EQ(shown(), c.shown);
     if (c.shown) {
@@ -80,6 +90,59 @@ TEST_F(ImageLoaderTest, EmptyUrlHidesAndSendsNothing) {
   EXPECT_TRUE(fake.requests().empty());
 }
 
+// A banner's picture address comes from the banner service: anything but a
+// web address is refused before any transport is asked, so a "file:" one
+// can never show (or read) the device's own files.
+TEST_F(ImageLoaderTest, OnlyWebAddressesAreAskedFor) {
+  struct Case {
+    const char* url;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"http://cdn.test/a.png", true},        {"https://cdn.test/a.png", true},
+      {"file:///proc/self/environ", false},   {"file:///etc/passwd", false},
+      {"ftp://cdn.test/a.png", false},        {"javascript:alert(1)", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    fake.Route("GET", c.url).Body(util_test::PngBytes(2, 2));
+    Load(c.url);
+    EXPECT_EQ(shown(), c.asked);
+    EXPECT_EQ(fake.RequestsTo(c.url).size(), c.asked ? 1u : 0u);
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "ImageLoader: not a web address"), c.asked ? 0 : 1);
+    app.logs().Clear();
+  }
+}
+
+TEST_F(ImageLoaderTest, TheDownloadCachesPictureRulesHold) {
+  GameConstants::MAXIMGBYTES = 64 * 1024;
+  const std::vector<uint8_t> tooLarge = engine::testing::OneColourPng(9000, 100);
+  struct Case {
+    const char* what;
+    std::string body;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"a picture under the body limit", util_test::PngBytes(6, 4), true},
+      {"a body over the limit", std::string(100 * 1024, 'x'), false},
+      {"a picture over the decoder's limits", std::string(tooLarge.begin(), tooLarge.end()), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RemotePicture::lastDecodeThread = std::thread::id();
+    fake.Route("GET", "https://cdn.test/rules.png").Body(c.body);
+    Load("https://cdn.test/rules.png");
+    EXPECT_EQ(shown(), c.shown);
+    if (c.shown) {
+      const std::thread::id decoder = RemotePicture::lastDecodeThread;
+      EXPECT_NE(decoder, std::thread::id()) << "a decode happened";
+      EXPECT_NE(decoder, std::this_thread::get_id()) << "frames run on this thread; the decode did not";
+    }
+  }
+  EXPECT_TRUE(app.logs().Contains("Downloaded file is too large"));
+  EXPECT_TRUE(app.logs().Contains("over the limit of 8192 pixels a side"));
+}
+
 TEST_F(ImageLoaderTest, TheLoadThatFinishesLastDecides) {
   struct Case {
     int firstDelay, secondDelay;
@@ -92,7 +155,7 @@ TEST_F(ImageLoaderTest, TheLoadThatFinishesLastDecides) {
     fake.Route("GET", "https://cdn.test/second.png").Body(util_test::PngBytes(8, 8)).Delay(c.secondDelay);
     loader->LoadFromUrlWithoutCache("https://cdn.test/first.png");
     loader->LoadFromUrlWithoutCache("https://cdn.test/second.png");
-    app.RunFrames(10);
+    app.RunFrames(16);
     ASSERT_NE(raw->texture, nullptr);
     EXPECT_EQ(raw->texture->width(), c.winnerWidth);
   }

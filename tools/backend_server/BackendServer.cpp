@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/store/Files.h"
@@ -73,6 +74,11 @@ bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& r
     return true;
   }
   const int status = behaviour.value("status", 200);
+  if (behaviour.contains("nest")) {
+    response.status = status;
+    AnswerNested(behaviour, response);
+    return true;
+  }
   if (behaviour.contains("json")) {
     response.status = status;
     response.set_content(WithServer(behaviour["json"].dump()), "application/json");
@@ -88,6 +94,37 @@ bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& r
     return true;
   }
   return false;
+}
+
+void BackendServer::AnswerNested(const nlohmann::json& behaviour, httplib::Response& response) const {
+  const nlohmann::json& nest = behaviour["nest"];
+  const nlohmann::json around = behaviour.value("json", nlohmann::json::object());
+  const size_t depth = nest.value("depth", size_t{1});
+  std::string text = WithServer(around.dump());
+  text.pop_back();  // the object's closing brace
+  if (!around.empty()) text += ',';
+  text += nlohmann::json(nest.value("key", std::string("nested"))).dump() + ':';
+  text += std::string(depth, '[') + std::string(depth, ']') + '}';
+  response.set_content(text, "application/json");
+}
+
+std::string BackendServer::Picture(const std::string& route) {
+  int width = 8, height = 4;
+  const std::string name = route.substr(std::string_view("/images/").size());
+  if (std::sscanf(name.c_str(), "%dx%d-", &width, &height) != 2 || width < 1 || height < 1 || width > 16384 ||
+      height > 16384) {
+    width = 8;
+    height = 4;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (auto made = pictures_.find({width, height}); made != pictures_.end()) return made->second;
+  }
+  // Made outside the lock: a large picture takes a while, and the other
+  // scenarios' requests must not wait for it.
+  const std::vector<uint8_t> png = engine::testing::OneColourPng(width, height);
+  std::lock_guard lock(mutex_);
+  return pictures_.try_emplace({width, height}, png.begin(), png.end()).first->second;
 }
 
 void BackendServer::ServeCallback(const httplib::Request& request, httplib::Response& response) {
@@ -152,8 +189,7 @@ bool BackendServer::AnswerRestRoute(const std::string& scenario, const std::stri
   } else if (route == "/banner-config") {
     AnswerJson(response, 200, {{"banner", WithServer(banners.dump())}});
   } else if (route.starts_with("/images/") && route.ends_with(".png")) {
-    const std::vector<uint8_t> png = engine::testing::OneColourPng(8, 4);
-    response.set_content(std::string(png.begin(), png.end()), "image/png");
+    response.set_content(Picture(route), "image/png");
   } else {
     return false;
   }

@@ -23,7 +23,9 @@
 //   GET  /s/<scenario>/time/api/Time/current/zone  {"year": 2023, "month": 7, "day": 4}
 //   GET  /s/<scenario>/counter/hit/quillory/<name> {"success": true}
 //   GET  /s/<scenario>/banner-config               {"banner": <the "banners" list as text>}
-//   GET  /s/<scenario>/images/<name>.png           a small generated PNG
+//   GET  /s/<scenario>/images/<name>.png           a small generated PNG; a name
+//                                                  "<W>x<H>-..." gives a one-grey PNG of
+//                                                  W x H pixels (at most 16384 a side)
 //   GET  /s/<scenario>/remote-config               the scenario's "remoteConfig" object ({} without one)
 // The REST backend's callback sits outside the prefix:
 //   POST /callback/<key>/<credential>/<secret>     (the credential names the scenario)
@@ -48,6 +50,9 @@
 // A route entry answers in place of the lists: after "delaySeconds", "drop"
 // closes the connection part-way through a declared body, otherwise
 // "status" (default 200) with "json", "body" or, with "empty", nothing.
+// "nest": {"key": K, "depth": D} adds to the "json" object (default {}) the
+// member K holding D arrays one inside the other, written as text (a tree
+// that deep would be too deep to write).
 // An entry holding only a delay answers from the lists after it.
 //
 // Every request is recorded (Records(), and one JSON line per request in the
@@ -101,6 +106,10 @@ class BackendServer {
   void ServeCallback(const httplib::Request& request, httplib::Response& response);
   // A route entry's answer; false when it leaves the answer to the route.
   bool Behave(const nlohmann::json& behaviour, httplib::Response& response);
+  // The "nest" answer of a route entry.
+  void AnswerNested(const nlohmann::json& behaviour, httplib::Response& response) const;
+  // The picture of an "/images/..." route, made once per size.
+  std::string Picture(const std::string& route);
   // The answer of a REST-backend stand-in route (backup, time, counter, banner configuration, images).
   bool AnswerRestRoute(const std::string& scenario, const std::string& route, httplib::Response& response);
   std::string WithServer(std::string text) const;
@@ -123,6 +132,7 @@ class BackendServer {
   std::condition_variable stopped_;
   bool stopping_ = false;
   std::map<std::string, Scenario> state_;
+  std::map<std::pair<int, int>, std::string> pictures_;
   std::vector<nlohmann::json> records_;
 
   // Last, so that it stops (joining its handlers) before the state goes.

@@ -66,8 +66,8 @@ std::vector<float> PianoNote(int key, double seconds) {
   return out;
 }
 
-std::vector<float> Instrumental(uint32_t seed) {
-  const int n = int(kSongSeconds * kSongRate);
+std::vector<float> Instrumental(uint32_t seed, double seconds) {
+  const int n = int(seconds * kSongRate);
   const double beat = 60.0 / kSongBpm;
   // A bass line of four notes per bar (keys 33..50: 55 Hz to 147 Hz, and
   // the octave above at most 294 Hz), chosen by the seed.
@@ -87,8 +87,8 @@ std::vector<float> Instrumental(uint32_t seed) {
   return out;
 }
 
-std::vector<float> Voice(uint32_t seed) {
-  const int n = int(kSongSeconds * kSongRate);
+std::vector<float> Voice(uint32_t seed, double seconds) {
+  const int n = int(seconds * kSongRate);
   const double beat = 60.0 / kSongBpm;
   const double hz = 880.0;
   (void)seed;

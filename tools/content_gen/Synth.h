@@ -18,13 +18,14 @@ std::vector<float> Click(double hz);
 // A piano-like note of MIDI key `key`, `seconds` long.
 std::vector<float> PianoNote(int key, double seconds);
 
-// Songs: 12 s at 120 beats per minute. The instrumental stays below 400 Hz
-// (a bass line and a kick); the voice is a tone near 880 Hz on the beats;
-// a song without vocal gets the instrumental alone. `seed` varies the line.
+// Songs: 12 s (or `seconds`) at 120 beats per minute. The instrumental
+// stays below 400 Hz (a bass line and a kick); the voice is a tone near
+// 880 Hz on the beats; a song without vocal gets the instrumental alone.
+// `seed` varies the line.
 constexpr double kSongSeconds = 12.0;
 constexpr double kSongBpm = 120.0;
-std::vector<float> Instrumental(uint32_t seed);
-std::vector<float> Voice(uint32_t seed);
+std::vector<float> Instrumental(uint32_t seed, double seconds = kSongSeconds);
+std::vector<float> Voice(uint32_t seed, double seconds = kSongSeconds);
 
 // A stable number from a text (FNV-1a).
 uint32_t Seed(const std::string& text);

@@ -3,11 +3,12 @@
 // asset - into a content folder. Every run gives the same bytes, and a file
 // that already holds them is left untouched. Nothing it makes is committed.
 //
-//   content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal]]...
+//   content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]...
 //
 // Effects go to Audio/NAME.wav, each with its own sound (by its place in the
 // list). A song with ":vocal" gets streaming/MusicData/ID_Inst.mp3 and
-// ID_Voices.mp3, one without streaming/MusicData/ID.mp3. Always made:
+// ID_Voices.mp3, one without streaming/MusicData/ID.mp3; a song lasts 12 s
+// unless SECONDS (a whole number, 1 to 600) says otherwise. Always made:
 // Audio/blip.wav, Audio/blop.wav, the dialogue voice blips Audio/pixelText.wav,
 // Audio/voiceA.wav and Audio/voiceB.wav, Audio/Piano/note_21.wav .. note_108.wav
 // (0.25 s each), Audio/Piano/Instrument1.wav, Video/intro_a.mp4,
@@ -27,7 +28,7 @@ using namespace contentgen;
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal]]...\n");
+  std::fprintf(stderr, "usage: content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]...\n");
   return 2;
 }
 
@@ -68,6 +69,32 @@ bool WriteVideo(const fs::path& path, double seconds, Rgb from, Rgb to) {
   return CommitTemporary(temporary, path);
 }
 
+struct SongRequest {
+  std::string id;
+  bool vocal = false;
+  double seconds = kSongSeconds;
+};
+
+// "ID", "ID:vocal", "ID:SECONDS" or "ID:vocal:SECONDS"; false for anything else.
+bool ParseSong(const std::string& value, SongRequest* song) {
+  std::string rest = value;
+  const size_t colon = rest.find(':');
+  song->id = rest.substr(0, colon);
+  rest = colon == std::string::npos ? "" : rest.substr(colon + 1);
+  if (rest.starts_with("vocal")) {
+    song->vocal = true;
+    rest = rest.substr(5);
+    if (!rest.empty() && rest[0] != ':') return false;
+    if (!rest.empty()) rest = rest.substr(1);
+  }
+  if (rest.empty()) return colon == std::string::npos || song->vocal;
+  if (rest.size() > 3 || rest.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int seconds = std::stoi(rest);
+  if (seconds < 1 || seconds > 600) return false;
+  song->seconds = seconds;
+  return true;
+}
+
 bool WriteText(const fs::path& path, const std::string& text) {
   return WriteIfChanged(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
@@ -77,7 +104,7 @@ bool WriteText(const fs::path& path, const std::string& text) {
 int main(int argc, char** argv) {
   fs::path out;
   std::vector<std::string> effects;
-  std::vector<std::pair<std::string, bool>> songs;
+  std::vector<SongRequest> songs;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -87,8 +114,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--effect") {
       effects.push_back(value);
     } else if (arg == "--song") {
-      bool vocal = value.size() > 6 && value.ends_with(":vocal");
-      songs.emplace_back(vocal ? value.substr(0, value.size() - 6) : value, vocal);
+      SongRequest song;
+      if (!ParseSong(value, &song)) {
+        std::fprintf(stderr, "content_gen: bad song \"%s\"\n", value.c_str());
+        return 2;
+      }
+      songs.push_back(song);
     } else {
       return Usage();
     }
@@ -114,17 +145,17 @@ int main(int argc, char** argv) {
   ok &= WriteWav(out / "Audio" / "Piano" / "Instrument1.wav", PianoNote(69, 0.5));
 
   fs::path music = out / "streaming" / "MusicData";
-  for (const auto& [id, vocal] : songs) {
-    if (!SafeName(id)) {
-      std::fprintf(stderr, "content_gen: bad song file id \"%s\"\n", id.c_str());
+  for (const SongRequest& song : songs) {
+    if (!SafeName(song.id)) {
+      std::fprintf(stderr, "content_gen: bad song file id \"%s\"\n", song.id.c_str());
       return 2;
     }
-    uint32_t seed = Seed(id);
-    if (vocal) {
-      ok &= WriteMp3(music / (id + "_Inst.mp3"), Instrumental(seed));
-      ok &= WriteMp3(music / (id + "_Voices.mp3"), Voice(seed));
+    uint32_t seed = Seed(song.id);
+    if (song.vocal) {
+      ok &= WriteMp3(music / (song.id + "_Inst.mp3"), Instrumental(seed, song.seconds));
+      ok &= WriteMp3(music / (song.id + "_Voices.mp3"), Voice(seed, song.seconds));
     } else {
-      ok &= WriteMp3(music / (id + ".mp3"), Instrumental(seed));
+      ok &= WriteMp3(music / (song.id + ".mp3"), Instrumental(seed, song.seconds));
     }
   }
 

@@ -15,6 +15,7 @@ struct BannerDataList : IRequestBody {
 
   static constexpr auto JsonFields() { return std::make_tuple(JsonField{"list", &BannerDataList::list}); }
 
-  // The text as a list; none when it is not a JSON object.
-  static std::optional<BannerDataList> Read(std::string_view text);
+  // The text as a list; none when it is not a JSON object (also one nested
+  // deeper than answers may be), with one warning "<what>: <why>".
+  static std::optional<BannerDataList> Read(std::string_view text, std::string_view what);
 };

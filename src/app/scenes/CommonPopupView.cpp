@@ -46,6 +46,9 @@ void CommonPopupView::Build(Transform* canvas) {
   popup->icon = icon->AddComponent<engine::Image>();
   popup->icon->preserveAspect = true;
   popup->icon->raycastTarget = false;
+  // Shown only with a picture (CommonPopup::SetIcon): a plain message has
+  // no icon, not an empty white square.
+  icon->SetActive(false);
   popup->messageText = engine::NewLabel("Message", panel->transform(), {480, 150}, {0, 0}, "", 22);
 
   // The shown buttons stand side by side, centred, whatever their number.

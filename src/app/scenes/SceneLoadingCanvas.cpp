@@ -70,8 +70,8 @@ GameObject* SceneLoadingCanvas::Build(engine::Transform* parent) {
 
   // Two lines of its size under the picture, and smaller for a longer message
   // ("Downloading map <song>...<n>%").
-  engine::Text* label =
-      PanelParts::ShrinkToFit(engine::NewLabel("loadingText", content->transform(), {500, 100}, {0, -150}, "0%", 36), 20);
+  engine::Text* label = PanelParts::ShrinkToFit(
+      engine::NewLabel("loadingText", content->transform(), {500, 100}, {0, -150}, "0%", 36), 20);
 
   auto* overlay = root->AddComponent<SceneLoading>();
   overlay->bg = bg;

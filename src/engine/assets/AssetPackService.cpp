@@ -97,6 +97,13 @@ AssetPackDelivery AssetPackService::delivery(std::string_view name) const {
 
 fs::path AssetPackService::packsFolder() const { return AppPaths::persistentDataPath() / "packs"; }
 
+size_t AssetPackService::RemoveStaleTemporaries() const {
+  return engine::RemoveStaleTemporaries(packsFolder(), [&](std::string_view target) {
+    const std::string_view extension = config_.fileExtension;
+    return target.ends_with(extension) && IsValidPackName(target.substr(0, target.size() - extension.size()));
+  });
+}
+
 fs::path AssetPackService::SourcePath(std::string_view name) const {
   return config_.folder / (std::string(name) + config_.fileExtension);
 }

@@ -139,6 +139,9 @@ class AssetPackService : public WorldService {
   std::shared_ptr<CellularDataConfirmation> RequestCellularDataConfirmation();
   // Deletes a downloaded pack (not install-time ones); false if there was none.
   bool RemovePack(std::string_view name);
+  // Start-up: removes the temporaries that pack writes killed mid-way left in
+  // the packs folder; the number removed.
+  size_t RemoveStaleTemporaries() const;
 
   // Letters, digits, '-', '_' and inner '.'; at most 64 characters.
   static bool IsValidPackName(std::string_view name);

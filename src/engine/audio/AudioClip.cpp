@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClipLoadOperation.h"
 #include "engine/audio/AudioDecodeWorker.h"
 #include "engine/audio/AudioDecoders.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -60,20 +61,34 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int samples, int 
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), channels, frequency, std::move(pcm)));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std::string name, std::string* error) {
-  audio::DecodedAudio decoded;
+AudioClip::AudioClip(std::string name, std::shared_ptr<const audio::EncodedAudio> encoded)
+    : name_(std::move(name)),
+      channels_(encoded->channels),
+      frequency_(encoded->frequency),
+      samples_(static_cast<int>(encoded->frames)),
+      encoded_(std::move(encoded)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(std::vector<uint8_t> bytes, std::string name, std::string* error) {
+  auto encoded = std::make_shared<audio::EncodedAudio>();
   std::string why;
-  if (!audio::DecodeAudio(bytes, &decoded, &why)) {
+  if (!audio::ProbeAudio(std::move(bytes), encoded.get(), &why)) {
     if (error) *error = why;
     return nullptr;
   }
-  if (decoded.samples.size() / size_t(decoded.channels) > size_t(INT32_MAX)) {
+  if (encoded->frames > int64_t(INT32_MAX)) {
     if (error) *error = "too long";
     return nullptr;
   }
   if (error) error->clear();
+  if (double(encoded->frames) / encoded->frequency > kStreamAboveSeconds)
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(encoded)));
+  std::vector<float> samples;
+  if (!audio::DecodeWhole(*encoded, &samples, &why)) {
+    if (error) *error = why;
+    return nullptr;
+  }
   return std::shared_ptr<AudioClip>(
-      new AudioClip(std::move(name), decoded.channels, decoded.frequency, std::move(decoded.samples)));
+      new AudioClip(std::move(name), encoded->channels, encoded->frequency, std::move(samples)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::DecodeFile(const std::string& path, std::string* error) {
@@ -83,12 +98,12 @@ std::shared_ptr<AudioClip> AudioClip::DecodeFile(const std::string& path, std::s
     if (error) *error = why;
     return nullptr;
   }
-  return Decode(bytes, std::filesystem::path(path).stem().string(), error);
+  return Decode(std::move(bytes), std::filesystem::path(path).stem().string(), error);
 }
 
-std::shared_ptr<AudioClip> AudioClip::DecodeMemory(std::span<const uint8_t> bytes, std::string name,
+std::shared_ptr<AudioClip> AudioClip::DecodeMemory(std::vector<uint8_t> bytes, std::string name,
                                                    std::string* error) {
-  return Decode(bytes, std::move(name), error);
+  return Decode(std::move(bytes), std::move(name), error);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path, std::string* error) {
@@ -103,7 +118,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(std::span<const uint8_t> by
                                                      std::string* error) {
   std::string why;
   std::string label = nameHint;
-  auto clip = Decode(bytes, std::move(nameHint), &why);
+  auto clip = Decode(std::vector<uint8_t>(bytes.begin(), bytes.end()), std::move(nameHint), &why);
   if (!clip) Log::Error("AudioClip: " + label + ": " + why);
   if (error) *error = why;
   return clip;
@@ -128,8 +143,7 @@ std::shared_ptr<AudioClipLoadOperation> AudioClip::LoadFromMemoryAsync(std::vect
     world->Service<AudioDecodeWorker>().Enqueue(operation);
   } else {
     std::string error;
-    std::vector<uint8_t> data = operation->TakeBytes();
-    auto clip = Decode(data, operation->path(), &error);
+    auto clip = Decode(operation->TakeBytes(), operation->path(), &error);
     operation->Finish(std::move(clip), std::move(error));
   }
   return operation;
@@ -137,14 +151,19 @@ std::shared_ptr<AudioClipLoadOperation> AudioClip::LoadFromMemoryAsync(std::vect
 
 bool AudioClip::GetData(std::span<float> out, int offsetSamples) const {
   if (offsetSamples < 0 || offsetSamples >= samples_) return false;
-  const size_t total = data_.size();
-  size_t want = out.size() - out.size() % size_t(channels_);
-  size_t from = size_t(offsetSamples) * size_t(channels_);
+  const size_t stride = size_t(channels_);
+  const size_t want = out.size() / stride;
+  audio::ClipReader reader(*this);
+  int64_t from = offsetSamples;
   for (size_t written = 0; written < want;) {
-    size_t n = std::min(want - written, total - from);
-    std::copy_n(data_.begin() + std::ptrdiff_t(from), n, out.begin() + std::ptrdiff_t(written));
-    written += n;
-    from = 0;
+    const int64_t n = std::min<int64_t>(int64_t(want - written), std::min<int64_t>(samples_ - from,
+                                                                                  audio::ClipReader::kWindowFrames));
+    const audio::ClipReader::View view = reader.Read(from, n);
+    std::copy_n(view.data + size_t(from - view.first) * stride, size_t(n) * stride,
+                out.begin() + std::ptrdiff_t(written * stride));
+    written += size_t(n);
+    from += n;
+    if (from >= samples_) from = 0;
   }
   return true;
 }

@@ -47,8 +47,7 @@ void AudioDecodeWorker::Run() {
     std::string error;
     std::shared_ptr<AudioClip> clip;
     if (job->fromMemory()) {
-      std::vector<uint8_t> bytes = job->TakeBytes();
-      clip = AudioClip::DecodeMemory(bytes, job->path(), &error);
+      clip = AudioClip::DecodeMemory(job->TakeBytes(), job->path(), &error);
     } else {
       clip = AudioClip::DecodeFile(job->path(), &error);
     }

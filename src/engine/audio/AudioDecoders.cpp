@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDecoders.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine::audio {
@@ -42,24 +43,63 @@ const char* AudioFileFormatName(AudioFileFormat format) {
   return "unknown";
 }
 
-bool DecodeAudio(std::span<const uint8_t> bytes, DecodedAudio* out, std::string* error) {
-  *out = DecodedAudio{};
+bool ProbeAudio(std::vector<uint8_t> bytes, EncodedAudio* out, std::string* error) {
+  *out = EncodedAudio{};
   bool ok = false;
   switch (DetectAudioFormat(bytes)) {
-    case AudioFileFormat::Wav: ok = DecodeWav(bytes, out, error); break;
-    case AudioFileFormat::Ogg: ok = DecodeOgg(bytes, out, error); break;
-    case AudioFileFormat::Mp3: ok = DecodeMp3(bytes, out, error); break;
+    case AudioFileFormat::Wav: ok = ProbeWav(std::move(bytes), out, error); break;
+    case AudioFileFormat::Ogg: ok = ProbeOgg(std::move(bytes), out, error); break;
+    case AudioFileFormat::Mp3: ok = ProbeMp3(std::move(bytes), out, error); break;
     case AudioFileFormat::Unknown:
       *error = bytes.empty() ? "empty file" : "not a WAV, OGG or MP3 file";
       return false;
   }
   if (!ok) {
-    *out = DecodedAudio{};
+    *out = EncodedAudio{};
     return false;
   }
-  if (out->channels <= 0 || out->frequency <= 0 || out->samples.empty()) {
+  if (out->channels <= 0 || out->frequency <= 0 || out->frames <= 0) {
     *error = "no audio in the file";
-    *out = DecodedAudio{};
+    *out = EncodedAudio{};
+    return false;
+  }
+  if (out->frames > kMaxDecodedFrames) {
+    *error = std::string(AudioFileFormatName(out->format)) + " too long";
+    *out = EncodedAudio{};
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<StreamDecoder> OpenDecoder(const EncodedAudio& audio) {
+  switch (audio.format) {
+    case AudioFileFormat::Wav: return OpenWav(audio);
+    case AudioFileFormat::Ogg: return OpenOgg(audio);
+    case AudioFileFormat::Mp3: return OpenMp3(audio);
+    case AudioFileFormat::Unknown: break;
+  }
+  return nullptr;
+}
+
+bool DecodeWhole(const EncodedAudio& audio, std::vector<float>* out, std::string* error) {
+  out->clear();
+  std::unique_ptr<StreamDecoder> decoder = OpenDecoder(audio);
+  if (!decoder) {
+    *error = std::string("cannot decode the ") + AudioFileFormatName(audio.format) + " file";
+    return false;
+  }
+  const size_t channels = size_t(audio.channels);
+  out->resize(size_t(audio.frames) * channels);
+  int64_t read = 0;
+  while (read < audio.frames) {
+    const int want = static_cast<int>(std::min<int64_t>(audio.frames - read, 1 << 16));
+    const int got = decoder->Read(out->data() + size_t(read) * channels, want);
+    if (got <= 0) break;
+    read += got;
+  }
+  out->resize(size_t(read) * channels);
+  if (read == 0) {
+    *error = std::string("damaged ") + AudioFileFormatName(audio.format) + ": no audio frames";
     return false;
   }
   return true;

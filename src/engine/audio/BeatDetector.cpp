@@ -89,8 +89,11 @@ AudioSource* BeatDetector::Source() const {
 
 void BeatDetector::OnDisable() { running_ = false; }
 
+bool BeatDetector::HasListeners() const { return onBeat.size() > 0 || onSpectrum.size() > 0; }
+
 void BeatDetector::Restart(const std::shared_ptr<AudioClip>& clip, int position) {
   if (clip != clip_ || window_ != AnalysisWindowFor(*clip) || builtFunction_ != windowFunction) {
+    if (clip != clip_) reader_ = std::make_unique<audio::ClipReader>(*clip);
     clip_ = clip;
     window_ = AnalysisWindowFor(*clip);
     hop_ = window_ / 4;
@@ -136,14 +139,14 @@ bool BeatDetector::AnalyseWindow(int end) {
   const AudioClip& clip = *clip_;
   const int channels = clip.channels();
   const int samples = clip.samples();
-  const float* data = clip.data();
   const int begin = end - window_;
+  const audio::ClipReader::View view = reader_->Read(std::max(0, begin), window_);
   const int mixed = channel == Channel::First ? 1 : channels;
   for (int i = 0; i < window_; ++i) {
     const int frame = begin + i;
     float mono = 0;
     if (frame >= 0 && frame < samples) {
-      const float* at = data + size_t(frame) * size_t(channels);
+      const float* at = view.data + size_t(frame - view.first) * size_t(channels);
       for (int c = 0; c < mixed; ++c) mono += at[c];
       mono /= float(mixed);
     }
@@ -223,7 +226,9 @@ void BeatDetector::FillLogSpacedBands(int count) {
 void BeatDetector::Update() {
   AudioSource* source = Source();
   const std::shared_ptr<AudioClip>* clip = source ? &source->clip() : nullptr;
-  if (!source || !*clip || !source->isPlaying()) {
+  // Nobody to tell: no analysis at all (a stage without bars or beat
+  // effects pays nothing); the first listener starts it afresh.
+  if (!source || !*clip || !source->isPlaying() || !HasListeners()) {
     running_ = false;
     return;
   }

@@ -4,6 +4,7 @@
 // what is being heard.
 //
 // Once per frame, while the source plays, it reads the clip's own samples
+// (through a reader of its own, so a streamed clip works the same)
 // (by default the channels averaged; `channel` First takes the first one
 // alone) up to the source's play position and looks at them in windows of
 // twice `spectrumSize` frames, or, while that is 0 (the default), of
@@ -32,10 +33,12 @@
 //     lowest starting at 0 Hz. Low bands narrower than a bin can hold no
 //     value; such a band reads 0.
 //
-// The analysis starts afresh (no onset until a window has a predecessor)
-// whenever the position does not move forward continuously: a play or
-// restart, a seek, a loop back to the start, a clip change, a pause, or a
-// frame more than a second after the previous one. Times are clip time, so
+// Nothing is analysed while neither event has a listener. The analysis
+// starts afresh (no onset until a window has a predecessor) whenever the
+// position does not move forward continuously: a play or restart, a seek, a
+// loop back to the start, a clip change, a pause, or a frame more than a
+// second after the previous one; and when a listener comes after a time
+// without any. Times are clip time, so
 // a source at pitch 2 halves the refractory time heard.
 //
 // The source is `audioSource`, or, when that is unset, the AudioSource on the
@@ -45,6 +48,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -96,6 +100,7 @@ class BeatDetector : public Component {
 
  private:
   AudioSource* Source() const;
+  bool HasListeners() const;
   void Restart(const std::shared_ptr<AudioClip>& clip, int position);
   // Analyses the window ending at frame `end`; true for an onset.
   bool AnalyseWindow(int end);
@@ -106,6 +111,7 @@ class BeatDetector : public Component {
 
   // Analysis state (never copied).
   std::shared_ptr<AudioClip> clip_;
+  std::unique_ptr<audio::ClipReader> reader_;  // clip_'s samples, whole or streamed
   bool running_ = false;
   int window_ = 0;
   int hop_ = 0;

@@ -4,7 +4,9 @@
 // frames (SDL's audio thread, or the headless sink on the main thread).
 // One mutex guards all of it. The audio thread holds it only while it mixes
 // a buffer; it never allocates, never frees a clip (finished voices are
-// taken away on the main thread) and never calls game code.
+// taken away on the main thread) and never calls game code. A voice of a
+// streamed clip decodes the next window of it inside the block that needs
+// it (into the window its reader allocated when the voice started).
 //
 // The music clock. Headless, a voice's position is exact: the sink mixes as
 // the virtual clock advances, so the position read is the one mixed. With a

@@ -14,8 +14,16 @@
 //
 // unwrapped() counts clip frames as if loops never wrapped; the music clock
 // works in that space, so it can keep "never backwards" across a loop.
+//
+// A streamed clip is read through the voice's own ClipReader: `data` then
+// holds the reader's window, clip frames [dataFirst, dataEnd), refilled in
+// the block step when the read position leaves it. A voice whose gain is 0
+// all through a block (muted, or faded out) reads and decodes nothing: its
+// position, fade and end step exactly as a mixed block's would.
 #include <cstdint>
 #include <memory>
+
+#include "engine/audio/ClipReader.h"
 
 namespace engine {
 class AudioClip;
@@ -28,7 +36,10 @@ class OutputRing;
 struct MixerVoice {
   uint32_t id = 0;
   std::shared_ptr<const AudioClip> clip;
-  const float* data = nullptr;
+  std::unique_ptr<ClipReader> reader;  // a streamed clip only
+  const float* data = nullptr;         // clip frames [dataFirst, dataEnd)
+  int64_t dataFirst = 0;
+  int64_t dataEnd = 0;
   int64_t frames = 0;
   int channels = 1;
   double clipFrequency = 48000;
@@ -82,10 +93,12 @@ struct MixerVoice {
   void Render(float* out, int count, int64_t blockStart, float groupGain);
 
  private:
-  float Sample(int64_t frame, int channel) const;
+  float Sample(int64_t frame, int channel);
   // Interpolates around clip frame i at fraction t where neighbours may lie
   // outside the clip or across the loop seam.
-  void ReadFrameSlow(int64_t i, float t, float* left, float* right) const;
+  void ReadFrameSlow(int64_t i, float t, float* left, float* right);
+  // Streamed: brings clip frames [first, first + count) into `data`.
+  void Refill(int64_t first, int64_t count);
 };
 
 }  // namespace engine::audio

@@ -97,6 +97,17 @@ std::shared_ptr<WebRequest> WebRequest::Download(std::string url, std::filesyste
   return Queue(std::move(request));
 }
 
+bool WebRequest::IsWebAddress(std::string_view url) {
+  for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+    if (url.size() <= scheme.size()) continue;
+    if (std::equal(scheme.begin(), scheme.end(), url.begin(), [](char wanted, char given) {
+          return wanted == std::tolower(static_cast<unsigned char>(given));
+        }))
+      return true;
+  }
+  return false;
+}
+
 std::string WebRequest::Escape(std::string_view text) {
   // The handle argument is unused by libcurl since 7.82.
   char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));

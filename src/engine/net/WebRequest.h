@@ -104,6 +104,15 @@ class WebRequest : public AsyncOperation, private WebTransfer, public std::enabl
   // RFC 3986 escaping: everything but letters, digits and "-._~".
   static std::string Escape(std::string_view text);
 
+  // An address on the web: "http://" or "https://" (in any letter case)
+  // followed by something. An address that comes from outside (a server's
+  // answer, the remote configuration) must be one before anything is asked
+  // of it: the local forms this class also serves are for the game's own
+  // files, and a file URL from a server would read the device's.
+  static bool IsWebAddress(std::string_view url);
+  // Why an address from outside was refused ("<what>: not a web address").
+  static constexpr const char kNotWebAddress[] = "not a web address";
+
   static constexpr uint64_t kDefaultMaxBodyBytes = uint64_t{256} << 20;
   // error() of a request whose body exceeded maxBodyBytes().
   static constexpr const char kTooLargeError[] = "Downloaded file is too large";

@@ -14,15 +14,6 @@ namespace engine {
 
 namespace {
 
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
-bool IsHttpUrl(std::string_view url) { return StartsWithIgnoreCase(url, "http://") || StartsWithIgnoreCase(url, "https://"); }
-
 // Header names are tokens; neither part may carry a line break (that would
 // let a value smuggle in headers of its own).
 bool ValidHeaders(const WebHeaders& headers) {
@@ -83,7 +74,7 @@ void WebRequestService::Start(const std::shared_ptr<WebRequest>& request) {
   std::string refusal;
   if (!ValidHeaders(request->params_.headers)) {
     refusal = "invalid request header";
-  } else if (IsHttpUrl(url)) {
+  } else if (WebRequest::IsWebAddress(url)) {
     transport = http_.get();
   } else if (FileWebTransport::LocalPath(url, &refusal)) {
     transport = files_.get();

@@ -3,6 +3,7 @@
 // safe area, resolutions, frame rate, quality levels, the haptics switch —
 // behind the static facades Screen, Application and QualitySettings.
 // Headless runs (and tests) set each value through the Platform service.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ class Application {
   // such an id is replaced. Never write it to the log. (Defined in
   // engine_store, with the data folder.)
   static std::string deviceUniqueIdentifier();
+  // Start-up: removes the temporaries that a write of "device_id" killed
+  // mid-way left in the data folder; the number removed.
+  static size_t RemoveStaleDeviceIdTemporaries();
   static bool isMobilePlatform();
   static RuntimePlatform platform();
   static int targetFrameRate();

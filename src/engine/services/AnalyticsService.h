@@ -3,6 +3,7 @@
 // through, plus the remote-configuration values that come with it. The
 // implementation in this tree is LocalAnalytics (JSON lines in the data
 // folder); Analytics::Get() gives the current world's.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ class AnalyticsService {
   }
 
   virtual bool IsRemoteConfigsReady() const = 0;
+  // A number that changes whenever the values or their readiness change, so
+  // that a reader can keep what it made of a value (a parsed object) for as
+  // long as the number holds instead of making it again at every lookup.
+  virtual uint64_t RemoteConfigsRevision() const = 0;
   // The value for `key` as text (numbers and booleans as JSON writes them),
   // or `defaultValue` when not ready or absent.
   virtual std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue = {}) const = 0;

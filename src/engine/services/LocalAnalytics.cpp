@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <system_error>
 
+#include "engine/assets/Json.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
 #include "engine/services/RemoteConfigSource.h"
@@ -15,7 +17,8 @@
 namespace engine {
 namespace {
 
-const bool kKept = KeptDataFiles::Declare({LocalAnalytics::kEventsFileName, LocalAnalytics::kRemoteConfigFileName});
+const bool kKept = KeptDataFiles::Declare(
+    {LocalAnalytics::kEventsFileName, LocalAnalytics::kPreviousEventsFileName, LocalAnalytics::kRemoteConfigFileName});
 
 constexpr size_t kMaxErrorMessage = 8192;
 
@@ -48,11 +51,6 @@ bool IsCurrencyCode(std::string_view c) {
   return true;
 }
 
-std::string ValueText(const nlohmann::json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace
 
 LocalAnalytics::LocalAnalytics(World&)
@@ -71,13 +69,29 @@ void LocalAnalytics::Initialize(std::string_view gameKey, std::string_view secre
 
 std::filesystem::path LocalAnalytics::eventsPath() const { return AppPaths::persistentDataPath() / kEventsFileName; }
 
+std::filesystem::path LocalAnalytics::previousEventsPath() const {
+  return AppPaths::persistentDataPath() / kPreviousEventsFileName;
+}
+
+void LocalAnalytics::RollOverFor(const std::filesystem::path& path, uint64_t lineBytes) {
+  std::error_code ec;
+  const uint64_t size = std::filesystem::file_size(path, ec);
+  if (ec || size == 0 || size + lineBytes <= maxEventsFileBytes_) return;
+  std::filesystem::rename(path, previousEventsPath(), ec);
+  if (ec && !rollOverFailureLogged_) {
+    rollOverFailureLogged_ = true;  // once: the file keeps growing, but the game goes on
+    Log::Warning("LocalAnalytics: cannot roll " + path.string() + " over: " + ec.message());
+  }
+}
+
 void LocalAnalytics::Append(std::string_view category, nlohmann::json fields) {
   nlohmann::json line = nlohmann::json::object();
   line["time"] = IsoUtcNow();
   line["category"] = category;
   for (auto& [key, value] : fields.items()) line[key] = value;
-  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text = DumpJson(line);
   std::filesystem::path path = eventsPath();
+  RollOverFor(path, text.size() + 1);
   std::ofstream out(path, std::ios::app | std::ios::binary);
   out << text << '\n';
   out.flush();
@@ -146,22 +160,27 @@ void LocalAnalytics::AddResourceEvent(ResourceFlowType flow, std::string_view cu
                       {"itemId", itemId}});
 }
 
-std::map<std::string, std::string> LocalAnalytics::ReadRemoteConfigs() const {
-  std::map<std::string, std::string> values;
-  std::filesystem::path local = AppPaths::persistentDataPath() / kRemoteConfigFileName;
-  std::filesystem::path path = FileExists(local) ? local : defaultConfigPath_;
-  auto text = ReadFileText(path);
-  if (!text) return values;  // no configuration at all is normal: the game's defaults apply
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    Log::Warning("LocalAnalytics: " + path.string() + " is not a JSON object; remote configuration left empty");
-    return values;
-  }
-  for (auto& [key, value] : json.items()) values[key] = ValueText(value);
+LocalAnalytics::Values LocalAnalytics::ValuesOf(nlohmann::json object) {
+  Values values;
+  for (auto& [key, value] : object.items()) values.emplace(key, std::move(value));
   return values;
 }
 
-void LocalAnalytics::Deliver(State& state, std::map<std::string, std::string> values) {
+LocalAnalytics::Values LocalAnalytics::ReadRemoteConfigs() const {
+  std::filesystem::path local = AppPaths::persistentDataPath() / kRemoteConfigFileName;
+  std::filesystem::path path = FileExists(local) ? local : defaultConfigPath_;
+  // No configuration at all is normal: the game's defaults apply.
+  if (!FileExists(path)) return {};
+  std::string why;
+  std::optional<nlohmann::json> object = RemoteConfigSource::ReadFile(path, &why);
+  if (!object) {
+    Log::Warning("remote configuration: " + why + " (" + path.string() + "); the values are left empty");
+    return {};
+  }
+  return ValuesOf(std::move(*object));
+}
+
+void LocalAnalytics::Deliver(State& state, Values values) {
   RemoteConfigEvent event = RemoteConfigEvent::Ready;
   if (state.ready) {
     if (values == state.values) return;
@@ -169,6 +188,7 @@ void LocalAnalytics::Deliver(State& state, std::map<std::string, std::string> va
   }
   state.values = std::move(values);
   state.ready = true;
+  ++state.revision;
   auto listeners = state.listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(event);
 }
@@ -208,9 +228,7 @@ void LocalAnalytics::FetchRemoteConfigs(uint64_t epoch) {
                                 : "LocalAnalytics: remote configuration fetch failed; the values stay not ready");
       return;
     }
-    std::map<std::string, std::string> values;
-    for (auto& [key, value] : running->values().items()) values[key] = ValueText(value);
-    Deliver(*state, std::move(values));
+    Deliver(*state, ValuesOf(running->values()));
   });
 }
 
@@ -218,8 +236,8 @@ void LocalAnalytics::RefreshRemoteConfigs() { LoadRemoteConfigsLater(); }
 
 std::string LocalAnalytics::GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue) const {
   if (!state_->ready) return std::string(defaultValue);
-  auto it = state_->values.find(std::string(key));
-  return it == state_->values.end() ? std::string(defaultValue) : it->second;
+  auto it = state_->values.find(key);
+  return it == state_->values.end() ? std::string(defaultValue) : JsonText(it->second);
 }
 
 int LocalAnalytics::AddRemoteConfigListener(std::function<void(RemoteConfigEvent)> listener) {

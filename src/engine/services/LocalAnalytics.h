@@ -5,12 +5,15 @@
 // line to AppPaths::persistentDataPath()/"analytics.jsonl", with "time" (UTC,
 // "2026-03-07T09:05:00Z" from the WallClock), "category" (progression,
 // design, ad, business, error, resource) and the event's fields. Appending,
-// not an atomic replace: the file only grows, and a crash loses at most the
-// line being written. An invalid event (no progression name, a malformed
-// design id, a business currency that is not three capital letters, a
-// negative amount, a resource flow without a currency or item or with an
-// amount that is not a positive number) is dropped with a warning, as a real
-// backend would reject it.
+// not an atomic replace: a crash loses at most the line being written. The
+// file rolls over as log files do: a line that would take it past
+// maxEventsFileBytes() (8 MiB unless set) first renames it to
+// "analytics.jsonl.1", replacing the previous one, so the two files together
+// never hold much more than twice the limit. An invalid event (no
+// progression name, a malformed design id, a business currency that is not
+// three capital letters, a negative amount, a resource flow without a
+// currency or item or with an amount that is not a positive number) is
+// dropped with a warning, as a real backend would reject it.
 //
 // Start-up: Initialize(gameKey, secretKey) logs one info line saying
 // whether keys were given (never the keys) and changes nothing else.
@@ -21,14 +24,21 @@
 // at the next frame start after the service is made and raises Ready;
 // RefreshRemoteConfigs reads again and raises Updated when the values changed.
 // A missing or malformed file gives an empty configuration that is still
-// ready, so the game falls back to its defaults instead of waiting for ever.
+// ready, so the game falls back to its defaults instead of waiting for ever;
+// so does a file that RemoteConfigSource refuses (over its size, nested too
+// deep), with one warning "remote configuration: <why> (<file>)". Values are
+// kept as read: one that is not a string becomes text only when it is asked
+// for (GetRemoteConfigsValueAsString, compact JSON).
 //
 // With an http(s) address set (set_remoteConfigUrl, before the first read)
-// the flat object comes from that address instead of the file. The values
-// are not ready while the fetch runs and become ready with the fetched
-// object. A failed fetch leaves them not ready, as a real service without
-// network would, so whatever the game cached from an earlier run stays in
-// force; a refresh fetches again and a failed refresh keeps the last values.
+// the flat object comes from that address instead of the file, under the
+// limits of RemoteConfigSource. The values are not ready while the fetch
+// runs and become ready with the fetched object. A failed fetch (also an
+// answer too large or nested too deep) leaves them not ready, as a real
+// service without network would, so whatever the game cached from an earlier
+// run stays in force; a refresh fetches again and a failed refresh keeps the
+// last values.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -44,12 +54,17 @@ namespace engine {
 class LocalAnalytics : public AnalyticsService {
  public:
   static constexpr const char* kEventsFileName = "analytics.jsonl";
+  static constexpr const char* kPreviousEventsFileName = "analytics.jsonl.1";
+  static constexpr uint64_t kDefaultMaxEventsFileBytes = uint64_t{8} << 20;
   static constexpr const char* kRemoteConfigFileName = "remote_config.json";
 
   explicit LocalAnalytics(World& world);
   ~LocalAnalytics() override;
 
   std::filesystem::path eventsPath() const;
+  std::filesystem::path previousEventsPath() const;
+  void set_maxEventsFileBytes(uint64_t bytes) { maxEventsFileBytes_ = bytes; }
+  uint64_t maxEventsFileBytes() const { return maxEventsFileBytes_; }
   // Local analytics never sends anything: Initialize only records that the
   // game started it and whether it had both keys. Neither key is kept.
   void Initialize(std::string_view gameKey, std::string_view secretKey) override;
@@ -74,29 +89,37 @@ class LocalAnalytics : public AnalyticsService {
                         std::string_view itemId) override;
 
   bool IsRemoteConfigsReady() const override { return state_->ready; }
+  uint64_t RemoteConfigsRevision() const override { return state_->revision; }
   std::string GetRemoteConfigsValueAsString(std::string_view key, std::string_view defaultValue = {}) const override;
   int AddRemoteConfigListener(std::function<void(RemoteConfigEvent)> listener) override;
   void RemoveRemoteConfigListener(int id) override;
 
  private:
   // What the posted configuration read touches; it may outlive this object.
+  using Values = std::map<std::string, nlohmann::json, std::less<>>;
   struct State {
     bool ready = false;
-    std::map<std::string, std::string> values;
+    uint64_t revision = 0;
+    Values values;
     std::map<int, std::function<void(RemoteConfigEvent)>> listeners;
     int nextListener = 1;
   };
 
   void Append(std::string_view category, nlohmann::json fields);
+  // Renames a full events file aside before `lineBytes` more go in.
+  void RollOverFor(const std::filesystem::path& path, uint64_t lineBytes);
   void LoadRemoteConfigsLater();
   void FetchRemoteConfigs(uint64_t epoch);
-  static void Deliver(State& state, std::map<std::string, std::string> values);
-  std::map<std::string, std::string> ReadRemoteConfigs() const;
+  static void Deliver(State& state, Values values);
+  static Values ValuesOf(nlohmann::json object);
+  Values ReadRemoteConfigs() const;
 
   std::shared_ptr<State> state_;
   std::filesystem::path defaultConfigPath_;
   std::string remoteConfigUrl_;
+  uint64_t maxEventsFileBytes_ = kDefaultMaxEventsFileBytes;
   bool writeFailureLogged_ = false;
+  bool rollOverFailureLogged_ = false;
   bool initialized_ = false;
   bool hasGameKeys_ = false;
 };

@@ -1,8 +1,9 @@
 #include "engine/services/RemoteConfigSource.h"
 
-#include <cctype>
 #include <cstdlib>
+#include <system_error>
 
+#include "engine/assets/Json.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -11,6 +12,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr const char kTooLarge[] = "answer too large";
+
+}  // namespace
+
 void RemoteConfigFetch::Finish(bool ok, std::string error, nlohmann::json values) {
   succeeded_ = ok;
   error_ = std::move(error);
@@ -18,60 +25,84 @@ void RemoteConfigFetch::Finish(bool ok, std::string error, nlohmann::json values
   Complete();
 }
 
-RemoteConfigSource RemoteConfigSource::FromFile(std::filesystem::path path) {
+RemoteConfigSource RemoteConfigSource::FromFile(std::filesystem::path path, std::string what) {
   RemoteConfigSource s;
   s.path_ = std::move(path);
+  s.what_ = std::move(what);
   return s;
 }
 
-RemoteConfigSource RemoteConfigSource::FromUrl(std::string url) {
+RemoteConfigSource RemoteConfigSource::FromUrl(std::string url, std::string what) {
   RemoteConfigSource s;
   s.url_ = std::move(url);
+  s.what_ = std::move(what);
   return s;
+}
+
+std::optional<nlohmann::json> RemoteConfigSource::ReadValues(std::string_view text, std::string* error) {
+  auto refuse = [&](std::string why) -> std::optional<nlohmann::json> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (text.size() > kMaxBytes) return refuse(kTooLarge);
+  JsonResult parsed = ParseAnswer(text);
+  if (parsed.tooDeep) return refuse(parsed.error);
+  if (!parsed || !parsed.value.is_object()) return refuse("the configuration is not a JSON object");
+  return std::move(parsed.value);
+}
+
+std::optional<nlohmann::json> RemoteConfigSource::ReadFile(const std::filesystem::path& path, std::string* error) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxBytes) {
+    if (error) *error = kTooLarge;
+    return std::nullopt;
+  }
+  auto text = ReadFileText(path);
+  if (!text) {
+    if (error) *error = "cannot read " + path.string();
+    return std::nullopt;
+  }
+  return ReadValues(*text, error);
 }
 
 void RemoteConfigSource::Deliver(const std::shared_ptr<State>& state, const std::shared_ptr<RemoteConfigFetch>& fetch,
-                                 std::string_view body, std::string error) {
-  nlohmann::json values = nlohmann::json::object();
-  if (error.empty()) {
-    values = nlohmann::json::parse(body, nullptr, false);
-    if (values.is_discarded() || !values.is_object()) {
-      error = "the configuration is not a JSON object";
-      values = nlohmann::json::object();
-    }
-  }
-  if (!error.empty()) {
-    Log::Warning("RemoteConfigSource: fetch failed: " + error);
-    fetch->Finish(false, std::move(error), std::move(values));
+                                 const std::string& what, std::optional<nlohmann::json> values, std::string error) {
+  if (!values) {
+    Log::Warning(what + ": " + error);
+    fetch->Finish(false, std::move(error), nlohmann::json::object());
     return;
   }
-  state->values = values;
+  state->values = *values;
   state->hasValues = true;
-  fetch->Finish(true, {}, std::move(values));
+  fetch->Finish(true, {}, std::move(*values));
 }
 
 std::shared_ptr<RemoteConfigFetch> RemoteConfigSource::Fetch() {
   auto fetch = std::make_shared<RemoteConfigFetch>();
   auto state = state_;
   if (!url_.empty()) {
-    std::string_view scheme = std::string_view(url_).substr(0, url_.find(':'));
-    std::string lower(scheme);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower != "http" && lower != "https") {
-      PostToMainThread([state, fetch, url = RedactUrl(url_)] { Deliver(state, fetch, {}, "not an http(s) URL: " + url); });
+    if (!WebRequest::IsWebAddress(url_)) {
+      PostToMainThread([state, fetch, what = what_] { Deliver(state, fetch, what, std::nullopt, WebRequest::kNotWebAddress); });
       return fetch;
     }
     auto request = WebRequest::Get(url_);
+    request->SetMaxBodyBytes(kMaxBytes);
     // The request runs this callback itself, so a plain pointer is valid in
     // it (and a shared one would keep the request alive through itself).
     WebRequest* r = request.get();
-    request->OnCompleted([state, fetch, request = r] {
+    request->OnCompleted([state, fetch, what = what_, request = r] {
       std::string error;
-      if (request->isConnectionError())
+      std::optional<nlohmann::json> values;
+      if (request->isTooLarge())
+        error = kTooLarge;
+      else if (request->isConnectionError())
         error = request->error();
       else if (request->responseCode() < 200 || request->responseCode() >= 300)
         error = "HTTP status " + std::to_string(request->responseCode()) + " from " + RedactUrl(request->url());
-      Deliver(state, fetch, request->text(), std::move(error));
+      else
+        values = ReadValues(std::string_view(reinterpret_cast<const char*>(request->bytes().data()), request->bytes().size()), &error);
+      Deliver(state, fetch, what, std::move(values), std::move(error));
     });
     return fetch;
   }
@@ -79,11 +110,12 @@ std::shared_ptr<RemoteConfigFetch> RemoteConfigSource::Fetch() {
   // every fetch does, so callers have one timing to handle.
   World* world = World::Current();
   uint64_t epoch = world ? world->epoch() : 0;
-  PostToMainThread([state, fetch, path = path_, epoch] {
+  PostToMainThread([state, fetch, path = path_, what = what_, epoch] {
     World* now = World::Current();
     if (!now || now->epoch() != epoch) return;
-    auto text = ReadFileText(path);
-    Deliver(state, fetch, text ? *text : std::string_view(), text ? std::string() : "cannot read " + path.string());
+    std::string error;
+    std::optional<nlohmann::json> values = ReadFile(path, &error);
+    Deliver(state, fetch, what, std::move(values), std::move(error));
   });
   return fetch;
 }
@@ -91,7 +123,7 @@ std::shared_ptr<RemoteConfigFetch> RemoteConfigSource::Fetch() {
 std::string RemoteConfigSource::GetString(std::string_view key, std::string_view defaultValue) const {
   auto it = state_->values.find(std::string(key));
   if (it == state_->values.end() || it->is_null()) return std::string(defaultValue);
-  return it->is_string() ? it->get<std::string>() : it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return JsonText(*it);
 }
 
 double RemoteConfigSource::GetNumber(std::string_view key, double defaultValue) const {

@@ -201,6 +201,18 @@ size_t RemoveStaleTemporaries(const fs::path& folder, const std::function<bool(s
   return removed;
 }
 
+size_t RemoveStaleTemporariesBelow(const fs::path& folder, const std::function<bool(std::string_view target)>& owns) {
+  std::vector<fs::path> folders{folder};
+  std::error_code ec;
+  // Linked folders are not followed: they may lead out of the data folder.
+  for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) folders.push_back(it->path());
+  }
+  size_t removed = 0;
+  for (const fs::path& each : folders) removed += RemoveStaleTemporaries(each, owns);
+  return removed;
+}
+
 bool WriteFileAtomic(const fs::path& target, std::span<const uint8_t> bytes, std::string* error) {
   AtomicFileWriter writer;
   return writer.Open(target, error) && writer.Write(bytes, error) && writer.Commit(error);

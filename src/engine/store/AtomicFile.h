@@ -37,6 +37,10 @@ std::optional<std::string> AtomicTemporaryTarget(std::string_view fileName);
 // Returns the number removed; a missing folder removes nothing.
 size_t RemoveStaleTemporaries(const std::filesystem::path& folder,
                               const std::function<bool(std::string_view target)>& owns);
+// The same in `folder` and every folder below it (linked folders are not
+// followed), for writers whose targets may lie in any sub-folder.
+size_t RemoveStaleTemporariesBelow(const std::filesystem::path& folder,
+                                   const std::function<bool(std::string_view target)>& owns);
 
 // Streaming form, for data that arrives in chunks (downloads):
 //   AtomicFileWriter w;

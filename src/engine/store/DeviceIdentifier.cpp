@@ -56,4 +56,9 @@ std::string Application::deviceUniqueIdentifier() {
   return kept;
 }
 
+size_t Application::RemoveStaleDeviceIdTemporaries() {
+  return RemoveStaleTemporaries(AppPaths::persistentDataPath(),
+                                [](std::string_view target) { return target == kDeviceIdFile; });
+}
+
 }  // namespace engine

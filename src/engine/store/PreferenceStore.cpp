@@ -5,12 +5,14 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -28,7 +30,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The default store, its SQLite side files, its lock and the damaged copies moved aside.
-const bool kKept = KeptDataFiles::Declare({"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite-journal", "prefs.sqlite.lock", "prefs.sqlite.corrupt-*"});
+const bool kKept = KeptDataFiles::Declare({"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm", "prefs.sqlite-journal",
+                                           "prefs.sqlite.lock", "prefs.sqlite.filled", "prefs.sqlite.corrupt-*"});
 
 constexpr int kSchemaVersion = 1;
 constexpr const char* kKindInt = "int";
@@ -107,7 +110,10 @@ OpenResult CheckIntegrity(sqlite3* db) {
   int rc = QueryTexts(db, "PRAGMA quick_check", rows);
   if (rc != SQLITE_OK) return Failed(db, rc);
   if (rows.size() != 1 || rows[0] != "ok") {
-    return {OpenFailure::Damaged, "quick_check: " + (rows.empty() ? std::string("no result") : rows[0])};
+    // SQLite lists its findings on lines of their own; the log takes one line.
+    std::string found = rows.empty() ? std::string("no result") : rows[0];
+    std::replace(found.begin(), found.end(), '\n', ' ');
+    return {OpenFailure::Damaged, "quick_check: " + found};
   }
   return {};
 }
@@ -198,6 +204,33 @@ fs::path WithSuffix(const fs::path& p, std::string_view suffix) {
   return out;
 }
 
+// The marker beside a file that held a store when it was last closed.
+fs::path FilledMarker(const fs::path& file) { return WithSuffix(file, ".filled"); }
+
+bool IsEmptyFile(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec) && fs::file_size(p, ec) == 0 && !ec;
+}
+
+// A store file cut to nothing (a full disk, a bad copy, a tool that
+// truncated it) opens as a valid empty database, and every setting would be
+// silently gone. A file that was closed holding the store leaves its marker,
+// so an empty file with the marker beside it (and no log holding rows) is
+// damage, not a fresh install.
+bool EmptiedSinceClosed(const fs::path& file) {
+  std::error_code ec;
+  if (!IsEmptyFile(file) || !fs::exists(FilledMarker(file), ec)) return false;
+  const fs::path wal = WithSuffix(file, "-wal");
+  return !fs::exists(wal, ec) || IsEmptyFile(wal);
+}
+
+void MarkFilled(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0 || ec) return;
+  if (fs::exists(FilledMarker(file), ec)) return;
+  std::ofstream(FilledMarker(file), std::ios::binary);  // a missing marker only weakens the check
+}
+
 // "file:" + the path with every byte outside the unreserved set and "/"
 // percent-encoded (a "?" or "#" in a folder name must stay part of the path),
 // opened as immutable: SQLite then reads the main file without any -shm.
@@ -261,6 +294,7 @@ bool PreferenceStore::isPersistent() const { return db_ != nullptr; }
 bool PreferenceStore::Open(const fs::path& file) {
   Close();
   values_.clear();
+  ++revision_;
   path_ = file;
   readOnly_ = false;
   writeFailing_ = false;
@@ -295,6 +329,9 @@ bool PreferenceStore::Open(const fs::path& file) {
     holdsLock_ = true;
   }
 
+  if (EmptiedSinceClosed(file) && !MoveAside("the file is empty, but it held the store when it was last closed"))
+    Log::Error("PreferenceStore: " + file.string() + " is empty, but it held the store when it was last closed, "
+               "and it cannot be moved aside");
   std::string failure;
   bool damaged = false;
   if (OpenWritable(&failure, &damaged)) return true;
@@ -399,7 +436,9 @@ bool PreferenceStore::MoveAside(const std::string& reason) {
 }
 
 void PreferenceStore::Close() {
-  db_.reset();
+  const bool wasWriting = db_ != nullptr;
+  db_.reset();  // the last connection checkpoints: the main file now holds every row
+  if (wasWriting) MarkFilled(path_);
   holdsLock_ = false;
   if (lockFd_ >= 0) {
     ::flock(lockFd_, LOCK_UN);
@@ -453,6 +492,7 @@ void PreferenceStore::Put(std::string_view key, Value value) {
   // A slider or a per-frame setter stores the same value again and again;
   // the row already holds it, unless writes have been failing.
   if (it != values_.end() && it->second == value && !writeFailing_) return;
+  ++revision_;
   if (db_) {
     sqlite3_stmt* st = db_->upsert;
     BindText(st, 1, key);
@@ -477,6 +517,7 @@ void PreferenceStore::Put(std::string_view key, Value value) {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+  ++revision_;
   if (db_) {
     BindText(db_->remove, 1, key);
     ReportWrite(db_->Run(db_->remove), "delete");
@@ -486,6 +527,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+  ++revision_;
   if (db_) ReportWrite(db_->Run(db_->removeAll), "delete all");
   values_.clear();
 }
@@ -509,13 +551,25 @@ bool PreferenceStore::Save() {
   return rc == SQLITE_OK;
 }
 
+bool PreferenceStore::CanOpen(const fs::path& file, std::string* why) {
+  std::error_code ec;
+  const bool existed = fs::exists(file, ec);
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  if (rc != SQLITE_OK && why) *why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close_v2(db);
+  if (!existed && IsEmptyFile(file)) fs::remove(file, ec);
+  return rc == SQLITE_OK;
+}
+
 PreferenceStore& PreferenceStore::Default() {
   World* world = World::Current();
   if (!world) throw std::logic_error("PreferenceStore::Default used with no current World");
   auto& holder = world->Service<DefaultStoreHolder>();
   const uint64_t revision = AppPaths::persistentDataPathRevision();
   if (holder.store && holder.folderRevision == revision) return *holder.store;
-  fs::path file = AppPaths::persistentDataPath() / "prefs.sqlite";
+  fs::path file = AppPaths::persistentDataPath() / kDefaultFileName;
   if (!holder.store) {
     holder.store = std::make_unique<PreferenceStore>(file);
   } else if (holder.store->path() != file) {

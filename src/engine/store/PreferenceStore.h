@@ -15,9 +15,11 @@
 // Reading a key as another kind than it holds gives the default (an int is
 // not silently read as a float). Setting a key to another kind replaces it.
 //
-// Damaged files: a file that cannot be opened, fails PRAGMA quick_check, or
-// is an SQLite file of another shape is renamed to
-// "<name>.corrupt-<UTC yyyymmddThhmmssZ>" (its -wal file goes along, so a
+// Damaged files: a file that cannot be opened, fails PRAGMA quick_check (a
+// damaged page, also one that lost rows), is an SQLite file of another shape,
+// or is empty where it held the store when it was last closed (closing leaves
+// the marker "<name>.filled" beside a file that holds the store) is renamed
+// to "<name>.corrupt-<UTC yyyymmddThhmmssZ>" (its -wal file goes along, so a
 // stale log cannot be replayed onto the fresh file) and a fresh store starts.
 // Exactly one error line is logged for it.
 //
@@ -48,6 +50,8 @@ namespace engine {
 class PreferenceStore {
  public:
   using Value = std::variant<int32_t, float, std::string>;
+  // The default store's file in the data folder.
+  static constexpr const char* kDefaultFileName = "prefs.sqlite";
 
   // A store in memory only (nothing is written).
   PreferenceStore();
@@ -79,6 +83,10 @@ class PreferenceStore {
   // Moves the write-ahead log into the main file. False when not persistent.
   bool Save();
 
+  // A number that changes whenever a value changes or another file opens, so
+  // a reader can keep what it made of a value (a parsed text) while it holds.
+  uint64_t revision() const { return revision_; }
+
   // Changes reach the file.
   bool isPersistent() const;
   // Another holder has the file, or its lock cannot be made: changes stay in memory.
@@ -87,6 +95,12 @@ class PreferenceStore {
   // on this data folder as its writer (sweeping its leftovers is safe).
   bool holdsWriterLock() const { return holdsLock_; }
   const std::filesystem::path& path() const { return path_; }
+
+  // Whether SQLite can open a store at `file` (a path too long for it, or a
+  // folder it may not use, cannot), checked without opening the store: no
+  // lock, no check, no error line, and nothing left behind that was not
+  // there. False with the reason in `why`.
+  static bool CanOpen(const std::filesystem::path& file, std::string* why = nullptr);
 
   // The current world's store at AppPaths::persistentDataPath()/"prefs.sqlite",
   // opened on first use (and reopened if the data folder has moved since).
@@ -113,6 +127,7 @@ class PreferenceStore {
   bool readOnly_ = false;
   bool holdsLock_ = false;
   bool writeFailing_ = false;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace engine

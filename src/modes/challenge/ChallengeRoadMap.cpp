@@ -10,6 +10,9 @@
 
 #include "achievements/AchievementDataReader.h"
 #include "achievements/filters/BaseCountableFilter.h"
+#include "achievements/filters/BaseMultipleFilter.h"
+#include "achievements/filters/CombinedFilter.h"
+#include "achievements/filters/OrFilter.h"
 #include "engine/log/Log.h"
 #include "modes/challenge/EmptyChallenge.h"
 #include "modes/challenge/GeneralChallenge.h"
@@ -62,6 +65,24 @@ Enum EnumByName(const json& value, int32_t last, std::string (*name)(Enum), cons
       if (name(static_cast<Enum>(i)) == value.get_ref<const std::string&>()) return static_cast<Enum>(i);
   }
   throw EntryError(std::string("field '") + field + "' names no known value");
+}
+
+// The first counting filter `filter` reaches, itself or however deep in the
+// filters it joins (a combined filter's list, an or filter's alternatives,
+// a multiple filter's targets); none when it reaches none. The reader
+// refuses a filter that holds itself, so the walk ends.
+const BaseAchievementFilter* CountingFilterIn(const FilterPtr& filter) {
+  if (!filter) return nullptr;
+  if (dynamic_cast<const BaseCountableFilter*>(filter.get())) return filter.get();
+  auto first = [](const auto& list) -> const BaseAchievementFilter* {
+    for (const auto& part : list)
+      if (const BaseAchievementFilter* found = CountingFilterIn(part)) return found;
+    return nullptr;
+  };
+  if (const auto* combined = dynamic_cast<const CombinedFilter*>(filter.get())) return first(combined->filters);
+  if (const auto* alternatives = dynamic_cast<const OrFilter*>(filter.get())) return first(alternatives->orCollection);
+  if (const auto* multiple = dynamic_cast<const BaseMultipleFilter*>(filter.get())) return first(multiple->GetTargets());
+  return nullptr;
 }
 
 std::string ModeName(GameMode mode) { return ToString(mode); }
@@ -129,18 +150,18 @@ class Reading {
             achievement->gameModes.push_back(EnumByName<GameMode>(
                 mode, static_cast<int32_t>(GameMode::FreePlayNoteUpLandscape), &ModeName, "gameModes"));
         }
-        bool counting = false;
+        bool refused = false;
         for (const std::string& id : AchievementDataReader::Texts(entry, "filters")) {
           FilterPtr filter = Filter(id);
           if (!filter) continue;
-          if (dynamic_cast<BaseCountableFilter*>(filter.get())) {
-            Error("challenge achievement " + achievement->id + " holds counting filter " + id);
-            counting = true;
+          if (const BaseAchievementFilter* counting = CountingFilterIn(filter)) {
+            Error("challenge achievement " + achievement->id + " holds counting filter " + counting->name);
+            refused = true;
             break;
           }
           achievement->filters.push_back(std::move(filter));
         }
-        if (counting) {
+        if (refused) {
           refused_.insert(achievement->id);
           continue;
         }

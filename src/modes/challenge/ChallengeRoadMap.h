@@ -14,9 +14,10 @@
 // Bad data loses only what it must:
 //  - an id no entry has: "Road map: unknown challenge|achievement|filter
 //    <id>", and the reference counts as a missing entry;
-//  - a challenge achievement holding a counting filter (its description
-//    cannot be read): "Road map: challenge achievement <id> holds counting
-//    filter <id>", and it is left out of its challenges;
+//  - a challenge achievement holding a counting filter, directly or inside
+//    a combined, or or multiple filter (its description cannot be read):
+//    "Road map: challenge achievement <id> holds counting filter <id of the
+//    counting filter>", and it is left out of its challenges;
 //  - a next link back onto the path that leads to it: "Road map: link from
 //    <id> to <id> makes a cycle", and the link is dropped;
 //  - no `start`, text that does not parse, or a challenge achievement

@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneRegistry.h"
-#include "gameplay/GameScene.h"
 #include "modes/challenge/DTUChallengeGameController.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/noteup/NoteUpLayout.h"
 
 void GameChallengeNoteUpScene::Register() { engine::SceneRegistry::Register(kName, Build); }
 
@@ -13,10 +13,5 @@ void GameChallengeNoteUpScene::Build() {
     GameChallengeScene::AddJudges();
     return root.AddComponent<DTUChallengeGameController>();
   });
-  game->isNoteDownToUp = true;
-  for (auto& lane : game->defaulBoxPos) {
-    if (!lane) continue;
-    const engine::Vec3 at = lane->localPosition();
-    lane->set_localPosition({at.x, -GameScene::kSpawnRowY, at.z});
-  }
+  NoteUpLayout::Apply(*game);
 }

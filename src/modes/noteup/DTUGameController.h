@@ -1,9 +1,22 @@
 #pragma once
 // DTUGameController: the note-up game controller, in which the notes rise
-// from the bottom of the screen to a tap area at the top. The layout (lane
-// spawn points below the screen, the rising direction) comes from its
-// scene; this class answers that its notes travel upwards and leaves the
-// game for mode select instead of the song list.
+// from the lanes' start below the screen to a hit line at the top. The
+// scene lays the lines out (NoteUpLayout); the base places the bottom tap
+// area, where a finger still presses (world y at most 0), and the second
+// tap area, which is this mode's hit line. Everything that knows which way
+// the boxes travel is answered here against that top line: the container
+// moves up, a box reaches the line from below, passes it when its body has
+// risen beyond it and leaves play past the exit line above, and a touch
+// takes the highest box under its x first. Spawning, timing, judging,
+// scoring, health, pause and results stay the base's. Home leads to mode
+// select instead of the song list.
+//
+// Decision: the hit windows are those of the falling layout turned over,
+// except the loose window's lower bound, which adds the box's body (a box
+// is taken at most 0.7 units past the line, at the default tunables, and a
+// long box never by the loose test).
+#include <vector>
+
 #include "engine/routine/Routine.h"
 #include "gameplay/GameController.h"
 
@@ -13,6 +26,30 @@ class DTUGameController : public GameController {
  public:
   static constexpr float kHomeDelaySeconds = 1;
 
+  // The second tap area, whatever the argument.
+  engine::Transform* GetPerfectArea(bool downToUp) override;
+  void SetPerfectArea() override;
+  void MoveBoxes() override;
+  // The base's re-laying, then the container at up x boxSpeed x timeMoved.
+  void ResetBoxesContainer() override;
+  // The box has risen to the line (L <= y); the base's line handler runs.
+  bool isTriggerPerfect(BoxBase* box) override;
+  // The box's body and the touch margin are above the line: y - body - k s > L.
+  bool IsBoxPassTouchArea(BoxBase* box) override;
+  bool IsBoxOverLine(BoxBase* box, float margin) override;
+  bool isTriggerExitBottom1(BoxBase* box) override;
+  bool isTriggerEnterBottom1(BoxBase* box) override;
+  bool isTriggerEnterTop(BoxBase* box) override;
+  // Strict window: the head at most half a head below the line, the body's
+  // end not yet above it.
+  bool IsTouchOnBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched) override;
+  // Loose window: L <= y + k s and L >= y - m + body, m = k s for a short
+  // box and 0 for a long one.
+  bool IsTouchNearBox(engine::Vec3 point, BoxBase* box, bool isLongPool, bool includeTouched) override;
+  // The tagged pools are searched for a press only, as short boxes; the
+  // highest box first among equal priorities.
+  const std::vector<engine::Ref<BoxBase>>& GetBoxesNearPerfectArea(engine::Vec3 point, bool forHold,
+                                                                   bool includeTouched) override;
   bool IsHasNoteDownToUp() override { return true; }
   // 1 s (scaled), then "ModeSelect2" through the interstitial flow.
   engine::Routine GoToHomeCor() override;

@@ -73,7 +73,7 @@ WeekSelect* WeekSelectPanel::Build(engine::GameObject& panel, engine::Button* st
   engine::GameObject* banner = engine::NewUIObject("Banner", at, kItemsSize, kItemsAt);
   banner->AddComponent<engine::Image>()->color = kBannerColor;
   auto* bannerAds = banner->AddComponent<BannerAds>();
-  bannerAds->id = "week-banner";
+  bannerAds->id = std::string(BannerAds::kWeekBannerId);
   bannerAds->text = engine::NewLabel("Text", banner->transform(), {400, 200}, {}, "", 26);
   banner->SetActive(false);
   week->bannerAds = bannerAds;

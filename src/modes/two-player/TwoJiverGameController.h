@@ -20,9 +20,10 @@
 // score-share bar (TwoJiverHealthBar): nothing here touches the base's
 // score, counters or health, so the game never ends on health, and the
 // song's end is the only end of a match. At that end the match is decided,
-// the song-finished activity is pushed with a TwoPlayerGameRecord, the
-// match goes to DataTransaction::twoJiverGamePlay and the scene changes to
-// "TwoJiverGameResult".
+// the song-finished activity is pushed with a TwoPlayerGameRecord holding
+// the first player's side (its counts, score, accuracy and top percent by
+// the game's rules), the match goes to DataTransaction::twoJiverGamePlay
+// and the scene changes to "TwoJiverGameResult".
 //
 // Bodies: TwoJiverGameControllerSetup.cpp (set-up, layout, the end of the
 // game) and TwoJiverGameControllerTouch.cpp (touch input and judging).
@@ -149,6 +150,9 @@ class TwoJiverGameController : public GameController {
   // A press or hold of this pointer at p reaches no note: it is over one of
   // preventTouchDownObjects, or a control of the UI took it.
   bool IsPressBlocked(engine::Vec3 p, int pointerId);
+  // The record's counts, score, accuracy and top percent from the match's
+  // first player.
+  void RecordFirstPlayersSide();
 
   // The container's travelled distance since the last reset, kept in
   // double precision as the base keeps its own.

@@ -7,7 +7,6 @@
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "chart/ChartStats.h"
-#include "engine/time/Time.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameplayModifiers.h"
@@ -139,19 +138,12 @@ void TwoJiverGameController::OnSizeChange(float oldSize, float newSize) {
 
 void TwoJiverGameController::MoveBoxes() {
   GameController::MoveBoxes();
-  if (!boxsContainer2) return;
-  engine::Transform* container = boxsContainer2->transform();
-  const engine::Vec3 at = container->localPosition();
-  const double step = static_cast<double>(boxSpeed) * static_cast<double>(engine::Time::deltaTime());
-  container->set_localPosition({at.x, container2YSum_.Add(at.y, step), at.z});
+  ScrollContainer(boxsContainer2.get(), container2YSum_, true);
 }
 
 void TwoJiverGameController::ResetBoxesContainer() {
   GameController::ResetBoxesContainer();
-  if (!boxsContainer2) return;
-  engine::Transform* container = boxsContainer2->transform();
-  const engine::Vec3 at = container->localPosition();
-  container->set_localPosition({at.x, boxSpeed * timeMoved, at.z});
+  PlaceContainer(boxsContainer2.get(), true);
 }
 
 void TwoJiverGameController::ResetSpawnState(bool destroyBoxes) {
@@ -192,9 +184,29 @@ void TwoJiverGameController::FinishSong() {
 
 void TwoJiverGameController::CompleteSong() {
   if (match) match->CalculateResult();
-  PushFinishedRecord();
+  UpdateResultRecord();
+  RecordFirstPlayersSide();
+  PushFinishedGameActivity();
   if (DataTransaction* handOver = DataTransaction::Instance()) handOver->twoJiverGamePlay = match;
   GameController::CompleteSong();
+}
+
+// The base's counters are never updated in this mode; the record is the
+// first player's side (the song's own character), by the game's rules. The
+// player's boxes the base counts as passed are that side's.
+void TwoJiverGameController::RecordFirstPlayersSide() {
+  const IBattlePlayer* first = match ? match->FirstPlayer().get() : nullptr;
+  if (!first) return;
+  const RatingCounts counts{first->PerfectCount(), first->GoodCount(), first->CoolCount(), first->BadCount(),
+                            first->MissCount()};
+  const float accuracy = AccuracyOf(counts);
+  resultRecord->SetMissCount(counts.miss);
+  resultRecord->SetPerfectCount(counts.perfect);
+  resultRecord->SetGoodCount(counts.good);
+  resultRecord->SetCoolCount(counts.cool);
+  resultRecord->SetScore(first->Score());
+  resultRecord->SetAccuracy(accuracy);
+  resultRecord->SetTopPercent(TopPercentOf(accuracy, PerfectPercentOf(counts.perfect, passedPlayerBoxCount)));
 }
 
 std::shared_ptr<GameResultRecord> TwoJiverGameController::CreateResultRecord(const std::string& songId, int week,

@@ -4,6 +4,7 @@
 
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
+#include "engine/assets/Json.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -35,8 +36,12 @@ nlohmann::ordered_json GSHelper::GetRequestBaseData() { return nlohmann::ordered
 
 GSHelper::Catalogue GSHelper::ReadCatalogue(std::string_view text) {
   Catalogue catalogue;
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return catalogue;
+  engine::JsonResult parsed = engine::ParseAnswer(text);
+  if (!parsed) {
+    catalogue.error = parsed.tooDeep ? parsed.error : "the answer is not JSON";
+    return catalogue;
+  }
+  const nlohmann::json& json = parsed.value;
   catalogue.parsed = true;
   if (!json.is_object()) return catalogue;
   catalogue.isObject = true;
@@ -50,7 +55,7 @@ GSHelper::Catalogue GSHelper::ReadCatalogue(std::string_view text) {
     if (!entry.is_object()) continue;
     auto id = entry.find("song_id");
     std::string songId = id != entry.end() && id->is_string() ? id->get<std::string>() : std::string();
-    catalogue.songs.emplace_back(std::move(songId), entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    catalogue.songs.emplace_back(std::move(songId), engine::DumpJson(entry));
   }
   return catalogue;
 }
@@ -73,7 +78,7 @@ void GSHelper::RQGetAdsData(std::string gameId, std::string adsId, BannerCallbac
       [gameId, adsId, shared](const std::string& answer) {
         engine::Log::Info("Banner + " + gameId + " - " + adsId + " : " + answer);
         std::optional<BannerDataList> list;
-        if (!IsNoData(answer) && answer != "{}") list = BannerDataList::Read(answer);
+        if (!IsNoData(answer) && answer != "{}") list = BannerDataList::Read(answer, "REST banners");
         if (*shared) (*shared)(std::move(list));
       },
       [shared] {
@@ -108,7 +113,7 @@ void GSHelper::RQGetAllSongData(int version, int id, BoolCallback callback) {
         // Read before answering, so a caller told "true" finds the songs stored.
         Catalogue catalogue = ReadCatalogue(answer);
         if (!catalogue.parsed) {
-          engine::Log::Error("ALL SONG DATA DOWNLOAD: the answer is not JSON");
+          engine::Log::Error("ALL SONG DATA DOWNLOAD: " + catalogue.error);
           if (done) done(false);
           return;
         }
@@ -147,10 +152,11 @@ void GSHelper::RQGetSongData(std::string songId, BoolCallback callback) {
       [songId, shared](const std::string& answer) {
         bool stored = false;
         if (!IsNoData(answer)) {
-          if (nlohmann::json::accept(answer)) {
+          engine::JsonResult parsed = engine::ParseAnswer(answer);
+          if (parsed) {
             stored = ImageDownloader::writeText(songId + ".json", answer);
           } else {
-            engine::Log::Error("Song data " + songId + ": the answer is not JSON");
+            engine::Log::Error("Song data " + songId + ": " + (parsed.tooDeep ? parsed.error : "the answer is not JSON"));
           }
         }
         if (*shared) (*shared)(stored);

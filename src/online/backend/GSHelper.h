@@ -54,10 +54,12 @@ class GSHelper : public SingletonComponent<GSHelper> {
   static nlohmann::ordered_json GetRequestBaseData();
 
   // A catalogue answer read into its songs: (song id, entry JSON text) in
-  // order, and the new version. `parsed` is false for text that is not JSON;
-  // `isObject` false for JSON that is not an object.
+  // order, and the new version. `parsed` is false for text that is not JSON
+  // or nests deeper than answers may (why in `error`); `isObject` false for
+  // JSON that is not an object.
   struct Catalogue {
     bool parsed = false;
+    std::string error;
     bool isObject = false;
     int newVersion = 0;
     size_t songCount = 0;  // every "list_songs" entry, objects or not

@@ -131,6 +131,32 @@ TEST_F(BeatDetectorTest, NothingIsRaisedWhileTheSourceDoesNotPlay) {
   EXPECT_EQ(beats_.size(), 3u);  // the clicks at 0.5 and 1.0 s, heard after the pause
 }
 
+TEST_F(BeatDetectorTest, OnlyAListenedDetectorAnalysesAndALateListenerHearsTheSameBeats) {
+  // Two detectors on one source: the first listened to all along, the second
+  // only from 1.2 s on (after a time with nobody) and without its spectrum
+  // listener from 1.7 s on: it raises nothing unheard and, once heard, the
+  // same beats at the same times as the first.
+  const std::vector<double> clicks{0.5, 1.0, 1.5, 2.0, 2.5};
+  Listen(ClickTrack(3, clicks));
+  auto* late = source_->gameObject()->AddComponent<BeatDetector>();
+  source_->Play();
+  Run(int(1.2 / kFrame));
+  std::vector<double> lateBeats;
+  int lateSpectra = 0;
+  late->onBeat.Add([&] { lateBeats.push_back(source_->timeAsDouble()); });
+  const int spectrumListener = late->onSpectrum.Add([&](const std::vector<float>&) { ++lateSpectra; });
+  Run(int(0.5 / kFrame));
+  EXPECT_GT(lateSpectra, 25);
+  late->onSpectrum.Remove(spectrumListener);
+  const int heardSpectra = lateSpectra;
+  Run(int(1.1 / kFrame));
+  EXPECT_EQ(lateSpectra, heardSpectra);
+
+  ASSERT_EQ(beats_.size(), clicks.size());
+  const std::vector<double> afterJoin(beats_.begin() + 2, beats_.end());
+  EXPECT_EQ(lateBeats, afterJoin);
+}
+
 TEST_F(BeatDetectorTest, BandsFollowThePitchOfWhatPlays) {
   // Index of the loudest band while each tone plays.
   auto loudestBand = [this](double hz, int bandCount) {

@@ -274,4 +274,26 @@ TEST(WebRequestUrlTest, BuildUrlEscapesQueryValues) {
   for (const auto& c : cases) EXPECT_EQ(WebRequest::BuildUrl(c.base, c.query), c.expected);
 }
 
+TEST(WebRequestUrlTest, OnlyHttpAndHttpsAreWebAddresses) {
+  struct Case {
+    const char* url;
+    bool web;
+  } cases[] = {
+      {"http://cdn.test/a.png", true},
+      {"https://cdn.test/a.png?x=1", true},
+      {"HTTPS://CDN.TEST/A.PNG", true},
+      {"file:///proc/self/environ", false},
+      {"file://localhost/etc/passwd", false},
+      {"ftp://files.test/a.png", false},
+      {"javascript:alert(1)", false},
+      {"jar:file:///app.apk!/assets/a.png", false},
+      {"/etc/passwd", false},
+      {"images/a.png", false},
+      {"http://", false},
+      {"https:/cdn.test/a.png", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WebRequest::IsWebAddress(c.url), c.web) << c.url;
+}
+
 }  // namespace

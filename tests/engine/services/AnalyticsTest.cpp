@@ -5,6 +5,7 @@
 
 #include "engine/services/Analytics.h"
 #include "engine/services/LocalAnalytics.h"
+#include "engine/services/RemoteConfigSource.h"
 #include "engine/store/AppPaths.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/WallClock.h"
@@ -148,6 +149,103 @@ TEST_F(AnalyticsTest, MissingOrBadRemoteConfigIsReadyAndEmpty) {
     EXPECT_TRUE(a.IsRemoteConfigsReady()) << content;
     EXPECT_EQ(a.GetRemoteConfigsValueAsString("anything", "d"), "d") << content;
   }
+}
+
+// A file that is no configuration any more (over the size limit, or nested
+// deeper than an answer may be) is refused like a malformed one: one warning,
+// the values ready and empty, so the game's defaults apply.
+TEST_F(AnalyticsTest, ARemoteConfigFileOverItsLimitsIsReadyAndEmpty) {
+  const std::string nested64 = R"({"ok": )" + std::string(63, '[') + std::string(63, ']') + "}";
+  const std::string nested65 = R"({"deep": )" + std::string(64, '[') + std::string(64, ']') + "}";
+  const std::string nested100k = R"({"deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string padding(engine::RemoteConfigSource::kMaxBytes - 20, ' ');
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* refusal;  // nullptr: read
+  };
+  const Case cases[] = {
+      {"64 levels", nested64, nullptr},
+      {"65 levels", nested65, "answer nested too deep"},
+      {"100,000 levels", nested100k, "answer nested too deep"},
+      {"just under the size limit", R"({"ok": 1})" + padding, nullptr},
+      {"just over the size limit", R"({"ok": 1})" + padding + std::string(30, ' '), "answer too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::HeadlessEngine engine;
+    Write(engine.dataFolder() / "remote_config.json", c.text);
+    auto& a = dynamic_cast<LocalAnalytics&>(engine::Analytics::Get());
+    engine.RunFrame();
+    EXPECT_TRUE(a.IsRemoteConfigsReady());
+    EXPECT_EQ(a.GetRemoteConfigsValueAsString("ok", "absent") != "absent", c.refusal == nullptr);
+    if (c.refusal) {
+      EXPECT_EQ(engine.logs().Count(engine::LogLevel::Warning, std::string("remote configuration: ") + c.refusal), 1);
+    } else {
+      EXPECT_EQ(engine.logs().Count(engine::LogLevel::Warning), 0);
+    }
+  }
+}
+
+TEST_F(AnalyticsTest, ValuesAreKeptAsReadAndTurnedIntoTextWhenAskedFor) {
+  Write(engine_.dataFolder() / "remote_config.json",
+        R"({"text": "as is", "number": 2.5, "object": {"A": [1, "b"]}, "nothing": null})");
+  auto& a = analytics();
+  const uint64_t before = a.RemoteConfigsRevision();
+  engine_.RunFrame();
+  ASSERT_TRUE(a.IsRemoteConfigsReady());
+  EXPECT_NE(a.RemoteConfigsRevision(), before);
+  EXPECT_EQ(a.GetRemoteConfigsValueAsString("text"), "as is");
+  EXPECT_EQ(a.GetRemoteConfigsValueAsString("number"), "2.5");
+  EXPECT_EQ(a.GetRemoteConfigsValueAsString("object"), R"({"A":[1,"b"]})");
+  EXPECT_EQ(a.GetRemoteConfigsValueAsString("nothing"), "null");
+
+  // The same values again change nothing; other values change the revision.
+  const uint64_t ready = a.RemoteConfigsRevision();
+  a.RefreshRemoteConfigs();
+  engine_.RunFrame();
+  EXPECT_EQ(a.RemoteConfigsRevision(), ready);
+  Write(engine_.dataFolder() / "remote_config.json", R"({"text": "changed"})");
+  a.RefreshRemoteConfigs();
+  engine_.RunFrame();
+  EXPECT_NE(a.RemoteConfigsRevision(), ready);
+  EXPECT_EQ(a.GetRemoteConfigsValueAsString("text"), "changed");
+}
+
+// The events file rolls over as a log file does: the line that would take
+// it past the limit goes into a fresh file, the full one becomes the one
+// previous file (an older previous file is replaced), and no line is lost
+// or cut.
+TEST_F(AnalyticsTest, TheEventsFileRollsOverAtItsSizeLimitToOnePreviousFile) {
+  auto& a = analytics();
+  EXPECT_EQ(a.maxEventsFileBytes(), uint64_t{8} << 20);
+  a.set_maxEventsFileBytes(4096);
+  const std::filesystem::path previous = engine_.dataFolder() / "analytics.jsonl.1";
+  EXPECT_EQ(a.previousEventsPath(), previous);
+  int written = 0;
+  // Appends until a line starts a fresh file.
+  auto writeUntilRolled = [&] {
+    do {
+      a.AddDesignEvent("ui:button:" + std::to_string(written++));
+    } while ((written == 1 || ReadLines(eventsFile()).size() != 1) && written < 10000);
+  };
+  writeUntilRolled();
+  const auto first = ReadLines(previous);
+  ASSERT_FALSE(first.empty());
+  EXPECT_LE(std::filesystem::file_size(previous), 4096u);
+  EXPECT_EQ(ReadLines(eventsFile()).size(), 1u) << "the line that did not fit starts the fresh file";
+  EXPECT_EQ(first.size() + 1, size_t(written));
+
+  writeUntilRolled();
+  const auto second = ReadLines(previous);
+  EXPECT_EQ(second.front()["eventId"], "ui:button:" + std::to_string(first.size())) << "the older previous file went";
+  EXPECT_LE(std::filesystem::file_size(previous), 4096u);
+  EXPECT_LE(std::filesystem::file_size(eventsFile()), 4096u);
+  EXPECT_EQ(first.size() + second.size() + ReadLines(eventsFile()).size(), size_t(written));
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(engine_.dataFolder()))
+    if (entry.path().filename().string().starts_with("analytics")) ++files;
+  EXPECT_EQ(files, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/log/Log.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/testing/HttpTestServer.h"
 
@@ -79,12 +80,57 @@ TEST_F(RemoteConfigSourceTest, HttpFetchFromTheLoopbackServer) {
   EXPECT_FALSE(Run(nothing)->succeeded());
 }
 
+// An answer is bounded before it is used: in size (the request stops at the
+// limit), in depth (refused before any of it is built) and in scheme (no
+// request at all). Each refusal keeps the last good values and is logged
+// once under the source's name.
+TEST_F(RemoteConfigSourceTest, AnswersOverTheLimitsAreRefusedWithOneLine) {
+  engine::testing::HttpTestServer server;
+  const std::string padding(RemoteConfigSource::kMaxBytes - 20, ' ');
+  struct Case {
+    const char* name;
+    std::string body;
+    const char* refusal;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {"64 levels", R"({"order": "deep", "v": )" + std::string(63, '[') + std::string(63, ']') + "}", nullptr},
+      {"65 levels", R"({"order": "deep", "v": )" + std::string(64, '[') + std::string(64, ']') + "}",
+       "answer nested too deep"},
+      {"100,000 levels", R"({"v": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+       "answer nested too deep"},
+      {"just under 4 MiB", R"({"order": "big"})" + padding, nullptr},
+      {"just over 4 MiB", R"({"order": "big"})" + padding + std::string(30, ' '), "answer too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.Handle("GET", "/config", [body = c.body](const httplib::Request&, httplib::Response& res) {
+      res.set_content(body, "application/json");
+    });
+    auto source = RemoteConfigSource::FromUrl(server.url("/config"), "test configuration");
+    engine_.logs().Clear();
+    auto fetch = Run(source);
+    EXPECT_EQ(fetch->succeeded(), c.refusal == nullptr);
+    EXPECT_EQ(source.hasValues(), c.refusal == nullptr);
+    if (c.refusal) {
+      EXPECT_EQ(fetch->error(), c.refusal);
+      EXPECT_EQ(engine_.logs().Count(engine::LogLevel::Warning, std::string("test configuration: ") + c.refusal), 1);
+    }
+  }
+}
+
 TEST_F(RemoteConfigSourceTest, OnlyHttpUrlsAreFetched) {
-  auto source = RemoteConfigSource::FromUrl("file://" + path_.string());
   WriteConfig(R"({"a": 1})");
-  auto fetch = Run(source);
-  EXPECT_FALSE(fetch->succeeded());
-  EXPECT_FALSE(source.hasValues());
+  for (const std::string url : {"file://" + path_.string(), std::string("ftp://files.test/config.json"),
+                                std::string("javascript:alert(1)")}) {
+    SCOPED_TRACE(url);
+    auto source = RemoteConfigSource::FromUrl(url);
+    engine_.logs().Clear();
+    auto fetch = Run(source);
+    EXPECT_FALSE(fetch->succeeded());
+    EXPECT_EQ(fetch->error(), "not a web address");
+    EXPECT_FALSE(source.hasValues());
+    EXPECT_EQ(engine_.logs().Count(engine::LogLevel::Warning, "remote configuration: not a web address"), 1);
+  }
 }
 
 }  // namespace

@@ -192,6 +192,38 @@ void TruncateRealStore(const std::filesystem::path& p) {
   std::filesystem::resize_file(p, 4096 * 3);
 }
 
+// A store closed with rows in it, then cut to nothing.
+void EmptyClosedStore(const std::filesystem::path& p) {
+  {
+    PreferenceStore store(p);
+    store.SetString("kept", "value");
+  }
+  ASSERT_TRUE(std::filesystem::exists(p.string() + ".filled"));
+  std::filesystem::resize_file(p, 0);
+}
+
+// A store whose leaf page of rows claims one row where it holds many: the
+// file still opens and reads, with every other row of that page gone.
+void FlipARowPage(const std::filesystem::path& p) {
+  {
+    PreferenceStore store(p);
+    for (int i = 0; i < 2000; ++i) store.SetString("k" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::fstream file(p, std::ios::in | std::ios::out | std::ios::binary);
+  const auto pages = std::filesystem::file_size(p) / 4096;
+  for (auto page = pages / 2; page < pages; ++page) {
+    char header[5];
+    file.seekg(static_cast<std::streamoff>(page * 4096));
+    file.read(header, sizeof header);
+    if (header[0] != 0x0a) continue;  // a leaf page of the keys' tree
+    const char oneRow[2] = {0, 1};
+    file.seekp(static_cast<std::streamoff>(page * 4096 + 3));
+    file.write(oneRow, 2);
+    return;
+  }
+  FAIL() << "no leaf page found";
+}
+
 class DamagedStoreTest : public PreferenceStoreTest, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedStoreTest, IsMovedAsideAndAFreshStoreStartsWithOneErrorLine) {
@@ -222,8 +254,28 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedStoreTest,
                          ::testing::Values(DamageCase{"Garbage", WriteGarbage},
                                            DamageCase{"ForeignDatabase", WriteForeignDatabase},
                                            DamageCase{"NewerSchema", WriteNewerSchema},
-                                           DamageCase{"Truncated", TruncateRealStore}),
+                                           DamageCase{"Truncated", TruncateRealStore},
+                                           DamageCase{"EmptiedAfterClosing", EmptyClosedStore},
+                                           DamageCase{"RowPageFlipped", FlipARowPage}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An empty file is damage only where a closed store held rows: a fresh
+// install, or a file that was never closed (killed on its first run), starts
+// empty without a line.
+TEST_F(PreferenceStoreTest, AnEmptyFileWithoutTheMarkerIsAFreshStore) {
+  std::ofstream(file, std::ios::binary);  // 0 bytes, never closed by a store
+  LogCapture log;
+  {
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_TRUE(store.Keys().empty());
+    store.SetInt("first", 1);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".filled"));
+  PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("first"), 1);
+}
 
 TEST_F(PreferenceStoreTest, SecondHolderWorksReadOnlyFromASnapshot) {
   PreferenceStore writer(file);

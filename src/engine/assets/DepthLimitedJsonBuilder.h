@@ -1,7 +1,8 @@
 #pragma once
 // DepthLimitedJsonBuilder: builds the JSON tree of a text from nlohmann's
 // SAX events, refusing the first object or array that would nest deeper
-// than a limit, before any of it is built.
+// than a limit, before any of it is built. ParseJson(text, maxDepth) in
+// Json.h is the usual way in; this class is what it drives.
 //
 // nlohmann's own depth hook (a parse callback) would serve, but with a
 // callback its tree builder looks through every earlier element of an
@@ -15,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Json.h"
+
+namespace engine {
 
 class DepthLimitedJsonBuilder {
  public:
@@ -44,7 +47,7 @@ class DepthLimitedJsonBuilder {
   bool end_array() { return Close(); }
   template <class Exception>
   bool parse_error(std::size_t, const std::string&, const Exception& error) {
-    syntaxError_ = engine::DescribeJsonError(error);
+    syntaxError_ = DescribeJsonError(error);
     return false;
   }
 
@@ -84,3 +87,5 @@ class DepthLimitedJsonBuilder {
   bool tooDeep_ = false;
   std::string syntaxError_;
 };
+
+}  // namespace engine

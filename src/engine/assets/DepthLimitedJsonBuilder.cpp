@@ -1,4 +1,6 @@
-#include "chart/DepthLimitedJsonBuilder.h"
+#include "engine/assets/DepthLimitedJsonBuilder.h"
+
+namespace engine {
 
 bool DepthLimitedJsonBuilder::key(Json::string_t& name) {
   // A repeated key takes the later value, as the library's own parse does.
@@ -19,3 +21,5 @@ bool DepthLimitedJsonBuilder::Close() {
   open_.pop_back();
   return true;
 }
+
+}  // namespace engine
