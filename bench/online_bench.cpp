@@ -1,7 +1,13 @@
 // Reading a leaderboard answer: the JSON of N players into a
 // GetGameModeLeaderboardResponse, held by the story board and taken back
 // sorted through Players(), as a load's answer is (OnLoadAnswered). Under 0.3 ms for 100
-// players, under 3 ms for 1,000.
+// players, under 3 ms for 1,000. 9,500 players make an answer at the 1 MiB
+// answer limit (the board keeps 100): about 15 ms, and a banner answer at
+// the limit (250 banners with 4 KiB captions, kept to 50) about 10 ms, the
+// JSON reader's own pace; so answers of 64 KiB or more are read on the
+// asset worker (AnswerReader). The frame that hands such an answer over
+// costs under 2 ms (BM_LargeAnswerFrameStep: the step that queues the
+// read, the copy of the text into fresh pages included).
 // The reachability poll's frame step between fetches, polling or idle: under
 // 100 ns and no allocation (read through the counting allocator).
 // A home or week banner's frame step once it has handled the list: under
@@ -33,6 +39,9 @@
 #include "online/NetworkConnectionStatus.h"
 #include "online/RemoteConfig.h"
 #include "online/conditional/ObjectEnableController.h"
+#include "engine/assets/AssetWorker.h"
+#include "online/AnswerReader.h"
+#include "online/GetAdsBannersResponse.h"
 #include "online/GetGameModeLeaderboardResponse.h"
 #include "online/JsonRecordReader.h"
 #include "online/backend/GSHelper.h"
@@ -62,7 +71,48 @@ void BM_ReadLeaderboardAnswer(benchmark::State& state) {
     benchmark::DoNotOptimize(shown);
   }
 }
-BENCHMARK(BM_ReadLeaderboardAnswer)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLeaderboardAnswer)->Arg(100)->Arg(1000)->Arg(9500)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadBannerAnswerAtTheLimit(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  nlohmann::json banners = nlohmann::json::array();
+  for (int i = 0; i < 250; ++i)
+    banners.push_back({{"id", "B" + std::to_string(i)},
+                       {"adsId", "home-banner"},
+                       {"text", std::string(CloudAdsBannerCollection::kMaxTextBytes, 'c')},
+                       {"url", "https://store.example.com/b" + std::to_string(i)},
+                       {"bgUrl", ""},
+                       {"imageUrl", "https://img.example.com/b" + std::to_string(i) + ".png"},
+                       {"gamePackageIds", nlohmann::json::array()},
+                       {"gameVersion", ""}});
+  const std::string body = nlohmann::json{{"banners", banners}, {"bannerOrders", nlohmann::json::array()}}.dump();
+  state.counters["bytes"] = double(body.size());
+  for (auto _ : state) {
+    auto response = JsonRecordReader::Read<GetAdsBannersResponse>(body);
+    CloudAdsBannerCollection collection = response->ToCollection();
+    benchmark::DoNotOptimize(collection.banners.size());
+  }
+}
+BENCHMARK(BM_ReadBannerAnswerAtTheLimit)->Unit(benchmark::kMicrosecond);
+
+void BM_LargeAnswerFrameStep(benchmark::State& state) {
+  engine::testing::HeadlessEngine app;
+  const std::string body = Answer(9500);
+  auto read = [](std::string_view text) { return JsonRecordReader::Read<GetGameModeLeaderboardResponse>(text); };
+  using Read = std::optional<GetGameModeLeaderboardResponse>;
+  state.counters["bytes"] = double(body.size());
+  for (auto _ : state) {
+    auto out = std::make_shared<std::optional<Read>>();
+    engine::Routine routine = AnswerReader::Read<Read>(body, read, out);
+    routine.Step();
+    state.PauseTiming();
+    app.world().Service<engine::AssetWorker>().WaitIdle();
+    app.RunFrame();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(out->has_value());
+  }
+}
+BENCHMARK(BM_LargeAnswerFrameStep)->Unit(benchmark::kMicrosecond);
 
 // Arg 1: polling (the interval never passes, so no fetch starts); 0: idle.
 void BM_NetworkPollFrame(benchmark::State& state) {
@@ -212,5 +262,6 @@ void BM_RemoteConfigLookupWithOverridesAtTheSizeLimit(benchmark::State& state) {
 BENCHMARK(BM_RemoteConfigLookupWithOverridesAtTheSizeLimit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
 
 BENCHMARK_MAIN();

@@ -23,12 +23,6 @@ export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIME
 # The support screen asks the supporter function for the player's e-mail.
 export GAME_SUPPORTER_CLOUD_TOKEN="00000000-0000-0000-0000-000000000002"
 
-fresh_folder() {
-  rm -rf "$out/data" && mkdir -p "$out/data"
-  echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
-  echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
-}
-
 # The record's banner requests of this scenario from line $from on, one
 # "METHOD path body-ids" line each.
 banner_requests() {
@@ -65,7 +59,7 @@ run() {
 scenario=cloud
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
 export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
-fresh_folder
+fresh_online_folder
 run cloud-banners.txt
 expect_pictures cloud-home.png cloud-login.png cloud-strip.png support.png
 expect_shows cloud-home.png "the full-screen banner's caption" 180 610 360 670 1 1 1 0.06
@@ -110,7 +104,7 @@ expect_requests "POST /s/cloud/adsBanners/view X,Y1,Z"
 scenario=cloud-update
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
 export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
-fresh_folder
+fresh_online_folder
 run cloud-force-update.txt
 expect_pictures force-update.png
 expect_shows force-update.png "the update's picture" 150 200 390 440 0.502 0.502 0.502 0.9

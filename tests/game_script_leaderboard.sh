@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The leaderboard screen end to end against the loopback cloud functions of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|fail <scenario>
+#   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|first-post|fail <scenario>
 # ok (scenario lb-ok): the name popup, the typed name, three rows with this
-# device's in the middle (green in the picture), two list requests and no
-# post in the server's record, the navigation event, and neither the token
-# nor the device id in the log.
+# device's in the middle (green in the picture), one list request (the
+# popup's exchange asks once) and no post in the server's record, the
+# navigation event, and neither the token nor the device id in the log.
+# first-post (lb-first-post): the same visit by a first-time player whose
+# story best is 700: one list request and exactly one story post of 700, the
+# posted best stored.
 # fail (lb-500, lb-garbage, lb-drop): the warning text, and back still
 # reaches mode select.
 set -u
@@ -53,7 +56,7 @@ ok)
   gets="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -F '"method":"GET"' |
     grep -F "\"path\":\"/s/$scenario/leaderboard/\"" | grep -F "\"query\":\"$query\"" |
     grep -cF "\"cloudtoken\":\"$token\"")"
-  [ "$gets" -eq 2 ] || fail "$gets list requests in the record, expected 2"
+  [ "$gets" -eq 1 ] || fail "$gets list requests in the record, expected 1"
   grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -qF '"method":"POST"' && fail "a score was posted"
   expect_analytics "INavigationMenu:click:Leaderboard_StoryMode"
   expect_pictures leaderboard.png
@@ -62,6 +65,17 @@ ok)
   expect_shows leaderboard.png "the first row white" 60 194 480 250 1 1 1 0.3
   no_secrets_logged
   echo "script leaderboard ok"
+  ;;
+first-post)
+  seed_store high_score_StoryMode_mode-story int 700
+  script_run 3000 leaderboard.txt
+  expect_scenes "Startup Home Leaderboard ModeSelect2"
+  [ "$(record '"method":"GET"' "/leaderboard/")" -eq 1 ] || fail "not one list request"
+  [ "$(record '"method":"POST"' "\"path\":\"/s/$scenario/leaderboard/player\"")" -eq 1 ] ||
+    fail "not exactly one POST /leaderboard/player"
+  [ "$(record '"method":"POST"' '\"score\":700')" -eq 1 ] || fail "the post does not carry the best of 700"
+  expect_stored LeaderboardStoryMode=700
+  echo "script leaderboard first post ok"
   ;;
 fail)
   run_expecting_backend_errors 40 leaderboard-fail.txt
@@ -72,6 +86,6 @@ fail)
   echo "script leaderboard $scenario ok"
   ;;
 *)
-  echo "usage: game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|fail <scenario>"; exit 2
+  echo "usage: game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|first-post|fail <scenario>"; exit 2
   ;;
 esac

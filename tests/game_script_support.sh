@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|hang
+#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|hang|refused
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
@@ -12,6 +12,8 @@
 # with the failure toast; the panel stays shut and no quit confirmation
 # opens (the unit suite checks that the toast comes in the frame of the
 # press).
+# refused (scenario sup-no, the e-mail answered 500 {"success": false}): the
+# failure toast, no "Success!", the e-mail panel still open with its text.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
@@ -21,6 +23,7 @@ port="$(cat "$fixture/port")"
 scenario=support
 [ "$which" = down ] && scenario=support-down
 [ "$which" = hang ] && scenario=sup-hang
+[ "$which" = refused ] && scenario=sup-no
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
@@ -30,14 +33,6 @@ export GAME_SUPPORTER_CLOUD_TOKEN="00000000-0000-0000-0000-000000000002"
 export GAME_BACKEND_TIMEOUT_SECONDS=2
 # The wait must still run when the player gives it up.
 [ "$which" = hang ] && export GAME_BACKEND_TIMEOUT_SECONDS=30
-
-# Lines of the record for this scenario holding every given text.
-record() {
-  local lines
-  lines="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl")"
-  for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
-  [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
-}
 
 # In order: each text on a later line than the one before.
 in_order() {
@@ -97,6 +92,13 @@ hang)
   expect_pictures support-hang.png
   expect_shows support-hang.png "the overlay's Close" 180 575 360 625 0.25 0.2 0.4 0.5
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang" ;;
+refused)
+  run support_refused.txt
+  in_order "toast: Submit failed, please try again!" "active Canvas/CustomerSupport/SubmitEmail 1" \
+    "text Canvas/CustomerSupport/SubmitEmail/EmailInput: zoe.new@example.com"
+  grep -qF "toast: Success!" "$out/stderr" && fail "a refused e-mail showed Success!"
+  [ "$(record '"method":"POST"' "/supporter/follow-us" "zoe.new@example.com")" -eq 1 ] || fail "not one follow-us"
+  ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang|refused" ;;
 esac
 echo "PASS"

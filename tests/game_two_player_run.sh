@@ -32,7 +32,7 @@ rm -rf "$out/data" && mkdir -p "$out/data"
   --data-dir "$out/data" >"$out/stdout" 2>"$out/stderr")
 [ $? -eq 0 ] || fail "the untouched match exited with an error"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log of the untouched match"
-grep -q "PushFinishedGameActivity: accuracy: 0, miss 11, .*, game mode TwoJiver, " "$out/stderr" ||
+grep -q "PushFinishedGameActivity: accuracy: 0, miss 12, .*, game mode TwoJiver, " "$out/stderr" ||
   fail "the untouched match's record is not the first player's side"
 for achievement in clear_song1_normal flawless_song1; do
   grep -q "OnCollectedAchievement:$achievement\"" "$out/data/analytics.jsonl" && fail "the untouched match collected $achievement"

@@ -21,7 +21,10 @@
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
+#   fresh_online_folder, record <text>... (online runs, see below)
 #   expect_stored <key>=<value>...       (each in the preference store)
+#   seed_store <key> <int|string> <value>...
+#                                        (written into the store before a run)
 #   expect_first_player_win <name>       (the match line, see below)
 #   use_backend_scenario <port> <scenario>
 #                                        (the game's services pointed at that
@@ -133,6 +136,24 @@ expect_pictures() {
   done
 }
 
+# The online runs, against the loopback backend of the CTest fixture
+# "backend" ($fixture its folder, $scenario the run's scenario):
+# fresh_online_folder makes a new data folder with the test device's id and
+# cloud calls on; record <text>... counts the requests of $scenario in the
+# server's record that hold every text (from line $record_from on, when set).
+fresh_online_folder() {
+  rm -rf "$out/data" && mkdir -p "$out/data"
+  echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
+  echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
+}
+
+record() {
+  local lines
+  lines="$(tail -n +"$((${record_from:-0} + 1))" "$fixture/record.jsonl" | grep -F "\"scenario\":\"$scenario\"")"
+  for text in "$@"; do lines="$(grep -F -- "$text" <<<"$lines")"; done
+  [ -n "$lines" ] && wc -l <<<"$lines" || echo 0
+}
+
 use_backend_scenario() {
   local base="http://127.0.0.1:$1/s/$2"
   export GAME_CLOUD_FUNCTIONS_URL="$base" GAME_GEO_SERVICE_URL="$base/geo" GAME_BACKUP_SERVER_URL="$base/backup"
@@ -145,6 +166,23 @@ use_backend_scenario() {
 # sqlite3 tool.
 stored_value() {
   sqlite3 "$out/data/prefs.sqlite" "SELECT value FROM prefs WHERE key = '$1';" 2>/dev/null
+}
+
+# Values written into the preference store before a run (made as the game
+# makes it when there is none): seed_store <key> <int|string> <value>...
+seed_store() {
+  command -v sqlite3 >/dev/null || fail "the sqlite3 tool is needed to write the preference store"
+  local sql="CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value) WITHOUT ROWID;
+PRAGMA user_version=1;"
+  while [ $# -ge 3 ]; do
+    if [ "$2" = int ]; then
+      sql+=" INSERT OR REPLACE INTO prefs VALUES('$1', 'int', $3);"
+    else
+      sql+=" INSERT OR REPLACE INTO prefs VALUES('$1', 'string', '$3');"
+    fi
+    shift 3
+  done
+  sqlite3 "$out/data/prefs.sqlite" "$sql" || fail "could not write the preference store"
 }
 
 expect_stored() {

@@ -24,8 +24,27 @@ bool CloudAdsBannerCollection::Expired() const {
       static_cast<double>(engine::WallClock::LocalNow().ToUnixSeconds() - saved->ToUnixSeconds()) / 3600.0;
   engine::Log::Debug("Saved date: " + savedDate + " hours ago " + std::to_string(hours) +
                      " CLOUD ADS HOURS EXPIRED : " + std::to_string(GameConstants::CLADSBNHRS));
-  if (hours < 0) return false;
+  // A date ahead of the clock is the clock set back, up to a day; further
+  // ahead it is no clock error, and taken as fresh it would pin this list.
+  if (hours < 0) return hours < -kMaxHoursAhead;
   return hours >= GameConstants::CLADSBNHRS;
+}
+
+void CloudAdsBannerCollection::KeepWithinLimits() {
+  std::vector<RawCloudAdsBanner> kept;
+  size_t next = 0;
+  for (; next < banners.size() && kept.size() < kMaxBanners; ++next) {
+    if (banners[next].LongestText() > kMaxTextBytes) {
+      engine::Log::Warning("Cloud banners: left out banner " + std::to_string(next + 1) + " of the list (a text over " +
+                           std::to_string(kMaxTextBytes) + " bytes)");
+      continue;
+    }
+    kept.push_back(std::move(banners[next]));
+  }
+  if (next < banners.size())
+    engine::Log::Warning("Cloud banners: kept " + std::to_string(kept.size()) + " of " + std::to_string(banners.size()) +
+                         " banners");
+  banners = std::move(kept);
 }
 
 std::vector<std::unique_ptr<CloudAdsBanner>> CloudAdsBannerCollection::All() const {
@@ -36,6 +55,7 @@ std::vector<std::unique_ptr<CloudAdsBanner>> CloudAdsBannerCollection::All() con
 }
 
 std::optional<CloudAdsBannerCollection> CloudAdsBannerCollection::FromJson(std::string_view text, bool* tooDeep) {
+  if (text.size() > kMaxCachedBytes) return std::nullopt;
   engine::JsonResult parsed = engine::ParseAnswer(text);
   if (tooDeep) *tooDeep = parsed.tooDeep;
   const nlohmann::json& root = parsed.value;
@@ -55,5 +75,6 @@ std::optional<CloudAdsBannerCollection> CloudAdsBannerCollection::FromJson(std::
   }
   collection.bannerOrders = orders->get<std::vector<std::string>>();
   collection.savedDate = date->get<std::string>();
+  collection.KeepWithinLimits();
   return collection;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +49,19 @@ std::unique_ptr<CloudAdsBanner> RawCloudAdsBanner::ToBanner() const {
   banner->IconUrl = imageUrl;
   banner->GameUrl = url;
   return banner;
+}
+
+size_t RawCloudAdsBanner::LongestText() const {
+  size_t longest = 0;
+  auto measure = [&](const auto& value) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+      longest = std::max(longest, value.size());
+    } else {
+      for (const std::string& entry : value) longest = std::max(longest, entry.size());
+    }
+  };
+  std::apply([&](const auto&... field) { (measure(this->*(field.member)), ...); }, JsonFields());
+  return longest;
 }
 
 bool RawCloudAdsBanner::IsTextList(const nlohmann::json& value) {

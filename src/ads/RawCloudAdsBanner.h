@@ -11,6 +11,9 @@
 // values. The other kinds get id, adsId, bgUrl, imageUrl, url and the text
 // with its escapes resolved (BannerTextEscapes); a force-update banner also
 // gameVersion and the first of gamePackageIds.
+//
+// LongestText: the length in bytes of its longest text (a field, or one
+// entry of gamePackageIds), for the collection's size rule.
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +36,7 @@ struct RawCloudAdsBanner {
   std::string gameVersion;
 
   std::unique_ptr<CloudAdsBanner> ToBanner() const;
+  size_t LongestText() const;
 
   static std::optional<RawCloudAdsBanner> FromJson(const nlohmann::json& value);
   // Whether a JSON value is an array of texts (the list fields of banner data).

@@ -1,6 +1,7 @@
 #include "app/DeploymentSettings.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "engine/assets/Json.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Resources.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/Files.h"
@@ -15,7 +17,7 @@
 namespace {
 
 // Every key with its built-in value (the same as the repository file's).
-const std::array<std::pair<std::string_view, std::string_view>, 25> kBuiltIn = {{
+const std::array<std::pair<std::string_view, std::string_view>, 26> kBuiltIn = {{
     {"PACKAGE_ID", "com.example.rhythmbattle"},
     {"STORE_URL_BASE", "https://store.example.com/store/apps/details?id="},
     {"CHAT_INVITE_URL", "https://chat.example.com/invite/rhythmbattle"},
@@ -28,6 +30,7 @@ const std::array<std::pair<std::string_view, std::string_view>, 25> kBuiltIn = {
     {"CLOUD_TOKEN", ""},
     {"SUPPORTER_CLOUD_TOKEN", ""},
     {"BACKEND_TIMEOUT_SECONDS", "30"},
+    {"BACKEND_MAX_ANSWER_BYTES", "1048576"},
     {"GEO_SERVICE_URL", "https://geo.example.com"},
     {"NETWORK_CHECK_URL", "https://www.example.com/"},
     {"REST_API_KEY", ""},
@@ -133,4 +136,14 @@ double DeploymentSettings::BackendTimeoutSeconds() const {
   const double seconds = std::strtod(set.c_str(), &end);
   if (set.empty() || end != set.c_str() + set.size() || !(seconds > 0) || seconds > 3600) return kDefault;
   return seconds;
+}
+
+uint64_t DeploymentSettings::BackendMaxAnswerBytes() const {
+  const std::string& set = Get("BACKEND_MAX_ANSWER_BYTES");
+  uint64_t bytes = 0;
+  const auto [end, error] = std::from_chars(set.data(), set.data() + set.size(), bytes);
+  if (set.empty() || error != std::errc() || end != set.data() + set.size() || bytes == 0 ||
+      bytes > engine::WebRequest::kDefaultMaxBodyBytes)
+    return kDefaultMaxAnswerBytes;
+  return bytes;
 }

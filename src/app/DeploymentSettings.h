@@ -12,7 +12,9 @@
 // functions' host, each function a path under it), CLOUD_TOKEN (shared by the
 // leaderboard and banner functions), SUPPORTER_CLOUD_TOKEN,
 // BACKEND_TIMEOUT_SECONDS (a backend request's whole-request limit; the
-// connect time-out stays the engine's), GEO_SERVICE_URL (the country
+// connect time-out stays the engine's), BACKEND_MAX_ANSWER_BYTES (the
+// largest body a backend answer may have: the cloud functions and the REST
+// backend), GEO_SERVICE_URL (the country
 // lookup's service; it asks GEO_SERVICE_URL + "/json"), NETWORK_CHECK_URL
 // (the address the reachability check fetches), REST_API_KEY,
 // REST_CREDENTIAL, REST_CREDENTIAL_SECRET (the REST backend's key and
@@ -26,6 +28,7 @@
 //
 // Values are never written to the log: a problem with the file is reported
 // by key or by file name only, since the analytics keys are secrets.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -65,6 +68,10 @@ class DeploymentSettings {
   const std::string& RemoteConfigUrl() const { return Get("REMOTE_CONFIG_URL"); }
   // BACKEND_TIMEOUT_SECONDS as a number; 30 when it is not a positive number.
   double BackendTimeoutSeconds() const;
+  // BACKEND_MAX_ANSWER_BYTES as a number of bytes; kDefaultMaxAnswerBytes
+  // when it is not a whole number from 1 to the engine's own body limit.
+  static constexpr uint64_t kDefaultMaxAnswerBytes = uint64_t{1} << 20;
+  uint64_t BackendMaxAnswerBytes() const;
 
  private:
   struct WorldCopy;

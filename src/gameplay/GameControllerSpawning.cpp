@@ -26,6 +26,15 @@ constexpr float kShortOnlyScale = 0.5f;
 // Lanes 0 and 1 pair, and lanes 3 and 2.
 bool IsPairLane(int a, int b) { return (a < 2) == (b < 2) && a != b; }
 
+// Boxes come from pools: once the lane's last box has passed and been
+// recycled, the same object may stand for a later note of another lane, so
+// it is the lane's last box only while it is still out with that note.
+BoxBase* StillLaneBox(const engine::Ref<BoxBase>& last, float lastStart) {
+  BoxBase* box = last.get();
+  if (!box || !box->gameObject()->activeSelf() || box->noteStartTime != lastStart) return nullptr;
+  return box;
+}
+
 }  // namespace
 
 void GameController::GenerateNote() {
@@ -60,7 +69,7 @@ void GameController::GenerateNote() {
 
     bool dropped = false;
     if (isPlayer) {
-      const BoxBase* laneBox = laneLastBox[lane].get();
+      const BoxBase* laneBox = StillLaneBox(laneLastBox[lane], laneLastStartTime[lane]);
       if (!mapped && (start - laneLastStartTime[lane] <= GameConstants::TIMEB2NCI ||
                       start < laneLastStartTime[lane] + laneLastLength[lane] - note->length))
         dropped = true;
@@ -77,7 +86,7 @@ void GameController::GenerateNote() {
       ++generatedNoteCount;
     } else {
       if (isPlayer) {
-        BoxBase* laneBox = laneLastBox[lane].get();
+        BoxBase* laneBox = StillLaneBox(laneLastBox[lane], laneLastStartTime[lane]);
         if (laneBox && start < laneLastStartTime[lane] + laneLastLength[lane] && laneBox->isLongNote && isLong)
           laneBox->SetScaleBoxForLongNote((start - laneBox->noteStartTime) * boxSpeed);
         lastPlayerNoteEnd = start + note->length;

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "online/GeneralResponse.h"
+#include "online/GetAdsBannersResponse.h"
 
 std::string AdsBannerService::BaseUrl() { return DeploymentSettings::Load().CloudFunctionsUrl() + "/adsBanners"; }
 
@@ -14,8 +15,15 @@ IWebRequestClient::TextMap AdsBannerService::Headers() { return {{"cloudToken", 
 void AdsBannerService::GetBanners(std::function<void(const CloudAdsBannerCollection&)> onSuccess,
                                   std::function<void()> onFailed) {
   IWebRequestClient::TextMap queries{{"gamePackageId", engine::Application::identifier()}, {"os", "android"}};
-  SendRequest<CloudAdsBannerCollection>(webRequestClient().Get(BaseUrl(), Headers(), std::move(queries)),
-                                        std::move(onSuccess), std::move(onFailed));
+  auto answered = [onSuccess = std::move(onSuccess), onFailed](const GetAdsBannersResponse& response) {
+    if (!response.IsAnswered()) {
+      if (onFailed) onFailed();
+      return;
+    }
+    if (onSuccess) onSuccess(response.ToCollection());
+  };
+  SendRequest<GetAdsBannersResponse>(webRequestClient().Get(BaseUrl(), Headers(), std::move(queries)),
+                                     std::move(answered), std::move(onFailed), AnswerRule::ServerErrorFails);
 }
 
 void AdsBannerService::Clicked(const OnAdsBannerClickedRequest& request) {

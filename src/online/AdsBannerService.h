@@ -8,10 +8,13 @@
 //               "android": nothing personal), written even while cloud
 //               calls are off
 //
-// Each carries the one header "cloudToken" = CloudToken(). Any readable
-// answer to GetBanners is a collection, whatever its status (a 404 "{}" is
-// an empty one); the answers to the two reports are not read. The service
-// keeps nothing between calls.
+// Each carries the one header "cloudToken" = CloudToken(). An answer to
+// GetBanners is a collection when it holds a "banners" list and its
+// `success` is not false (GetAdsBannersResponse), kept within the
+// collection's limits; a 5xx status, an error answer (a 404 "{}", a 401
+// {"success": false}) or one over the answer limit ("Cloud banners: answer
+// too large") is a failed fetch. The answers to the two reports are not
+// read. The service keeps nothing between calls.
 //
 // BaseUrl() is the deployment's CLOUD_FUNCTIONS_URL + "/adsBanners" and
 // CloudToken() its CLOUD_TOKEN, shared with the leaderboard function.
@@ -22,7 +25,7 @@
 
 class AdsBannerService : public ServiceBase, public IAdsBannerClient {
  public:
-  explicit AdsBannerService(engine::Component* host) : ServiceBase(host) {}
+  explicit AdsBannerService(engine::Component* host) : ServiceBase(host, "Cloud banners") {}
 
   static std::string BaseUrl();
   static std::string CloudToken();

@@ -17,6 +17,10 @@ class IWebRequestClient {
   // Name-value pairs, in the order they are sent.
   using TextMap = std::vector<std::pair<std::string, std::string>>;
 
+  // The failure text of a Get, Post or Put whose answer passed the backend
+  // answer limit (DeploymentSettings::BackendMaxAnswerBytes).
+  static constexpr const char* kAnswerTooLarge = "answer too large";
+
   virtual ~IWebRequestClient() = default;
   virtual engine::Routine Get(std::string url, std::optional<TextMap> headers = std::nullopt,
                               std::optional<TextMap> queries = std::nullopt) = 0;

@@ -23,7 +23,7 @@
 
 class SupporterClient : public ServiceBase, public ISupporterClient {
  public:
-  explicit SupporterClient(engine::Component* host) : ServiceBase(host) {}
+  explicit SupporterClient(engine::Component* host) : ServiceBase(host, "Supporter") {}
 
   static std::string BaseUrl();
   static std::string CloudToken();

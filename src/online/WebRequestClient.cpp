@@ -19,7 +19,14 @@ constexpr const char* kConnectionError = "Connection error!!!";
 constexpr const char* kPutConnectionError = "Connection error";
 
 void LimitBackendRequest(engine::WebRequest& request) {
-  request.SetTimeoutSeconds(DeploymentSettings::Load().BackendTimeoutSeconds());
+  const DeploymentSettings settings = DeploymentSettings::Load();
+  request.SetTimeoutSeconds(settings.BackendTimeoutSeconds());
+  request.SetMaxBodyBytes(settings.BackendMaxAnswerBytes());
+}
+
+std::shared_ptr<RequestTextResult> FailureOf(const engine::WebRequest& request, const char* tooLarge,
+                                             const char* connectionError) {
+  return std::make_shared<RequestTextResult>(request.isTooLarge() ? tooLarge : connectionError);
 }
 
 bool IsContentType(const std::string& name) {
@@ -37,18 +44,18 @@ engine::WebRequest::Headers HeadersOf(const std::optional<IWebRequestClient::Tex
 engine::Routine FollowBody(std::shared_ptr<engine::WebRequest> request, const char* connectionError) {
   co_await request;
   if (request->isConnectionError()) {
-    co_yield std::make_shared<RequestTextResult>(connectionError);
+    co_yield FailureOf(*request, IWebRequestClient::kAnswerTooLarge, connectionError);
     co_return;
   }
   co_yield std::make_shared<RequestContentResult>(request->text(), request->bytes(), request->responseCode());
 }
 
-// Steps 4 to 6 of both routines: progress while the request runs, then its result.
-engine::Routine Follow(std::shared_ptr<engine::WebRequest> request) {
+// Steps 4 to 6 of both routines: progress while the request runs, then its
+// result; `tooLarge` is the failure of a body over the request's limit.
+engine::Routine Follow(std::shared_ptr<engine::WebRequest> request, const char* tooLarge) {
   while (!request->isDone()) co_yield std::make_shared<RequestProgress>(request->progress());
   if (request->isConnectionError()) {
-    co_yield std::make_shared<RequestTextResult>(request->isTooLarge() ? engine::WebRequest::kTooLargeError
-                                                                       : kConnectionError);
+    co_yield FailureOf(*request, tooLarge, kConnectionError);
     co_return;
   }
   auto result = std::make_shared<RequestContentResult>(request->text(), request->bytes(), request->responseCode());
@@ -78,7 +85,7 @@ engine::Routine WebRequestClient::Get(std::string url, std::optional<TextMap> he
   engine::Log::Info(engine::RedactUrl(target));
   auto request = engine::WebRequest::Get(target, HeadersOf(headers));
   LimitBackendRequest(*request);
-  co_await Follow(std::move(request));
+  co_await Follow(std::move(request), IWebRequestClient::kAnswerTooLarge);
 }
 
 engine::Routine WebRequestClient::Post(std::string url, std::string json, std::optional<TextMap> headers) {
@@ -106,5 +113,5 @@ engine::Routine WebRequestClient::Download(std::string url, std::string bodyFile
   // hold for the final answer.
   request->SetMaxBodyBytes(maxBodyBytes);
   request->SetLowSpeedWindowSeconds(GameConstants::LOWSPDSEC);
-  co_await Follow(std::move(request));
+  co_await Follow(std::move(request), engine::WebRequest::kTooLargeError);
 }

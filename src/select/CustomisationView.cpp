@@ -14,9 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
@@ -28,6 +26,7 @@
 #include "select/SelectCharacterViewUI.h"
 #include "select/SongSelectCell.h"
 #include "select/SongSelectCellView.h"
+#include "ui/PanelParts.h"
 #include "ui/ObjectDisplayController.h"
 #include "ui/ScreenCanvas.h"
 
@@ -190,13 +189,7 @@ ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
   panel->AddComponent<engine::Image>()->color = kPanelColour;
   Transform* t = panel->transform();
   GameObject* box = engine::NewUIObject("ListSong", t, CustomisationView::kSongListSize, CustomisationView::kSongListPosition);
-  box->AddComponent<engine::RectMask2D>();
-  auto* scroll = box->AddComponent<engine::ScrollRect>();
-  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-  scroll->horizontal = false;
-  scroll->content = engine::NewUIObject("Content", box->transform(), {0, 0})->rectTransform();
-  auto* view = box->AddComponent<engine::RecyclingListView>();
-  view->scrollRect = scroll;
+  engine::RecyclingListView* view = PanelParts::MakeRecyclingList(*box);
 
   auto* songs = panel->AddComponent<ListSongSelectController>();
   songs->selectId = "SONG-";

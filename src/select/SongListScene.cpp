@@ -17,9 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "modes/freeplay/FreePlayController.h"
@@ -31,6 +29,7 @@
 #include "select/SongCellTemplates.h"
 #include "select/SongDiscAvatar.h"
 #include "select/SongUI.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
@@ -70,14 +69,7 @@ engine::InputField* BuildSearchBox(Transform* root) {
 engine::RecyclingListView* BuildList(Transform* root) {
   GameObject* view = engine::NewUIObject("List", root, SongListScene::kListSize, SongListScene::kListPosition);
   view->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.25f};
-  view->AddComponent<engine::RectMask2D>();
-  auto* scroll = view->AddComponent<engine::ScrollRect>();
-  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-  scroll->horizontal = false;
-  scroll->content = engine::NewUIObject("Content", view->transform(), {0, 0})->rectTransform();
-  auto* list = view->AddComponent<engine::RecyclingListView>();
-  list->scrollRect = scroll;
-  return list;
+  return PanelParts::MakeRecyclingList(*view);
 }
 
 // A mode's list of `Cell` rows, in the mode the cell names.

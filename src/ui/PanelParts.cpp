@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 
@@ -53,4 +54,15 @@ engine::ScrollRect* PanelParts::MakeVerticalList(engine::Image& view, float spac
   content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   scroll->content = rect;
   return scroll;
+}
+
+engine::RecyclingListView* PanelParts::MakeRecyclingList(engine::GameObject& view) {
+  view.AddComponent<engine::RectMask2D>();
+  auto* scroll = view.AddComponent<engine::ScrollRect>();
+  scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+  scroll->horizontal = false;
+  scroll->content = engine::NewUIObject("Content", view.transform(), {0, 0})->rectTransform();
+  auto* list = view.AddComponent<engine::RecyclingListView>();
+  list->scrollRect = scroll;
+  return list;
 }

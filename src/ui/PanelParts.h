@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class GameObject;
 class Image;
+class RecyclingListView;
 class ScrollRect;
 class Transform;
 }  // namespace engine
@@ -33,4 +35,8 @@ class PanelParts {
   // centred, `spacing` apart, growing with its rows. Answers the scroll rect,
   // whose content is the column.
   static engine::ScrollRect* MakeVerticalList(engine::Image& view, float spacing);
+  // Makes `view` a clipped vertical scroll view (clamped at its ends) over a
+  // new child "Content", with a recycling list view on it for long lists:
+  // rows are cells of the list's template, made only for the rows in view.
+  static engine::RecyclingListView* MakeRecyclingList(engine::GameObject& view);
 };

@@ -275,7 +275,7 @@ TEST(GameActivityCenter, ActivityIdsAreGuidsAndNewPerObject) {
   std::set<std::string> ids;
   for (int i = 0; i < 10000; ++i) {
     auto activity = Finished();
-    if (i < 20) EXPECT_TRUE(std::regex_match(activity->Id(), guid)) << activity->Id();
+    if (i < 20) { EXPECT_TRUE(std::regex_match(activity->Id(), guid)) << activity->Id(); }
     ids.insert(activity->Id());
   }
   EXPECT_EQ(ids.size(), 10000u);

@@ -53,9 +53,9 @@ inline void Check(const Row& row) {
   EXPECT_EQ(result->IsBroke(*record), row.broke);
   const std::string end = result->EndUpdate(finished);
   EXPECT_EQ(end.rfind(std::string("<color=") + (row.match ? "#00FF00>" : "#FF0000>"), 0), 0u) << end;
-  if (row.end) EXPECT_EQ(end, row.end);
-  if (row.live) EXPECT_EQ(result->LiveUpdate(*record), row.live);
-  if (row.description) EXPECT_EQ(filter->Description(), row.description);
+  if (row.end) { EXPECT_EQ(end, row.end); }
+  if (row.live) { EXPECT_EQ(result->LiveUpdate(*record), row.live); }
+  if (row.description) { EXPECT_EQ(filter->Description(), row.description); }
 
   auto action = std::make_shared<ActionEvent>();
   action->eventId = "cheer";

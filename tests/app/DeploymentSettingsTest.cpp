@@ -23,7 +23,8 @@ namespace {
 
 const char* const kKeys[] = {"PACKAGE_ID",        "STORE_URL_BASE", "CHAT_INVITE_URL",    "SOCIAL_PAGE_URL",
                              "VIDEO_CHANNEL_URL", "PACKAGE_PATH",   "ANALYTICS_GAME_KEY", "ANALYTICS_SECRET_KEY",
-                             "CLOUD_FUNCTIONS_URL", "CLOUD_TOKEN", "SUPPORTER_CLOUD_TOKEN", "BACKEND_TIMEOUT_SECONDS"};
+                             "CLOUD_FUNCTIONS_URL", "CLOUD_TOKEN", "SUPPORTER_CLOUD_TOKEN", "BACKEND_TIMEOUT_SECONDS",
+                             "BACKEND_MAX_ANSWER_BYTES"};
 
 
 class DeploymentSettingsTest : public ::testing::Test {
@@ -76,6 +77,21 @@ TEST_F(DeploymentSettingsTest, EnvironmentOverridesFileWhichOverridesBuiltIn) {
   EXPECT_EQ(settings.AnalyticsGameKey(), "");
   EXPECT_EQ(settings.SocialPageUrl(), DeploymentSettings::Load(Missing()).SocialPageUrl());
   EXPECT_EQ(settings.Get("NOT_A_SETTING"), "");
+}
+
+TEST_F(DeploymentSettingsTest, TheAnswerLimitIsAWholeNumberOfBytesWithinTheEnginesOwn) {
+  EXPECT_EQ(DeploymentSettings::Load().BackendMaxAnswerBytes(), 1u << 20);
+  struct Case {
+    const char* set;
+    uint64_t bytes;
+  };
+  for (const Case& c : {Case{"4096", 4096}, Case{"268435456", 268435456}, Case{"268435457", 1u << 20},
+                        Case{"0", 1u << 20}, Case{"-5", 1u << 20}, Case{"1.5", 1u << 20}, Case{"", 1u << 20},
+                        Case{"lots", 1u << 20}}) {
+    SCOPED_TRACE(c.set);
+    ScopedEnv limit("GAME_BACKEND_MAX_ANSWER_BYTES", c.set);
+    EXPECT_EQ(DeploymentSettings::Load(Missing()).BackendMaxAnswerBytes(), c.bytes);
+  }
 }
 
 TEST_F(DeploymentSettingsTest, PackageIdFromTheEnvironmentReachesTheStoreUrl) {

@@ -58,8 +58,9 @@ TEST_P(ScriptedTiming, EveryNoteTappedAtItsMusicTimeIsPerfectWithinHalfAFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoteSpeeds, ScriptedTiming,
-                         // At the slow speed the second finger of the 7.0 chord reaches
-                         // no note (the same with the taps a frame later): eleven hits.
-                         ::testing::Values(Speed{"Slow", true, false, 11}, Speed{"Normal", false, false, 12},
+                         // At the slow speed the pooled box that held lane 3's 3.5 note comes
+                         // back for the 7.0 chord's lane-2 note; lane 3's note of the chord
+                         // still comes: every speed hits all twelve.
+                         ::testing::Values(Speed{"Slow", true, false, 12}, Speed{"Normal", false, false, 12},
                                            Speed{"Fast", false, true, 12}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -474,9 +474,9 @@ TEST(TwoJiverPlay, AFingerPerNoteOnItsLineMissesNothingOnEitherSide) {
   ASSERT_TRUE(match) << "the song reached its end";
   EXPECT_EQ(match->FirstPlayer()->MissCount(), 0);
   EXPECT_EQ(match->SecondPlayer()->MissCount(), 0);
-  // The chord at 7.0 keeps one note: the stage's least gap between two
-  // player notes drops the second.
-  EXPECT_EQ(match->FirstPlayer()->PerfectCount(), 11);
+  // Both notes of the chord at 7.0 come, though the pooled box that held
+  // lane 3's earlier note is out again for the chord's lane-2 note.
+  EXPECT_EQ(match->FirstPlayer()->PerfectCount(), 12);
   EXPECT_EQ(match->SecondPlayer()->PerfectCount(), 7);
 }
 

@@ -162,7 +162,13 @@ TEST_F(CloudBannerController, AFailedFetchShowsNothingKeepsTheCacheAndTheNextLoa
     const char* label;
     json answer;
   };
+  const json list = {{"banners", {CloudBanner("Y1", "home-banner")}}, {"bannerOrders", json::array()}};
   const Case cases[] = {{"500 HTML page", {{"status", 500}, {"body", "<html><body>Internal error</body></html>"}}},
+                        {"500 with a well-formed list", {{"status", 500}, {"json", list}}},
+                        {"404 {}", {{"status", 404}, {"json", json::object()}}},
+                        {"401 refusal", {{"status", 401}, {"json", {{"success", false}}}}},
+                        {"200 marked failed", {{"json", {{"success", false}, {"banners", json::array()}}}}},
+                        {"200 without a list", {{"json", {{"bannerOrders", json::array()}}}}},
                         {"dropped", {{"drop", true}}},
                         {"not json", {{"body", "not json"}}},
                         {"5 s late with a 1 s limit", {{"delaySeconds", 5}}}};
@@ -188,8 +194,8 @@ TEST_F(CloudBannerController, AFailedFetchShowsNothingKeepsTheCacheAndTheNextLoa
   EXPECT_EQ(CachedIds(), (std::vector<std::string>{"Y1"}));
 }
 
-TEST_F(CloudBannerController, AReadableErrorAnswerIsAnEmptyListDatedNow) {
-  f.SetAnswer({{"status", 404}, {"json", json::object()}});
+TEST_F(CloudBannerController, AnEmptyListIsARealAnswerCachedDatedNow) {
+  f.SetAnswer({{"json", {{"banners", json::array()}}}});
   CacheOld(25);
   CloudAdsBannerController* controller = LoadHome();
   f.RunUntil([&] { return CachedIds().empty(); }, 2);
@@ -200,6 +206,33 @@ TEST_F(CloudBannerController, AReadableErrorAnswerIsAnEmptyListDatedNow) {
   EXPECT_TRUE(cached->banners.empty());
   EXPECT_EQ(cached->savedDate, GameExtensions::ToDateText(WallClock::LocalNow()));
   EXPECT_FALSE(cached->Expired());
+}
+
+TEST_F(CloudBannerController, AListIsShownAndCachedWithinItsLimits) {
+  std::vector<json> banners;
+  banners.push_back(CloudBanner("long", "home-banner", std::string(CloudAdsBannerCollection::kMaxTextBytes + 1, 'x')));
+  for (int i = 1; i <= 60; ++i) banners.push_back(CloudBanner("Y" + std::to_string(i), "home-banner", "Home"));
+  f.SetList(banners);
+  CloudAdsBannerController* controller = LoadHome();
+  EXPECT_EQ(controller->homeAdsBanner->banners.size(), CloudAdsBannerCollection::kMaxBanners);
+  EXPECT_EQ(controller->homeAdsBanner->banners.front()->Id, "Y1") << "the long caption is left out";
+  EXPECT_EQ(f.app.logs().Count(LogLevel::Warning, "Cloud banners: left out banner 1 of the list"), 1);
+  EXPECT_EQ(f.app.logs().Count(LogLevel::Warning, "Cloud banners: kept 50 of 61 banners"), 1);
+  const auto cached = CachedIds();
+  ASSERT_EQ(cached.size(), CloudAdsBannerCollection::kMaxBanners);
+  EXPECT_EQ(cached.back(), "Y50");
+}
+
+TEST_F(CloudBannerController, AListOverTheAnswerLimitIsAFailedFetch) {
+  ScopedEnv limit("GAME_BACKEND_MAX_ANSWER_BYTES", "4096");
+  f.SetList({CloudBanner("Y1", "home-banner", std::string(4000, 'x'))});
+  CacheOld(25);
+  const std::string cache = CacheText();
+  CloudAdsBannerController* controller = LoadHome();
+  EXPECT_EQ(f.app.logs().Count(LogLevel::Warning, "Cloud banners: answer too large"), 1);
+  EXPECT_EQ(f.app.logs().Count(LogLevel::Warning, "Could not get banner"), 1);
+  EXPECT_FALSE(Shown(controller->homeAdsBanner));
+  EXPECT_EQ(CacheText(), cache);
 }
 
 TEST_F(CloudBannerController, AnAnswerWithAnEmptyDateIsShownAndCachedDatedNow) {

@@ -138,6 +138,67 @@ TEST(CloudBannerRecords, SelectionPutsClickedBannersOfTheKindLast) {
   EXPECT_EQ(typeid(*first[3]), typeid(EmptyBanner));
 }
 
+TEST(CloudBannerRecords, AListKeepsFiftyBannersAndLeavesOutOnesWithATextOver4KiB) {
+  const size_t limit = CloudAdsBannerCollection::kMaxTextBytes;
+  struct Case {
+    const char* field;
+    size_t length;
+    bool kept;
+  };
+  for (const Case& c : {Case{"text", limit, true}, Case{"text", limit + 1, false}, Case{"id", limit + 1, false},
+                        Case{"url", limit + 1, false}, Case{"imageUrl", limit + 1, false},
+                        Case{"gameVersion", limit + 1, false}, Case{"gamePackageIds", limit, true},
+                        Case{"gamePackageIds", limit + 1, false}}) {
+    SCOPED_TRACE(std::string(c.field) + " of " + std::to_string(c.length));
+    engine::testing::HeadlessEngine app;
+    RawCloudAdsBanner big = Raw("big", "home-banner");
+    const std::string text(c.length, 'x');
+    const std::string field = c.field;
+    if (field == "text") big.text = text;
+    if (field == "id") big.id = text;
+    if (field == "url") big.url = text;
+    if (field == "imageUrl") big.imageUrl = text;
+    if (field == "gameVersion") big.gameVersion = text;
+    if (field == "gamePackageIds") big.gamePackageIds = {"p", text};
+    CloudAdsBannerCollection collection = Collection({Raw("a", "home-banner"), big, Raw("b", "support")});
+    collection.KeepWithinLimits();
+    EXPECT_EQ(collection.banners.size(), c.kept ? 3u : 2u);
+    EXPECT_EQ(collection.banners.back().id, "b");
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Cloud banners: left out banner 2 of the list"), c.kept ? 0 : 1);
+  }
+
+  engine::testing::HeadlessEngine app;
+  std::vector<RawCloudAdsBanner> many;
+  for (int i = 1; i <= 51; ++i) many.push_back(Raw("B" + std::to_string(i), "home-banner"));
+  CloudAdsBannerCollection fifty = Collection(std::vector<RawCloudAdsBanner>(many.begin(), many.begin() + 50));
+  fifty.KeepWithinLimits();
+  EXPECT_EQ(fifty.banners.size(), 50u);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning), 0);
+  CloudAdsBannerCollection more = Collection(many);
+  more.KeepWithinLimits();
+  ASSERT_EQ(more.banners.size(), 50u);
+  EXPECT_EQ(more.banners.back().id, "B50") << "the first 50 as sent";
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Cloud banners: kept 50 of 51 banners"), 1);
+}
+
+TEST(CloudBannerRecords, ACachedListIsReadBackWithinTheLimitsAndAnOversizedOneNotAtAll) {
+  engine::testing::HeadlessEngine app;
+  std::vector<RawCloudAdsBanner> many;
+  for (int i = 1; i <= 60; ++i) many.push_back(Raw("B" + std::to_string(i), "home-banner"));
+  Store().SaveBanners(Collection(many));  // a cache written before the limits
+  EXPECT_EQ(Store().GetCachedBanners()->banners.size(), CloudAdsBannerCollection::kMaxBanners);
+
+  CloudAdsBannerCollection huge;
+  huge.banners = {Raw("a", "home-banner")};
+  huge.banners[0].text = std::string(CloudAdsBannerCollection::kMaxCachedBytes, 'x');
+  Store().SaveBanners(huge);
+  app.logs().Clear();
+  const auto cached = Store().GetCachedBanners();
+  EXPECT_TRUE(cached->banners.empty());
+  EXPECT_TRUE(cached->Expired()) << "read as nothing cached, so the next start asks again";
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning), 1);
+}
+
 TEST(CloudBannerRecords, ABackgroundNeedsAnAddress) {
   RawCloudAdsBanner raw = Raw("b", "home-banner");
   EXPECT_FALSE(raw.ToBanner()->HasBackground());

@@ -73,10 +73,12 @@ TEST_F(CloudRecords, TheResponseStoreIsSharedByTheRequestsOfOneMode) {
 }
 
 TEST_F(CloudRecords, AnswersReadTheirDefaultsFromAnEmptyBody) {
+  // Follow-us promises no member: only a body saying false is a refusal.
   auto follow = JsonRecordReader::Read<FollowUsResponse>("{}");
   ASSERT_TRUE(follow);
-  EXPECT_FALSE(follow->success);
+  EXPECT_TRUE(follow->Success());
   EXPECT_FALSE(follow->Subscribed());
+  EXPECT_FALSE(JsonRecordReader::Read<FollowUsResponse>(R"({"success": false})")->Success());
   // The leaderboard function promises only its two members.
   auto board = JsonRecordReader::Read<GetGameModeLeaderboardResponse>(R"({"gameMode": 1, "topPlayers": []})");
   ASSERT_TRUE(board);

@@ -100,18 +100,22 @@ TEST(SupportEmailPanel, AnswersEachInputAndServerBehaviour) {
                         Case{"sup-ok", "OLD@example.com", SubmitEmailUI::kSuccess, 1, false},
                         Case{"sup-html", "zoe@example.com", SubmitEmailUI::kFailed, 1, true},
                         Case{"sup-refuse", "zoe@example.com", SubmitEmailUI::kFailed, 1, true},
-                        Case{"sup-no", "zoe@example.com", SubmitEmailUI::kSuccess, 1, false}}) {
+                        Case{"sup-no", "zoe@example.com", SubmitEmailUI::kFailed, 1, true}}) {
     SCOPED_TRACE(std::string(c.scenario) + " " + c.typed);
     Support s(c.scenario);
     s.Open();
     s.OpenEmail();
-    if (std::string(c.scenario) != "sup-no") EXPECT_EQ(s.email->emailInput->text(), "old@example.com");
+    if (std::string(c.scenario) != "sup-no") {
+      EXPECT_EQ(s.email->emailInput->text(), "old@example.com");
+    }
     s.email->emailInput->set_text(c.typed);
     s.email->OnSubmitEmail();
     ASSERT_TRUE(s.ToastArrives(c.toast));
     EXPECT_EQ(s.Toasts(c.toast), 1);
     ASSERT_EQ(s.Sent("/follow-us").size(), c.sent);
-    if (c.sent) EXPECT_NE(s.Sent("/follow-us")[0]["body"].get<std::string>().find(c.typed), std::string::npos);
+    if (c.sent) {
+      EXPECT_NE(s.Sent("/follow-us")[0]["body"].get<std::string>().find(c.typed), std::string::npos);
+    }
     EXPECT_EQ(s.email->gameObject()->activeSelf(), c.open);
     EXPECT_EQ(s.email->emailInput->text(), c.typed) << "texts stay";
   }

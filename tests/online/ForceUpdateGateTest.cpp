@@ -118,10 +118,10 @@ TEST_P(ForceUpdateTap, ATapOnTheTextOpensTheLinkThenCountsTheClick) {
   app.Tap({at.x + at.width / 2, at.y + at.height / 2});
   app.RunFrames(3);
   EXPECT_EQ(opened.size(), GetParam().opens ? 1u : 0u);
-  if (GetParam().opens) EXPECT_EQ(opened[0], GetParam().url);
+  if (GetParam().opens) { EXPECT_EQ(opened[0], GetParam().url); }
   ASSERT_EQ(analytics->designs.size(), 1u);
   EXPECT_EQ(analytics->designs[0], "BannerAds:Click-FrcUpdt");
-  if (!GetParam().opens) EXPECT_GE(app.logs().Count(engine::LogLevel::Warning), 1);
+  if (!GetParam().opens) { EXPECT_GE(app.logs().Count(engine::LogLevel::Warning), 1); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ForceUpdateTap,

@@ -4,6 +4,7 @@
 // opens it; and the name popup and name button on their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -18,10 +19,12 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/services/Ads.h"
 #include "engine/store/AppPaths.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/services/LocalAdsProvider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "online/leaderboards/LeaderboardButtonController.h"
 #include "online/leaderboards/LeaderboardController.h"
@@ -63,13 +66,15 @@ class Screen {
     if (prepare) prepare(*controller);
     f.app.RunFrame();
   }
-  // The rows now under the list, in order (rows replaced this frame go at its end).
+  // The rows the list shows, in rank order (its spare cells are inactive).
   std::vector<engine::GameObject*> Rows() const {
     std::vector<engine::GameObject*> rows;
     engine::Transform* list = controller->leaderboardContainer.get();
     for (int i = 0; i < list->childCount(); ++i) {
-      rows.push_back(list->GetChild(i)->gameObject());
+      engine::GameObject* row = list->GetChild(i)->gameObject();
+      if (row->activeSelf()) rows.push_back(row);
     }
+    std::ranges::sort(rows, {}, [](engine::GameObject* row) { return std::stoi(row->name().substr(3)); });
     return rows;
   }
   static std::string Text(engine::GameObject* row, const char* child) {
@@ -124,6 +129,7 @@ TEST(LeaderboardScreen, RowsShowRankNameAndScoreWithTheOwnRowGreen) {
 TEST(LeaderboardScreen, AnAnonymousPlayerNamesThemselvesBeforeAnythingIsRequested) {
   Screen s("lb-ok");
   engine::Platform::Get().deviceUniqueIdentifier = "0123456789abcdef0123456789abcdef";  // "Old" of the scenario
+  PlayerDataPrefs::UpdateHighScore(GameMode::StoryMode, "mode-story", 700);
   SceneLoading::Instance()->StartLoading();
   std::vector<std::string> order;
   s.Open();
@@ -142,15 +148,51 @@ TEST(LeaderboardScreen, AnAnonymousPlayerNamesThemselvesBeforeAnythingIsRequeste
   EXPECT_EQ(popup->nameField->text(), "Zo99");
   popup->SaveName();
   EXPECT_EQ(order, (std::vector<std::string>{"close", "event", "changed Zo99"}));
-  ASSERT_TRUE(s.f.RunUntil([&] { return s.Rows().size() == 3; }));
-  s.Settle(0.3);
-  EXPECT_EQ(s.Requests("GET"), 2u) << "the close and the save each load";
-  EXPECT_EQ(s.Requests("POST"), 0u) << "a story total of 0 is never posted";
+  ASSERT_TRUE(s.f.RunUntil([&] { return s.Rows().size() == 3 && s.Requests("POST") == 1; }));
+  s.Settle(0.5);
+  EXPECT_EQ(s.Requests("GET"), 1u) << "the exchange (a close, then the saved name) loads once";
+  EXPECT_EQ(s.Requests("POST"), 1u) << "and its answer posts the story total once";
+  EXPECT_NE(s.f.server().Records().back()["body"].get<std::string>().find("\"score\":700"), std::string::npos);
+  EXPECT_EQ(engine::PreferenceStore::Default().GetInt("LeaderboardStoryMode", 0), 700);
   auto rows = s.Rows();
-  ASSERT_EQ(rows.size(), 3u) << "the later answer's rows only";
+  ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(Screen::Text(rows[1], "Name"), "Zo99");
   EXPECT_EQ(Screen::Text(rows[1], "Score"), "2,500");
   EXPECT_EQ(engine::Find("Canvas/PlayerNameButton/PlayerName")->GetComponent<engine::Text>()->text, "Zo99");
+}
+
+TEST(LeaderboardScreen, NamesShowAsTypedAndOnlyTheRowsInViewAreBuilt) {
+  Screen s("lb-many", GameMode::FreePlay);
+  SetName("Me");
+  const std::string head = R"({"success":true,"gameMode":0,"topPlayers":[)"
+                           R"({"name":"<b>Bold</b>","playerId":"b","score":900},)"
+                           R"({"name":"<size=90>Big</size>","playerId":"g","score":900},)";
+  s.f.server().SetRoute("lb-many", "GET /leaderboard/",
+                        {{"stream", {{"head", head},
+                                     {"item", R"({"name":"Player {n}","playerId":"p{n}","score":500})"},
+                                     {"count", 498},
+                                     {"tail", "]}"}}}});
+  s.Open();
+  ASSERT_TRUE(s.f.RunUntil([&] { return !s.Rows().empty(); }));
+  s.f.app.RunFrame();
+  EXPECT_EQ(s.f.app.logs().Count(engine::LogLevel::Warning, "Leaderboard: kept 100 of 500 entries"), 1);
+  engine::RecyclingListView* list = s.controller->leaderboardList.get();
+  EXPECT_EQ(list->count(), 100);
+  EXPECT_LE(list->cells().size(), 11u) << "cells for the rows in view only";
+  auto rows = s.Rows();
+  ASSERT_GE(rows.size(), 2u);
+  for (const auto& [row, name] : {std::pair{rows[0], "<b>Bold</b>"}, std::pair{rows[1], "<size=90>Big</size>"}}) {
+    EXPECT_EQ(Screen::Text(row, "Name"), name);
+    for (const char* part : {"Name", "Order", "Score"})
+      EXPECT_FALSE(row->transform()->Find(part)->gameObject()->GetComponent<engine::Text>()->supportRichText) << part;
+  }
+  list->ScrollToIndex(99);
+  s.f.app.RunFrame();
+  rows = s.Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back()->name(), "Row100");
+  EXPECT_EQ(Screen::Text(rows.back(), "Name"), "Player 98") << "the first 100 as sent";
+  EXPECT_EQ(Screen::Text(rows.back(), "Order"), "100");
 }
 
 TEST(LeaderboardScreen, WithoutAPopupTheListIsRequestedAtOnce) {

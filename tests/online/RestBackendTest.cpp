@@ -276,8 +276,12 @@ TEST_F(RestBackendTest, BannerAnswers) {
       EXPECT_EQ(static_cast<int>(got->list->size()), c.entries);
       EXPECT_EQ((*got->list)[1].gameId, "g");
     }
-    if (c.behaviour.contains("body") && c.behaviour.value("status", 200) == 200) {
-      EXPECT_TRUE(fixture->log.Contains("Banner + g - a : " + c.behaviour.value("body", "")));
+    if (c.behaviour.value("status", 200) == 200) {
+      const std::string body = c.behaviour.contains("body") ? c.behaviour.value("body", "") : c.behaviour["json"].dump();
+      EXPECT_TRUE(fixture->log.Contains("Banner + g - a : " + std::to_string(body.size()) + " bytes, " +
+                                        std::to_string(std::max(c.entries, 0)) + " banners"))
+          << "the answer's size and count";
+      if (!body.empty()) { EXPECT_FALSE(fixture->log.Contains(body)) << "never the answer itself"; }
     }
     TearDown();
   }

@@ -187,7 +187,8 @@ TEST(BannerWire, EachAnswerEndsAsItsStatusAndBodySay) {
     const char* scenario;
     bool success;
   };
-  for (const Case& k : {Case{"ban-no-date", true}, Case{"ban-404", true}, Case{"ban-500", false}}) {
+  // A list is an answer; an error answer without one (404 "{}") is not.
+  for (const Case& k : {Case{"ban-no-date", true}, Case{"ban-404", false}, Case{"ban-500", false}}) {
     SCOPED_TRACE(k.scenario);
     BackendFixture f(k.scenario);
     const std::string made = CloudAdsBannerCollection().savedDate;

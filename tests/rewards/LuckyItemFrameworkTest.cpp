@@ -44,7 +44,9 @@ TEST_F(LuckyItemFrameworkTest, TheLimitCountsNewAndReusedItemsAndDrawsNothingOnc
     for (int i = 0; i < c.requests; ++i) {
       const std::mt19937 before = RandomUtil::Generator();
       lucky_.manager->GenerateLuckyItem(LuckyItemKind::LuckyStarItemBoost);
-      if (c.max == 0) EXPECT_EQ(RandomUtil::Generator(), before) << "a reached limit draws no number";
+      if (c.max == 0) {
+        EXPECT_EQ(RandomUtil::Generator(), before) << "a reached limit draws no number";
+      }
       // The item leaves play at once, so the next request may reuse it.
       if (!controller->listLuckyItems.empty()) controller->listLuckyItems.back()->End();
     }
@@ -65,9 +67,9 @@ TEST_F(LuckyItemFrameworkTest, AChanceSpawnsForDrawsBelowIt) {
       lucky_.manager->GenerateLuckyItem(LuckyItemKind::LuckyStar);
     }
     EXPECT_EQ(controller->numberItemGenerated, expected) << "chance " << chance;
-    if (chance == 0) EXPECT_EQ(expected, 0);
-    if (chance == 100) EXPECT_EQ(expected, 60);
-    if (chance == 30) EXPECT_GT(expected, 5);
+    if (chance == 0) { EXPECT_EQ(expected, 0); }
+    if (chance == 100) { EXPECT_EQ(expected, 60); }
+    if (chance == 30) { EXPECT_GT(expected, 5); }
     lucky_.manager->luckyItemsController.clear();
   }
 }

@@ -162,7 +162,9 @@ TEST_F(LuckyStarTest, TheSidewaysMoveStopsInTheFirstFrameAtOrPastTheTarget) {
       app_.RunFrame();
       ++frames;
       const float x = star->transform()->position().x;
-      if (star->velocity.x != 0) EXPECT_TRUE(right ? x < star->targetPosX : x >= star->targetPosX);
+      if (star->velocity.x != 0) {
+        EXPECT_TRUE(right ? x < star->targetPosX : x >= star->targetPosX);
+      }
     }
     const float x = star->transform()->position().x;
     EXPECT_TRUE(right ? x >= star->targetPosX : x < star->targetPosX) << "stopped where that frame left it";

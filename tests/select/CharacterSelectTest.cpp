@@ -124,7 +124,7 @@ TEST_P(AdUnlock, AFailedAdToastsASkippedOneDoesNothingAWatchedOneUnlocks) {
     app.RunFrames(30);
     EXPECT_EQ(PlayerDataPrefs::IsCharacterUnlocked("TEST-", "c"), c.unlocks);
     EXPECT_EQ(TextShown("No ads or internet avaiable now! Please try later!"), c.toast);
-    if (c.unlocks) EXPECT_EQ(Store().GetString("TEST-InUseCharacter"), "c");
+    if (c.unlocks) { EXPECT_EQ(Store().GetString("TEST-InUseCharacter"), "c"); }
   }
 }
 INSTANTIATE_TEST_SUITE_P(Outcomes, AdUnlock,

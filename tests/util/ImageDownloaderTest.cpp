@@ -167,6 +167,12 @@ TEST_F(ImageDownloaderTest, SecondDownloadOfTheSameIdReplacesTheFile) {
 
 TEST_F(ImageDownloaderTest, NamesThatLeaveTheDataFolderAreRefused) {
   fake.RoutePrefix("*", "https://cdn.test/");
+  // The data folder's parent is the shared temporary folder, where another
+  // program may own an "x" already: what counts is that nothing here wrote it.
+  const std::filesystem::path outside = app.dataFolder().parent_path() / "x";
+  std::error_code error;
+  const auto outsideBefore = std::filesystem::last_write_time(outside, error);
+  const bool outsideExisted = !error;
   const std::string refused[] = {"../x", "/../x", "a\\b", "", "/", "//etc/x", "C:x", "/c:/x", "a/../../x",
                                  std::string("a\0b", 3)};
   for (const std::string& name : refused) {
@@ -182,7 +188,10 @@ TEST_F(ImageDownloaderTest, NamesThatLeaveTheDataFolderAreRefused) {
   app.RunFrames(3);
   EXPECT_TRUE(fake.requests().empty());
   EXPECT_TRUE(calls.empty());
-  EXPECT_FALSE(std::filesystem::exists(app.dataFolder().parent_path() / "x"));
+  if (outsideExisted)
+    EXPECT_EQ(std::filesystem::last_write_time(outside), outsideBefore);
+  else
+    EXPECT_FALSE(std::filesystem::exists(outside));
 }
 
 TEST_F(ImageDownloaderTest, ADownloadInFlightSurvivesASceneSwitch) {

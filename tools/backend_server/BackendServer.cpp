@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 #include "engine/store/Files.h"
 #include "engine/testing/TestPictures.h"
@@ -74,6 +75,11 @@ bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& r
     return true;
   }
   const int status = behaviour.value("status", 200);
+  if (auto stream = behaviour.find("stream"); stream != behaviour.end() && stream->is_object()) {
+    response.status = status;
+    Stream(*stream, response);
+    return true;
+  }
   if (behaviour.contains("nest")) {
     response.status = status;
     AnswerNested(behaviour, response);
@@ -94,6 +100,44 @@ bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& r
     return true;
   }
   return false;
+}
+
+void BackendServer::Stream(const nlohmann::json& stream, httplib::Response& response) const {
+  struct Generator {
+    std::string head, item, tail;
+    uint64_t count = 0, next = 0;
+    bool started = false;
+  };
+  auto made = std::make_shared<Generator>();
+  made->head = WithServer(stream.value("head", ""));
+  made->item = WithServer(stream.value("item", ""));
+  made->tail = WithServer(stream.value("tail", ""));
+  made->count = stream.value("count", uint64_t{0});
+  // Chunked and made as it is sent: a list of any size without a length
+  // to refuse it by, and never held whole here. A type the server does not
+  // compress: compressing megabytes as they are made takes it seconds.
+  response.set_chunked_content_provider(
+      stream.value("contentType", "application/octet-stream"), [made](size_t, httplib::DataSink& sink) {
+        constexpr size_t kBatch = 64 * 1024;
+        std::string batch;
+        if (!made->started) {
+          batch = made->head;
+          made->started = true;
+        }
+        for (; made->next < made->count && batch.size() < kBatch; ++made->next) {
+          if (made->next > 0) batch += ',';
+          std::string item = made->item;
+          const std::string number = std::to_string(made->next + 1);
+          for (size_t at = item.find("{n}"); at != std::string::npos; at = item.find("{n}", at + number.size()))
+            item.replace(at, 3, number);
+          batch += item;
+        }
+        const bool last = made->next >= made->count;
+        if (last) batch += made->tail;
+        if (!batch.empty() && !sink.write(batch.data(), batch.size())) return false;
+        if (last) sink.done();
+        return true;
+      });
 }
 
 void BackendServer::AnswerNested(const nlohmann::json& behaviour, httplib::Response& response) const {

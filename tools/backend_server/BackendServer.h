@@ -49,7 +49,12 @@
 //               "body": "<html>", "json": {...}, "empty": true, "drop": true}}}
 // A route entry answers in place of the lists: after "delaySeconds", "drop"
 // closes the connection part-way through a declared body, otherwise
-// "status" (default 200) with "json", "body" or, with "empty", nothing.
+// "status" (default 200) with "stream", "json", "body" or, with "empty",
+// nothing. A "stream" {"head", "item", "count", "tail"} sends head, `count`
+// copies of item joined by "," (each "{n}" in it the copy's number from 1)
+// and tail, chunked without a length, uncompressed ("contentType" default
+// "application/octet-stream") and made as it is sent: answers of any size (a
+// board of 23,000 players, a list of 200 MiB) from a few lines.
 // "nest": {"key": K, "depth": D} adds to the "json" object (default {}) the
 // member K holding D arrays one inside the other, written as text (a tree
 // that deep would be too deep to write).
@@ -106,6 +111,7 @@ class BackendServer {
   void ServeCallback(const httplib::Request& request, httplib::Response& response);
   // A route entry's answer; false when it leaves the answer to the route.
   bool Behave(const nlohmann::json& behaviour, httplib::Response& response);
+  void Stream(const nlohmann::json& stream, httplib::Response& response) const;
   // The "nest" answer of a route entry.
   void AnswerNested(const nlohmann::json& behaviour, httplib::Response& response) const;
   // The picture of an "/images/..." route, made once per size.

@@ -86,7 +86,6 @@ void CloudAdsBannerController::OnGetBannersFailed() {
 
 void CloudAdsBannerController::OnGotBannersSuccessfully(const CloudAdsBannerCollection& collection) {
   if (isDestroyed) return;
-  DebugLog::Log(GameExtensions::ToJson(collection));
   auto fullScreen = AsBannerList(collection.GetBanner<FullScreenBanner>());
   auto home = AsBannerList(collection.GetBanner<HomeCloudBanner>());
   auto support = AsBannerList(collection.GetBanner<SupportCloudBanner>());

@@ -9,8 +9,10 @@
 // service. A fresh one is shown and then cached (also when this controller
 // was destroyed meanwhile), with an empty savedDate replaced by the local
 // time now, so that it expires as any other. A failed fetch (no answer, an
-// unreadable body, the time limit) logs "Could not get banner" (warning),
-// shows nothing and leaves the cache as it was: the next load asks again.
+// unreadable body, the time limit, a server error, an error answer without
+// a list, an answer over the size limit: AdsBannerService) logs "Could not
+// get banner" (warning), shows nothing and leaves the cache as it was: the
+// next load asks again.
 //
 // Showing: each kind's banners (unclicked first) go to their item, when
 // there are any: full-screen, home, support, then force-update (which

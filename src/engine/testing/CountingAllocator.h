@@ -28,11 +28,16 @@ inline void* AllocateAligned(std::size_t size, std::align_val_t align) {
   const auto a = static_cast<std::size_t>(align);
   return std::aligned_alloc(a, (size + a - 1) / a * a);
 }
+// Every operator new here allocates with malloc, so free is the matching
+// release; the compiler cannot see that once both are inlined into a caller.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 inline void Free(void* p) {
   if (!p) return;
   g_freeCount.fetch_add(1, std::memory_order_relaxed);
   std::free(p);
 }
+#pragma GCC diagnostic pop
 }  // namespace counting_detail
 
 }  // namespace engine::testing

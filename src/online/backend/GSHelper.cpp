@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "online/AnswerReader.h"
 #include "online/backend/GSRestAPI.h"
 #include "util/ImageDownloader.h"
 #include "util/SafeFileId.h"
@@ -28,6 +29,66 @@ GSRestAPI* Endpoint() {
 
 std::string Dump(const nlohmann::ordered_json& body) {
   return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<BannerDataList> ReadBanners(std::string_view answer) {
+  if (IsNoData(answer) || answer == "{}") return std::nullopt;
+  return BannerDataList::Read(answer, "REST banners");
+}
+
+// The answers are read off the frame (AnswerReader): a large one would hold it.
+
+engine::Routine AnswerBanners(std::string answer, std::string gameId, std::string adsId,
+                              std::shared_ptr<GSHelper::BannerCallback> done) {
+  const size_t bytes = answer.size();
+  auto read = std::make_shared<std::optional<std::optional<BannerDataList>>>();
+  co_await AnswerReader::Read<std::optional<BannerDataList>>(std::move(answer), &ReadBanners, read);
+  std::optional<BannerDataList> list = std::move(**read);
+  // The answer's size and count, never the answer: it may be large.
+  const size_t count = list && list->list ? list->list->size() : 0;
+  engine::Log::Info("Banner + " + gameId + " - " + adsId + " : " + std::to_string(bytes) + " bytes, " +
+                    std::to_string(count) + " banners");
+  if (*done) (*done)(std::move(list));
+}
+
+engine::Routine AnswerCatalogue(std::string answer, std::shared_ptr<GSHelper::BoolCallback> done) {
+  if (IsNoData(answer)) {
+    if (*done) (*done)(false);
+    co_return;
+  }
+  auto read = std::make_shared<std::optional<GSHelper::Catalogue>>();
+  co_await AnswerReader::Read<GSHelper::Catalogue>(std::move(answer), &GSHelper::ReadCatalogue, read);
+  const GSHelper::Catalogue& catalogue = **read;
+  // Stored before answering, so a caller told "true" finds the songs.
+  if (!catalogue.parsed) {
+    engine::Log::Error("ALL SONG DATA DOWNLOAD: " + catalogue.error);
+    if (*done) (*done)(false);
+    co_return;
+  }
+  if (catalogue.isObject) {
+    engine::Log::Info("ALL SONG DATA DOWNLOAD new song count  : " + std::to_string(catalogue.songCount) +
+                      " new version " + std::to_string(catalogue.newVersion));
+    for (const auto& [songId, entry] : catalogue.songs) GameStatic::setSongInfo(songId, entry);
+  }
+  if (*done) (*done)(true);
+}
+
+engine::Routine AnswerSongData(std::string answer, std::string songId, std::shared_ptr<GSHelper::BoolCallback> done) {
+  bool stored = false;
+  if (!IsNoData(answer)) {
+    // Why the answer is no JSON to keep; empty when it is.
+    auto why = std::make_shared<std::optional<std::string>>();
+    co_await AnswerReader::Read<std::string>(answer, [](std::string_view text) {
+      engine::JsonResult parsed = engine::ParseAnswer(text);
+      return parsed ? std::string() : parsed.tooDeep ? parsed.error : std::string("the answer is not JSON");
+    }, why);
+    if ((*why)->empty()) {
+      stored = ImageDownloader::writeText(songId + ".json", answer);
+    } else {
+      engine::Log::Error("Song data " + songId + ": " + **why);
+    }
+  }
+  if (*done) (*done)(stored);
 }
 
 }  // namespace
@@ -73,13 +134,11 @@ void GSHelper::RQGetAdsData(std::string gameId, std::string adsId, BannerCallbac
   }
   endpoint->isUseBackupServer = GameConstants::ISUSEBSER > 0;
   auto shared = std::make_shared<BannerCallback>(std::move(callback));
+  engine::Ref<GSHelper> self(this);
   endpoint->GetRequest(
       Dump(body),
-      [gameId, adsId, shared](const std::string& answer) {
-        engine::Log::Info("Banner + " + gameId + " - " + adsId + " : " + answer);
-        std::optional<BannerDataList> list;
-        if (!IsNoData(answer) && answer != "{}") list = BannerDataList::Read(answer, "REST banners");
-        if (*shared) (*shared)(std::move(list));
+      [self, gameId, adsId, shared](const std::string& answer) {
+        if (GSHelper* helper = self.get()) helper->StartCoroutine(AnswerBanners(answer, gameId, adsId, shared));
       },
       [shared] {
         if (*shared) (*shared)(std::nullopt);
@@ -100,29 +159,14 @@ void GSHelper::RQGetAllSongData(int version, int id, BoolCallback callback) {
     return;
   }
   auto shared = std::make_shared<BoolCallback>(std::move(callback));
+  engine::Ref<GSHelper> self(this);
   endpoint->GetRequest(
       text,
-      [text, shared](const std::string& answer) {
+      [self, text, shared](const std::string& answer) {
         engine::Log::Info("ALL SONG DATA DOWNLOAD parrams : " + text);
-        engine::Log::Info("ALL SONG DATA DOWNLOAD respons : " + answer);
-        const BoolCallback& done = *shared;
-        if (IsNoData(answer)) {
-          if (done) done(false);
-          return;
-        }
-        // Read before answering, so a caller told "true" finds the songs stored.
-        Catalogue catalogue = ReadCatalogue(answer);
-        if (!catalogue.parsed) {
-          engine::Log::Error("ALL SONG DATA DOWNLOAD: " + catalogue.error);
-          if (done) done(false);
-          return;
-        }
-        if (catalogue.isObject) {
-          engine::Log::Info("ALL SONG DATA DOWNLOAD new song count  : " + std::to_string(catalogue.songCount) +
-                            " new version " + std::to_string(catalogue.newVersion));
-          for (const auto& [songId, entry] : catalogue.songs) GameStatic::setSongInfo(songId, entry);
-        }
-        if (done) done(true);
+        // Its size here and its song count once read, never the answer itself.
+        engine::Log::Info("ALL SONG DATA DOWNLOAD respons : " + std::to_string(answer.size()) + " bytes");
+        if (GSHelper* helper = self.get()) helper->StartCoroutine(AnswerCatalogue(answer, shared));
       },
       [shared] {
         if (*shared) (*shared)(false);
@@ -147,19 +191,11 @@ void GSHelper::RQGetSongData(std::string songId, BoolCallback callback) {
     return;
   }
   auto shared = std::make_shared<BoolCallback>(std::move(callback));
+  engine::Ref<GSHelper> self(this);
   endpoint->GetRequest(
       Dump(body),
-      [songId, shared](const std::string& answer) {
-        bool stored = false;
-        if (!IsNoData(answer)) {
-          engine::JsonResult parsed = engine::ParseAnswer(answer);
-          if (parsed) {
-            stored = ImageDownloader::writeText(songId + ".json", answer);
-          } else {
-            engine::Log::Error("Song data " + songId + ": " + (parsed.tooDeep ? parsed.error : "the answer is not JSON"));
-          }
-        }
-        if (*shared) (*shared)(stored);
+      [self, songId, shared](const std::string& answer) {
+        if (GSHelper* helper = self.get()) helper->StartCoroutine(AnswerSongData(answer, songId, shared));
       },
       [shared] {
         if (*shared) (*shared)(false);

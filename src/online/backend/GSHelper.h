@@ -7,11 +7,13 @@
 // - RQGetAdsData(gameId, adsId, callback): body {"get_banner_ads": true,
 //   "gameId", "adsId"}; backup object "ads_master.json" (the endpoint's
 //   isUseBackupServer is set from ISUSEBSER > 0 just before). Logs
-//   "Banner + <gameId> - <adsId> : <answer>"; an answer that is "", "{}",
+//   "Banner + <gameId> - <adsId> : <n> bytes, <m> banners" (the answer is
+//   never logged whole); an answer that is "", "{}",
 //   contains "No have function" or is not a JSON object gives none, as does
 //   a failure; otherwise the BannerDataList.
 // - RQGetAllSongData(version, id, callback): body {"get_all_song_data": true,
-//   "version", "id"}. The answer is read before anything is stored or
+//   "version", "id"}; logs the answer's size and song count, never the
+//   answer. The answer is read before anything is stored or
 //   answered: "" or "No have function" answers false, text that is not JSON
 //   false with one error line; a JSON object stores each "list_songs" entry
 //   that is an object under its "song_id" (GameStatic::setSongInfo, a later
@@ -23,8 +25,10 @@
 //   atomically as data folder + "/" + id + ".json" and answers true; a
 //   failure, other text or a failed write answers false and leaves an older
 //   file whole.
-// Failures from the endpoint (connection errors and non-2xx statuses) give
-// none / false. Callbacks run at most once, on the main thread.
+// Failures from the endpoint (connection errors, non-2xx statuses, answers
+// over the answer limit) give none / false. Answers are read off the frame
+// (AnswerReader), so a large one answers a frame or more after it arrived.
+// Callbacks run at most once, on the main thread.
 #include <functional>
 #include <optional>
 #include <string>

@@ -16,6 +16,7 @@ GSRestAPI::GSRestAPI() {
   scheme = defaults.scheme;
   domain = defaults.domain;
   timeoutSeconds = defaults.timeoutSeconds;
+  maxAnswerBytes = defaults.maxAnswerBytes;
 }
 
 void GSRestAPI::Awake() {
@@ -35,6 +36,7 @@ void GSRestAPI::GetRequest(std::string json, RestCall::Success onSuccess, RestCa
   settings.backupServerUrl = backupServerUrl;
   settings.useBackupServer = isUseBackupServer;
   settings.timeoutSeconds = timeoutSeconds;
+  settings.maxAnswerBytes = maxAnswerBytes;
   StartCoroutine(RestCall::Run(std::move(settings), std::move(json), std::move(onSuccess), std::move(onFail),
                                std::move(backupObject)));
 }

@@ -10,6 +10,7 @@
 //
 // Instance: the live endpoint; a later one replaces an earlier one. Created
 // endpoints survive scene changes.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -31,10 +32,11 @@ class GSRestAPI : public engine::Component {
   std::string credential_secret;
   std::string backupServerUrl;
   bool isUseBackupServer = false;
-  // The address parts and time limit the deployment gives every call.
+  // The address parts, time limit and answer limit the deployment gives every call.
   std::string scheme;
   std::string domain;
   double timeoutSeconds = 30;
+  uint64_t maxAnswerBytes = uint64_t{1} << 20;
 
   void GetRequest(std::string json, RestCall::Success onSuccess, RestCall::Fail onFail, std::string backupObject);
 

@@ -6,6 +6,7 @@
 #include "app/DeploymentSettings.h"
 #include "engine/log/Log.h"
 #include "engine/net/WebRequest.h"
+#include "online/IWebRequestClient.h"
 
 std::string RestCall::CallbackUrl(const Settings& settings) {
   return settings.scheme + "://" + settings.apiKey + "." + std::string(RestServerStageName(settings.stage)) + "." +
@@ -23,6 +24,7 @@ RestCall::Settings RestCall::DeploymentDefaults() {
   settings.credentialSecret = deployment.Get("REST_CREDENTIAL_SECRET");
   settings.backupServerUrl = deployment.Get("BACKUP_SERVER_URL");
   settings.timeoutSeconds = deployment.BackendTimeoutSeconds();
+  settings.maxAnswerBytes = deployment.BackendMaxAnswerBytes();
   return settings;
 }
 
@@ -37,8 +39,14 @@ engine::Routine RestCall::Run(Settings settings, std::string json, Success onSuc
   }
   request->SetLogLabel(kLogLabel);
   request->SetTimeoutSeconds(settings.timeoutSeconds);
+  request->SetMaxBodyBytes(settings.maxAnswerBytes);
   co_await request;
 
+  if (request->isTooLarge()) {
+    engine::Log::Warning(std::string(kLogLabel) + ": " + IWebRequestClient::kAnswerTooLarge);
+    if (onFail) onFail();
+    co_return;
+  }
   std::string reason;
   if (request->isConnectionError()) {
     reason = request->error();

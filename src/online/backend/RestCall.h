@@ -8,16 +8,18 @@
 // "/" + credential + "/" + secret. With the backup switch on and a backup
 // object named, it GETs backupServerUrl + "/" + object instead, with the same
 // body and header. The whole request is limited to the deployment's
-// BACKEND_TIMEOUT_SECONDS.
+// BACKEND_TIMEOUT_SECONDS, and its answer to BACKEND_MAX_ANSWER_BYTES.
 //
 // Outcome: a status in 200..299 hands the body to onSuccess; a connection
 // error (refused, dropped, timed out) or any other status writes the warning
 // "Error While Sending: " + the reason ("HTTP error <code>" for a status) and
-// calls onFail. Exactly one of them runs, when set.
+// calls onFail; so does an answer over the limit, after the one warning
+// "REST backend: answer too large". Exactly one of them runs, when set.
 //
 // The address carries the key, credential and secret, so it is never
 // written: the request is labelled "REST backend" for the engine's log lines
 // and error texts.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +40,7 @@ class RestCall {
     std::string backupServerUrl;
     bool useBackupServer = false;
     double timeoutSeconds = 30;
+    uint64_t maxAnswerBytes = uint64_t{1} << 20;
   };
   using Success = std::function<void(const std::string&)>;
   using Fail = std::function<void()>;

@@ -1,17 +1,16 @@
 #include "online/leaderboards/LeaderboardController.h"
 
 #include <string>
+#include <utility>
 
 #include "app/SceneLoading.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
 #include "engine/core/World.h"
 #include "online/GameModeLeaderboardRegistry.h"
 #include "online/leaderboards/LeaderboardItemController.h"
 #include "save/IProfileStore.h"
 #include "save/PlayerDataPrefs.h"
 #include "save/StoreRegistry.h"
-#include "util/GameExtensions.h"
 
 namespace {
 
@@ -35,6 +34,7 @@ void LeaderboardController::RemapReferences(const engine::CloneMap& map) {
   SceneController::RemapReferences(map);
   map.Remap(background);
   map.Remap(leaderboardPlayerPrefab);
+  map.Remap(leaderboardList);
   map.Remap(leaderboardContainer);
   map.Remap(somethingWentWrong);
   map.Remap(playerNamePopup);
@@ -54,12 +54,21 @@ void LeaderboardController::Start() {
     if (LeaderboardController* controller = self.get()) controller->OnPlayerNameChanged(name);
   };
   popup->onClose = [self] {
-    if (LeaderboardController* controller = self.get()) controller->RequestLeaderboard();
+    if (LeaderboardController* controller = self.get()) controller->OnPopupClosed();
   };
   popup->Show();
 }
 
-void LeaderboardController::OnPlayerNameChanged(const std::string&) { RequestLeaderboard(); }
+void LeaderboardController::OnPopupClosed() {
+  closeRequested_ = true;
+  RequestLeaderboard();
+}
+
+void LeaderboardController::OnPlayerNameChanged(const std::string&) {
+  // A save reports its name right after the close that already asked.
+  if (std::exchange(closeRequested_, false)) return;
+  RequestLeaderboard();
+}
 
 void LeaderboardController::RequestLeaderboard() {
   engine::Ref<LeaderboardController> self(this);
@@ -74,13 +83,16 @@ void LeaderboardController::RequestLeaderboard() {
 
 void LeaderboardController::OnPlayersLoaded(const std::vector<LeaderboardPlayer>& players) {
   EndOverlay();
-  if (engine::Transform* container = leaderboardContainer.get()) {
-    for (int i = 0; i < container->childCount(); ++i) {
-      engine::GameObject* row = container->GetChild(i)->gameObject();
-      if (row->GetComponent<LeaderboardItemController>()) engine::Destroy(row);
-    }
+  shown_ = players;
+  if (engine::RecyclingListView* list = leaderboardList.get()) {
+    engine::Ref<LeaderboardController> self(this);
+    list->dataSource = [self](engine::GameObject* row, int index) {
+      LeaderboardController* controller = self.get();
+      if (!controller || !row || index < 0 || index >= static_cast<int>(controller->shown_.size())) return;
+      controller->BindToUI(*row, controller->shown_[index], index + 1);
+    };
+    list->ReloadData(static_cast<int>(shown_.size()));
   }
-  for (size_t i = 0; i < players.size(); ++i) BindToUI(players[i], static_cast<int>(i) + 1);
   if (gameMode != GameMode::StoryMode) return;
   engine::Ref<LeaderboardController> self(this);
   GameModeLeaderboardRegistry::GetGameModeLeaderboard(gameMode)->PostScore(
@@ -91,15 +103,9 @@ void LeaderboardController::OnPlayersLoaded(const std::vector<LeaderboardPlayer>
       nullptr);
 }
 
-void LeaderboardController::BindToUI(const LeaderboardPlayer& player, int rank) {
-  engine::GameObject* prefab = leaderboardPlayerPrefab.get();
-  engine::Transform* container = leaderboardContainer.get();
-  if (!prefab || !container) return;
-  engine::GameObject* row = engine::Instantiate(*prefab);
-  row->set_name(std::string(kRowPrefix) + std::to_string(rank));
-  row->SetActive(true);
-  if (auto* item = row->GetComponent<LeaderboardItemController>()) item->Show(player, rank);
-  GameExtensions::SetParentAndResetScale(row->transform(), container);
+void LeaderboardController::BindToUI(engine::GameObject& row, const LeaderboardPlayer& player, int rank) {
+  row.set_name(std::string(kRowPrefix) + std::to_string(rank));
+  if (auto* item = row.GetComponent<LeaderboardItemController>()) item->Show(player, rank);
 }
 
 void LeaderboardController::OnLoadFailed() {

@@ -4,9 +4,20 @@
 
 #include "util/TextUtil.h"
 
+namespace {
+
+// Names come from any poster: their tags are shown as typed, never applied.
+void SetPlainText(const engine::Ref<engine::Text>& label, std::string text) {
+  if (!label) return;
+  label->supportRichText = false;
+  label->text = std::move(text);
+}
+
+}  // namespace
+
 void LeaderboardItemController::Show(const LeaderboardPlayer& player, int rank) {
-  if (txtOrder) txtOrder->text = std::to_string(rank);
-  if (txtPlayerName) txtPlayerName->text = player.Name();
+  SetPlainText(txtOrder, std::to_string(rank));
+  SetPlainText(txtPlayerName, player.Name());
   if (background) background->color = player.IsMainPlayer() ? kOwnRow : kOtherRow;
-  if (textPlayerScore) textPlayerScore->text = TextUtil::FormatScore(player.Score());
+  SetPlainText(textPlayerScore, TextUtil::FormatScore(player.Score()));
 }

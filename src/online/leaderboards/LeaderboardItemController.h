@@ -2,7 +2,8 @@
 // LeaderboardItemController: one row of the leaderboard screen: the rank,
 // the player's name (for this device's entry, the name stored now), the
 // score with group separators, and a green background on this device's row
-// (white on the others).
+// (white on the others). All three are plain text: a name's tags show as
+// typed, never styling or sizing the row.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
@@ -47,16 +48,25 @@ GameObject* BuildRowTemplate(Transform* root) {
   auto* item = row->AddComponent<LeaderboardItemController>();
   item->background = PanelParts::NewPicture("Background", row->transform(), kRowSize, {}, LeaderboardItemController::kOtherRow);
   item->txtOrder = RowCaption("Order", row->transform(), 60, -200, engine::TextAnchor::MiddleCenter);
-  item->txtPlayerName = RowCaption("Name", row->transform(), 240, -40, engine::TextAnchor::MiddleLeft);
+  // A name of the field's 20 characters, or a longer one from the board,
+  // draws smaller rather than losing its end.
+  item->txtPlayerName =
+      PanelParts::ShrinkToFit(RowCaption("Name", row->transform(), 240, -40, engine::TextAnchor::MiddleLeft), 14);
   item->textPlayerScore = RowCaption("Score", row->transform(), 140, 160, engine::TextAnchor::MiddleRight);
   row->SetActive(false);
   return row;
 }
 
-Transform* BuildList(Transform* root) {
+// The list: rows 64 high and 8 apart from 10 below its top, only those in
+// view built (a board holds up to 100).
+engine::RecyclingListView* BuildList(Transform* root) {
   engine::Image* view = PanelParts::NewPicture("List", root, {500, 640}, {0, -20}, Color{0, 0, 0, 0.25f});
   view->raycastTarget = true;
-  return PanelParts::MakeVerticalList(*view, 8)->content.get();
+  engine::RecyclingListView* list = PanelParts::MakeRecyclingList(*view->gameObject());
+  list->cellSize = kRowSize.y;
+  list->spacing = 8;
+  list->paddingStart = list->paddingEnd = 10;
+  return list;
 }
 
 SomethingWentWrong* BuildWarning(Transform* root) {
@@ -115,8 +125,10 @@ void LeaderboardScene::Build() {
   engine::Button* back = engine::NewButton("Back", root, {110, 64}, {-200, 410}, kButtonColour, "Back", 26);
   back->onClick.AddPersistentListener("LeaderboardController.OnBackButtonClicked", controller,
                                       &LeaderboardController::OnBackButtonClicked);
-  controller->leaderboardContainer = BuildList(root);
-  controller->leaderboardPlayerPrefab = BuildRowTemplate(root);
+  engine::RecyclingListView* list = BuildList(root);
+  controller->leaderboardList = list;
+  controller->leaderboardContainer = list->scrollRect->content->transform();
+  controller->leaderboardPlayerPrefab = list->cellTemplate = BuildRowTemplate(root);
   controller->somethingWentWrong = BuildWarning(root);
   PlayerNamePopup* popup = BuildNamePopup(root);
   controller->playerNamePopup = popup;

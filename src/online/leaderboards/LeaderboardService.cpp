@@ -18,6 +18,7 @@ void LeaderboardService::GetGameModeLeaderboard(const GetGameModeLeaderboardRequ
 void LeaderboardService::PostGameModeScore(const PostGameModeScoreRequest& request,
                                            std::function<void(const PostGameModeScoreResponse&)> onSuccess,
                                            std::function<void()> onFailed) {
+  // The board stores a posted score as posted; a server error must not be.
   SendRequest<PostGameModeScoreResponse>(webRequestClient().Post(BaseUrl() + "/player", request, Headers()),
-                                         std::move(onSuccess), std::move(onFailed));
+                                         std::move(onSuccess), std::move(onFailed), AnswerRule::ServerErrorFails);
 }

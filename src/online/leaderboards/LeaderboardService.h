@@ -6,7 +6,8 @@
 //
 // Both carry the one header "cloudToken" = CloudToken(), made fresh for each
 // request; the token travels nowhere else. Answers go through ServiceBase
-// unchanged: the service neither caches nor sorts.
+// unchanged (the post with AnswerRule::ServerErrorFails: a 5xx answer to it
+// is a failed post, whatever its body); the service neither caches nor sorts.
 //
 // BaseUrl() is the deployment's CLOUD_FUNCTIONS_URL + "/leaderboard" and
 // CloudToken() its CLOUD_TOKEN (DeploymentSettings): hosts and tokens are
@@ -18,7 +19,7 @@
 
 class LeaderboardService : public ServiceBase, public ILeaderboardClient {
  public:
-  explicit LeaderboardService(engine::Component* host) : ServiceBase(host) {}
+  explicit LeaderboardService(engine::Component* host) : ServiceBase(host, "Leaderboard") {}
 
   static std::string BaseUrl();
   static std::string CloudToken();

@@ -2,9 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "online/ApplicationClient.h"
 #include "online/leaderboards/ILeaderboardClient.h"
+
+namespace {
+
+// The first kFullBoard entries as sent: the board is a top list of that
+// size, and a longer answer must not cost a row each.
+std::vector<LeaderboardPlayer> FirstEntries(const std::vector<LeaderboardPlayer>& sent) {
+  if (sent.size() <= ModeLeaderboard::kFullBoard) return sent;
+  engine::Log::Warning("Leaderboard: kept " + std::to_string(ModeLeaderboard::kFullBoard) + " of " +
+                       std::to_string(sent.size()) + " entries");
+  return {sent.begin(), sent.begin() + ModeLeaderboard::kFullBoard};
+}
+
+}  // namespace
 
 std::vector<LeaderboardPlayer> ModeLeaderboard::Players() const {
   std::vector<LeaderboardPlayer> sorted = players_;
@@ -50,7 +64,7 @@ void ModeLeaderboard::OnLoadAnswered(const GetGameModeLeaderboardResponse& respo
     if (onFailed) onFailed();
     return;
   }
-  players_ = response.TopPlayers();
+  players_ = FirstEntries(response.TopPlayers());
   if (onSuccess) onSuccess(Players());
 }
 
@@ -60,7 +74,7 @@ void ModeLeaderboard::OnPostAnswered(const PostGameModeScoreResponse& response, 
     if (onFailed) onFailed();
     return;
   }
-  players_ = response.TopPlayers();
+  players_ = FirstEntries(response.TopPlayers());
   // Two posts may be answered out of order: the best only ever rises.
   engine::PreferenceStore& store = engine::PreferenceStore::Default();
   const std::string key = GetPostedScoreKey();

@@ -4,7 +4,9 @@
 //
 // It holds the list last received, empty at first; only an answered load or
 // post replaces it (an answer marked `success` false, or without
-// "topPlayers", is a failure and changes nothing). Once it holds players,
+// "topPlayers", is a failure and changes nothing). It keeps the first
+// kFullBoard entries of an answer, as sent, with one warning "Leaderboard:
+// kept 100 of N entries" when there were more. Once it holds players,
 // LoadLeaderboard answers from them at once and sends nothing.
 //
 // PostScore sends a score only when it beats the best this device has posted

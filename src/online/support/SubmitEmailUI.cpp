@@ -31,7 +31,8 @@ void SubmitEmailUI::OnSubmitEmail() {
   engine::Ref<SubmitEmailUI> self(this);
   ApplicationClient::Instance->SupporterClient().FollowUs(
       request,
-      [self](const FollowUsResponse&) {
+      [self](const FollowUsResponse& response) {
+        if (!response.Success()) return Toast(kFailed);
         Toast(kSuccess);
         if (SubmitEmailUI* panel = self.get()) panel->Hide();
       },

@@ -6,8 +6,9 @@
 // puts its e-mail into emailInput (an empty one empties the field).
 // OnSubmitEmail: an address TextUtil::IsValidEmail refuses, or one equal
 // (case counted) to the kept information's, only toasts; otherwise it is
-// sent, "Success!" then Hide on any answer, "Submit failed, please try
-// again!" on a failure, with the panel left open and its text kept. While
+// sent, "Success!" then Hide on an answer whose `success` is not false,
+// "Submit failed, please try again!" on a refusal or a failure, with the
+// panel left open and its text kept. While
 // cloud calls are off nothing could answer, so the failure toast comes at
 // once and nothing is sent. Hide only deactivates the panel.
 #include <optional>

@@ -120,7 +120,7 @@ TEST_F(RemoteConfigSourceTest, AnswersOverTheLimitsAreRefusedWithOneLine) {
 
 TEST_F(RemoteConfigSourceTest, OnlyHttpUrlsAreFetched) {
   WriteConfig(R"({"a": 1})");
-  for (const std::string url : {"file://" + path_.string(), std::string("ftp://files.test/config.json"),
+  for (const std::string& url : {"file://" + path_.string(), std::string("ftp://files.test/config.json"),
                                 std::string("javascript:alert(1)")}) {
     SCOPED_TRACE(url);
     auto source = RemoteConfigSource::FromUrl(url);
