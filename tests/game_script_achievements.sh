@@ -41,15 +41,24 @@ case "$which" in
     [ "$scenes" = "Game GameResult " ] || fail "scenes: $scenes"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
     grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
-    # Three notifications, one under the other, at the top of the screen;
-    # only the second (the hidden achievement over song1's cast) has a second
-    # icon.
-    shows achievement-notification.png "the first notification" 40 25 500 111 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the second notification" 40 129 420 215 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the third notification" 40 233 500 319 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "no second icon on the first" 430 38 490 98 0.2 0.45 0.3 0.9
-    shows achievement-notification.png "a second icon on the second" 430 142 490 202 0.2 0.45 0.3 0 0.5
-    shows achievement-notification.png "no second icon on the third" 430 246 490 306 0.2 0.45 0.3 0.9
+    # The notifications, two a row, between the result's lines and its
+    # buttons (cells of 236 x 76 from (30, 400) and (274, 400)); only the
+    # second (the hidden achievement over song1's cast) has a second icon,
+    # in its top right corner.
+    shows achievement-notification.png "the first notification" 40 410 256 466 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the second notification" 284 410 500 466 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the third notification" 40 494 256 550 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "no second icon on the first" 236 405 258 427 0.2 0.45 0.3 0.9
+    shows achievement-notification.png "a second icon on the second" 480 405 502 427 0.2 0.45 0.3 0 0.5
+    shows achievement-notification.png "no second icon on the third" 236 489 258 511 0.2 0.45 0.3 0.9
+    # "VICTORY" (its yellow, #FBEF73) reads whole at every moment of the
+    # reveal: with the notifications up, with the reward popup over them,
+    # and after they shrank.
+    for at in 0.5 4.5 6.5; do
+      shows "result-$at.png" "the caption at $at s" 165 95 374 144 0.984 0.937 0.451 0.12
+    done
+    # The reward popup lies low, under the result's buttons.
+    shows result-4.5.png "the reward popup's panel" 30 856 510 870 0.2 0.16 0.3 0.9
     [ "$(value AchievementStorage_Collected_first_win)" = 1 ] || fail "first_win is not collected"
     [ "$(value AchievementStorage_Collected_hidden_song_one)" = 1 ] || fail "hidden_song_one is not collected"
     [ "$(value AchievementStorage_Collected_clear_song1_normal)" = 1 ] || fail "clear_song1_normal is not collected"

@@ -92,8 +92,12 @@ download-fail)
   expect_analytics "DownloadSongFail:song2"
   grep -qx "challenge: c2 achievement a2 mode FreePlay got-over 0 by-ads 0" "$out/stdout" || fail "no challenge line"
   expect_pictures challenge-download-fail.png
+  # The popup's no-network picture (its red bar) above the message.
+  expect_shows challenge-download-fail.png "the no-network picture" 230 310 310 390 0.9 0.15 0.15 0.05
   expect_shows challenge-download-fail.png "the failure's message" 40 375 500 505 1 1 1 0.04
-  expect_shows challenge-download-fail.png "its buttons" 15 600 265 660 0.251 0.2 0.4 0.6
+  # Its two buttons side by side in the middle, none at the left.
+  expect_shows challenge-download-fail.png "its buttons" 146 635 394 685 0.251 0.2 0.4 0.6
+  expect_shows challenge-download-fail.png "no button at the left" 15 600 140 700 0.251 0.2 0.4 0 0
   ;;
 win)
   script_run 90 challenge-win.txt
@@ -152,6 +156,10 @@ broken)
   grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 1 result CHALLENGE_BROKEN coins 0" \
     "$out/stdout" || fail "no closing challenge line of the break"
   expect_pictures challenge-broken.png challenge-broken-map.png
+  # The first row (on the card at 189..351 x 168..246) shows its ad mark
+  # (orange) at its right end, clear of its title.
+  expect_shows challenge-broken-map.png "the first row's ad mark" 334 195 348 209 1 0.6 0.1 0.8
+  expect_shows challenge-broken-map.png "the first row's title clear of its mark" 226 192 332 244 1 0.6 0.1 0 0
   expect_shows challenge-broken.png "CHALLENGE BROKEN" 60 100 480 140 1 0 0 0.1
   expect_shows challenge-broken.png "the ad to get over" 165 572 375 628 0.2 0.2 0.27 0.7
   expect_shows challenge-broken-map.png "the got-over challenge's icon" 196 199 232 237 0.95 0.55 0.3 0.25

@@ -20,6 +20,11 @@ grep -Eq "^selection: mode FreePlay song song1 difficulty hard swap 1 player1 1(
 expect_analytics "INavigationMenu:click:FreePlay" "SwapCharacter:Unlock:song1" "FreePlay:PlaySong:song1" \
                  "FreePlay_song_index_1"
 expect_pictures home.png modeselect.png songlist.png game.png
+# The first row's disc (pixels 50..140 x 310..400 of the 540x960 frame): a
+# black record round a pink label, the row's colour in its corners.
+expect_shows songlist.png "the disc's record" 50 310 140 400 0.08 0.08 0.1 0.3
+expect_shows songlist.png "the disc's label" 88 345 102 365 0.92 0.4 0.65 0.5
+expect_shows songlist.png "the row round the disc" 52 312 60 320 0.16 0.24 0.4 0.9
 # What the pictures show: home's play button and the login popup's Close;
 # mode select's difficulty stepped up to HARD; song1's row with character 2
 # framed and character 1 not; song1's stage behind the lanes.

@@ -26,6 +26,14 @@ expect_stored "SongOption-FreePlay-song1=1" "ads_song_FreePlay_song1=1"
 expect_analytics "FreePlay:WatchAds:song1" "FreePlay:PlaySong:song1"
 
 expect_pictures tabs-all.png tabs-new.png tabs-week.png song-option.png
+# The song-option popup over the whole list (pixels of the 540x960 frame):
+# its first character's face whole where the shortcut row runs (y 210..236)
+# and no shortcut button in either face's box; the boosts row under the
+# popup's dimming (its blue at 0.4), never bright.
+expect_shows song-option.png "player 1's face across the shortcut row's line" 110 210 210 236 0.09 0.447 1.0 0.1
+expect_shows song-option.png "no shortcut button over the faces" 100 195 440 315 0.467 0.431 0.573 0 0
+expect_shows song-option.png "the boosts row dimmed" 120 895 200 935 0.082 0.114 0.192 0.8
+expect_shows song-option.png "no bright boost button" 10 895 530 935 0.208 0.286 0.482 0 0
 # Each tab marked under its caption as it is chosen, and the popup with its
 # difficulty set to HARD above the line that offers the ad.
 expect_shows tabs-all.png "ALL marked" 5 200 78 205 0.949 0.749 0.2 0.8

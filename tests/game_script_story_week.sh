@@ -24,6 +24,11 @@ sed '/input script: shot written to week-clear.png/q' "$out/stderr" | grep -q "^
 expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
 
 expect_pictures week-select.png week-clear.png
+# Week 1's dancing character, drawn on its item (its body colour).
+expect_shows week-select.png "week 1's character" 0 0 539 959 0.95 0.55 0.3 0.001
+# The week clear's best score (its yellow, #FBEF73) shows 6 s after the
+# panel, clear of the notifications and the reward popup.
+expect_shows week-clear.png "the week's best score" 240 210 459 239 0.984 0.937 0.451 0.03
 # Week 1's tracks, its start button and its node on the map; the week clear
 # panel's Continue and the line announcing the week it unlocks.
 expect_shows week-select.png "week 1's tracks" 100 385 320 465 1 1 1 0.02

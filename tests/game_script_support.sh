@@ -62,6 +62,9 @@ ok)
   # The contact notice's words; the support screen's panel with the toast of
   # the feedback sent.
   expect_shows contact.png "the contact notice" 40 410 500 470 1 1 1 0.05
+  # The notice is modal: the login popup (its day 1 cell's yellow) lies
+  # dimmed under its full-screen backing.
+  expect_shows contact.png "the login popup dimmed under the notice" 35 140 55 150 0.4 0.369 0.006 0.9
   expect_shows support.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
   expect_shows support.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
   [ "$(record '"method":"GET"' "\"path\":\"/s/$scenario/geo/json\"")" -eq 1 ] || fail "not one geo lookup"

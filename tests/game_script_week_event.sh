@@ -26,6 +26,10 @@ receive="$(grep -n '"Event:EventWeek:receive_reward_week_0"' "$out/data/analytic
 [ "$play" -lt "$receive" ] || fail "the receipt was reported before the play"
 
 expect_pictures event.png event-week-done.png event-reward.png event-after.png
+# Week 0's reward shows its picture (a badge on the rewards row), not a
+# white square.
+expect_shows event.png "week 0's reward picture" 243 320 317 394 1 1 1 0 0.5
+expect_shows event.png "the rewards row round week 0's badge" 243 320 250 327 0.24 0.16 0.3 0.9
 # The rows' side bars: yellow where the event stands now, green where it is
 # done. Week 0 current with its rewards listed; week 0 done, its rewards
 # and week 1 next; the received rewards over the dimmed screen; the rewards

@@ -130,7 +130,7 @@ GameResultSceneController* GameResultScene::BuildWith(AddController addControlle
   BuildBoostPopups(*controller, root);
 
   // The achievements that the pushed activity of the shown result completes.
-  AchievementSceneSet::Build(root);
+  AchievementSceneSet::BuildForResult(root);
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneVersion.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -24,7 +26,12 @@ void Component::set_enabled(bool value) {
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
   World* w = World::Current();
-  if (!w || !owner_ || !owner_->activeInHierarchy() || destroyed_) return {};
+  if (!w || !owner_ || destroyed_) return {};
+  if (!owner_->activeInHierarchy()) {
+    // A refused routine would otherwise leave its caller waiting for nothing.
+    Log::Warning("routine not started: " + ObjectPath(*owner_) + " is inactive");
+    return {};
+  }
   return w->routines().Start(*this, std::move(routine));
 }
 
