@@ -116,16 +116,7 @@ engine::Routine CharacterTestSimulatorGameController::LoadSongRoutine(std::share
   }
   UpdateDistanceMoving();
   resetSpeed();
-  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-
-  if (mapData->listStartAnimation.empty()) {
-    BeginPlay();
-  } else {
-    isStartAllowed = false;
-    currentAnimations = mapData->listStartAnimation;
-    animationRoutine = StartCoroutine(PlayStartAnimations());
-  }
-  if (LevelController* level = LevelController::ins.get()) level->ClearMapPreload();
+  FinishStageLoad();
   ApplyDifficultyConfig(LevelController::CurrentDifficulty());
   if (gameUI) gameUI->UpdateScoreInfo();
   co_await PreCachedPrefab();
