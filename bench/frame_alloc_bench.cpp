@@ -9,6 +9,14 @@
 // drawing is recorded and rasterised only when read), and the frame with its
 // drawing rasterised into the offscreen target, as a window or a screenshot
 // would (the pixels are read into a buffer kept across frames).
+//
+// The scenes: the engine's smoke scene; "Home" as the game boots into it
+// (its intro video plays over the first of the counted frames); the song
+// list "LevelSelect2" standing still (also timed: a frame of a screen that
+// does not change should cost next to nothing, under 0.1 ms); and the game
+// scene playing "song1" on hard with bot play ("maps/song1-hard": its
+// skeletal opponent, parallax, particles and fading rating popups), counted
+// from a second into its music, which must allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,7 +26,9 @@
 #include <string>
 #include <vector>
 
+#include "app/BootPlayState.h"
 #include "app/GameProcessObject.h"
+#include "app/LevelController.h"
 #include "app/SceneLoading.h"
 #include "app/scenes/GameScenes.h"
 #include "app/scenes/StartupScene.h"
@@ -33,6 +43,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/store/AppPaths.h"
 #include "engine/testing/CountingAllocator.h"
+#include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
 
 namespace {
 
@@ -113,8 +125,35 @@ bool BootHome(HeadlessRun& run) {
   return run.RunUntil(homeIsUp, kMaxBootFrames);
 }
 
+// A scene booted as `game --scene NAME` boots it (the play state made for
+// it, with bot play), counted once its loading overlay is down.
+bool BootScene(HeadlessRun& run, const std::string& scene, Difficulty difficulty) {
+  RegisterGameScenes();
+  GameProcessObject::Create(true);
+  if (!BootPlayState::Apply(*LevelController::ins, scene, "", difficulty, true) || !run.Boot(scene)) return false;
+  auto isUp = [&] { return SceneManager::activeSceneName() == scene && !SceneLoading::Instance()->isLoading(); };
+  return run.RunUntil(isUp, kMaxBootFrames);
+}
+
+bool BootSongList(HeadlessRun& run) { return BootScene(run, "LevelSelect2", Difficulty::normal); }
+
+bool Playing() { return GameController::THIS && GameController::THIS->isPlaying(); }
+
+// Booted once the music has played half a second (the countdown and the
+// music's start, which load and start voices, are over); counted from 30
+// frames later, the 600 frames ending before the song does.
+bool MusicPlays() {
+  return Playing() && GameController::THIS->musicController &&
+         GameController::THIS->musicController->GetCurrentTimePlay() > 0.5f;
+}
+bool BootHardGame(HeadlessRun& run) {
+  return BootScene(run, "Game", Difficulty::hard) && run.RunUntil(MusicPlays, kMaxBootFrames);
+}
+
 // state.range(0): 1 to rasterise every frame into the offscreen target.
-template <bool (*Boot)(HeadlessRun&)>
+// `Still`, when given, must hold after the counted frames (the scene is
+// still in the state that was to be counted).
+template <bool (*Boot)(HeadlessRun&), int kWarmUp = kWarmUpFrames, bool (*Still)() = nullptr>
 void BM_SteadyFrame(benchmark::State& state) {
   const bool rasterise = state.range(0) != 0;
   HeadlessRun run;
@@ -127,7 +166,7 @@ void BM_SteadyFrame(benchmark::State& state) {
     run.Frame();
     if (rasterise) Renderer::Get().ReadPixelsInto(pixels);
   };
-  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  for (int i = 0; i < kWarmUp; ++i) frame();
 
   const uint64_t allocationsBefore = testing::AllocationCount();
   const uint64_t freesBefore = testing::FreeCount();
@@ -136,12 +175,15 @@ void BM_SteadyFrame(benchmark::State& state) {
   state.counters["allocs_per_frame"] = double(testing::AllocationCount() - allocationsBefore) / frames;
   state.counters["frees_per_frame"] = double(testing::FreeCount() - freesBefore) / frames;
   state.counters["draw_records"] = double(Renderer::Get().lastFrame().size());
+  if (Still && !Still()) state.SkipWithError("the scene left the state it was counted in");
 }
 
 BENCHMARK(BM_SteadyFrame<BootSmoke>)->Name("SteadyFrame/EngineSmoke")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrame<BootSmoke>)->Name("SteadyFrame/EngineSmoke_Rasterised")->Arg(1)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrame<BootHome>)->Name("SteadyFrame/Home")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrame<BootHome>)->Name("SteadyFrame/Home_Rasterised")->Arg(1)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrame<BootSongList>)->Name("SteadyFrame/LevelSelect2")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrame<BootHardGame, 30, Playing>)->Name("SteadyFrame/GameSong1HardBotPlay")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

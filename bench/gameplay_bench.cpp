@@ -6,11 +6,13 @@
 //
 // BM_GameplayFrame times the frame with drawing switched off: the input
 // frame start, the controller's, the music controller's and the boxes'
-// steps and the tween step. BM_GameplayEngineFrame times the whole
-// headless frame, drawing recorded, for reference. Both report `boxes`
-// (boxes in use) and `allocs_per_frame` (every operator new of this program
-// is counted, read around the timed loop only): once the pools are warm a
-// frame should allocate nothing.
+// steps and the tween step (target: under 0.3 ms). BM_GameplayEngineFrame
+// times the whole headless frame as the game runs it, drawing recorded:
+// the boxes, the touch effects and the fading rating popups drawn (target:
+// under 0.6 ms). Both report `boxes` (boxes in use) and `allocs_per_frame`
+// (every operator new of this program is counted, read around the timed
+// loop only), which must read 0: once the pools are warm a frame, drawn or
+// not, allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <memory>

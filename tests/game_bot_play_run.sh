@@ -14,9 +14,11 @@
 #   section 4 (must-hit):     6.0 (0.3 s) 6.5 (0.5 s) 7.0 7.0 7.5 "alt"  player  5
 #   section 5 (must-hit):     8.0 8.4 (1 s) 9.2         player  3
 # N = 4 + 5 + 3 = 12, each a PERFECT; bot play adds no score.
-#   game_bot_play_run.sh <game>
+#   game_bot_play_run.sh <game> <png_probe>
 set -u
+source "$(dirname "$0")/script_checks.sh"
 game="$1"
+probe="$(readlink -f "$2")"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
@@ -39,4 +41,5 @@ grep -qxF "[info] $expected" "$out/stderr" || fail "no line \"$expected\""
 grep -q "^result: VICTORY | " "$out/stdout" || fail "no result line"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
 [ -s "$out/shot.png" ] || fail "no screenshot"
+expect_shows shot.png "VICTORY" 165 95 374 144 0.984 0.937 0.451 0.12
 echo "bot play run ok"

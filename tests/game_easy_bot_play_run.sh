@@ -3,9 +3,11 @@
 # chart events run (zoom, shake, scroll-speed change), every note is hit,
 # the game ends won without a miss on the result scene, nothing logs an
 # error and the last frame is written.
-#   game_easy_bot_play_run.sh <game>
+#   game_easy_bot_play_run.sh <game> <png_probe>
 set -u
+source "$(dirname "$0")/script_checks.sh"
 game="$1"
+probe="$(readlink -f "$2")"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
@@ -22,4 +24,5 @@ done
 grep "Game result: WIN " "$out/stderr" | grep -q " miss 0 " || fail "no won game without a miss"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
 [ -s "$out/shot.png" ] || fail "no screenshot"
+expect_shows shot.png "VICTORY" 165 95 374 144 0.984 0.937 0.451 0.12
 echo "easy bot play run ok"

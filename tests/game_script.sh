@@ -3,8 +3,9 @@
 # headless on a fresh data folder, and checks the run from outside: exit 0,
 # no error in the log, the run report's play line (or, for a run that ends
 # on the result scene, its result line) right after the closing
-# scene line with the numbers the script must reach, and its pictures.
-#   game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause
+# scene line with the numbers the script must reach, and what its pictures
+# show.
+#   game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause <png_probe>
 #     play: game-play.txt - still PLAYING, perfect >= 8, miss >= 4, score > 0,
 #           play.png and miss.png written;
 #     over: game-over.txt - GAME_OVER with health 0/30, game-over.png written;
@@ -16,29 +17,22 @@
 #     lead_in_pause: game-lead-in-pause.txt in bot play - paused before the
 #           music starts, still every note PERFECT as without the pause.
 set -u
-game="$(readlink -f "$1")"
-scripts="$(readlink -f "$2")"
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
 which="$3"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $1"; echo "--- stdout"; cat "$out/stdout"; echo "--- errors and warnings"; grep -v "^\[info\]" "$out/stderr"; exit 1; }
+probe="$(readlink -f "$4")"
 
 options=()
 case "$which" in
-  play) script="$scripts/game-play.txt"; pictures="play.png miss.png"; seconds=40 ;;
-  over) script="$scripts/game-over.txt"; pictures="game-over.png"; seconds=40 ;;
-  lose) script="$scripts/game-lose.txt"; pictures="pause.png game-over.png revive.png result.png"; seconds=90 ;;
-  revive) script="$scripts/game-revive.txt"; pictures="pause.png game-over.png revived.png result-win.png"; seconds=90 ;;
-  lead_in_pause) script="$scripts/game-lead-in-pause.txt"; pictures=""; seconds=40; options=(--bot-play) ;;
-  *) echo "usage: game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause"; exit 2 ;;
+  play) script=game-play.txt; pictures="play.png miss.png"; seconds=40 ;;
+  over) script=game-over.txt; pictures="game-over.png"; seconds=40 ;;
+  lose) script=game-lose.txt; pictures="pause.png game-over.png revive.png result.png"; seconds=90 ;;
+  revive) script=game-revive.txt; pictures="pause.png game-over.png revived.png result-win.png"; seconds=90 ;;
+  lead_in_pause) script=game-lead-in-pause.txt; pictures=""; seconds=40; options=(--bot-play) ;;
+  *) echo "usage: game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause <png_probe>"; exit 2 ;;
 esac
 
-# The pictures are written where the run starts.
-(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 "${options[@]}" --seconds "$seconds" \
-  --data-dir "$out/data" --input-script "$script" >"$out/stdout" 2>"$out/stderr")
-status=$?
-[ $status -eq 0 ] || fail "game exited with $status"
-grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+script_run "$seconds" "$script" --scene Game --song song1 "${options[@]}"
 # The play line: right after the closing scene line, its numbers as the
 # script must leave them.
 check_play() {
@@ -94,8 +88,35 @@ case "$which" in
   play|over|lead_in_pause) check_play ;;
   lose|revive) check_result ;;
 esac
-for picture in $pictures; do
-  [ "$(head -c 8 "$out/$picture" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
-    fail "$picture is missing or not a PNG"
-done
+expect_pictures $pictures
+# What the pictures show: the first hit's rating and the hero's miss pose;
+# the pause panel; the game-over caption; the revive offer; the lost
+# result's caption; the revived game's full health; the won result's
+# buttons.
+case "$which" in
+  play)
+    expect_shows play.png "the PERFECT rating" 185 512 290 535 1 0.851 0.251 0.15
+    expect_shows play.png "no miss pose" 305 300 400 460 0.13 0.13 0.8 0 0.01
+    expect_shows miss.png "the hero's miss pose" 305 300 400 460 0.13 0.13 0.8 0.07
+    ;;
+  over)
+    expect_shows game-over.png "GAME OVER" 100 155 440 205 1 1 1 0.1
+    ;;
+  lose|revive)
+    expect_shows pause.png "PAUSED" 155 205 385 255 1 1 1 0.1
+    expect_shows pause.png "its buttons" 155 385 385 455 0.24 0.24 0.33 0.8
+    expect_shows game-over.png "GAME OVER" 100 155 440 205 1 1 1 0.1
+    ;;
+esac
+case "$which" in
+  lose)
+    expect_shows revive.png "CONTINUE?" 130 205 410 255 1 1 1 0.1
+    expect_shows revive.png "the free revive" 145 595 395 665 0.24 0.24 0.33 0.8
+    expect_shows result.png "LOSE" 200 100 340 143 1 0.075 0 0.03
+    ;;
+  revive)
+    expect_shows revived.png "full health" 40 897 380 923 0.85 0.33 0.33 0.9
+    expect_shows result-win.png "the result's buttons" 35 572 505 628 0.24 0.24 0.33 0.7
+    ;;
+esac
 echo "script $which ok"

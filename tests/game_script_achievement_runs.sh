@@ -64,6 +64,7 @@ case "$which" in
     (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 --seconds 60 \
       --data-dir "$out/data" --input-script "$out/run1.txt" >"$out/stdout" 2>"$out/run1.log") ||
       fail "run 1 exited with $?"
+    expect_script_kept "$out/run1.log"
     grep -q "input script: scene GameResult" "$out/run1.log" || fail "run 1 never reached the result"
     expect_owed_rewards_granted_once
     ;;
@@ -84,6 +85,7 @@ case "$which" in
     wait "$pid" 2>/dev/null
     grep -q "input script: scene GameResult" "$out/run1.log" || fail "run 1 never reached the result"
     grep -q "input script: scene LevelSelect2" "$out/run1.log" || fail "run 1 was killed before the song list"
+    grep -q "text does not fit its box" "$out/run1.log" && fail "a label loses text in run 1"
     expect_owed_rewards_granted_once
     ;;
   *) echo "usage: game_script_achievement_runs.sh <game> <scripts folder> leave_early|lose|quit_early|kill_early"

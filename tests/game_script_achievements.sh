@@ -36,20 +36,29 @@ case "$which" in
     (cd "$data" && SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 --seconds 60 --data-dir "$data" \
       --input-script "$scripts/achievement-song.txt" >"$out/stdout" 2>"$out/stderr")
     [ $? -eq 0 ] || fail "game exited with an error"
-    grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+    expect_script_kept
     scenes="$(sed -n 's/.*input script: scene \(.*\)$/\1/p' "$out/stderr" | tr '\n' ' ')"
     [ "$scenes" = "Game GameResult " ] || fail "scenes: $scenes"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
     grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
-    # Three notifications, one under the other, at the top of the screen;
-    # only the second (the hidden achievement over song1's cast) has a second
-    # icon.
-    shows achievement-notification.png "the first notification" 40 25 500 111 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the second notification" 40 129 420 215 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the third notification" 40 233 500 319 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "no second icon on the first" 430 38 490 98 0.2 0.45 0.3 0.9
-    shows achievement-notification.png "a second icon on the second" 430 142 490 202 0.2 0.45 0.3 0 0.5
-    shows achievement-notification.png "no second icon on the third" 430 246 490 306 0.2 0.45 0.3 0.9
+    # The notifications, two a row, between the result's lines and its
+    # buttons (cells of 236 x 76 from (30, 400) and (274, 400)); only the
+    # second (the hidden achievement over song1's cast) has a second icon,
+    # in its top right corner.
+    shows achievement-notification.png "the first notification" 40 410 256 466 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the second notification" 284 410 500 466 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the third notification" 40 494 256 550 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "no second icon on the first" 236 405 258 427 0.2 0.45 0.3 0.9
+    shows achievement-notification.png "a second icon on the second" 480 405 502 427 0.2 0.45 0.3 0 0.5
+    shows achievement-notification.png "no second icon on the third" 236 489 258 511 0.2 0.45 0.3 0.9
+    # "VICTORY" (its yellow, #FBEF73) reads whole at every moment of the
+    # reveal: with the notifications up, with the reward popup over them,
+    # and after they shrank.
+    for at in 0.5 4.5 6.5; do
+      shows "result-$at.png" "the caption at $at s" 165 95 374 144 0.984 0.937 0.451 0.12
+    done
+    # The reward popup lies low, under the result's buttons.
+    shows result-4.5.png "the reward popup's panel" 30 856 510 870 0.2 0.16 0.3 0.9
     [ "$(value AchievementStorage_Collected_first_win)" = 1 ] || fail "first_win is not collected"
     [ "$(value AchievementStorage_Collected_hidden_song_one)" = 1 ] || fail "hidden_song_one is not collected"
     [ "$(value AchievementStorage_Collected_clear_song1_normal)" = 1 ] || fail "clear_song1_normal is not collected"
@@ -65,7 +74,7 @@ case "$which" in
     (cd "$data" && SDL_AUDIODRIVER=dummy "$game" --headless --scene ModeSelect2 --seconds 30 --data-dir "$data" \
       --input-script "$scripts/achievement-list.txt" >"$out/stdout" 2>"$out/stderr")
     [ $? -eq 0 ] || fail "game exited with an error"
-    grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+    expect_script_kept
     # Rows of 160 from the list's top (pixel 170, 8 apart): the four
     # collected ones (first_win, hidden_song_one, clear_song1_normal,
     # flawless_song1) without their lock, then the top edge of
@@ -78,6 +87,11 @@ case "$which" in
     shows achievement-list.png "the lock on the fifth row" 420 850 500 857 0.5 0.1 0.15 0.4
     shows achievement-list.png "no bar on the first row" 145 307 235 317 0.3 0.85 0.4 0 0.02
     shows achievement-list.png "no bar on the fourth row" 145 811 235 821 0.3 0.85 0.4 0 0.02
+    # The row's tap opened the free-play list searching for its song: the
+    # box holds the name and one row stands.
+    shows achievement-search.png "the search box" 400 157 535 205 0.93 0.93 0.93 0.7
+    shows achievement-search.png "song1's row" 5 245 535 535 0.16 0.24 0.38 0.4
+    shows achievement-search.png "no second row" 5 545 535 835 0.16 0.24 0.38 0 0.01
     [ "$(value LevelSelect2subScene)" = "" ] || fail "the search request is still stored: $(value LevelSelect2subScene)"
     for item in Achievement FreePlay; do
       grep -q "INavigationMenu:click:$item" "$data/analytics.jsonl" || fail "no navigation event for $item"

@@ -31,6 +31,11 @@ grep -q '"BoostItem:LuckyStar:[^"]*"' "$out/data/analytics.jsonl" || fail "no Bo
 expect_pictures boosts.png lucky-item.png result-boost.png
 # The lit star beside the health bar's right end, and the score line.
 expect_shows lucky-item.png "the lit star beside the health bar" 462 888 502 932 1 0.85 0.2 0.2
+# The hand hint (white) on the star's lower part, whole inside the frame.
+expect_shows lucky-item.png "the hand hint" 480 890 515 955 0.95 0.95 0.95 0.05
+expect_shows lucky-item.png "nothing of the hand at the frame's edge" 470 956 530 959 0.95 0.95 0.95 0 0
+expect_shows boosts.png "the star boost's in-use mark" 440 890 462 910 0.2 0.851 0.349 0.4
+expect_shows boosts.png "no mark on the others" 5 890 430 910 0.2 0.851 0.349 0 0.001
 expect_shows result-boost.png "the score line" 130 295 410 318 1 1 1 0.02
 boosted_score="$(score "$out/stdout")"
 boosted_misses="$(misses "$out/stdout")"
@@ -45,6 +50,9 @@ expect_scenes "Startup Home ModeSelect2 LevelSelect2 Game GameResult"
 grep -q "^result: VICTORY " "$out/stdout" || fail "the plain run did not win"
 grep -q "Lucky item" "$out/stderr" && fail "the plain run logged a lucky item"
 grep -q '"BoostItem:' "$out/data/analytics.jsonl" && fail "the plain run logged a boost"
+expect_pictures result-none.png
+expect_shows result-none.png "VICTORY" 165 95 374 144 0.984 0.937 0.451 0.1
+expect_shows result-none.png "the replay button" 35 652 245 708 0.24 0.24 0.33 0.8
 plain_score="$(score "$out/stdout")"
 [ "$(misses "$out/stdout")" = "$boosted_misses" ] || fail "misses differ: $boosted_misses boosted, $(misses "$out/stdout") plain"
 [ -n "$plain_score" ] && [ "$plain_score" -gt 0 ] || fail "no plain score"

@@ -69,6 +69,10 @@ start)
     fail "not one start event"
   grep -q '"Ads:ShowAds:' "$out/data/analytics.jsonl" && fail "an interstitial was shown"
   expect_pictures challenge-roadmap.png challenge-detail.png
+  # The road map's links and its first card open, the next one locked.
+  expect_shows challenge-roadmap.png "the links" 100 436 440 443 0.96 0.78 0.3 0.5
+  expect_shows challenge-roadmap.png "the first card" 190 192 350 244 0.7 0.7 0.72 0.4
+  expect_shows challenge-roadmap.png "the next card locked" 240 284 300 298 0.93 0.93 0.95 0.05
   # The detail panel: the free-play tab's highlight bar shows, the note-up tab's does not,
   # and the hard, easy and hell marks stay hidden (only "Normal" is written there).
   expect_shows challenge-detail.png "free play highlighted" 45 635 145 639 0.95 0.8 0.3 0.8
@@ -80,7 +84,7 @@ download-fail)
     --input-script "$scripts/challenge-download-fail.txt" >"$out/stdout" 2>"$out/stderr")
   [ $? -eq 0 ] || fail "game exited with an error"
   grep "^\[error\]" "$out/stderr" | grep -v "Connection error!!!" | grep -q . && fail "unexpected errors in the log"
-  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  expect_script_kept
   expect_scenes "Startup Home ModeSelect2 Challenge"
   grep -q "^scene: Challenge " "$out/stdout" || fail "the run did not end on Challenge"
   grep -qF "text Canvas/CommonPopup/Container/Panel/Message: Download song fail, Please turn internet connection." \
@@ -88,6 +92,12 @@ download-fail)
   expect_analytics "DownloadSongFail:song2"
   grep -qx "challenge: c2 achievement a2 mode FreePlay got-over 0 by-ads 0" "$out/stdout" || fail "no challenge line"
   expect_pictures challenge-download-fail.png
+  # The popup's no-network picture (its red bar) above the message.
+  expect_shows challenge-download-fail.png "the no-network picture" 230 310 310 390 0.9 0.15 0.15 0.05
+  expect_shows challenge-download-fail.png "the failure's message" 40 375 500 505 1 1 1 0.04
+  # Its two buttons side by side in the middle, none at the left.
+  expect_shows challenge-download-fail.png "its buttons" 146 635 394 685 0.251 0.2 0.4 0.6
+  expect_shows challenge-download-fail.png "no button at the left" 15 600 140 700 0.251 0.2 0.4 0 0
   ;;
 win)
   script_run 90 challenge-win.txt
@@ -97,6 +107,10 @@ win)
   grep -Eq "PushFinishedGameActivity: .*, game mode Challenge," "$out/stderr" || fail "no finished game pushed in the challenge mode"
   challenge_win_checks FreePlay
   expect_pictures challenge-live.png challenge-win.png challenge-after-win.png
+  expect_shows challenge-live.png "the green live condition" 205 180 335 210 0 1 0 0.04
+  # Back on the map: the won challenge's icon in colour, the next card open.
+  expect_shows challenge-after-win.png "the won challenge's icon" 196 199 232 237 0.95 0.55 0.3 0.25
+  expect_shows challenge-after-win.png "the next card unlocked" 240 284 300 298 0.93 0.93 0.95 0 0.001
   # The panel's buttons: Home and Next; neither Replay (below Home) nor
   # unlock-and-next (below Next).
   expect_shows challenge-win.png "the home button" 40 575 240 625 0.25 0.25 0.35 0.5
@@ -142,6 +156,14 @@ broken)
   grep -qx "challenge: c1 achievement a1 mode FreePlay got-over 1 by-ads 1 result CHALLENGE_BROKEN coins 0" \
     "$out/stdout" || fail "no closing challenge line of the break"
   expect_pictures challenge-broken.png challenge-broken-map.png
+  # The first row (on the card at 189..351 x 168..246) shows its ad mark
+  # (orange) at its right end, clear of its title.
+  expect_shows challenge-broken-map.png "the first row's ad mark" 334 195 348 209 1 0.6 0.1 0.8
+  expect_shows challenge-broken-map.png "the first row's title clear of its mark" 226 192 332 244 1 0.6 0.1 0 0
+  expect_shows challenge-broken.png "CHALLENGE BROKEN" 60 100 480 140 1 0 0 0.1
+  expect_shows challenge-broken.png "the ad to get over" 165 572 375 628 0.2 0.2 0.27 0.7
+  expect_shows challenge-broken-map.png "the got-over challenge's icon" 196 199 232 237 0.95 0.55 0.3 0.25
+  expect_shows challenge-broken-map.png "the next card unlocked" 240 284 300 298 0.93 0.93 0.95 0 0.001
   ;;
 *) fail "unknown run $which" ;;
 esac

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Home's cloud banners end to end against the loopback banner service of the
 # CTest fixture "backend", headless from the start-up loader:
-#   game_script_cloud_banners.sh <game> <scripts folder> <fixture folder>
+#   game_script_cloud_banners.sh <game> <scripts folder> <fixture folder> <png_probe>
 # 1. scenario "cloud" (full-screen X, home Y1 and Y2, support Z): one GET,
 #    the views "X,Y1,Z" then "Y2", Y1's and Y2's captions, one click on Y2,
-#    its link opened and its design event.
+#    its link opened and its design event; the login popup's Claim and the
+#    support screen's YouTube reached over the home banner's strip, and the
+#    support banner's picture asked for once the support screen shows, and
+#    shown on it with no home control over the screen.
 # 2. the same data folder again: no GET, "LOAD BANNER FROM CACHE", "X,Y1,Z"
 #    reported again and Y1 first (Y2 was clicked).
 # 3. a fresh folder on "cloud-update" (home Y1, force-update F for this
@@ -13,10 +16,12 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-fixture="$3"
+fixture="$3" probe="$(readlink -f "$4")"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
 export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
+# The support screen asks the supporter function for the player's e-mail.
+export GAME_SUPPORTER_CLOUD_TOKEN="00000000-0000-0000-0000-000000000002"
 
 # The record's banner requests of this scenario from line $from on, one
 # "METHOD path body-ids" line each.
@@ -56,7 +61,9 @@ export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
 export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
 fresh_online_folder
 run cloud-banners.txt
-expect_pictures cloud-home.png
+expect_pictures cloud-home.png cloud-login.png cloud-strip.png support.png
+expect_shows cloud-home.png "the full-screen banner's caption" 180 610 360 670 1 1 1 0.06
+expect_shows cloud-home.png "its Play button" 155 735 385 805 0.25 0.45 0.85 0.8
 texts="$(sed -n 's/.*input script: text Canvas\/HomeCloudBanner\/Content: \(.*\)$/\1/p' "$out/stderr" | tr '\n' '|')"
 [ "$texts" = "Beat Tiles|Piano Steps|" ] || fail "home banner captions: $texts"
 expect_log "On banner clicked: home-banner, Y2"
@@ -66,6 +73,28 @@ expect_requests "GET /s/cloud/adsBanners?gamePackageId=com.example.rhythmbattle&
 POST /s/cloud/adsBanners/view X,Y1,Z
 POST /s/cloud/adsBanners/view Y2
 POST /s/cloud/adsBanners/click Y2"
+expect_log "Login bonus: claimed day 1 of default"
+expect_log "LinkOpener: would open https://video.example.com/@rhythmbattle"
+# The support banner's picture is asked for once, when the screen opens
+# (after the login popup's Claim).
+[ "$(tail -n +"$((from + 1))" "$fixture/record.jsonl" | grep -cF '"path":"/s/cloud/images/z.png"')" -eq 1 ] ||
+  fail "the support banner's picture was not asked for once"
+claimed="$(grep -nF "Login bonus: claimed day 1 of default" "$out/stderr" | head -n 1 | cut -d: -f1)"
+loaded="$(grep -nF "Download http://127.0.0.1:$port/s/cloud/images/z.png succes" "$out/stderr" | head -n 1 | cut -d: -f1)"
+[ -n "$loaded" ] && [ "$loaded" -gt "$claimed" ] || fail "the support banner's picture did not load when its screen showed"
+# Pixels of the 540x960 frame. The home banner's strip lies under the login
+# popup: the popup's panel colour where the strip would be.
+expect_shows cloud-login.png "the login popup over the home banner" 20 350 520 372 0.18 0.14 0.28 0.9
+# With the popup closed the strip shows, its "Go" (375..455) apart from its
+# ">" (465..515).
+expect_shows cloud-strip.png "the home banner's Go" 380 355 450 395 0.25 0.45 0.85 0.9
+expect_shows cloud-strip.png "the gap between Go and >" 457 330 463 420 0.25 0.45 0.85 0 0
+# The support screen (520 x 640 from (10, 160)) over every home control: its
+# panel colour where the Support and Play buttons lie, and the support
+# banner's picture (the loopback's grey picture) inside it.
+expect_shows support.png "the support panel over the Support button" 370 710 430 770 0.16 0.13 0.28 0.9
+expect_shows support.png "the support panel over Play" 200 460 340 480 0.16 0.13 0.28 0.9
+expect_shows support.png "the support banner's picture" 40 585 120 665 0.5 0.5 0.5 0.5
 
 run cloud-banners-again.txt
 expect_log "LOAD BANNER FROM CACHE"
@@ -78,6 +107,9 @@ export GAME_GEO_SERVICE_URL="http://127.0.0.1:$port/s/$scenario/geo"
 fresh_online_folder
 run cloud-force-update.txt
 expect_pictures force-update.png
+expect_shows force-update.png "the update's picture" 150 200 390 440 0.502 0.502 0.502 0.9
+expect_shows force-update.png "its message" 50 510 490 570 1 1 1 0.06
+expect_shows force-update.png "its Update button" 145 670 395 750 0.196 0.353 0.667 0.8
 [ "$(grep -cF "LinkOpener: would open https://store.example.com/rhythm-battle" "$out/stderr")" -eq 2 ] ||
   fail "the update link was not opened twice"
 expect_requests "GET /s/cloud-update/adsBanners?gamePackageId=com.example.rhythmbattle&os=android 

@@ -22,6 +22,12 @@ expect_analytics "Game:NOTE-CharacterUnlock:neon" "Game:healthbar-CharacterUnloc
 grep -qx "cosmetics: hero hero-azure companion stage opponent stage note neon healthbar bar-red" "$out/stdout" ||
   fail "no cosmetics line for the three picks"
 expect_pictures notes.png healthbars.png game-cosmetics.png
+# neon's cell chosen and its notes previewed in magenta; bar-red's cell
+# chosen with its live bar in it.
+expect_shows notes.png "neon chosen" 170 535 320 705 0.98 0.94 0.45 0.4
+expect_shows notes.png "neon's notes in magenta" 0 200 539 335 1 0 1 0.6
+expect_shows healthbars.png "bar-red chosen" 170 535 320 705 0.98 0.94 0.45 0.6
+expect_shows healthbars.png "bar-red's bar" 170 596 320 612 0.55 0.07 0.1 0.2
 # hero-azure's body colour (0.1, 0.85, 1.0) where the stage's hero stands.
 expect_shows game-cosmetics.png "hero-azure" 300 150 539 600 0.1 0.85 1.0 0.01
 # neon's lane targets in magenta across the tap area's row.

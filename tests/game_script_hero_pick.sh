@@ -23,6 +23,13 @@ grep -q "input script: text Canvas/CustomisationView/Lists/ListIconCharacter/Nam
 grep -qx "cosmetics: hero hero-azure companion stage opponent stage note default-note healthbar stage" "$out/stdout" ||
   fail "no cosmetics line for hero-azure"
 expect_pictures hero-list.png game-hero.png
+# hero-azure's cell chosen in the list, and its preview above the list.
+expect_shows hero-list.png "hero-azure chosen" 170 535 320 705 0.98 0.94 0.45 0.3
+expect_shows hero-list.png "its preview" 0 100 539 480 0.1 0.85 1 0.03
+# The whole figure stands above the list: its feet (the figure's lowest
+# rows, 400..410) show, and nothing of it lies on the list's header.
+expect_shows hero-list.png "the preview's feet" 200 400 340 410 0.1 0.85 1 0.3
+expect_shows hero-list.png "the list's header clear of the preview" 0 480 539 530 0.1 0.85 1 0 0
 # hero-azure's body colour (0.1, 0.85, 1.0) where the stage's hero stands.
 expect_shows game-hero.png "hero-azure" 300 150 539 600 0.1 0.85 1.0 0.01
 cat "$out/stdout"

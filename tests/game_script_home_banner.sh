@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Home's full-screen banner end to end against the REST backend stand-in of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_home_banner.sh <game> <scripts folder> <fixture folder> ok|fail
+#   game_script_home_banner.sh <game> <scripts folder> <fixture folder> ok|fail <png_probe>
 # ok (credential "banners"): the sequel's label, the opened link, the click
 # event, both pictures, one callback POST with the banner body, one time GET
 # and the day's count; the key, the secret and the callback path never logged.
@@ -10,7 +10,7 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-fixture="$3" which="$4"
+fixture="$3" which="$4" probe="$(readlink -f "$5")"
 key="testkey00001" secret="fedcba9876543210fedcba9876543210"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
@@ -39,6 +39,8 @@ ok)
   grep -qF "LinkOpener: would open https://store.example.com/sequel" "$out/stderr" "$out/stdout" || fail "link not opened"
   expect_analytics "BannerAds:Click-home-fullscreen"
   expect_pictures home-banner.png
+  expect_shows home-banner.png "the sequel's label" 150 665 390 700 1 1 1 0.08
+  expect_shows home-banner.png "its Open button" 165 745 375 815 0.18 0.34 0.66 0.8
   for picture in home-fullscreen home-fullscreenbg; do
     [ -s "$out/data/$picture" ] || fail "no picture $picture in the data folder"
   done
@@ -60,6 +62,6 @@ fail)
   echo "script home banner fail ok"
   ;;
 *)
-  echo "usage: game_script_home_banner.sh <game> <scripts folder> <fixture folder> ok|fail"; exit 2
+  echo "usage: game_script_home_banner.sh <game> <scripts folder> <fixture folder> ok|fail <png_probe>"; exit 2
   ;;
 esac

@@ -35,7 +35,7 @@ run_expecting_backend_errors() {
   [ $status -eq 0 ] || fail "game exited with $status"
   grep "^\[error\]" "$out/stderr" | grep -Ev "HTTP error 500|ServiceBase: the response is not a JSON object|Connection error!!!" |
     grep -q . && fail "unexpected errors in the log"
-  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  expect_script_kept
   return 0
 }
 

@@ -37,6 +37,9 @@ expect_pictures login-day1.png reward-day1.png
 expect_shows login-day1.png "day 1 claimable" $(cell_corner 0) 1 0.9216 0.0157 0.9
 icon reward-day1.png neon 0.2 1 0.8
 coins login-day1.png
+# Days 3 and 5 (a background, a song) show their pictures, not white squares.
+expect_shows login-day1.png "day 3's reward picture" 297 143 353 199 1 1 1 0 0.5
+expect_shows login-day1.png "day 5's reward picture" 57 253 113 309 1 1 1 0 0.5
 
 echo "03/08/2026 09:00" >"$out/data/wall_clock.txt"
 script_run 40 login-day2.txt

@@ -8,8 +8,8 @@
 #     naming week 1's first singer and stays on "ModeSelect2"; story week 1
 #     played to the week clear panel, whose continue unlocks week 2;
 #   mode-locker-open.txt: the lockers open, and Challenge opens "Challenge".
-# Between the runs the stored story sub-screen of mode select is cleared, as
-# a player leaving the story screen does, so the mode buttons show.
+# The second run reopens the story sub-screen the first left open, and its
+# Back shows the mode buttons.
 #   game_script_mode_locker.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -25,15 +25,19 @@ button() { # <column 0|1> <row> -> the button's left part, clear of its caption 
 }
 grey() { expect_shows "$1" "$2 grey" $(button "$3" "$4") 0.125 0.1 0.2 0.9; }
 plain() { expect_shows "$1" "$2 plain" $(button "$3" "$4") 0.25 0.2 0.4 0.9; }
-lock() { # <picture> <what> <column> <row> <min> [max]: the lock picture at the button's right end
-  local x=$((20 + $3 * 260 + 202)) y=$((480 - 50 - 180 + $4 * 68 - 18))
-  expect_shows "$1" "$2" $x $y $((x + 36)) $((y + 36)) 1 0.85 0.2 "${@:5}"
+lock() { # <picture> <what> <column> <row> <min> [max]: the padlock on the button's top right corner
+  local x=$((20 + $3 * 260 + 213)) y=$((480 - 50 - 180 + $4 * 68 - 37))
+  expect_shows "$1" "$2" $x $y $((x + 30)) $((y + 30)) 1 0.85 0.2 "${@:5}"
+}
+caption() { # <picture> <what> <column> <row>: the caption's line holds none of the lock's yellow
+  local x=$((20 + $3 * 260 + 20)) y=$((480 - 50 - 180 + $4 * 68 - 15))
+  expect_shows "$1" "$2" $x $y $((x + 190)) $((y + 30)) 1 0.85 0.2 0 0
 }
 
 (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 300 --data-dir "$out/data" \
   --input-script "$scripts/mode-locker-unlock.txt" >"$out/stdout" 2>"$out/stderr")
 [ $? -eq 0 ] || fail "game exited with an error"
-grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+expect_script_kept
 expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
 grep -qF "Mode locker ChallengeModeLocker: locked (required week 0, story week 0)" "$out/stderr" ||
   fail "the challenge was not locked on the first visit"
@@ -49,7 +53,8 @@ grey lockers-locked.png Shotting 0 2
 grey lockers-locked.png TwoJiver 1 2
 for at in "NoteUp 1 0" "Skipstone 1 1" "Shotting 0 2" "TwoJiver 1 2" "Challenge 0 4"; do
   set -- $at
-  lock lockers-locked.png "$1's lock" "$2" "$3" 0.9
+  lock lockers-locked.png "$1's lock" "$2" "$3" 0.15
+  caption lockers-locked.png "$1's caption clear of its lock" "$2" "$3"
 done
 plain lockers-locked.png CharacterTest 0 5
 lock lockers-locked.png "no lock on the character test" 0 5 0 0
@@ -57,8 +62,6 @@ lock lockers-locked.png "no lock on the character test" 0 5 0 0
 expect_shows locker-warning.png "the warning's description" 40 300 500 560 0.102 0.635 0 0.002
 expect_stored WeekUnlock-week2-StoryMode=1
 
-sqlite3 "$out/data/prefs.sqlite" "UPDATE prefs SET value = '' WHERE key = 'ModeSelect2subScene';" ||
-  fail "the stored sub-screen could not be cleared"
 script_run 60 mode-locker-open.txt
 expect_scenes "Startup Home ModeSelect2 Challenge"
 grep -qF "Mode locker ChallengeModeLocker: unlocked (required week 0, story week 1)" "$out/stderr" ||

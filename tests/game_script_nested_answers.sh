@@ -61,7 +61,7 @@ rc-file)
 banner-config)
   echo '{"ISCLLAPI": 1, "UNAB": 1, "ISGBANNERFU": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
   use_backend_scenario "$port" banner-config-deep
-  script_run_timed 20 heartbeat-home.txt
+  script_run_timed 20 heartbeat-home-refused.txt
   expect_log "banner configuration: answer nested too deep"
   grep -q "input script: .*HomeFullscreenBanner" "$out/stderr" && fail "a banner was shown"
   grep -q '"path":"/s/banner-config-deep/banner-config"' "$fixture/record.jsonl" || fail "the configuration was not asked for"
@@ -70,7 +70,7 @@ cloud-list)
   echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
   use_backend_scenario "$port" cloud-deep
   allowed_errors="ServiceBase: answer nested too deep"
-  script_run_timed 20 heartbeat-home.txt
+  script_run_timed 20 heartbeat-home-refused.txt
   expect_log "ServiceBase: answer nested too deep"
   expect_log "Could not get banner"
   expect_no_log "LOAD BANNER FROM CACHE"

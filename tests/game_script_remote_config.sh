@@ -2,7 +2,7 @@
 # Remote configuration end to end against the loopback service of the CTest
 # fixture "backend", headless from the start-up loader, two runs on one data
 # folder:
-#   game_script_remote_config.sh <game> <scripts folder> <fixture folder>
+#   game_script_remote_config.sh <game> <scripts folder> <fixture folder> <png_probe>
 # First (scenario rc): cached values applied before fresh ones, the mode
 # buttons by their switches (two-player 0, challenge 1, note-up 0) and the
 # report line with the override object's DBSPEED. Second (scenario rc-down,
@@ -11,7 +11,7 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-fixture="$3"
+fixture="$3" probe="$(readlink -f "$4")"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
 rm -f "$out/data/remote_config.json"  # the service's values only
@@ -37,6 +37,12 @@ fresh="$(grep -n "RemoteConfig: fresh values applied" "$out/stderr" | head -1 | 
 expect_buttons 0 1 0
 expect_report "remote: loaded 1 ISCLLAPI 1 TPGSCSA 2 DBSPEED 5.5"
 expect_pictures modeselect.png
+expect_modes_shown() {
+  expect_shows modeselect.png "the story button" 25 225 255 275 0.251 0.2 0.4 0.8
+  expect_shows modeselect.png "no note-up button" 285 225 515 275 0.251 0.2 0.4 0 0.01
+  expect_shows modeselect.png "no two-player button" 285 361 515 411 0.251 0.2 0.4 0 0.01
+}
+expect_modes_shown
 
 use_scenario rc-down
 script_run 30 remote-config-cached.txt
@@ -44,4 +50,6 @@ grep -q "RemoteConfig: cached values applied" "$out/stderr" || fail "second run:
 grep -q "RemoteConfig: fresh values applied" "$out/stderr" && fail "second run: fresh values applied"
 expect_buttons 0 1 0
 expect_report "remote: loaded 0 ISCLLAPI 1 TPGSCSA 2 DBSPEED 5.5"
+expect_pictures modeselect.png
+expect_modes_shown
 echo "script remote config ok"

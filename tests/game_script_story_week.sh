@@ -7,15 +7,16 @@
 # (week 2's first song is not in the build, so its download may fail after
 # it), the pictures, the completion, unlock and week best in the store, and
 # the five mode unlocks announced once each.
-#   game_script_story_week.sh <game> <scripts folder>
+#   game_script_story_week.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
+probe="$(readlink -f "$3")"
 (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 150 --data-dir "$out/data" \
   --input-script "$scripts/story-week.txt" >"$out/stdout" 2>"$out/stderr")
 status=$?
 [ $status -eq 0 ] || fail "game exited with $status"
-grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+expect_script_kept
 grep -q "input script: shot written to week-clear.png" "$out/stderr" || fail "no week clear picture"
 sed '/input script: shot written to week-clear.png/q' "$out/stderr" | grep -q "^\[error\]" &&
   fail "errors in the log before the continue press"
@@ -23,6 +24,18 @@ sed '/input script: shot written to week-clear.png/q' "$out/stderr" | grep -q "^
 expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
 
 expect_pictures week-select.png week-clear.png
+# Week 1's dancing character, drawn on its item (its body colour).
+expect_shows week-select.png "week 1's character" 0 0 539 959 0.95 0.55 0.3 0.001
+# The week clear's best score (its yellow, #FBEF73) shows 6 s after the
+# panel, clear of the notifications and the reward popup.
+expect_shows week-clear.png "the week's best score" 240 210 459 239 0.984 0.937 0.451 0.03
+# Week 1's tracks, its start button and its node on the map; the week clear
+# panel's Continue and the line announcing the week it unlocks.
+expect_shows week-select.png "week 1's tracks" 100 385 320 465 1 1 1 0.02
+expect_shows week-select.png "the start button" 180 595 360 655 0.196 0.157 0.314 0.8
+expect_shows week-select.png "week 1's node" 55 748 175 868 1 0.929 0.451 0.2
+expect_shows week-clear.png "Continue" 160 780 380 840 0.157 0.157 0.251 0.8
+expect_shows week-clear.png "the unlocked week" 100 380 440 400 0.973 0.91 0.439 0.04
 
 expect_stored WeekComplete-week1-StoryMode=1 WeekUnlock-week2-StoryMode=1
 

@@ -49,7 +49,7 @@ run() {
     --input-script "$scripts/$1" >"$out/stdout" 2>"$out/stderr")
   local status=$?
   [ $status -eq 0 ] || fail "game exited with $status"
-  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  expect_script_kept
   return 0
 }
 
@@ -59,6 +59,14 @@ ok)
   in_order "text Canvas/CustomerSupport/SubmitEmail/EmailInput: old@example.com" \
     "toast: Your email is already submitted" "toast: Success!" "toast: Success!"
   expect_pictures contact.png support.png
+  # The contact notice's words; the support screen's panel with the toast of
+  # the feedback sent.
+  expect_shows contact.png "the contact notice" 40 410 500 470 1 1 1 0.05
+  # The notice is modal: the login popup (its day 1 cell's yellow) lies
+  # dimmed under its full-screen backing.
+  expect_shows contact.png "the login popup dimmed under the notice" 35 140 55 150 0.4 0.369 0.006 0.9
+  expect_shows support.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
+  expect_shows support.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
   [ "$(record '"method":"GET"' "\"path\":\"/s/$scenario/geo/json\"")" -eq 1 ] || fail "not one geo lookup"
   [ "$(record "\"path\":\"/s/$scenario/geo/json\"" cloudtoken)" -eq 0 ] || fail "the geo lookup carried a token"
   [ "$(record '"method":"GET"' "/supporter/user-information")" -eq 1 ] || fail "not one user-information request"

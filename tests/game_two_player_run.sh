@@ -8,24 +8,25 @@
 # the pictures of both halves. Then a match nobody touches: its record is
 # the first player's side (accuracy 0, eleven misses), which collects
 # neither "Clear Song One" (fewer than 3 misses) nor "Flawless".
-#   game_two_player_run.sh <game> <scripts folder>
+#   game_two_player_run.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
+probe="$(readlink -f "$3")"
 
-(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene GameTwoJiver --song song1 --seconds 25 \
-  --data-dir "$out/data" --input-script "$scripts/two-player-game.txt" >"$out/stdout" 2>"$out/stderr")
-status=$?
-[ $status -eq 0 ] || fail "game exited with $status"
-grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
+script_run 25 two-player-game.txt --scene GameTwoJiver --song song1
 grep -q "PushFinishedGameActivity: accuracy: .*, game mode TwoJiver, " "$out/stderr" || fail "no song-finished activity of the TwoJiver mode"
 grep -q "^scene: TwoJiverGameResult " "$out/stdout" || fail "the run did not end on TwoJiverGameResult"
 expect_first_player_win "Player 1"
 echo "$match"
 [ "$(match_value first miss)" -eq 0 ] || fail "first misses $(match_value first miss), expected 0"
-for picture in battle-top.png battle.png; do
-  [ -s "$out/$picture" ] || fail "no $picture"
-done
+expect_pictures battle-top.png battle.png
+# Each hit's PERFECT rating on the half that hit it, none on the other; the
+# health bar between the halves' lines.
+expect_shows battle-top.png "the top half's PERFECT" 225 168 330 192 1 0.851 0.251 0.15
+expect_shows battle-top.png "no PERFECT on the bottom half" 215 740 325 768 1 0.851 0.251 0 0.01
+expect_shows battle.png "the bottom half's PERFECT" 215 740 325 768 1 0.851 0.251 0.15
+expect_shows battle.png "the health bar's red" 40 897 440 923 0.851 0.302 0.302 0.1
 
 rm -rf "$out/data" && mkdir -p "$out/data"
 (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene GameTwoJiver --song song1 --seconds 30 \

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Runs the game headless on a fresh data folder: it boots "Startup", whose
 # loader fills the asset manager, then "Home", which ends its overlay; the
-# run ends on Home with the closing line and writes its screenshot.
-#   headless_run.sh <game>
+# run ends on Home with the closing line and writes its screenshot, which
+# shows Home's play button past the first launch's intro.
+#   headless_run.sh <game> <png_probe>
 set -u
+source "$(dirname "$0")/script_checks.sh"
 game="$1"
+probe="$(readlink -f "$2")"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
@@ -19,4 +22,5 @@ grep -q "All assets loaded" "$out/stderr" || fail "the start-up loader did not f
 grep -q "On hide sceneloading" "$out/stderr" || fail "Home never ended its loading overlay"
 grep -q "^\[error\]" "$out/stderr" && fail "errors in the log"
 [ -s "$out/shot.png" ] || fail "no screenshot"
+expect_shows shot.png "the play button" 190 480 350 640 0.06 0.55 0.26 0.25
 echo "headless run ok"

@@ -3,10 +3,13 @@
 # with an input script, and the checks every such run makes from outside.
 #   source script_checks.sh; script_setup <game> <scripts folder>
 #   script_run <seconds> <script file> [game options...]
-#                                        (exit 0, no error, no failed line;
+#                                        (exit 0, no error, expect_script_kept;
 #                                        error lines matching the extended
 #                                        regular expression $allowed_errors,
 #                                        when set, are what the run expects)
+#   expect_script_kept [log]             (no failed or waiting line, no label
+#                                        that loses text, in the log, by
+#                                        default $out/stderr)
 #   script_run_timed <seconds> <script file> [game options...]
 #                                        (script_run, with the wall time of
 #                                        each "log-active" line in $out/beats)
@@ -86,7 +89,15 @@ check_run() {
   local status="$1"
   [ $status -eq 0 ] || fail "game exited with $status"
   grep "^\[error\]" "$out/stderr" | grep -qEv "${allowed_errors:-^$}" && fail "errors in the log"
-  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  expect_script_kept
+}
+
+# What every scripted run keeps to: each line ran, and every label showed
+# its whole text.
+expect_script_kept() {
+  local log="${1:-$out/stderr}"
+  grep -q "input script: line" "$log" && fail "a script line failed or never completed"
+  grep -q "text does not fit its box" "$log" && fail "a label loses text"
   return 0
 }
 

@@ -37,9 +37,10 @@ void BuildRow(Transform* parent) {
   Transform* at = row->transform();
   item->icon = PanelParts::NewPicture("Icon", at, {80, 80}, {-190, 30}, Color::White());
   item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, {48, 48}, {-190, -45}, Color::White());
-  item->txtTitle = PanelParts::NewCaption("Title", at, {270, 34}, {5, 56}, 22);
-  item->txtContent = PanelParts::NewCaption("Content", at, {360, 46}, {50, 20}, 17);
-  item->txtReward = PanelParts::NewCaption("Reward", at, {360, 44}, {50, -26}, 15);
+  // A long title, text or reward list draws smaller rather than losing words.
+  item->txtTitle = PanelParts::ShrinkToFit(PanelParts::NewCaption("Title", at, {270, 34}, {5, 56}, 22), 14);
+  item->txtContent = PanelParts::ShrinkToFit(PanelParts::NewCaption("Content", at, {360, 46}, {50, 20}, 17), 12);
+  item->txtReward = PanelParts::ShrinkToFit(PanelParts::NewCaption("Reward", at, {360, 44}, {50, -26}, 15), 10);
   // The blur dims the row's contents; the bar and the lock stay clear over it.
   item->blur = PanelParts::NewPicture("Blur", at, kRowSize, {}, Color{0.05f, 0.04f, 0.1f, 0.45f})->gameObject();
   engine::Image* holder = PanelParts::NewPicture("Progress", at, {300, 22}, {20, -62}, Color{0.1f, 0.08f, 0.16f, 1});

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "media/SoundManager.h"
+#include "modes/charactertest/CharacterTestContent.h"
 #include "modes/food/FoodContent.h"
 #include "online/ApplicationClient.h"
 #include "online/NetworkConnectionStatus.h"
@@ -33,6 +34,7 @@ engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
   StaleTemporaries::RemoveAll();
   CatalogueContent::RegisterTemplates();
   FoodContent::Register();
+  CharacterTestContent::Register();
   CatalogueContent::RegisterForWorld();
   return engine::World::Current()->BuildWithHooksHeld([withSceneManagers] {
     engine::GameObject* object = engine::GameObject::New(kName);

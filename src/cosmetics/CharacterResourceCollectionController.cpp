@@ -73,8 +73,11 @@ void CharacterResourceCollectionController::UnlockCurrentCell() {
 
 void CharacterResourceCollectionController::OnPreviewCreated(engine::GameObject* preview) {
   if (!preview) return;
+  // The foot lands on the preview's place, which the screen sets where the
+  // figure stands whole (at the world origin when the place is there).
+  const engine::Transform* place = tCharacterShow.get();
   if (auto* character = preview->GetComponent<Character>(); character && character->footTranform)
-    character->SetPosition(engine::Vec3{0, 0, 0});
+    character->SetPosition(place ? place->position() : engine::Vec3{0, 0, 0});
 }
 
 engine::Routine CharacterResourceCollectionController::LoadCharacter(engine::Ref<CharacterSelectCell> cell) {

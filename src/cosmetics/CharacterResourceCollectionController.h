@@ -11,7 +11,8 @@
 // list stays uninitialised.
 //
 // Preview: an unlocked skin's own model through its load routine, placed by
-// its foot point at the world origin; a locked skin (or one that does not
+// its foot point on the preview's place (`tCharacterShow`'s world position;
+// the world origin without one); a locked skin (or one that does not
 // load) shows its icon in `imgCharacterAvatar` and loads nothing. Putting a
 // skin in use also makes it the role's selected character, by the list
 // object's name; a list of another name only stores its in-use key.

@@ -17,6 +17,8 @@ constexpr int kVoiceRate = 22050;
 constexpr const char* kVoiceRegions =
     R"([{"key": 60, "offset": 0, "end": 11025, "loop_start": 5512, "loop_end": 11025}])";
 
+}  // namespace
+
 engine::GameObject* Build(const Skin& skin, engine::Transform* parent) {
   Character* character = StageCharacterContent::Build(skin.id, skin.hero, skin.body, parent);
   engine::GameObject* foot = engine::GameObject::New("Foot", character->transform());
@@ -32,8 +34,6 @@ engine::GameObject* Build(const Skin& skin, engine::Transform* parent) {
   }
   return character->gameObject();
 }
-
-}  // namespace
 
 const std::vector<Skin>& Skins() {
   static const std::vector<Skin> skins{

@@ -10,6 +10,11 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace CharacterSkinContent {
 
 struct Skin {
@@ -21,5 +26,7 @@ struct Skin {
 
 const std::vector<Skin>& Skins();
 void Register();
+// One skin's stage character under `parent` (what its template builds).
+engine::GameObject* Build(const Skin& skin, engine::Transform* parent);
 
 }  // namespace CharacterSkinContent

@@ -153,6 +153,11 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
       if (!refused) refused = top(rest);
       break;
     case Command::TapAt:
+      refused = pixel(NextWord(rest), 'x', step.x);
+      if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
+      if (refused) return refused;
+      step.text = std::string(rest);  // the object the tap is meant for, if named
+      return std::nullopt;
     case Command::Down:
       refused = pixel(NextWord(rest), 'x', step.x);
       if (!refused) refused = pixel(NextWord(rest), 'y', step.y);
@@ -290,6 +295,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     script.steps_.push_back(std::move(step));
   }
   return script;
+}
+
+std::string_view InputScript::NameOf(Command command) {
+  for (const CommandName& entry : kCommands)
+    if (entry.command == command) return entry.name;
+  return {};
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {

@@ -13,6 +13,9 @@
 //   press PATH     wait until the button at PATH can be pressed, then tap it
 //   tap-at X Y     a finger down at the screen point (X, Y) in pixels, origin
 //                  bottom left, up next frame (a row of a scrolled list)
+//   tap-at X Y PATH
+//                  the same, meant for the object at PATH: the tap has to
+//                  reach it (see InputScriptPlayer)
 //   tap-object PATH
 //                  wait until the object at PATH is active, then a finger
 //                  down at its world position's screen point through the
@@ -87,8 +90,9 @@ class InputScript {
     int lane = -1;        // tap, hold
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at, down, move: screen pixels, origin bottom left; drag: the move
-    std::string text;     // wait-for, press, drag, type, log-text, log-active: object path; shot: file; scene: name;
-                          // wait-log: text; key, key-down, key-up: the key's name; console: the line
+    std::string text;     // wait-for, press, drag, type, log-text, log-active, tap-object, tap-at (may be
+                          // empty): object path; shot: file; scene: name; wait-log: text; key, key-down,
+                          // key-up: the key's name; console: the line
     std::string typed;    // type: the text typed
     int option = 0;       // choose: the option's position
     engine::KeyCode key = engine::KeyCode::None;  // key-down, key-up
@@ -103,6 +107,8 @@ class InputScript {
   static std::optional<InputScript> Parse(std::string_view text, std::string* error);
   // The same for a file of at most kMaxBytes.
   static std::optional<InputScript> Load(const std::string& path, std::string* error);
+  // The command's word in a script ("tap-at").
+  static std::string_view NameOf(Command command);
 
   const std::vector<Step>& steps() const { return steps_; }
   // The seed of a first `seed` line; none without one.

@@ -1,14 +1,18 @@
 #include "devtools/InputScriptPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
 #include "devtools/ScriptMusicClock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/Objects.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/fx/Physics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -18,6 +22,7 @@
 #include "engine/services/DebugConsole.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -34,11 +39,25 @@ constexpr double kTimeSlack = 1e-6;
 
 std::string LinePrefix(int line) { return "input script: line " + std::to_string(line) + ": "; }
 
-bool IsWait(InputScript::Command command) {
-  using Command = InputScript::Command;
-  return command == Command::Music || command == Command::Wait || command == Command::WaitFor ||
-         command == Command::Press || command == Command::Scene || command == Command::Drag ||
-         command == Command::WaitLog || command == Command::Background || command == Command::TapObject;
+// A screen coordinate as a message shows it: whole pixels plainly, else to a tenth.
+std::string Pixels(float value) {
+  char text[32];
+  const float whole = std::round(value);
+  if (std::fabs(value - whole) < 0.05f) {
+    std::snprintf(text, sizeof text, "%.0f", whole);
+  } else {
+    std::snprintf(text, sizeof text, "%.1f", value);
+  }
+  return text;
+}
+
+// What the engine's routing gives a touch at `screen`: the top-most UI
+// raycast target, else the nearest 2D collider's object.
+const engine::GameObject* TouchTakerAt(engine::World& world, engine::Vec2 screen) {
+  const engine::RaycastResult ui = world.Service<engine::EventSystem>().Raycast(screen);
+  if (ui.isValid()) return ui.gameObject.get();
+  const engine::Collider2D* collider = engine::Physics2D::RaycastScreenPoint(screen);
+  return collider ? collider->gameObject() : nullptr;
 }
 
 // The centre of `object`'s rectangle on the screen, while it covers pixels.
@@ -76,10 +95,11 @@ InputScriptPlayer::~InputScriptPlayer() {
 }
 
 void InputScriptPlayer::Finish() {
+  // A line that does not wait has run in the frame it came to, so the line
+  // left at the end is one that waits.
   if (quit_ || done()) return;
-  const InputScript::Step& step = script_.steps()[next_];
-  if (IsWait(step.command))
-    engine::Log::Error("input script: line " + std::to_string(step.line) + " never completed");
+  incomplete_ = true;
+  engine::Log::Error("input script: line " + std::to_string(script_.steps()[next_].line) + " never completed");
 }
 
 double InputScriptPlayer::Now() const { return world_.time().unscaledTime; }
@@ -140,8 +160,7 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
     case Command::Press:
       return Press(step);
     case Command::TapAt:
-      TouchDown({static_cast<float>(step.x), static_cast<float>(step.y)}, 0);
-      return true;
+      return TapAt(step);
     case Command::Scene:
       return engine::SceneManager::activeSceneName() == step.text;
     case Command::Drag:
@@ -244,7 +263,7 @@ bool InputScriptPlayer::Press(const InputScript::Step& step) {
   if (!button || !button->IsInteractable()) return false;
   const std::optional<engine::Vec2> centre = CentreOnScreen(object);
   if (!centre) return false;
-  TouchDown(*centre, 0);
+  if (Reaches(step, *centre)) TouchDown(*centre, 0);
   return true;
 }
 
@@ -252,9 +271,29 @@ bool InputScriptPlayer::TapObject(const InputScript::Step& step) {
   const engine::GameObject* object = engine::Find(step.text);
   const engine::Camera* camera = engine::Camera::main();
   if (!object || !camera) return false;
-  const engine::Vec3 screen = camera->WorldToScreenPoint(object->transform()->position());
-  TouchDown({screen.x, screen.y}, 0);
+  const engine::Vec3 world = camera->WorldToScreenPoint(object->transform()->position());
+  const engine::Vec2 screen{world.x, world.y};
+  if (Reaches(step, screen)) TouchDown(screen, 0);
   return true;
+}
+
+bool InputScriptPlayer::TapAt(const InputScript::Step& step) {
+  const engine::Vec2 screen{static_cast<float>(step.x), static_cast<float>(step.y)};
+  if (step.text.empty() || Reaches(step, screen)) TouchDown(screen, 0);
+  return true;
+}
+
+bool InputScriptPlayer::Reaches(const InputScript::Step& step, engine::Vec2 screen) {
+  const engine::GameObject* target = engine::Find(step.text);
+  const engine::GameObject* taker = TouchTakerAt(world_, screen);
+  if (taker && target && taker->transform()->IsChildOf(target->transform())) return true;
+  engine::Log::Error(LinePrefix(step.line) + std::string(InputScript::NameOf(step.command)) + " " + step.text +
+                     ": the tap at (" + Pixels(screen.x) + ", " + Pixels(screen.y) + ") lands on " +
+                     (taker ? engine::ObjectPath(*taker) : std::string("nothing")));
+  missed_ = true;
+  quit_ = true;
+  engine::Application::Quit();
+  return false;
 }
 
 bool InputScriptPlayer::Drag(const InputScript::Step& step) {

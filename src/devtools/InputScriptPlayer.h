@@ -25,9 +25,20 @@
 // - `press` waits until the object is active, carries a Button that is
 //   interactable and covers more than zero pixels on the screen, then taps
 //   the centre of that rectangle.
-// - `tap-at` puts a finger down at its screen point at once, up next frame,
-//   wherever it lands: whatever takes touches there (a loading overlay
-//   included) gets it.
+// - `tap-at` puts a finger down at its screen point at once, up next frame;
+//   without a path it lands wherever it lands: whatever takes touches there
+//   (a loading overlay included) gets it.
+// - Reach: a `press`, a `tap-object` and a `tap-at` with a path tap only
+//   what a player's finger would reach. When the line is ready to tap, the
+//   engine's own routing is asked what takes a touch at its point: the UI
+//   raycast (top-most first; graphics under a CanvasGroup that lets touches
+//   through are skipped), and when no UI takes it the nearest 2D collider
+//   through the main camera. When that is neither the target nor inside it,
+//   no finger goes down, "input script: line N: <command> PATH: the tap at
+//   (X, Y) lands on OTHER" is logged as an error (X, Y the screen point,
+//   origin bottom left; OTHER that object's path from its root, or
+//   "nothing"), the script stops and the run ends after this frame as a
+//   failed one (failed()).
 // - `scene` waits until the engine's active scene has that name.
 // - `drag` waits as `press` does, but for any object with a rectangle on the
 //   screen (a scroll view has no button), and puts a finger down at its
@@ -44,10 +55,12 @@
 // - `shot` writes the picture after this frame is drawn (its end of frame);
 //   a file that cannot be written logs an error and counts as a failed shot.
 // - `quit` asks the run to end after this frame; later lines never run.
-// - The run ending while a line still waits logs "input script: line N
-//   never completed" as an error (Finish).
+// - The run ending while a line still waits, whatever it waits for, logs
+//   "input script: line N never completed" as an error and counts as a
+//   failed run (Finish).
 // - `tap-object` waits until the object is active, then taps the screen
-//   point of its world position through the main camera, up next frame.
+//   point of its world position through the main camera, up next frame
+//   (reach as above).
 // - `key back` presses the back key (Escape) for one frame: down in the
 //   frame the line runs, up at the start of the next; a line that comes
 //   while the key is still down waits for that release.
@@ -95,6 +108,9 @@ class InputScriptPlayer {
   // Every line has run (the last one may have been `quit`).
   bool done() const { return next_ >= script_.steps().size(); }
   bool shotFailed() const { return shotFailed_; }
+  // The run failed its script: a shot failed, a tap missed its target or a
+  // line never completed.
+  bool failed() const { return shotFailed_ || missed_ || incomplete_; }
 
  private:
   struct Finger {
@@ -139,6 +155,10 @@ class InputScriptPlayer {
   void HeldFingerMove(const InputScript::Step& step);
   void HeldFingerUp();
   void SlideHeldFinger();
+  bool TapAt(const InputScript::Step& step);
+  // The reach check of a tap at `screen` meant for the object at the line's
+  // path: true when it lands there; otherwise the line fails (see above).
+  bool Reaches(const InputScript::Step& step, engine::Vec2 screen);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
   bool WaitLog(const InputScript::Step& step) const;
@@ -157,6 +177,8 @@ class InputScriptPlayer {
   double waitSince_ = 0;     // unscaled time when it started
   bool quit_ = false;
   bool shotFailed_ = false;
+  bool missed_ = false;      // a tap would have landed on something else
+  bool incomplete_ = false;  // the run ended while a line waited
   int64_t frame_ = 0;
   std::vector<Finger> fingers_;
   HeldFinger held_;

@@ -565,6 +565,10 @@ class GameController : public SceneController {
   virtual void IgnoreEventTouchNote();
   virtual void AddTick(MapData* stage);
   virtual engine::Routine PlayStartAnimations();
+  // The end of a stage load: the loading overlay goes, then play begins at
+  // once or after the stage's start animations, and the preloaded stage is
+  // let go.
+  void FinishStageLoad();
   virtual void SetPerfectArea();
   virtual void GoToHome();
   // The last step of the end-of-song flow: the result screen with WIN.

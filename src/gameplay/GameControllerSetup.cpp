@@ -369,16 +369,7 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
   SetupCamera();
   UpdateDistanceMoving();
   resetSpeed();
-  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-
-  if (mapData->listStartAnimation.empty()) {
-    BeginPlay();
-  } else {
-    isStartAllowed = false;
-    currentAnimations = mapData->listStartAnimation;
-    animationRoutine = StartCoroutine(PlayStartAnimations());
-  }
-  if (level) level->ClearMapPreload();
+  FinishStageLoad();
 
   ApplyDifficultyConfig(LevelController::CurrentDifficulty());
   if (healthBar) healthBar->Reset(mapData.get());
@@ -781,4 +772,16 @@ void GameController::OnDestroy() {
   if (musicController) musicController->Dispose();
   // Only a delivery service that exists unloads: the clean-up never makes one.
   if (auto* delivery = engine::FindObjectOfType<AssetDeliveryDownload>()) delivery->UnloadAllCurrentAssets();
+}
+
+void GameController::FinishStageLoad() {
+  if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
+  if (mapData->listStartAnimation.empty()) {
+    BeginPlay();
+  } else {
+    isStartAllowed = false;
+    currentAnimations = mapData->listStartAnimation;
+    animationRoutine = StartCoroutine(PlayStartAnimations());
+  }
+  if (LevelController* level = LevelController::ins.get()) level->ClearMapPreload();
 }

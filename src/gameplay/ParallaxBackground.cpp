@@ -3,8 +3,6 @@
 #include "app/GameStatic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/time/Time.h"
-#include "engine/tween/TransformTweens.h"
 #include "gameplay/GameController.h"
 
 void ParallaxBackground::SetValue(float multiplier) { parallaxEffectMultiplier = multiplier; }
@@ -24,9 +22,10 @@ void ParallaxBackground::LateUpdate() {
   if (!backgroundTransform && !FindBackground()) return;
   const engine::Vec3 now = backgroundTransform->position();
   const engine::Vec3 movement = now - lastBackgroundPosition;
-  const engine::Vec3 own = transform()->position();
-  const float duration = engine::Time::deltaTime();
-  engine::DoMoveX(transform(), own.x + movement.x * parallaxEffectMultiplier, duration);
-  engine::DoMoveY(transform(), own.y + movement.y * parallaxEffectMultiplier, duration);
   lastBackgroundPosition = now;
+  if (movement.x == 0 && movement.y == 0) return;
+  engine::Vec3 own = transform()->position();
+  own.x += movement.x * parallaxEffectMultiplier;
+  own.y += movement.y * parallaxEffectMultiplier;
+  transform()->set_position(own);
 }

@@ -5,8 +5,11 @@
 // of its own, 1: along with it). The movement comes on top of whatever the
 // layer's parent gives it.
 //
-// Late in each frame it tweens its world x and y (never z) over the last
-// frame's duration by the background's movement since the frame before.
+// Late in each frame it moves its world x and y (never z) by its share of
+// the background's movement since the frame before, at once: where a tween
+// over the frame would end, without a tween per axis and frame (tweens
+// started every frame each read their start before the one before them had
+// landed, so the layer kept only every other frame's movement).
 // Outside a game it does nothing; a background it lost (a restaged game)
 // is looked up again.
 #include "engine/core/Component.h"

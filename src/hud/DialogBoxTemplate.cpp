@@ -13,9 +13,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "gameplay/Dialog.h"
+#include "hud/DialogPortrait.h"
+#include "ui/ColliderOverRect.h"
 
 namespace {
+
+using engine::Color;
 
 // The frame's triggers: a text script has no box state ("-open"), the JSON
 // scripts use "normal"; "center-" for a speaker near the middle.
@@ -28,11 +36,41 @@ constexpr std::string_view kFrameController = R"({"name": "DialogFrame",
 constexpr std::string_view kPortraitController = R"({"name": "Portrait",
   "clips": [{"name": "happy", "length": 0.5}, {"name": "smile", "length": 0.5}],
   "states": [{"name": "happy"}, {"name": "smile"}]})";
-constexpr float kPortraitX = 2.4f;
+// The box on the overlay canvas (canvas units from the centre): over the
+// upper screen, above the characters, clear of the lanes' tap area and the
+// hints on it. The opponent's face at its left end, the player's at its
+// right, the text between them.
+constexpr engine::Vec2 kBoxSize{520, 170};
+constexpr engine::Vec2 kBoxPosition{0, 270};
+constexpr engine::Vec2 kPortraitSize{104, 104};
+constexpr float kPortraitX = 192;
+constexpr engine::Vec2 kTextSize{270, 150};
+constexpr int kTextFontSize = 24;
+// The frame picture is a nine-slice: its rim keeps its width at any size.
+constexpr engine::SpriteBorder kFrameBorder{18, 18, 18, 18};
+constexpr const char* kFramePicture = "ui/dialog-frame";
+constexpr engine::Color kPortraitFallback{0.45f, 0.4f, 0.6f, 1};
 
-engine::GameObject* Portrait(const char* name, float x, engine::Transform* parent) {
-  engine::GameObject* portrait = engine::GameObject::New(name, parent);
-  portrait->transform()->set_localPosition({x, -1, 0});
+std::shared_ptr<engine::Sprite> FrameSprite() {
+  auto texture = engine::Resources::Load<engine::Texture2D>(kFramePicture);
+  return texture ? engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, 100, kFrameBorder) : nullptr;
+}
+
+// A picture that leaves taps to the box's collider.
+engine::Image* Picture(const char* name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 position) {
+  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
+  image->raycastTarget = false;
+  return image;
+}
+
+engine::GameObject* Portrait(const char* name, bool playerSide, float x, engine::Transform* parent) {
+  engine::Image* face = Picture(name, parent, kPortraitSize, {x, 0});
+  face->color = kPortraitFallback;
+  face->preserveAspect = true;
+  engine::GameObject* portrait = face->gameObject();
+  auto* looks = portrait->AddComponent<DialogPortrait>();
+  looks->image = engine::Ref<engine::Image>(face);
+  looks->isPlayerSide = playerSide;
   portrait->AddComponent<engine::Animator>(engine::AnimatorController::FromString(kPortraitController))
       ->set_enabled(false);
   portrait->SetActive(false);
@@ -45,25 +83,31 @@ engine::GameObject* DialogBoxTemplate::Build(const std::string& name, engine::Tr
                                              const Options& options) {
   engine::GameObject* root = engine::GameObject::New(name, parent);
   auto* collider = root->AddComponent<engine::BoxCollider2D>();
-  collider->size = {8, 6};
   auto* dialog = root->AddComponent<Dialog>();
   dialog->autoRun = options.autoRun;
   for (const char* voice : {"Audio/voiceA", "Audio/voiceB"})
     dialog->AddSound(engine::Resources::Load<engine::AudioClip>(voice));
   if (!options.scriptPath.empty()) dialog->dialogTextAsset = engine::Resources::Load<engine::TextAsset>(options.scriptPath);
 
-  engine::GameObject* frame = engine::GameObject::New("Frame", root->transform());
-  dialog->animBoxState = engine::Ref<engine::Animator>(
-      frame->AddComponent<engine::Animator>(engine::AnimatorController::FromString(kFrameController)));
-  dialog->myPlayer = engine::Ref<engine::GameObject>(Portrait("bf", kPortraitX, root->transform()));
-  dialog->opPlayer = engine::Ref<engine::GameObject>(Portrait("dad", -kPortraitX, root->transform()));
-
   engine::Canvas* canvas = engine::NewCanvas("Canvas", engine::RenderMode::ScreenSpaceOverlay, kSortingOrder);
   canvas->transform()->SetParent(root->transform(), false);
-  engine::Text* text = engine::NewLabel("Text", canvas->transform(), {480, 160}, {0, -200}, "", 28);
-  // Taps go through the text to the box's collider.
+  engine::GameObject* box = engine::NewUIObject("Box", canvas->transform(), kBoxSize, kBoxPosition);
+  engine::Image* frame = Picture("Frame", box->transform(), kBoxSize, {});
+  frame->sprite = FrameSprite();
+  frame->type = engine::ImageType::Sliced;
+  if (!frame->sprite) frame->color = Color{0.16f, 0.12f, 0.28f, 0.95f};
+  dialog->animBoxState = engine::Ref<engine::Animator>(
+      frame->gameObject()->AddComponent<engine::Animator>(engine::AnimatorController::FromString(kFrameController)));
+  dialog->opPlayer = engine::Ref<engine::GameObject>(Portrait("dad", false, -kPortraitX, box->transform()));
+  dialog->myPlayer = engine::Ref<engine::GameObject>(Portrait("bf", true, kPortraitX, box->transform()));
+  engine::Text* text = engine::NewLabel("Text", box->transform(), kTextSize, {}, "", kTextFontSize);
   text->raycastTarget = false;
   dialog->dialogText = engine::Ref<engine::Text>(text);
+
+  // Taps reach the box through its world collider, kept over the drawn box.
+  auto* follow = root->AddComponent<ColliderOverRect>();
+  follow->target = engine::Ref<engine::RectTransform>(box->rectTransform());
+  follow->collider = engine::Ref<engine::BoxCollider2D>(collider);
   root->SetActive(false);
   return root;
 }

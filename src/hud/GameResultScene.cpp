@@ -21,6 +21,7 @@
 #include "rewards/boosts/BoostItem.h"
 #include "rewards/boosts/BoostItemUseAutoPopup.h"
 #include "rewards/coins/CoinView.h"
+#include "ui/PanelParts.h"
 #include "ui/ToastHolder.h"
 
 namespace {
@@ -77,11 +78,12 @@ void BuildResultPanel(GameResultSceneController& controller, Transform* canvas, 
   controller.gGameResult = root;
 }
 
-GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canvas) {
+// `title` says which boost is offered and what it does in the replay.
+GameObject* BoostPopup(const std::string& name, const std::string& title, BoostType type, Transform* canvas) {
   GameObject* root = Panel(name, canvas);
   auto* popup = root->AddComponent<BoostItemUseAutoPopup>();
   popup->boostType = type;
-  engine::NewLabel("Title", root->transform(), {480, 60}, {0, 100}, name, 28);
+  PanelParts::ShrinkToFit(engine::NewLabel("Title", root->transform(), {480, 80}, {0, 100}, title, 28), 18);
   // The accept button is the boost's own button: its ad decides, then the popup answers.
   GameObject* accept = ActionButton("Accept", root->transform(), {-120, -40}, "Use", [] {});
   auto* boost = accept->AddComponent<BoostItem>();
@@ -95,9 +97,12 @@ GameObject* BoostPopup(const std::string& name, BoostType type, Transform* canva
 }  // namespace
 
 void GameResultScene::BuildBoostPopups(GameResultSceneController& controller, Transform* canvas) {
-  controller.itemBoostUseAutoPopup = BoostPopup("HealthBoostPopup", BoostType::Health, canvas);
-  controller.itemGhostTappingBoostUseAutoPopup = BoostPopup("GhostTapBoostPopup", BoostType::GhostTap, canvas);
-  controller.itemLuckyStarBoostUseAutoPopup = BoostPopup("LuckyStarBoostPopup", BoostType::LuckyStar, canvas);
+  controller.itemBoostUseAutoPopup =
+      BoostPopup("HealthBoostPopup", "Health boost: twice the health in the replay", BoostType::Health, canvas);
+  controller.itemGhostTappingBoostUseAutoPopup = BoostPopup(
+      "GhostTapBoostPopup", "Ghost boost: wrong taps cost nothing in the replay", BoostType::GhostTap, canvas);
+  controller.itemLuckyStarBoostUseAutoPopup = BoostPopup(
+      "LuckyStarBoostPopup", "Star boost: a star that doubles your points in the replay", BoostType::LuckyStar, canvas);
 }
 
 void GameResultScene::Register() {
@@ -125,7 +130,7 @@ GameResultSceneController* GameResultScene::BuildWith(AddController addControlle
   BuildBoostPopups(*controller, root);
 
   // The achievements that the pushed activity of the shown result completes.
-  AchievementSceneSet::Build(root);
+  AchievementSceneSet::BuildForResult(root);
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

@@ -52,7 +52,18 @@ int DigitOf(char character, size_t images) {
 
 }  // namespace
 
-void TextScoreBonusEffect::Start() {
+void TextScoreBonusEffect::Awake() { Prepare(); }
+
+void TextScoreBonusEffect::Start() { Prepare(); }
+
+void TextScoreBonusEffect::Prepare() {
+  TakeFourthPlace();
+  if (!container) return;
+  for (const auto* rating : {&gTextPerfect, &gTextGood, &gTextCool, &gTextBad})
+    if (*rating) FullSequenceFor(rating->get());
+}
+
+void TextScoreBonusEffect::TakeFourthPlace() {
   if (numSprites.size() != kPaddedLength || !numSprites[0]) return;
   engine::Transform* group = numSprites[0]->transform()->parent();
   if (!group || group->childCount() <= kFourthPlace) return;

@@ -20,15 +20,16 @@
 // whose character is not 0-9, or whose digit has no image in
 // numSpritesSource, is hidden; the other places, the rating and the text
 // still play. A template with three places whose group holds a fourth
-// child object gets that child as the fourth place before its first frame.
+// child object gets that child as the fourth place when it wakes (or, given
+// its parts later, before its first frame).
 //
 // A play before the last one ended stops that sequence without its end
 // step and starts from wherever the parts stand. A rating outside the four
 // shows nothing and hands nothing back.
 //
-// The full layout keeps one tween sequence per rating image, built on that
-// image's first play and restarted by every later one, so a warm popup
-// allocates nothing per play. The moves are relative and every part reads
+// The full layout keeps one tween sequence per rating image, built when the
+// popup wakes (a pooled copy wakes as its pool is filled, before play) and
+// restarted by every play, so playing a popup allocates nothing. The moves are relative and every part reads
 // its start again at each restart, which is what lets a play start from
 // wherever the parts stand. A template's numbers of places fixes what a
 // sequence holds: when it changes (the fourth place) they are built again.
@@ -80,10 +81,15 @@ class TextScoreBonusEffect : public PoolItemMonoBehaviour {
   // The rating object of the running (or last) play; none before any.
   engine::GameObject* shownRating() const { return gTextEffect_.get(); }
 
+  void Awake() override;
   void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
+  // Takes the fourth place if the template has one and builds the
+  // sequences; again at Start for a popup given its parts after waking.
+  void Prepare();
+  void TakeFourthPlace();
   void ShowRatingOnly(engine::GameObject* gTextEffect, int sortingOrder);
   void ShowDigits(const std::string& combo, int sortingOrder);
   void HideDigits();

@@ -9,10 +9,12 @@
 // configuration (which rebuilds the song list and applies its default
 // difficulty) puts them back. --input-script plays a script of taps and waits
 // (InputScript) in a headless run; the whole script is checked before the
-// run starts. A run that ends with a game controller live prints the run
-// report's play line after the closing scene line (and, first, its match
-// line when a two-player match was handed over), and one with a play state
-// its selection line (RunReport). --developer turns on the developer
+// run starts, and a run whose script fails (a shot not written, a tap that
+// would land on something other than its target, a line still waiting at
+// the end) exits with 1. A run that ends with a game controller live prints
+// the run report's play line after the closing scene line (and, first, its
+// match line when a two-player match was handed over), and one with a play
+// state its selection line (RunReport). --developer turns on the developer
 // switch (GameConstants::isDeveloperMode) for the whole run and makes the
 // debug commands (DebugList) at start; without it no command exists.
 #include <cstdio>
@@ -40,6 +42,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/EngineRuntime.h"
 #include "engine/store/AppPaths.h"
+#include "engine/ui/TextFitReport.h"
 #include "main/CommandLine.h"
 #include "online/RemoteConfig.h"
 #include "engine/services/Analytics.h"
@@ -177,6 +180,8 @@ int main(int argc, char** argv) {
     engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
     UseRemoteConfigUrl();
     ApplyWallClock(wallClock, r.headless());
+    // A headless run is a check as well as a run: it names every label that loses text.
+    if (r.headless()) r.world().Service<engine::TextFitReport>();
     // Nobody sees the frames of a headless bot-played game unless they are
     // written out: without a screenshot or a script (whose shots need them)
     // none is drawn. Other headless runs may draw for themselves (the
@@ -231,6 +236,6 @@ int main(int argc, char** argv) {
     if (std::optional<std::string> remote = RunReport::RemoteLine()) std::printf("%s\n", remote->c_str());
   }
   if (unknownSong) return 2;
-  if (scriptPlayer && scriptPlayer->shotFailed()) screenshotFailed = true;
-  return code != 0 ? code : screenshotFailed ? 1 : 0;
+  const bool scriptFailed = scriptPlayer && scriptPlayer->failed();
+  return code != 0 ? code : screenshotFailed || scriptFailed ? 1 : 0;
 }

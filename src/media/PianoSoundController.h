@@ -86,6 +86,8 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
   int StopSound();
   // InstOffsets := the list when it has exactly 4 entries, else defaultInstOffsets.
   void SetInstOffsets(const std::vector<int>& offsets);
+  // The default instrument, Instrument1 (loaded on first use when unset).
+  std::shared_ptr<engine::AudioClip> FallbackClip();
   bool checkInit() const { return true; }
   float SamplesToSeconds(float samples) const { return samples / static_cast<float>(sampleRate); }
 
@@ -105,7 +107,6 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
                                    uint64_t generation);
   void Release(engine::Ref<engine::GameObject> object, uint64_t generation);
   std::shared_ptr<engine::AudioClip> PianoClip(int noteId);
-  std::shared_ptr<engine::AudioClip> FallbackClip();
   static uint64_t KeyOf(const engine::GameObject* object);
 
   engine::Ref<engine::GameObject> template_;

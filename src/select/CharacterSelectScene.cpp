@@ -8,13 +8,17 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "modes/charactertest/CharacterDetailUI.h"
+#include "modes/charactertest/CharacterTestSongUI.h"
 #include "modes/charactertest/ListCharacterController.h"
 #include "select/CharacterItemUI.h"
 #include "select/SelectCharacterController.h"
+#include "select/SongCellTemplates.h"
+#include "select/SongUI.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
@@ -27,6 +31,11 @@ namespace {
 constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kItemColour{0.2f, 0.17f, 0.33f, 1};
 const Color kLockColour{0.05f, 0.05f, 0.08f, 0.8f};
+// The detail popup: the character's icon and name above its song rows (room
+// for two), the close button below them.
+constexpr engine::Vec2 kDetailSize{540, 850};
+constexpr engine::Vec2 kDetailPosition{0, -55};
+constexpr float kSongsHeight = 2 * SongCellTemplates::kRowHeight + 10;
 
 GameObject* BuildItemTemplate(Transform* parent) {
   GameObject* root = engine::NewUIObject("ItemTemplate", parent, {220, 260});
@@ -50,11 +59,26 @@ GameObject* BuildItemTemplate(Transform* parent) {
 CharacterDetailUI* BuildDetail(Transform* root) {
   GameObject* holder = engine::NewUIObject("CharacterDetail", root, {540, 960});
   auto* detail = holder->AddComponent<CharacterDetailUI>();
-  GameObject* panel = engine::NewUIObject("Panel", holder->transform(), {460, 300}, {0, -300});
+  GameObject* panel = engine::NewUIObject("Panel", holder->transform(), kDetailSize, kDetailPosition);
   panel->AddComponent<engine::Image>()->color = kItemColour;
-  detail->tName = engine::NewLabel("Name", panel->transform(), {420, 60}, {0, 80}, "", 30);
-  engine::NewButton("Close", panel->transform(), {160, 60}, {0, -90}, kButtonColour, "Close", 24)
-      ->onClick.AddPersistentListener("GameObject.SetActive", panel, &GameObject::SetActive, false);
+  detail->icon = engine::NewUIObject("Icon", panel->transform(), {120, 120}, {-170, 340})->AddComponent<engine::Image>();
+  detail->tName = engine::NewLabel("Name", panel->transform(), {300, 60}, {70, 340}, "", 30);
+  GameObject* songs = engine::NewUIObject("Songs", panel->transform(), {SongCellTemplates::kWidth, kSongsHeight}, {0, -35});
+  auto* column = songs->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 10;
+  column->childAlignment = engine::TextAnchor::UpperCenter;
+  column->childControlWidth = column->childControlHeight = false;
+  column->childForceExpandWidth = column->childForceExpandHeight = false;
+  detail->listSongContainer = songs->transform();
+  engine::NewButton("Close", panel->transform(), {160, 60}, {0, -385}, kButtonColour, "Close", 24)
+      ->onClick.AddPersistentListener("CharacterDetailUI.Hide", detail, &CharacterDetailUI::Hide);
+  // The row template, kept inactive beside the popup.
+  SongUI* row = SongCellTemplates::BuildSongCell(holder->transform(), GameMode::CharacterTest, false,
+                                                 [](GameObject& cell) -> SongUI* {
+                                                   return cell.AddComponent<CharacterTestSongUI>();
+                                                 });
+  row->gameObject()->SetActive(false);
+  detail->songUIPrefab = row->gameObject();
   panel->SetActive(false);
   detail->panel = panel;
   return detail;

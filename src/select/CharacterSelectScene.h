@@ -12,7 +12,10 @@
 //     "Characters": the item grid; "ItemTemplate" (inactive) is the item
 //         copied per character: "Icon", "Lock", "Unlock" (the item's
 //         UnlockCharacter, under "Lock") and "Detail" (ShowCharacterDetail)
-//     "CharacterDetail": CharacterDetailUI with its inactive "Panel"
+//     "CharacterDetail": CharacterDetailUI with its inactive "Panel" ("Icon",
+//         "Name", the song rows "Songs" (each named after its song id) and
+//         "Close" (Hide)), and the inactive row template "SongCell", a
+//         CharacterTestSongUI of SongCellTemplates
 //     "Toasts" (ToastHolder)
 #include <string_view>
 

@@ -37,6 +37,10 @@ using engine::Vec2;
 
 namespace {
 
+// Where a character preview's feet stand, from the map preview's holder:
+// world y 1.2, so the figure stands whole between the title and the list.
+constexpr float kCharacterPreviewY = -1.0f;
+
 constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kPanelColour{0.1f, 0.08f, 0.2f, 0.95f};
 const Color kCellColour{0.22f, 0.2f, 0.35f, 1};
@@ -249,6 +253,7 @@ CharacterResourceCollectionController* BuildCharacterList(const std::string& nam
   list->listSpriteDefault = {defaultId};
   list->characterResourcePrefab = BuildCharacterCell(panel);
   list->tCharacterShow = GameObject::New(name + "Preview", previewHolder)->transform();
+  list->tCharacterShow->set_localPosition({0, kCharacterPreviewY, 0});
   list->tCharacterShow->gameObject()->SetActive(false);
   GameObject* avatar = engine::NewUIObject("Avatar", panel, {220, 220}, {0, 400});
   list->imgCharacterAvatar = avatar->AddComponent<engine::Image>();

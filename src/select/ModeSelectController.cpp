@@ -64,6 +64,13 @@ void ModeSelectController::OpenSubScreen(const std::string& name) {
   PlayConfirm();
   if (LevelController* level = LevelController::ins.get()) level->SetGameMode(mode);
   if (WeekSelect* weeks = weekSelect.get()) weeks->gameObject()->SetActive(true);
+  if (engine::GameObject* button = gAchievementButton.get()) button->SetActive(false);
+}
+
+void ModeSelectController::OnClickCloseSubScreen() {
+  OnCloseSubScreen();
+  if (WeekSelect* weeks = weekSelect.get()) weeks->gameObject()->SetActive(false);
+  if (engine::GameObject* button = gAchievementButton.get()) button->SetActive(true);
 }
 
 void ModeSelectController::RemapReferences(const engine::CloneMap& map) {
@@ -71,6 +78,7 @@ void ModeSelectController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(selectMode);
   map.Remap(weekSelect);
   map.Remap(gCharacterButton);
+  map.Remap(gAchievementButton);
   map.Remap(achievement);
 }
 

@@ -21,7 +21,14 @@
 //   popup or the way home).
 // - The achievement panel hides whenever a sub-screen is open (one was
 //   opened, or a remembered one restored) and stays as it is otherwise, so
-//   the mode buttons' screen keeps it.
+//   the mode buttons' screen keeps it. Its button (`gAchievementButton`)
+//   lies where the week map shows: it hides with a story sub-screen and
+//   comes back when the sub-screen closes.
+// - The story sub-screen's Back (`OnClickCloseSubScreen`) forgets the
+//   remembered sub-screen and shows the mode buttons again; the play
+//   state's mode stays as the sub-screen set it (every mode button sets its
+//   own). Leaving the screen any other way keeps the sub-screen remembered,
+//   so a story game's way back reopens it.
 // - Without a play state the handlers store nothing but still load their
 //   scene; without an AdsManager a try week takes the no-ads path.
 // - Callbacks handed to the ads flow and the network check hold a Ref to
@@ -58,6 +65,7 @@ class ModeSelectController : public SceneController {
   engine::Ref<SelectMode> selectMode;
   engine::Ref<WeekSelect> weekSelect;
   engine::Ref<engine::GameObject> gCharacterButton;
+  engine::Ref<engine::GameObject> gAchievementButton;
   engine::Ref<AchievementCenterController> achievement;
   bool isSelecting = false;
 
@@ -84,6 +92,9 @@ class ModeSelectController : public SceneController {
   void OnChallengeMenuClicked();
   void OnClickStoryMode();
   void OnClickStoryModeNoteUp();
+  // The story sub-screen's Back: OnCloseSubScreen, the week selector hidden,
+  // the achievement button shown.
+  void OnClickCloseSubScreen();
   void OnClickStartStoryMode();
   void OnClickTryWeekWithAds();
   void OnClickEvent(const std::string& sceneName);

@@ -120,14 +120,16 @@ void AttachRemoteSwitches(Transform* modes) {
 // The "Achievements" button under the mode grid opens the achievement
 // center, which lies over the whole screen (made after the button and the
 // week panel, so it draws on top of them).
-AchievementCenterController* BuildAchievements(Transform* root) {
+// The story sub-screen hides the button (it lies over the week map).
+void BuildAchievements(Transform* root, ModeSelectController* controller) {
   engine::Button* button =
       engine::NewButton("Achievements", root, {300, 64}, {0, -320}, kButtonColour, "Achievements", 28);
   GameObject* panel = engine::NewUIObject("AchievementCenter", root, {520, 900}, {0, -10});
   AchievementCenterController* center = AchievementCenterPanel::Build(*panel);
   button->onClick.AddPersistentListener("AchievementCenterController.ShowAchievementList", center,
                                         &AchievementCenterController::ShowAchievementList);
-  return center;
+  controller->achievement = center;
+  controller->gAchievementButton = button->gameObject();
 }
 
 WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
@@ -143,6 +145,10 @@ WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
                        "ModeSelectController.OnClickTryWeekWithAds", &ModeSelectController::OnClickTryWeekWithAds);
   WeekSelect* weeks = WeekSelectPanel::Build(*panel, start, tryWeek);
   weeks->selectMode = controller->selectMode;
+  // The way back to the mode buttons.
+  NewHandlerButton("Back", panel->transform(), WeekSelectPanel::kCornerControlSize, WeekSelectPanel::kCornerControlAt,
+                   "Back", controller, "ModeSelectController.OnClickCloseSubScreen",
+                   &ModeSelectController::OnClickCloseSubScreen);
   panel->SetActive(false);
   return weeks;
 }
@@ -183,7 +189,7 @@ void ModeSelectScene::Build() {
   BuildModes(root, controller, view);
   AttachRemoteSwitches(root->Find("Modes"));
   controller->weekSelect = BuildWeekSelect(root, controller);
-  controller->achievement = BuildAchievements(root);
+  BuildAchievements(root, controller);
   // A list of the view hides the screen's controls, so its preview shows
   // through; closing the view brings them back. (The achievement center
   // itself stays as it is: it is hidden until its button opens it.)

@@ -18,17 +18,20 @@
 //         (ObjectEnableController)
 //     "WeekSelect": the week selection panel of WeekSelectPanel (inactive
 //         until a story sub-screen opens); its "Start" and "Lock/Try" are
-//         this screen's story start and try-week buttons
+//         this screen's story start and try-week buttons, and its "Back"
+//         (top left) closes the sub-screen
 //     "CustomisationView" (inactive): see CustomisationView
 //     "AchievementCenter": the achievement center of AchievementCenterPanel
 //         (hidden until "Achievements" opens it; rows under "List/Content")
-//     "Achievements": the button that opens the achievement center
+//     "Achievements": the button that opens the achievement center, hidden
+//         while a story sub-screen shows (it would lie over the week map)
 //     "Toasts" (ToastHolder), the common popup
 //     "ModeWarning": the mode lockers' shared warning (ModeLockerView); the
 //         lockers sit on "NoteUp", "TwoJiver", "Challenge", "Skipstone",
 //         "Shotting" and "CharacterTest", each with its "Lock" picture
 // The week panel lies below the difficulty row, over the mode buttons: it
-// needs the height for the week's item and the week map.
+// needs the height for the week's item and the week map. Lock marks sit on
+// their buttons' top right corners, clear of the captions.
 #include <string_view>
 
 #include "engine/core/Math.h"

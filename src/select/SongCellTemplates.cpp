@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -165,7 +167,10 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
   cell->tabHeader = NewPicture("Header", t, {kWidth - 8, 8}, {0, kRowHeight / 2 - 8}, Color{0.6f, 0.85f, 1, 1});
   cell->indexTxt = engine::NewLabel("Index", t, {50, 50}, kIndexPosition, "", 30);
 
-  cell->avatar = NewPicture("Disc", t, {90, 90}, kDiscPosition, Color{0.85f, 0.85f, 0.9f, 1});
+  // The drawn disc every row shows until a song's own disc replaces it.
+  cell->avatar = NewPicture("Disc", t, {90, 90}, kDiscPosition, Color::White());
+  cell->avatar->sprite = engine::Resources::Load<engine::Sprite>(std::string(SongCellTemplates::kDiscSprite));
+  if (!cell->avatar->sprite) cell->avatar->color = Color{0.85f, 0.85f, 0.9f, 1};
   cell->iconLock = NewLockMark(cell->avatar->transform(), {90, 90}, "LOCKED");
   cell->songNameTxt = engine::NewLabel("Name", t, {330, 44}, {10, 105}, "", 30);
   cell->singerTxt = engine::NewLabel("Singer", t, {330, 32}, {10, 66}, "", 22);

@@ -9,7 +9,8 @@
 //   "Background"         mainBackground (kLockedColour / kUnlockedColour)
 //   "Header"             tabHeader, a strip along the top edge
 //   "Index"              indexTxt, at kIndexPosition
-//   "Disc"               avatar, at kDiscPosition, with "Lock" (iconLock) over it
+//   "Disc"               avatar, at kDiscPosition, showing the drawn disc
+//                        kDiscSprite, with "Lock" (iconLock) over it
 //   "Name", "Singer"     songNameTxt, singerTxt
 //   "Star1".."Star3"     Stars
 //   "Favorite"           favoriteStar (TabHeader; "On" shown while a
@@ -65,7 +66,8 @@ class SongCellTemplates {
   static constexpr std::string_view kNoticeText = "Watch ads to unlock the songs below, or earn more stars above";
 
   static constexpr engine::Vec2 kIndexPosition{-235, 105};
-  static constexpr engine::Vec2 kDiscPosition{-175, 30};
+  static constexpr engine::Vec2 kDiscPosition{-175, 36};
+  static constexpr std::string_view kDiscSprite = "ui/song-disc";
   static constexpr engine::Vec2 kSwapPosition{-150, -85};
   static constexpr engine::Vec2 kChar1Offset{-50, 0};
   static constexpr engine::Vec2 kChar2Offset{50, 0};

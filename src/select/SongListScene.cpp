@@ -131,14 +131,15 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   controller->listSongController = songs;
   statics->listSongController = songs;
 
-  SongOptionPopupView::Build(root);
-
   GameObject::New("SongDiscAvatar")->AddComponent<SongDiscAvatar>();
   CoinView::Build(root, kCoinViewPosition);
   BoostItemRow::Build(root, kBoostsPosition);
   // After the boost row, so the customisation view it opens draws above it.
   BoostItemPanel::Build(root);
   if (mode == GameMode::FreePlayShottingGame) SelectGunPanel::Build(root);  // the "Guns" button and its panel
+  // Over all of the list's screen (its dimming covers the boosts and the
+  // shortcut row too), under the toasts and the common popup.
+  SongOptionPopupView::Build(root);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
   BannerArea::AddToScreen(root);  // the bottom banner's strip

@@ -21,12 +21,14 @@
 //     "InformText"   "No song found", inactive until a search finds nothing
 //     "ListSongController": ListSongController (gameMode = the mode,
 //                    currentTab ALL_SONGS)
-//     "SongOptionPopup": the song-option popup of SongOptionPopupView
 //   "SongDiscAvatar": SongDiscAvatar with no pictures yet (cells keep their own)
 //     "CoinView"     the coin balance (CoinView), at kCoinViewPosition
 //     "CustomisationView", "BoostItemUI"  the shortcut row and the view it
 //                    opens (BoostItemPanel)
 //     "Boosts"       the five boost buttons (BoostItemRow), at kBoostsPosition
+//     "SongOptionPopup": the song-option popup of SongOptionPopupView, over
+//                    everything above (its dimming covers the boosts and the
+//                    shortcut row)
 //     "Toasts"       ToastHolder
 //     "CommonPopup"  (CommonPopupView)
 // Rows are ListSongController::kRowHeight (300) long, the notice row

@@ -50,12 +50,12 @@ void DesignEvent(std::string_view prefix, const std::string& id) {
   AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(prefix) + id);
 }
 
-void EndOverlayIfUp() {
+}  // namespace
+
+void SongUI::EndOverlayIfUp() {
   SceneLoading* overlay = SceneLoading::Instance();
   if (overlay && overlay->isLoading()) overlay->EndLoading();
 }
-
-}  // namespace
 
 // --- filling -----------------------------------------------------------------------
 
@@ -260,7 +260,7 @@ void SongUI::_viewAdsToUnlock() {
   ShowUnlockAd(kWatchAdsEventPrefix);
 }
 
-void SongUI::ShowUnlockAd(std::string_view watchAdsEvent) {
+void SongUI::ShowUnlockAd(std::string_view watchAdsEvent, bool endOverlayOnSkip) {
   AdsManager* ads = AdsManager::ins.get();
   if (!ads) {
     SongGameEntry::NoAdsAvailable();
@@ -271,7 +271,8 @@ void SongUI::ShowUnlockAd(std::string_view watchAdsEvent) {
       [self, target = ShownTarget(), event = std::string(watchAdsEvent)] {
         OnUnlockAdRewarded(self.get(), target, event);
       },
-      [] { SongGameEntry::NoAdsAvailable(); }, {}, true);
+      [] { SongGameEntry::NoAdsAvailable(); }, endOverlayOnSkip ? std::function<void()>(EndOverlayIfUp) : nullptr,
+      true);
 }
 
 SongUI::AdUnlockTarget SongUI::ShownTarget() const { return {song, songID, gameMode, totalNumAdsToUnlock}; }

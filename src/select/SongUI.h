@@ -188,8 +188,12 @@ class SongUI : public engine::ListCellView {
     int totalAds = 0;
   };
   // A rewarded ad for the song shown now (see above); `watchAdsEvent` + id is
-  // sent for it, the mode cells pass their own event.
-  void ShowUnlockAd(std::string_view watchAdsEvent);
+  // sent for it, the mode cells pass their own event. With
+  // `endOverlayOnSkip` a skipped ad ends the loading overlay a download left
+  // up (the character-test cells); otherwise a skip runs nothing.
+  void ShowUnlockAd(std::string_view watchAdsEvent, bool endOverlayOnSkip = false);
+  // Ends the loading overlay when it is up.
+  static void EndOverlayIfUp();
   // The start of StartSong in `mode`: the choices into the play state, the
   // entry into the mode's game scene, and `playEvent` + id; the mode cells
   // start their own games through it.

@@ -26,6 +26,13 @@ engine::Text* PanelParts::NewCaption(const std::string& name, engine::Transform*
   return label;
 }
 
+engine::Text* PanelParts::ShrinkToFit(engine::Text* caption, int minSize) {
+  caption->resizeTextForBestFit = true;
+  caption->resizeTextMinSize = minSize;
+  caption->resizeTextMaxSize = caption->fontSize;
+  return caption;
+}
+
 engine::ScrollRect* PanelParts::MakeVerticalList(engine::Image& view, float spacing) {
   view.gameObject()->AddComponent<engine::Mask>()->showMaskGraphic = true;
   auto* scroll = view.gameObject()->AddComponent<engine::ScrollRect>();

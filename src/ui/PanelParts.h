@@ -27,6 +27,9 @@ class PanelParts {
   static engine::Text* NewCaption(const std::string& name, engine::Transform* parent, engine::Vec2 size,
                                   engine::Vec2 position, int fontSize,
                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
+  // Lets `caption` draw smaller, down to `minSize`, when its text would not
+  // fit its box at its own size (best fit up to its size); answers it.
+  static engine::Text* ShrinkToFit(engine::Text* caption, int minSize);
   // Makes `view` (a picture) a masked vertical scroll view over a new child
   // "Content": a column anchored to the view's top, rows at their own sizes,
   // centred, `spacing` apart, growing with its rows. Answers the scroll rect,

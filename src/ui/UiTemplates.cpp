@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/AlphaLoading.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
@@ -53,7 +54,9 @@ GameObject* UiTemplates::BuildAlphaLoadingCanvas(Transform* parent) {
   auto* bg = bgObject->AddComponent<engine::Image>();
   bg->color = Color(0, 0, 0, 0);
 
-  Text* label = engine::NewLabel("loadingText", root->transform(), {400, 80}, {}, "0%", 36);
+  // Two lines of its size, and smaller for a longer message ("Loading map <name> - progress <n>").
+  Text* label =
+      PanelParts::ShrinkToFit(engine::NewLabel("loadingText", root->transform(), {480, 100}, {}, "0%", 36), 20);
 
   auto* overlay = root->AddComponent<AlphaLoading>();
   overlay->maxTimeDestroy = 999999;

@@ -1,6 +1,8 @@
 #include "util/RandomUtil.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/World.h"
 
@@ -36,4 +38,11 @@ std::mt19937& RandomUtil::Generator() {
 void RandomUtil::Seed(uint32_t seed) {
   Shared().generator.seed(seed);
   Shared().seeded = true;
+}
+
+float RandomUtil::Range(float a, float b, std::mt19937* generator) {
+  const float low = std::min(a, b);
+  const float high = std::max(a, b);
+  std::uniform_real_distribution<float> draw(low, std::nextafter(high, high + 1));
+  return std::clamp(draw(generator ? *generator : Generator()), low, high);
 }

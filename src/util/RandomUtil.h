@@ -1,6 +1,6 @@
 #pragma once
-// RandomUtil: the shared random source, with an in-place shuffle and a pick
-// of N distinct elements.
+// RandomUtil: the shared random source, with an in-place shuffle, a pick
+// of N distinct elements and a float between two bounds.
 //
 // One std::mt19937 for the whole process, seeded from the clock the first
 // time it is used; each new engine world starts unseeded again, and tests
@@ -20,6 +20,11 @@ class RandomUtil {
 
   static std::mt19937& Generator();
   static void Seed(uint32_t seed);
+
+  // A float drawn uniformly between `a` and `b`, both included, whichever
+  // of them is the larger: std::uniform_real_distribution over [min, the
+  // float after max), kept within [min, max].
+  static float Range(float a, float b, std::mt19937* generator = nullptr);
 
   // Walks n down from the size to 2, swapping a uniform pick from [0, n - 1]
   // with position n - 1: size - 1 draws, none for 0 or 1 elements.

@@ -44,6 +44,12 @@ TEST(AppRuns, AFirstLaunchBootsIntoHomeAndPlayReachesTheGame) {
   ASSERT_TRUE(app.RunUntil([&] { return home->isLoadingDone; }, 32 * 8));
   EXPECT_EQ(home->destination(), "Game");
   app.RunFor(0.5);
+  // The first launch's intro is the whole screen until its Skip (Find sees
+  // only active objects).
+  ASSERT_NE(engine::Find("Canvas/Intro"), nullptr);
+  app.Tap({270 + HomeScene::kSkipPosition.x, 480 + HomeScene::kSkipPosition.y});
+  app.RunFrame();
+  EXPECT_EQ(engine::Find("Canvas/Intro"), nullptr);
   app.Tap({270 + HomeScene::kPlayPosition.x, 480 + HomeScene::kPlayPosition.y});
   ASSERT_TRUE(app.RunUntil([] { return Active("Game"); }, 10));
   app.RunFor(0.5);

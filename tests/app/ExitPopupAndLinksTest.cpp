@@ -32,11 +32,12 @@ class HomeParts : public ::testing::Test {
     });
   }
 
-  // Home with its overlay gone.
+  // Home with its overlay gone and the first launch's intro skipped.
   void OpenHome() {
     launch.EnterHome();
     ASSERT_GT(launch.RunUntilOverlayDown(), 0);
     launch.app.RunFor(0.5);
+    launch.SkipIntro();
   }
   // A tap at a position in canvas units from the centre of the 540 x 960 screen.
   void TapAt(Vec2 position) { launch.app.Tap({270 + position.x, 480 + position.y}); }
@@ -94,6 +95,7 @@ TEST(HomePrivacyPolicy, TheButtonShowsOnlyWithAPolicyLinkAndOpensIt) {
     auto* policy = engine::FindObjectOfType<PrivacyPolicyUI>(true);
     ASSERT_NE(policy, nullptr);
     EXPECT_EQ(policy->gameObject()->activeSelf(), !link.empty());
+    launch.SkipIntro();
     launch.app.Tap({270 + HomeScene::kPrivacyPosition.x, 480 + HomeScene::kPrivacyPosition.y});
     EXPECT_EQ(opened, link.empty() ? std::vector<std::string>{} : std::vector<std::string>{link});
   }

@@ -32,6 +32,7 @@ int Count(const std::vector<std::string>& texts, const std::string& text) {
 }
 
 void TapPlay(Launch& launch) {
+  launch.SkipIntro();
   launch.app.Tap({270 + HomeScene::kPlayPosition.x, 480 + HomeScene::kPlayPosition.y});
 }
 

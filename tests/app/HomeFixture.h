@@ -14,6 +14,7 @@
 #include "ads/AppOpenAdsManager.h"
 #include "app/HomeController.h"
 #include "app/SceneLoading.h"
+#include "app/scenes/HomeScene.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/Resources.h"
@@ -90,6 +91,15 @@ class Launch {
   }
   bool RunUntilActive(const std::string& scene, int maxFrames = 400) {
     return app.RunUntil([&] { return Active() == scene; }, maxFrames);
+  }
+  // A first launch's intro covers the whole home screen: a player taps its
+  // Skip (canvas units from the centre of the 540 x 960 screen) to reach
+  // the rest. Nothing when no intro shows.
+  void SkipIntro() {
+    const engine::GameObject* intro = engine::Find(std::string("Canvas/") + HomeScene::kIntroName);
+    if (!intro || !intro->activeInHierarchy()) return;
+    app.Tap({270 + HomeScene::kSkipPosition.x, 480 + HomeScene::kSkipPosition.y});
+    app.RunFrame();
   }
 
   engine::testing::HeadlessEngine app{kFrame};

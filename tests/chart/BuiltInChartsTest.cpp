@@ -243,3 +243,27 @@ TEST_F(BuiltInCharts, DeliveredSongsCarryTheirChartInTheirStage) {
     }
   }
 }
+
+// In the character test the charts come from "LevelCharacterTest/", the
+// chart tool's compact charts whose notes carry the pitch a character sings
+// them at; a chart missing there is an error line (the tutorial stands in).
+TEST_F(BuiltInCharts, TheCharacterTestReadsItsOwnChartsWithTheirPitches) {
+  play_->gameMode = GameMode::CharacterTest;
+  const chartgen::Chart chart = SongChart("song1");
+  for (Difficulty difficulty : {Difficulty::easy, Difficulty::normal, Difficulty::hard}) {
+    play_->gameDifficultMode = difficulty;
+    const std::string name = "song1" + play_->gameDifficultyText();
+    SCOPED_TRACE(name);
+    LevelData* data = NewLevelData();
+    data->Init("song1", name, {});
+    EXPECT_EQ(data->loadReport.source, "resource");
+    EXPECT_EQ(data->level, nullptr) << "the compact form, which carries pitches";
+    ASSERT_EQ(data->boxesOriginal.size(), chart.NoteCount());
+    for (const auto& note : data->boxesOriginal) EXPECT_EQ(note->midi, chartgen::kMidiBase + Lane(note->note_id));
+  }
+  engine_.logs().Clear();
+  LevelData* missing = NewLevelData();
+  missing->Init("song1", "nosuchsong", {});
+  EXPECT_TRUE(engine_.logs().Contains("Khong tim thay Level nosuchsong"));
+  EXPECT_EQ(missing->loadReport.source, "tutorial");
+}

@@ -73,29 +73,41 @@ std::set<std::string> FileNames(const fs::path& folder) {
 
 }  // namespace
 
-TEST_F(ChartGen, TheCheckedInChartsAreWhatTheToolWrites) {
-  auto catalogue = engine::ReadFileText(ContentFolder() / "data" / "SongData.json");
-  ASSERT_TRUE(catalogue);
-  std::string error;
-  auto charts = chartgen::BuiltInCharts(*catalogue, SongsFolder(), &error);
-  ASSERT_TRUE(charts) << error;
-  TemporaryFolder fresh;
-  ASSERT_TRUE(chartgen::WriteChartFiles(*charts, fresh.path(), &error)) << error;
+// Each set of checked-in charts: its catalogue, its folder and its maker.
+struct CheckedInCharts {
+  const char* catalogue;
+  const char* folder;
+  std::optional<std::vector<chartgen::ChartFile>> (*make)(std::string_view, const fs::path&, std::string*);
+};
 
-  const fs::path checkedIn = ContentFolder() / "Level";
-  const std::string hint = " (rewrite the charts with the build target \"charts\")";
-  EXPECT_EQ(FileNames(fresh.path()), FileNames(checkedIn)) << "content/Level holds the tool's charts only" << hint;
-  for (const std::string& name : FileNames(fresh.path())) {
-    auto made = engine::ReadFileBytes(fresh.path() / name);
-    auto kept = engine::ReadFileBytes(checkedIn / name);
-    ASSERT_TRUE(made);
-    EXPECT_TRUE(kept && *kept == *made) << name << " differs from a fresh run" << hint;
+TEST_F(ChartGen, TheCheckedInChartsAreWhatTheToolWrites) {
+  const CheckedInCharts sets[] = {{"data/SongData.json", "Level", chartgen::BuiltInCharts},
+                                  {"SongDataCharacterTest.json", "LevelCharacterTest", chartgen::CharacterTestCharts}};
+  for (const CheckedInCharts& set : sets) {
+    SCOPED_TRACE(set.folder);
+    auto catalogue = engine::ReadFileText(ContentFolder() / set.catalogue);
+    ASSERT_TRUE(catalogue);
+    std::string error;
+    auto charts = set.make(*catalogue, SongsFolder(), &error);
+    ASSERT_TRUE(charts) << error;
+    TemporaryFolder fresh;
+    ASSERT_TRUE(chartgen::WriteChartFiles(*charts, fresh.path(), &error)) << error;
+
+    const fs::path checkedIn = ContentFolder() / set.folder;
+    const std::string hint = " (rewrite the charts with the build target \"charts\")";
+    EXPECT_EQ(FileNames(fresh.path()), FileNames(checkedIn)) << set.folder << " holds the tool's charts only" << hint;
+    for (const std::string& name : FileNames(fresh.path())) {
+      auto made = engine::ReadFileBytes(fresh.path() / name);
+      auto kept = engine::ReadFileBytes(checkedIn / name);
+      ASSERT_TRUE(made);
+      EXPECT_TRUE(kept && *kept == *made) << name << " differs from a fresh run" << hint;
+    }
+    // The same descriptions give the same bytes.
+    auto again = set.make(*catalogue, SongsFolder(), &error);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->size(), charts->size());
+    for (size_t i = 0; i < charts->size(); ++i) EXPECT_EQ((*again)[i].text, (*charts)[i].text);
   }
-  // The same descriptions give the same bytes.
-  auto again = chartgen::BuiltInCharts(*catalogue, SongsFolder(), &error);
-  ASSERT_TRUE(again);
-  ASSERT_EQ(again->size(), charts->size());
-  for (size_t i = 0; i < charts->size(); ++i) EXPECT_EQ((*again)[i].text, (*charts)[i].text);
 }
 
 TEST_F(ChartGen, TheThreeCompactKeyStylesLoadToTheSameChart) {

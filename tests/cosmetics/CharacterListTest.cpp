@@ -14,6 +14,8 @@
 #include "cosmetics/CharacterVoiceButton.h"
 #include "cosmetics/SelectedCharacterResource.h"
 #include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -142,8 +144,20 @@ TEST_F(CharacterListTest, ALockedSkinShowsItsIconAndAnUnlockedOneItsModelOnItsFo
   ASSERT_NE(character, nullptr);
   ASSERT_TRUE(character->footTranform);
   const engine::Vec3 foot = character->footTranform->position();
-  EXPECT_NEAR(foot.x, 0, 1e-4);
-  EXPECT_NEAR(foot.y, 0, 1e-4);
+  const engine::Vec3 place = list->tCharacterShow->position();
+  EXPECT_NEAR(foot.x, place.x, 1e-4);
+  EXPECT_NEAR(foot.y, place.y, 1e-4);
+  // The figure stands whole above the list panel (whose top edge is the
+  // screen's middle row, y 480 of 960), clear of the list's header.
+  app.RunFrame();
+  const auto* looks = character->GetComponentInChildren<engine::SpriteRenderer>(true);
+  ASSERT_NE(looks, nullptr);
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const float bottom = camera->WorldToScreenPoint({0, looks->bounds().y, 0}).y;
+  const float top = camera->WorldToScreenPoint({0, looks->bounds().yMax(), 0}).y;
+  EXPECT_GT(bottom, 480 + 20) << "the figure's lowest pixel row, counted from the screen's bottom";
+  EXPECT_LT(top, 960 - 100) << "below the screen's title";
   list->gameObject()->SetActive(false);
   EXPECT_FALSE(list->imgCharacterAvatar->gameObject()->activeSelf());
 }

@@ -14,6 +14,7 @@
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
@@ -30,6 +31,8 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/GameController.h"
@@ -278,6 +281,88 @@ TEST_F(InputScriptPlayerTest, PressWaitsForAButtonThatCanBePressedThenTapsItsCen
   EXPECT_EQ(clicks, 1);
 }
 
+// What a press, a tap-object or a tap-at with a path reaches, asked of the
+// engine's own routing: the target or something inside it is tapped; any
+// other object on top, UI before colliders, stops the script with the line
+// and the object the tap lands on, and no finger goes down.
+TEST(InputScriptPlayerReach, ATapLandsOnlyOnItsTargetOrInsideIt) {
+  struct Case {
+    std::string name;
+    std::string line;
+    std::string error;  // empty: the tap goes down on its target
+  };
+  // A 200x100 button at the screen's centre (270, 480); "Other" is a second
+  // button, "Star" a world sprite's collider at the centre.
+  const std::vector<Case> cases{
+      {"target on top", "press Canvas/Go", ""},
+      {"its child on top", "press Canvas/Go", ""},
+      {"a sibling built after it", "press Canvas/Go",
+       "input script: line 1: press Canvas/Go: the tap at (270, 480) lands on Canvas/Cover"},
+      {"a cover whose group lets touches through", "press Canvas/Go", ""},
+      {"tap-at with its path", "tap-at 270 480 Canvas/Go", ""},
+      {"tap-at with another's path", "tap-at 270 480 Canvas/Other",
+       "input script: line 1: tap-at Canvas/Other: the tap at (270, 480) lands on Canvas/Go"},
+      {"tap-at with a path nothing takes", "tap-at 10.5 20 Canvas/Go",
+       "input script: line 1: tap-at Canvas/Go: the tap at (10.5, 20) lands on nothing"},
+      {"tap-object in the open", "tap-object Star", ""},
+      {"tap-object under a UI panel", "tap-object Star",
+       "input script: line 1: tap-object Star: the tap at (270, 480) lands on Canvas/Go"},
+      {"tap-object under another collider", "tap-object Star",
+       "input script: line 1: tap-object Star: the tap at (270, 480) lands on Nearer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::HeadlessEngine app;
+    engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+    engine::Canvas* canvas = engine::NewCanvas("Canvas");
+    engine::GameObject* star = engine::GameObject::New("Star");
+    star->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+    if (c.name == "tap-object under another collider") {
+      engine::GameObject* nearer = engine::GameObject::New("Nearer");
+      nearer->transform()->set_position({0, 0, -1});
+      nearer->AddComponent<engine::BoxCollider2D>()->size = {2, 2};
+    }
+    int clicks = 0;
+    if (c.line.rfind("tap-object", 0) != 0 || c.name == "tap-object under a UI panel") {
+      engine::Button* go = engine::NewButton("Go", canvas->transform(), {200, 100}, {}, {1, 1, 1, 1}, "Go", 20);
+      go->onClick.AddListener([&clicks] { ++clicks; });
+      engine::NewButton("Other", canvas->transform(), {100, 100}, {0, 300}, {1, 1, 1, 1}, "Other", 20);
+      if (c.name == "its child on top")
+        engine::NewUIObject("Badge", go->transform(), {60, 60})->AddComponent<engine::Image>();
+      if (c.name == "a sibling built after it" || c.name == "a cover whose group lets touches through") {
+        engine::GameObject* cover = engine::NewUIObject("Cover", canvas->transform(), {540, 960});
+        cover->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};
+        if (c.name == "a cover whose group lets touches through")
+          cover->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+      }
+    }
+    auto* recorder = engine::GameObject::New("Recorder")->AddComponent<TouchRecorder>();
+    app.RunFrame();
+    std::string parseError;
+    std::optional<InputScript> script = InputScript::Parse(c.line + "\nwait 0.1\nquit\n", &parseError);
+    ASSERT_TRUE(script) << parseError;
+    InputScriptPlayer player(app.world(), std::move(*script));
+    app.RunFrames(3);
+    if (c.error.empty()) {
+      EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 0);
+      ASSERT_EQ(recorder->events.size(), 2u) << "a finger down and up";
+      EXPECT_FALSE(player.failed());
+      if (c.line.rfind("tap-object", 0) != 0) {
+        EXPECT_EQ(clicks, 1);
+      }
+    } else {
+      ASSERT_EQ(app.logs().Count(engine::LogLevel::Error), 1);
+      EXPECT_EQ(app.logs().Count(engine::LogLevel::Error, c.error), 1);
+      EXPECT_TRUE(recorder->events.empty()) << "no finger goes down";
+      EXPECT_EQ(clicks, 0);
+      EXPECT_TRUE(player.failed());
+      EXPECT_TRUE(app.backend().quitRequested()) << "the script stops and the run ends";
+      player.Finish();
+      EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 1) << "a stopped script is not also left waiting";
+    }
+  }
+}
+
 TEST_F(InputScriptPlayerTest, TypeSetsAFieldsTextAsTypingWouldAndLogTextLogsIt) {
   engine::Canvas* canvas = engine::NewCanvas("Canvas");
   engine::GameObject* box = engine::NewUIObject("Field", canvas->transform(), {300, 60});
@@ -379,6 +464,10 @@ TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
       {"music 1\n", "input script: line 1 never completed"},
       {"scene Nowhere\n", "input script: line 1 never completed"},
       {"tap-object Nowhere\n", "input script: line 1 never completed"},
+      {"log-text Nowhere\n", "input script: line 1 never completed"},
+      {"log-active Nowhere/Label\n", "input script: line 1 never completed"},
+      {"type Nowhere text\n", "input script: line 1 never completed"},
+      {"choose Nowhere 1\n", "input script: line 1 never completed"},
       {"wait 0\nquit\nwait 10\n", ""},
       {"wait 0\n", ""},
   };
@@ -397,6 +486,7 @@ TEST(InputScriptPlayerEnd, TheEndOfARunReportsOnlyALineThatStillWaits) {
         if (line.level == engine::LogLevel::Error) found.push_back(line);
       return found;
     }();
+    EXPECT_EQ(player.failed(), !c.error.empty()) << "a script left waiting fails its run";
     if (c.error.empty()) {
       EXPECT_TRUE(errors.empty());
     } else {
@@ -410,6 +500,7 @@ TEST_F(InputScriptPlayerTest, TapObjectWaitsForTheObjectThenTapsItsScreenPoint) 
   auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
   engine::GameObject* star = engine::GameObject::New("Star");
   star->transform()->set_position({1.5f, -2, 0});
+  star->AddComponent<engine::BoxCollider2D>();  // what a finger on it reaches
   star->SetActive(false);
   auto* recorder = engine::GameObject::New("Recorder")->AddComponent<TouchRecorder>();
   const engine::Vec3 screen = camera->WorldToScreenPoint({1.5f, -2, 0});

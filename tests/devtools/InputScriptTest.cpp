@@ -34,6 +34,7 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       "tap-at 270 480.5\n"
       "scene Level Select 2\n"
       "drag 0 -310.5 0.4 Canvas/Song List\n"
+      "tap-at 10 20 Canvas/Song List/Row 1\n"
       "key back";
   std::string error;
   const std::optional<InputScript> script = InputScript::Parse(text, &error);
@@ -57,7 +58,8 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
       {Command::TapAt, 12, 0, -1, ""},
       {Command::Scene, 13, 0, -1, "Level Select 2"},
       {Command::Drag, 14, 0.4, -1, "Canvas/Song List"},
-      {Command::Key, 15, 0, -1, "back"},
+      {Command::TapAt, 15, 0, -1, "Canvas/Song List/Row 1"},
+      {Command::Key, 16, 0, -1, "back"},
   };
   ASSERT_EQ(script->steps().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -73,6 +75,8 @@ TEST(InputScript, EveryCommandWithCommentsBlankLinesAndLineEndings) {
   EXPECT_DOUBLE_EQ(script->steps()[8].y, 480.5);
   EXPECT_DOUBLE_EQ(script->steps()[10].x, 0);
   EXPECT_DOUBLE_EQ(script->steps()[10].y, -310.5);
+  EXPECT_DOUBLE_EQ(script->steps()[11].x, 10);
+  EXPECT_DOUBLE_EQ(script->steps()[11].y, 20);
 }
 
 TEST(InputScript, AnEmptyOrCommentOnlyScriptHasNoSteps) {
@@ -121,7 +125,6 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"tap-at 10", "input script: line 1: tap-at needs y in pixels"},
       {"tap-at -5 10", "input script: line 1: '-5' is not x in pixels (a plain decimal number of zero or more)"},
       {"tap-at 5 1e2", "input script: line 1: '1e2' is not y in pixels (a plain decimal number of zero or more)"},
-      {"tap-at 5 6 7", "input script: line 1: unexpected '7' after tap-at"},
       {"scene", "input script: line 1: scene needs a scene name"},
       {"drag", "input script: line 1: drag needs a move along x in pixels"},
       {"drag 10", "input script: line 1: drag needs a move along y in pixels"},

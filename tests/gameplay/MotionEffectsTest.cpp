@@ -229,6 +229,22 @@ TEST(ParallaxBackground, TheLayerFollowsItsShareOfTheBackgroundsMovement) {
   }
 }
 
+TEST(ParallaxBackground, ABackgroundMovingEveryFrameMovesTheLayerByItsShareEveryFrame) {
+  // A camera focus glides the background a little each frame: the layer
+  // follows each frame's step, none is lost.
+  HeadlessEngine app;
+  ParallaxStage stage(0.5f);
+  app.RunFrames(2);
+  for (int frame = 1; frame <= 9; ++frame) {
+    stage.background->transform()->set_position({1.0f * frame, -2.0f * frame, 9});
+    app.RunFrame();
+    SCOPED_TRACE(frame);
+    ExpectNear(stage.layer->transform()->position(), {1 + 0.5f * frame, 1 - 1.0f * frame, 5});
+  }
+  app.RunFrames(3);
+  ExpectNear(stage.layer->transform()->position(), {5.5f, -8, 5});
+}
+
 TEST(ParallaxBackground, ItAddsToWhatTheParentGives) {
   HeadlessEngine app;
   ParallaxStage stage(0.5f);

@@ -59,10 +59,14 @@ inline engine::Animator* ConfirmAnimator(engine::GameObject* on) {
           "defaultState": "Idle", "states": [{"name": "Idle"}]})"));
 }
 
+// With `addBar` and `addHud` the HUD is built with a mode's own health bar
+// and HUD, as its game scene builds it.
 struct HudFixture {
-  HudFixture() { Build(); }
+  explicit HudFixture(GameUIBuilder::AddHealthBar addBar = nullptr, GameUIBuilder::AddGameUI addHud = nullptr) {
+    Build(addBar, addHud);
+  }
 
-  void Build() {
+  void Build(GameUIBuilder::AddHealthBar addBar = nullptr, GameUIBuilder::AddGameUI addHud = nullptr) {
     engine::World::Current()->BuildWithHooksHeld([&] {
       level = engine::GameObject::New("Play state")->AddComponent<LevelController>();
       level->songData = std::make_shared<SongData>();
@@ -83,7 +87,7 @@ struct HudFixture {
       hero->transform()->set_position({-1.5f, -2, 0});
       stage->myPlayer = engine::Ref<Character>(hero);
       game->mapData = engine::Ref<MapData>(stage);
-      hud = GameUIBuilder::Build(*game, camera);
+      hud = GameUIBuilder::Build(*game, camera, addBar, addHud);
       return 0;
     });
     // After the play state's own set-up, which builds its lists.

@@ -16,6 +16,7 @@
 #include "app/GameConstants.h"
 #include "app/SceneController.h"
 #include "app/SceneLoading.h"
+#include "engine/ui/Text.h"
 #include "engine/log/Log.h"
 #include "gameplay/GameplayModifiers.h"
 #include "save/PlayerDataPrefs.h"
@@ -181,6 +182,16 @@ TEST(ResultScene, ReplayAfterALossHoldsTheLoadUntilTheBoostPopupAnswers) {
   const bool anyPopup =
       f.Shown("HealthBoostPopup") || f.Shown("GhostTapBoostPopup") || f.Shown("LuckyStarBoostPopup");
   ASSERT_TRUE(anyPopup);
+  // The offer's title names its boost for the player, not the popup's object.
+  const std::pair<const char*, const char*> titles[] = {{"HealthBoostPopup", "Health boost: "},
+                                                       {"GhostTapBoostPopup", "Ghost boost: "},
+                                                       {"LuckyStarBoostPopup", "Star boost: "}};
+  for (const auto& [popup, title] : titles)
+    if (f.Shown(popup)) {
+      const engine::GameObject* label = f.Find(std::string(popup) + "/Title");
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->GetComponent<engine::Text>()->text.rfind(title, 0), 0u) << popup;
+    }
   for (const char* popup : {"HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"})
     if (f.Shown(popup)) f.Press(std::string(popup) + "/Decline");
   f.app.RunFrames(5);

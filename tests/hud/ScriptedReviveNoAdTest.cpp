@@ -44,12 +44,13 @@ TEST(ScriptedReviveNoAd, TheFailedRewardedRevivalShowsTheErrorPopupOverTheOffer)
   EXPECT_FALSE(popup->icon->gameObject()->activeSelf()) << "a message without a picture";
   EXPECT_TRUE(run.game()->gameUI->gReplayScreen->activeSelf()) << "the offer stays under it";
 
-  // The popup's panel shows in its own colour, not dimmed by the offer's.
+  // The popup's panel shows in its own colour, not dimmed by the offer's
+  // (a point near its left edge, beside its centred button row).
   auto picture = run.Picture("revive-no-ad.png");
   ASSERT_TRUE(picture);
   const engine::Color panel =
       engine::Find("Messages/CommonPopup/Container/Panel")->GetComponent<engine::Image>()->color;
-  EXPECT_TRUE(hud_test::SameColour(picture->GetPixel(270, 685), panel));
+  EXPECT_TRUE(hud_test::SameColour(picture->GetPixel(40, 685), panel));
   EXPECT_EQ(run.app().logs().Count(engine::LogLevel::Error), 0);
 }
 

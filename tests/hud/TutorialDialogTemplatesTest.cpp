@@ -10,6 +10,9 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
 #include "engine/fx/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/scene/Resources.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/Dialog.h"
@@ -68,6 +71,40 @@ TEST(TutorialDialogTemplates, EachBoxPlaysItsOwnScriptAndEndsClosed) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(app.logs().Contains("Error load text assets"));
   }
+}
+
+// The box is drawn over the upper screen, its frame a picture, and its
+// collider follows it there (through the camera), so a tap on the drawn box
+// reaches the box and a tap on the lanes below does not.
+TEST(TutorialDialogTemplates, TheFramedBoxIsDrawnOverTheUpperScreenWithItsColliderOverIt) {
+  engine::testing::HeadlessEngine app;
+  engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+  TutorialDialogTemplates::Register();
+  Box box = Make(TutorialDialogTemplates::kOpponentNotePath);
+  ASSERT_TRUE(box.dialog);
+  box.dialog->Load("", nullptr);
+  app.RunFrame();
+  engine::Transform* frame = box.object->transform()->Find("Canvas/Box/Frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_TRUE(frame->gameObject()->GetComponent<engine::Image>()->sprite) << "the frame is a picture";
+  const engine::Rect drawn = engine::RectTransformUtility::ScreenRect(frame->gameObject()->rectTransform());
+  EXPECT_GT(drawn.y, 960 / 2) << "over the upper half of the 540 x 960 screen";
+  const auto* collider = box.object->GetComponent<engine::BoxCollider2D>();
+  const engine::Camera* camera = engine::Camera::main();
+  auto reaches = [&](engine::Vec2 screen) {
+    return collider->OverlapPoint(camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy());
+  };
+  for (engine::Vec2 inside : {drawn.center(), engine::Vec2{drawn.x + 2, drawn.y + 2},
+                              engine::Vec2{drawn.xMax() - 2, drawn.yMax() - 2}})
+    EXPECT_TRUE(reaches(inside)) << inside.x << ", " << inside.y;
+  EXPECT_FALSE(reaches({drawn.center().x, drawn.y - 20})) << "just below the box";
+  EXPECT_FALSE(reaches({270, 230})) << "the lanes' tap area";
+
+  // A camera that zooms keeps the collider over the same drawn box.
+  engine::Camera::main()->orthographicSize = 3;
+  app.RunFrame();
+  EXPECT_TRUE(reaches(drawn.center()));
+  EXPECT_FALSE(reaches({drawn.center().x, drawn.y - 20}));
 }
 
 TEST(TutorialDialogTemplates, TheWinScriptIsJsonWithBoxStatesAndVoices) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialFixture.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "hud/HealthBar.h"
 #include "hud/TutorialHintTemplates.h"
 
@@ -145,10 +146,13 @@ TEST(TutorialLessons, ATapOnTheLessonDialogueMovesItOnAndPressesNoLane) {
   ASSERT_TRUE(box);
   int taps = 0;
   for (; taps < 20 && box->gameObject()->activeSelf(); ++taps) {
-    const engine::Vec3 at = g.game->mainCamera->WorldToScreenPoint(box->transform()->position());
-    g.app.TouchBegin(0, {at.x, at.y});
+    // Where the box is drawn, over the upper screen (its collider follows it).
+    engine::Transform* drawn = box->transform()->Find("Canvas/Box");
+    ASSERT_NE(drawn, nullptr);
+    const engine::Vec2 at = engine::RectTransformUtility::ScreenRect(drawn->gameObject()->rectTransform()).center();
+    g.app.TouchBegin(0, at);
     g.app.RunFrame();
-    g.app.TouchEnd(0, {at.x, at.y});
+    g.app.TouchEnd(0, at);
     g.app.RunFrames(2);
     EXPECT_EQ(g.game->missCount, 0) << "tap " << taps;
     EXPECT_EQ(g.game->GetResultRecord().PressedLaneCount(), 0) << "tap " << taps;

@@ -111,6 +111,7 @@ TEST(EventData, TheBuiltInEventHasTwoWeeksWithTheirRewardsAndIcons) {
   EXPECT_EQ(data->listSong[1]->weekId, "event-week2");
   EXPECT_EQ(data->listSong[1]->week, 1);
   EXPECT_EQ(RewardIds(event.GetWeekReward(0)), std::vector<std::string>{"event-hero"});
+  EXPECT_NE(event.GetWeekReward(0)[0].rewardIcon, nullptr);
   const auto week1 = event.GetWeekReward(1);
   ASSERT_EQ(RewardIds(week1), (std::vector<std::string>{"event-companion", "event-arrow"}));
   EXPECT_EQ(week1[0].rewardType, EventRewardType::Companion);

@@ -71,7 +71,7 @@ TEST(FoodFaults, APlateWhoseSongCannotBeDownloadedIsCoveredAgainAndAnotherOpens)
   EXPECT_FALSE(SceneLoading::Instance()->isLoading());
 
   // "OK" only hides the popup: the food game goes on, and plate 1 opens.
-  engine::Transform* ok = popup->transform()->Find("Container/Panel/Button1");
+  engine::Transform* ok = popup->transform()->Find("Container/Panel/Buttons/Button1");
   ASSERT_NE(ok, nullptr);
   ok->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
   food.app.RunFrames(2);

@@ -117,7 +117,9 @@ TEST_F(SkipstoneGame, TheRoadStartsInTheMiddleLaneWithoutANoteAndIsFullyLaid) {
   // player note or later, each later one a note of the player's side.
   for (size_t i = 1; i < road->activePlatforms.size(); ++i) {
     const Platform* platform = road->activePlatforms[i]->GetComponent<Platform>();
-    if (platform->noteData) EXPECT_TRUE(platform->noteData->mustHit);
+    if (platform->noteData) {
+      EXPECT_TRUE(platform->noteData->mustHit);
+    }
   }
 }
 

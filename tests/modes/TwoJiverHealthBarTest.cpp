@@ -3,9 +3,13 @@
 // bottom first player, and the base's health operations leave it alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "TwoJiverGameFixture.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -132,6 +136,81 @@ TEST_F(TwoJiverHealthBarTest, TheBarTurnsOverOnlyForTheBottomFirstPlayer) {
     for (const auto* text : {&bar.txtOpponentHealth, &bar.txtPlayerHealth, &bar.txtOpponentScoreRatio,
                              &bar.txtPlayerScoreRatio})
       EXPECT_EQ((*text)->transform()->localEulerAngles().y, selectPlayer1 ? 180.0f : 0.0f);
+  }
+}
+
+// What the player across the phone sees: with side 1 the bar is drawn
+// turned over, its fill upside down and its texts on the other side of it,
+// each reading upside down, against side 2's upright bar.
+TEST_F(TwoJiverHealthBarTest, SideOneDrawsTheBarAndItsTextsTurnedOverAgainstSideTwo) {
+  struct Drawn {
+    engine::Quad fill, bar;
+    std::vector<engine::Quad> texts;
+    std::vector<float> inkLean;  // ratio texts: their ink's centre above (+) or below (-) its middle, in pixels
+  };
+  auto draw = [](bool selectPlayer1) {
+    Drawn drawn;
+    TwoJiverGame battle;
+    EXPECT_TRUE(battle.Start({{20, 0, 0, true}}, {.selectPlayer1 = selectPlayer1}));
+    battle.app.RunFrame();
+    TwoJiverHealthBar& bar = battle.Bar();
+    const engine::DrawList& list = engine::Renderer::Get().lastFrame();
+    auto quadOf = [&list](const engine::Component* drawer) {
+      for (const engine::DrawRecord& record : list.items)
+        if (record.source == drawer->gameObject()->handle()) return record.quad;
+      ADD_FAILURE() << drawer->gameObject()->name() << " was not drawn";
+      return engine::Quad{};
+    };
+    drawn.fill = quadOf(bar.fillImage.get());
+    drawn.bar = quadOf(bar.opHealthImage.get());
+    std::vector<uint8_t> rgba;
+    EXPECT_TRUE(engine::Renderer::Get().ReadPixelsInto(rgba));
+    const int width = 540, height = 960;  // the headless screen
+    EXPECT_EQ(rgba.size(), size_t(width) * height * 4);
+    for (const auto* text : {&bar.txtPlayerHealth, &bar.txtOpponentHealth, &bar.txtPlayerScoreRatio,
+                             &bar.txtOpponentScoreRatio}) {
+      const engine::Quad quad = quadOf(text->get());
+      drawn.texts.push_back(quad);
+      if (text != &bar.txtPlayerScoreRatio && text != &bar.txtOpponentScoreRatio) continue;
+      // "Score x1": lower-case letters sit on the baseline, so upright ink
+      // leans to the bottom of its extent, and upside down to the top.
+      const engine::Rect box = quad.bounds();
+      float top = -1, bottom = 1e9f, sum = 0, count = 0;
+      for (int y = int(box.y); y < int(box.yMax()); ++y)
+        for (int x = int(box.x); x < int(box.xMax()); ++x) {
+          if (x < 0 || y < 0 || x >= width || y >= height) continue;
+          if (rgba[(size_t(height - 1 - y) * size_t(width) + size_t(x)) * 4] < 200) continue;
+          top = std::max(top, float(y));
+          bottom = std::min(bottom, float(y));
+          sum += float(y);
+          ++count;
+        }
+      EXPECT_GT(count, 20) << (*text)->text << " shows";
+      drawn.inkLean.push_back(count > 0 ? sum / count - (top + bottom) / 2 : 0);
+    }
+    return drawn;
+  };
+  const Drawn side2 = draw(false), side1 = draw(true);
+  const float barY = side2.bar.bounds().center().y;
+  EXPECT_NEAR(side1.bar.bounds().center().y, barY, 0.5f) << "turned over in place";
+
+  EXPECT_GT(side2.fill.tl.y, side2.fill.bl.y) << "side 2's fill upright";
+  EXPECT_LT(side1.fill.tl.y, side1.fill.bl.y) << "side 1's fill upside down";
+  for (size_t i = 0; i < side2.texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const engine::Quad& upright = side2.texts[i];
+    const engine::Quad& turned = side1.texts[i];
+    EXPECT_GT(upright.tl.y, upright.bl.y);
+    EXPECT_GT(upright.br.x, upright.bl.x);
+    EXPECT_LT(turned.tl.y, turned.bl.y) << "read upside down";
+    EXPECT_LT(turned.br.x, turned.bl.x) << "and right to left";
+    EXPECT_NEAR(turned.bounds().center().y - barY, barY - upright.bounds().center().y, 0.5f)
+        << "on the other side of the bar";
+  }
+  for (size_t i = 0; i < side2.inkLean.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_LT(side2.inkLean[i], 0) << "upright ink leans down";
+    EXPECT_GT(side1.inkLean[i], 0) << "upside-down ink leans up";
   }
 }
 

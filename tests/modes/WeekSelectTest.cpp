@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "../hud/PictureProbe.h"
 #include "StoryFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Objects.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "media/AudioManager2.h"
@@ -206,6 +208,13 @@ TEST(WeekSelect, AWeekWithItsOwnTemplateShowsACopyWithItsCharacterOnTheBeat) {
     return std::count(f.panel->bPMTick->listTick.begin(), f.panel->bPMTick->listTick.end(), character);
   };
   EXPECT_EQ(ticks(), 1);
+  // The character is drawn where the item shows it: its body colour covers
+  // part of the frame (the panel's canvas hides any world sprite).
+  f.app.RunFrame();
+  const auto frame = engine::Renderer::Get().ReadPixels();
+  ASSERT_NE(frame, nullptr);
+  const int drawn = hud_test::CountInRect(*frame, 0, 0, frame->width() - 1, frame->height() - 1, {0.95f, 0.55f, 0.3f, 1});
+  EXPECT_GE(drawn, frame->width() * frame->height() / 1000) << "the character's body in the frame";
   const engine::Ref<WeekSelectItem> first(item);
   f.panel->RefreshWeek();
   EXPECT_EQ(ticks(), 1) << "the refresh's own fill adds nothing twice";

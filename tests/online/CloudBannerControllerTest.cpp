@@ -360,6 +360,33 @@ TEST_F(CloudBannerController, ShowFillsTheItemAndShowsTheBackgroundOnlyWhenThere
   EXPECT_FALSE(full->backgroundLoader->gameObject()->activeSelf());
 }
 
+// The support screen is closed when the list arrives: its item takes the
+// banner at once but asks for the picture only when the screen opens.
+TEST_F(CloudBannerController, TheSupportItemUnderAClosedScreenLoadsItsPictureWhenTheScreenFirstShows) {
+  json support = CloudBanner("Z", "support", "Help");
+  support["imageUrl"] = "{server}/s/cloud-test/images/z.png";
+  f.SetList({support});
+  CloudAdsBannerController* controller = f.BuildHome();
+  engine::GameObject* screen = controller->transform()->parent()->Find("CustomerSupport")->gameObject();
+  screen->SetActive(false);
+  CloudAdsBannerItemController* item = controller->supportAdsBanner.get();
+  ASSERT_TRUE(f.RunUntil([&] { return f.BannerRequests("/view").size() == 1; }));
+  f.RunReal(0.2);
+  EXPECT_TRUE(item->gameObject()->activeSelf());
+  EXPECT_EQ(item->content->text, "Help");
+  EXPECT_TRUE(f.Requests("/images/z.png").empty()) << "nothing is asked for while the screen is closed";
+  EXPECT_FALSE(f.app.logs().Contains("routine not started"));
+
+  screen->SetActive(true);
+  ASSERT_TRUE(f.RunUntil([&] { return item->iconLoader->rawImage->texture != nullptr; }, 2));
+  EXPECT_EQ(f.Requests("/images/z.png").size(), 1u);
+  EXPECT_TRUE(item->iconLoader->gameObject()->activeInHierarchy());
+  screen->SetActive(false);
+  screen->SetActive(true);
+  f.RunReal(0.2);
+  EXPECT_EQ(f.Requests("/images/z.png").size(), 1u) << "a second opening asks again for nothing";
+}
+
 TEST_F(CloudBannerController, ATapMarksReportsOpensAndLogsTheClickWhileAFaultyLinkIsOnlyRefused) {
   json script = CloudBanner("Y2", "home-banner");
   script["url"] = "javascript:alert(1)";

@@ -285,6 +285,8 @@ TEST(LoginBonusCollection, TheShippedCalendarReadsWithItsRewards) {
   EXPECT_EQ(calendar.days[1].rewards[0]->specialRewardId, "");
   EXPECT_EQ(calendar.days[6].dayText, "Week bonus!");
   EXPECT_EQ(calendar.days[6].rewards.size(), 2u);
+  // Every day's cell shows its reward's picture, never the empty square.
+  for (const auto& day : calendar.days) EXPECT_NE(day.iconReward, nullptr) << "day " << day.day;
   EXPECT_FALSE(app.logs().Count(engine::LogLevel::Warning));
 }
 

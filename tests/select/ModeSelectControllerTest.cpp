@@ -202,6 +202,32 @@ TEST_F(ModeSelect, TheStoryButtonsOpenAndRememberTheirSubScreen) {
   EXPECT_EQ(Count(events, "INavigationMenu:click:NoteUp"), 1);
 }
 
+// The story sub-screen lies over the mode buttons and the achievements
+// button over its week map: the button hides with the sub-screen (opened or
+// restored), and Back forgets the sub-screen and gives both back.
+TEST_F(ModeSelect, TheStorySubScreenHidesTheAchievementButtonAndBackGivesTheModesBack) {
+  Open();
+  ASSERT_TRUE(screen->gAchievementButton);
+  EXPECT_TRUE(screen->gAchievementButton->activeSelf());
+  screen->OnClickStoryMode();
+  EXPECT_FALSE(screen->gAchievementButton->activeSelf());
+
+  ASSERT_TRUE(app.LoadScene("ModeSelect2"));
+  app.RunFrame();
+  screen = dynamic_cast<ModeSelectController*>(SceneController::ins.get());
+  ASSERT_TRUE(WeekSelectShown()) << "a visit reopens the remembered sub-screen";
+  EXPECT_FALSE(screen->gAchievementButton->activeSelf());
+
+  screen->OnClickCloseSubScreen();
+  EXPECT_FALSE(WeekSelectShown());
+  EXPECT_TRUE(screen->gAchievementButton->activeSelf());
+  EXPECT_EQ(play_state_test::Store().GetString("ModeSelect2subScene", "<absent>"), "");
+
+  Open();
+  EXPECT_EQ(screen->subScreen, "");
+  EXPECT_FALSE(WeekSelectShown()) << "a later visit opens on the mode buttons";
+}
+
 TEST_F(ModeSelect, TheCharacterButtonFollowsItsRemoteSwitch) {
   GameConstants::ISSHCHSELEC = 0;
   Open();

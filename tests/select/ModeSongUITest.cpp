@@ -3,6 +3,7 @@
 // in the mode's own game scene, and the mode lists the game registers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,6 +15,8 @@
 #include "app/scenes/PlaceholderScene.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Text.h"
+#include "modes/charactertest/CharacterTestSongUIV2.h"
+#include "ui/TabHeader.h"
 #include "modes/freeplay/FreePlayController.h"
 #include "save/PlayerDataPrefs.h"
 #include "select/ListSongController.h"
@@ -51,7 +54,12 @@ const ModeCase kModes[] = {
      "ShottingGame", "ShootingGameFreePlay:PlaySong:", "ShottingGameFreePlay:WatchAds:",
      [](engine::GameObject& root) -> SongUI* { return root.AddComponent<ShottingGameSongUI>(); },
      GameMode::SkipstoneFreePlay},
+    {"CharacterTestV2", GameMode::CharacterTestV2, "CharacterTestV2", "song1", "LevelSelectCharTestSimulatorV2",
+     "GameCharTestSimulatorV2", "CharacterTestFreePlay:PlaySong:", "CharacterTest:WatchAds:",
+     [](engine::GameObject& root) -> SongUI* { return root.AddComponent<CharacterTestSongUIV2>(); },
+     GameMode::FreePlayShottingGame},
 };
+const ModeCase& kCharacterTestV2 = kModes[2];
 
 void PrintTo(const ModeCase& m, std::ostream* os) { *os << m.name; }
 
@@ -269,6 +277,53 @@ TEST_P(ModeSongUITest, ASkippedAdCountsAndStartsNothing) {
 INSTANTIATE_TEST_SUITE_P(Modes, ModeSongUITest, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
+// What the second-generation character test's row does beyond the other mode rows.
+class CharacterTestV2Row : public ModeSongUITest {};
+
+TEST_P(CharacterTestV2Row, AlwaysStartsAtHard) {
+  StartAds();
+  OpenMode();
+  List();
+  level->gameDifficultMode = Difficulty::easy;
+  modeCell->Play();
+  EXPECT_EQ(level->gameDifficultMode, Difficulty::hard);
+  EXPECT_EQ(level->gameMode, GameMode::CharacterTestV2);
+  ASSERT_TRUE(ReachedGame());
+  EXPECT_EQ(level->gameDifficultMode, Difficulty::hard);
+}
+
+TEST_P(CharacterTestV2Row, ASkippedAdEndsTheOverlayADownloadLeftUp) {
+  GameConstants::NATUSONG = 3;
+  engine::LocalAdBehaviour skipped;
+  skipped.closeEarly = true;
+  ads->Configure(engine::AdKind::Rewarded, skipped);
+  StartAds();
+  OpenMode();
+  List();
+  Overlay().StartLoading();
+  modeCell->viewAdsToUnlock();
+  ASSERT_TRUE(app.RunUntil([&] { return !Overlay().isLoading(); }, 60 * 3));
+  EXPECT_FALSE(Store().HasKey(Key("ads_song_", GetParam())));
+  EXPECT_EQ(AdsText(), "x3");
+}
+
+TEST_P(CharacterTestV2Row, TheLikeButtonTogglesTheModesFavouriteAndBack) {
+  StartAds();
+  OpenMode();
+  List();
+  const std::string key = "favorite_song_CharacterTestV2_song1";
+  const bool before = PlayerDataPrefs::IsFavoriteSong(GameMode::CharacterTestV2, "song1");
+  modeCell->toggleLikeSong();
+  EXPECT_EQ(Store().GetInt(key, 0), before ? 0 : 1);
+  EXPECT_EQ(modeCell->favoriteStar->active, !before);
+  modeCell->toggleLikeSong();
+  EXPECT_EQ(PlayerDataPrefs::IsFavoriteSong(GameMode::CharacterTestV2, "song1"), before);
+  EXPECT_EQ(modeCell->favoriteStar->active, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CharacterTestV2Row, ::testing::Values(kCharacterTestV2),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
 // The mode lists as the game registers them.
 class ModeListScene : public ::testing::TestWithParam<ModeCase> {};
 
@@ -276,8 +331,11 @@ TEST_P(ModeListScene, ListsTheModesRowsInTheMode) {
   const ModeCase& m = GetParam();
   engine::testing::HeadlessEngine app{scene_flow_test::kFrame};
   RegisterGameScenes();
-  LevelController* level = play_state_test::MakePlayState(play_state_test::MakeCatalogue(
-      {play_state_test::MakeSong("song1", 0), play_state_test::MakeSong("song2", 0)}));
+  auto first = play_state_test::MakeSong("song1", 0);
+  auto second = play_state_test::MakeSong("song2", 0);
+  auto plain = play_state_test::MakeSong("plain", 0);
+  plain->hasVocal = false;
+  LevelController* level = play_state_test::MakePlayState(play_state_test::MakeCatalogue({first, second, plain}));
   level->gameMode = m.mode;
   ASSERT_TRUE(app.LoadScene(m.listScene));
   app.RunFrames(3);
@@ -290,14 +348,19 @@ TEST_P(ModeListScene, ListsTheModesRowsInTheMode) {
   EXPECT_EQ(controller->gameMode, m.mode);
   const auto rows = engine::FindObjectsOfType<ModeSongUI>();
   ASSERT_GE(rows.size(), 2u);
-  int songRows = 0;
+  std::vector<std::string> songs;
   for (const ModeSongUI* row : rows) {
     EXPECT_EQ(row->gameMode, m.mode);
     EXPECT_EQ(row->Cell().mode, m.mode);
     EXPECT_EQ(row->Cell().gameScene, m.gameScene);
-    if (row->song) ++songRows;
+    if (row->song) songs.push_back(row->song->id);
   }
-  EXPECT_GE(songRows, 2);
+  std::sort(songs.begin(), songs.end());
+  // The second character test lists the songs with a vocal track only.
+  const std::vector<std::string> listed = m.mode == GameMode::CharacterTestV2
+                                              ? std::vector<std::string>{"song1", "song2"}
+                                              : std::vector<std::string>{"plain", "song1", "song2"};
+  EXPECT_EQ(songs, listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeListScene, ::testing::ValuesIn(kModes),

@@ -3,6 +3,7 @@
 // character (and of one without songs), the detail button and the way back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,50 @@ TEST_F(CharacterTestScene, AnAdOwnsOnlyTheFirstSongAndTheDetailSeesTheIndexFirst
   duo->btnDetail->GetComponent<engine::Button>()->onClick.Invoke();
   EXPECT_EQ(recorder->seen, 0) << "the index is stored before the panel shows";
 }
+
+struct DefaultGrant {
+  const char* name;
+  const char* ids;
+  std::vector<std::string> owned;
+  bool withGameStatic = true;
+};
+
+class DefaultCharacters : public CharacterTestScene, public ::testing::WithParamInterface<DefaultGrant> {};
+
+TEST_P(DefaultCharacters, AreTheConfiguredIdsExactlyAsWritten) {
+  const DefaultGrant& grant = GetParam();
+  GameConstants::UNLOCKCID = grant.ids;
+  if (!grant.withGameStatic) {
+    engine::SceneRegistry::Register("CharacterSelect", [] {
+      CharacterSelectScene::Build();
+      engine::DestroyImmediate(engine::Find("GameStatic"));
+    });
+  }
+  EnterScene();
+  for (const char* id : {"default-bf", "default-gf", "default-op", "rival-singer"}) {
+    const bool owned = std::find(grant.owned.begin(), grant.owned.end(), id) != grant.owned.end();
+    EXPECT_EQ(Store().HasKey(std::string("unlock_char_") + id), owned) << id;
+    EXPECT_EQ(Store().HasKey(std::string("unlock_song_CharacterTest_") + id + "_song1"), owned) << id;
+  }
+  // The list is built either way, each item named after its character.
+  for (const char* id : {"default-bf", "default-gf", "default-op", "rival-singer"}) {
+    engine::GameObject* item = engine::Find(std::string("Canvas/Characters/") + id);
+    ASSERT_NE(item, nullptr) << id;
+    EXPECT_EQ(item->GetComponent<CharacterItemUI>()->data.characterID, id);
+  }
+  const bool bfOwned = std::find(grant.owned.begin(), grant.owned.end(), "default-bf") != grant.owned.end();
+  EXPECT_EQ(engine::Find("Canvas/Characters/default-bf/Detail") != nullptr, bfOwned)
+      << "scripts reach an owned item's detail button";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, DefaultCharacters,
+    ::testing::Values(DefaultGrant{"Twice", "default-bf,default-bf", {"default-bf"}},
+                      DefaultGrant{"ASpaceAfterTheComma", "default-bf, default-op", {"default-bf"}},
+                      DefaultGrant{"OtherLetterCase", "DEFAULT-GF", {}},
+                      DefaultGrant{"ATrailingComma", "default-bf,", {"default-bf"}},
+                      DefaultGrant{"NoGameStatic", "default-bf,default-op", {}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterTestScene, BackLeavesEventModeForModeSelectWhateverTheMode) {
   EnterScene();

@@ -94,6 +94,23 @@ std::optional<std::vector<ChartFile>> BuiltInCharts(std::string_view catalogue, 
   return charts;
 }
 
+std::optional<std::vector<ChartFile>> CharacterTestCharts(std::string_view catalogue,
+                                                          const std::filesystem::path& songs, std::string* error) {
+  auto built = BuiltInSongs(catalogue, error);
+  if (!built) return std::nullopt;
+  std::vector<ChartFile> charts;
+  for (const CatalogueSong& song : *built) {
+    auto description = ReadSongDescription(DescriptionFile(songs, song.fileId), error);
+    if (!description) return std::nullopt;
+    auto chart = BuildChart(*description, error);
+    if (!chart) return std::nullopt;
+    for (auto [suffix, form] : {std::pair{"-easy", ChartForm::CompactAbbreviated}, std::pair{"", ChartForm::CompactMixed},
+                                std::pair{"-hard", ChartForm::CompactFull}})
+      charts.push_back({song.fileId + suffix, form, WriteChart(*chart, form)});
+  }
+  return charts;
+}
+
 bool WriteChartFiles(const std::vector<ChartFile>& charts, const std::filesystem::path& folder, std::string* error) {
   for (const ChartFile& chart : charts)
     if (!engine::WriteTextAtomic(folder / (chart.name + ".json"), chart.text, error)) return false;

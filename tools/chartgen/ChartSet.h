@@ -10,6 +10,12 @@
 // each made from songs/<file id>.json ("tutorial.json" for the tutorial).
 // Delivered songs get one section-format chart each, which the bundle
 // builder puts into their stage templates.
+//
+// Character-test charts: for every built-in song of the character-test
+// catalogue, the text resources under "LevelCharacterTest/", file id +
+// "-easy" (abbreviated keys), file id (mixed keys) and file id + "-hard"
+// (full keys), all compact: the character sings each note at the pitch its
+// "midi" gives, which only the compact format carries.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,7 +34,7 @@ std::optional<ChartForm> ParseChartForm(std::string_view name);
 std::string WriteChart(const Chart& chart, ChartForm form);
 
 struct ChartFile {
-  std::string name;  // the resource name under "Level/", without extension
+  std::string name;  // the resource name under its folder, without extension
   ChartForm form;
   std::string text;
 };
@@ -40,6 +46,9 @@ std::optional<std::string> ChartText(const std::filesystem::path& description, C
 // Every built-in chart of a catalogue (the text of its JSON), in catalogue order.
 std::optional<std::vector<ChartFile>> BuiltInCharts(std::string_view catalogue, const std::filesystem::path& songs,
                                                     std::string* error);
+// Every character-test chart of a character-test catalogue, in catalogue order.
+std::optional<std::vector<ChartFile>> CharacterTestCharts(std::string_view catalogue,
+                                                          const std::filesystem::path& songs, std::string* error);
 // Writes each chart as <folder>/<name>.json.
 bool WriteChartFiles(const std::vector<ChartFile>& charts, const std::filesystem::path& folder, std::string* error);
 

@@ -3,6 +3,9 @@
 //
 //   chartgen --catalogue <SongData.json> --songs <folder> --out <folder>
 //       every built-in chart of the catalogue into <folder> (content/Level)
+//   chartgen --character-test <SongDataCharacterTest.json> --songs <folder> --out <folder>
+//       every character-test chart of that catalogue into <folder>
+//       (content/LevelCharacterTest)
 //   chartgen --song <description.json> --form <form> [--out <file>]
 //       one chart, to the file or to standard output; <form> is
 //       compact-short, compact-full, compact-mixed or section
@@ -22,6 +25,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: chartgen --catalogue <SongData.json> --songs <folder> --out <folder>\n"
+               "       chartgen --character-test <SongDataCharacterTest.json> --songs <folder> --out <folder>\n"
                "       chartgen --song <description.json> --form compact-short|compact-full|compact-mixed|section"
                " [--out <file>]\n");
   return 2;
@@ -32,11 +36,13 @@ int Fail(const std::string& error) {
   return 1;
 }
 
-int BuiltIn(const std::map<std::string, std::string>& options) {
-  auto catalogue = engine::ReadFileText(options.at("--catalogue"));
-  if (!catalogue) return Fail("cannot read " + options.at("--catalogue"));
+// The charts of a catalogue (the file named by `catalogueOption`), made by `make`.
+template <class Make>
+int CatalogueCharts(const std::map<std::string, std::string>& options, const char* catalogueOption, Make make) {
+  auto catalogue = engine::ReadFileText(options.at(catalogueOption));
+  if (!catalogue) return Fail("cannot read " + options.at(catalogueOption));
   std::string error;
-  auto charts = chartgen::BuiltInCharts(*catalogue, options.at("--songs"), &error);
+  auto charts = make(*catalogue, options.at("--songs"), &error);
   if (!charts || !chartgen::WriteChartFiles(*charts, options.at("--out"), &error)) return Fail(error);
   return 0;
 }
@@ -59,7 +65,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2)
     if (!options.emplace(argv[i], argv[i + 1]).second) return Usage();
   const auto has = [&](const char* key) { return options.count(key) > 0; };
-  if (options.size() == 3 && has("--catalogue") && has("--songs") && has("--out")) return BuiltIn(options);
+  if (options.size() == 3 && has("--songs") && has("--out")) {
+    if (has("--catalogue")) return CatalogueCharts(options, "--catalogue", chartgen::BuiltInCharts);
+    if (has("--character-test")) return CatalogueCharts(options, "--character-test", chartgen::CharacterTestCharts);
+  }
   if (has("--song") && has("--form") && options.size() == (has("--out") ? 3u : 2u)) return One(options);
   return Usage();
 }

@@ -101,6 +101,20 @@ std::vector<float> Voice(uint32_t seed, double seconds) {
   return out;
 }
 
+std::vector<float> SungTone(int key, uint32_t seed) {
+  const int n = int(kSungToneSeconds * kEffectRate);
+  const double hz = KeyToHz(key);
+  // Each singer colours the sine with an overtone of its own strength.
+  const double overtone = 0.1 + 0.05 * double(seed % 5);
+  std::vector<float> out(n);
+  for (int i = 0; i < n; ++i) {
+    double t = double(i) / kEffectRate;
+    double tone = std::sin(2 * kPi * hz * t) + overtone * std::sin(4 * kPi * hz * t);
+    out[i] = float(0.35 * tone * Envelope(t, 0.01, 0.4) * std::min(1.0, (kSungToneSeconds - t) / 0.02));
+  }
+  return out;
+}
+
 std::vector<uint8_t> Wav(const std::vector<float>& samples, int rate) {
   std::vector<uint8_t> out;
   auto put32 = [&](uint32_t v) {

@@ -18,6 +18,12 @@ std::vector<float> Click(double hz);
 // A piano-like note of MIDI key `key`, `seconds` long.
 std::vector<float> PianoNote(int key, double seconds);
 
+// A test character's voice for one lane: a sine tone of MIDI key `key`
+// (the lane's key in the character configuration), kSungToneSeconds long,
+// with an overtone whose strength `seed` picks.
+constexpr double kSungToneSeconds = 0.6;
+std::vector<float> SungTone(int key, uint32_t seed);
+
 // Songs: 12 s (or `seconds`) at 120 beats per minute. The instrumental
 // stays below 400 Hz (a bass line and a kick); the voice is a tone near
 // 880 Hz on the beats; a song without vocal gets the instrumental alone.

@@ -3,12 +3,14 @@
 // asset - into a content folder. Every run gives the same bytes, and a file
 // that already holds them is left untouched. Nothing it makes is committed.
 //
-//   content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]...
+//   content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]... [--voice ID]...
 //
 // Effects go to Audio/NAME.wav, each with its own sound (by its place in the
 // list). A song with ":vocal" gets streaming/MusicData/ID_Inst.mp3 and
 // ID_Voices.mp3, one without streaming/MusicData/ID.mp3; a song lasts 12 s
-// unless SECONDS (a whole number, 1 to 600) says otherwise. Always made:
+// unless SECONDS (a whole number, 1 to 600) says otherwise. A test character
+// ID gets its four lane voices Audio/CharacterVoices/ID-0.wav .. ID-3.wav,
+// tones at the keys kVoiceKeys (its configuration's common offsets). Always made:
 // Audio/blip.wav, Audio/blop.wav, the dialogue voice blips Audio/pixelText.wav,
 // Audio/voiceA.wav and Audio/voiceB.wav, Audio/Piano/note_21.wav .. note_108.wav
 // (0.25 s each), Audio/Piano/Instrument1.wav, Video/intro_a.mp4,
@@ -28,8 +30,13 @@ using namespace contentgen;
 
 namespace {
 
+// The keys at which the four lanes of a test character's voice sound.
+constexpr int kVoiceKeys[4] = {60, 62, 64, 66};
+
 int Usage() {
-  std::fprintf(stderr, "usage: content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]...\n");
+  std::fprintf(stderr,
+               "usage: content_gen --out CONTENT_DIR [--effect NAME]... [--song FILE_ID[:vocal][:SECONDS]]... "
+               "[--voice ID]...\n");
   return 2;
 }
 
@@ -106,6 +113,7 @@ int main(int argc, char** argv) {
   fs::path out;
   std::vector<std::string> effects;
   std::vector<SongRequest> songs;
+  std::vector<std::string> voices;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -114,6 +122,8 @@ int main(int argc, char** argv) {
       out = value;
     } else if (arg == "--effect") {
       effects.push_back(value);
+    } else if (arg == "--voice") {
+      voices.push_back(value);
     } else if (arg == "--song") {
       SongRequest song;
       if (!ParseSong(value, &song)) {
@@ -144,6 +154,16 @@ int main(int argc, char** argv) {
   for (int key = 21; key <= 108; ++key)
     ok &= WriteWav(out / "Audio" / "Piano" / ("note_" + std::to_string(key) + ".wav"), PianoNote(key, 0.25));
   ok &= WriteWav(out / "Audio" / "Piano" / "Instrument1.wav", PianoNote(69, 0.5));
+
+  for (const std::string& id : voices) {
+    if (!SafeName(id)) {
+      std::fprintf(stderr, "content_gen: bad voice id \"%s\"\n", id.c_str());
+      return 2;
+    }
+    for (int lane = 0; lane < 4; ++lane)
+      ok &= WriteWav(out / "Audio" / "CharacterVoices" / (id + "-" + std::to_string(lane) + ".wav"),
+                     SungTone(kVoiceKeys[lane], Seed(id)));
+  }
 
   fs::path music = out / "streaming" / "MusicData";
   for (const SongRequest& song : songs) {

@@ -40,14 +40,31 @@ void CloudAdsBannerItemController::Show(BannerList list) {
   Show(banner);
 }
 
+// The first frame the item is on screen: its loaders' objects are active by
+// then, so their routines can run.
+void CloudAdsBannerItemController::Update() {
+  if (!picturesPending_) return;
+  const std::shared_ptr<CloudAdsBanner> shown = std::move(picturesPending_);
+  picturesPending_.reset();
+  LoadPictures(*shown);
+}
+
 void CloudAdsBannerItemController::Show(const std::shared_ptr<CloudAdsBanner>& shown) {
   if (shown && content) content->text = shown->Content;
   gameObject()->SetActive(true);
+  picturesPending_.reset();
   if (!shown) return;
-  if (iconLoader) Load(iconLoader.get(), shown->IconUrl);
+  if (gameObject()->activeInHierarchy())
+    LoadPictures(*shown);
+  else
+    picturesPending_ = shown;
+}
+
+void CloudAdsBannerItemController::LoadPictures(const CloudAdsBanner& shown) {
+  if (iconLoader) Load(iconLoader.get(), shown.IconUrl);
   if (!backgroundLoader) return;
-  if (shown->HasBackground())
-    Load(backgroundLoader.get(), shown->BackgroundUrl);
+  if (shown.HasBackground())
+    Load(backgroundLoader.get(), shown.BackgroundUrl);
   else
     backgroundLoader->gameObject()->SetActive(false);
 }

@@ -6,7 +6,9 @@
 //
 // Show(list) (not empty) makes the list the placement's and shows its first
 // banner; `index` keeps its value. The item stays as the layout left it
-// until then, and nothing here hides it again.
+// until then, and nothing here hides it again. The pictures load once the
+// item shows: at once when it is on screen, else in its first frame active
+// in the hierarchy (the support screen's item waits for the screen).
 // Stepping: on Awake the item binds ShowNext and ShowPrevious to `btnNext`
 // and `btnPrev` (when it has them). Next adds 1 to `index`; previous
 // subtracts 1, but from 0 goes to the list's length x 1000 - 1; the banner
@@ -43,6 +45,7 @@ class CloudAdsBannerItemController : public engine::Component {
   int index = 0;
 
   void Awake() override;
+  void Update() override;
   virtual void Show(BannerList list);
   void OnClick();
   void RemapReferences(const engine::CloneMap& map) override;
@@ -54,6 +57,10 @@ class CloudAdsBannerItemController : public engine::Component {
   void ShowNext();
   void ShowPrevious();
   void ShowAtIndex();
+  void LoadPictures(const CloudAdsBanner& shown);
+
+  // The banner whose pictures wait for the item to show.
+  std::shared_ptr<CloudAdsBanner> picturesPending_;
 };
 
 // One type per placement for the screen's layout; they add nothing.

@@ -51,7 +51,7 @@ void BindClick(CloudAdsBannerItemController* item, Transform* parent, Vec2 size,
 }
 
 CloudAdsBannerItemController* BuildFullScreen(Transform* canvas) {
-  auto* item = NewItem<FullscreenAdsBannerItemController>("FullscreenCloudBanner", canvas, {0, 0}, {}, true);
+  auto* item = NewItem<FullscreenAdsBannerItemController>(kFullScreenName, canvas, {0, 0}, {}, true);
   Transform* t = item->transform();
   item->backgroundLoader = engine::Ref<ImageLoader>(NewLoader("Background", t, {540, 960}, {}));
   item->iconLoader = engine::Ref<ImageLoader>(NewLoader("Icon", t, {360, 360}, {0, 110}));
@@ -64,19 +64,21 @@ CloudAdsBannerItemController* BuildFullScreen(Transform* canvas) {
 }
 
 CloudAdsBannerItemController* BuildHome(Transform* canvas) {
-  auto* item = NewItem<HomeAdsBannerItemController>("HomeCloudBanner", canvas, kHomeBannerSize, kHomeBannerPosition, false);
+  auto* item = NewItem<HomeAdsBannerItemController>(kHomeBannerName, canvas, kHomeBannerSize, kHomeBannerPosition, false);
   Transform* t = item->transform();
-  item->iconLoader = engine::Ref<ImageLoader>(NewLoader("Icon", t, {100, 100}, {-150, 0}));
-  item->content = engine::Ref<engine::Text>(engine::NewLabel("Content", t, {220, 100}, {20, 0}, "", 22));
+  // Left to right with gaps between: < (-245..-195), the icon (-185..-85),
+  // the caption (-75..95), Go (105..185), > (195..245).
+  item->iconLoader = engine::Ref<ImageLoader>(NewLoader("Icon", t, {100, 100}, {-135, 0}));
+  item->content = engine::Ref<engine::Text>(engine::NewLabel("Content", t, {170, 100}, {10, 0}, "", 22));
   item->btnNext = engine::Ref<engine::Button>(engine::NewButton("Next", t, {50, 100}, {220, 0}, kButtonColour, ">", 28));
   item->btnPrev = engine::Ref<engine::Button>(engine::NewButton("Prev", t, {50, 100}, {-220, 0}, kButtonColour, "<", 28));
-  BindClick(item, t, {80, 50}, {165, -30}, "Go");
+  BindClick(item, t, {80, 50}, {145, 0}, "Go");
   item->gameObject()->SetActive(false);
   return item;
 }
 
 CloudAdsBannerItemController* BuildForceUpdate(Transform* canvas) {
-  auto* item = NewItem<ForceUpdateCloudBannerItemController>("ForceUpdatePanel", canvas, {0, 0}, {}, true);
+  auto* item = NewItem<ForceUpdateCloudBannerItemController>(kForceUpdateName, canvas, {0, 0}, {}, true);
   Transform* t = item->transform();
   item->iconLoader = engine::Ref<ImageLoader>(NewLoader("Icon", t, {240, 240}, {0, 160}));
   item->content = engine::Ref<engine::Text>(engine::NewLabel("Content", t, {460, 160}, {0, -60}, "", 28));

@@ -23,6 +23,9 @@
 #include "modes/challenge/ChallengeScene.h"
 #include "modes/challenge/GameChallengeNoteUpScene.h"
 #include "modes/challenge/GameChallengeScene.h"
+#include "modes/charactertest/GameCharTestSimulatorScene.h"
+#include "modes/charactertest/GameCharTestSimulatorV2Scene.h"
+#include "modes/charactertest/LevelSelectCharTestSimulatorV2Scene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
@@ -67,6 +70,8 @@ void RegisterGameScenes() {
   ShottingGameScene::Register();
   Skipstone::SkipstoneGameScene::Register();
   FoodGameScene::Register();
+  GameCharTestSimulatorScene::Register();
+  GameCharTestSimulatorV2Scene::Register();
   // Stage actions that animation events call by name.
   AnimationTool::RegisterActions();
   CameraShake::RegisterActions();
@@ -82,6 +87,7 @@ void RegisterGameScenes() {
   WeekItemTemplates::Register();
   ModeSelectScene::Register();
   CharacterSelectScene::Register();
+  LevelSelectCharTestSimulatorV2Scene::Register();
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
   EventScene::Register();

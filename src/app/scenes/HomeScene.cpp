@@ -73,9 +73,9 @@ engine::Image* NewPicture(const char* name, Transform* parent, Vec2 size, Vec2 p
 
 // The intro video of the first launches: the controller over the generated
 // intro list, its full-screen view (inactive until a preload shows it) with
-// the streamed player and a skip control. The view lies behind the home
-// controls, so play, the store and the privacy link stay in reach while the
-// intro runs; only the title, which the picture takes the place of, is hidden.
+// the streamed player and a skip control. While it shows it is the whole
+// screen: stacked over the home controls and popups, its backdrop takes
+// every touch, so Skip (or the intro's end) is the way on.
 void BuildIntro(Transform* canvas, GameObject* title) {
   auto* intro = GameObject::New("GameIntroController")->AddComponent<GameIntroController>();
   intro->gameIntroDataConfig = GameIntroDataConfig::Load();
@@ -83,9 +83,7 @@ void BuildIntro(Transform* canvas, GameObject* title) {
 
   GameObject* container = engine::NewUIObject(HomeScene::kIntroName, canvas, {0, 0});
   container->rectTransform()->StretchToParent();
-  auto* backdrop = container->AddComponent<engine::Image>();
-  backdrop->color = Color{0, 0, 0, 1};
-  backdrop->raycastTarget = false;
+  container->AddComponent<engine::Image>()->color = Color{0, 0, 0, 1};
   intro->gameIntroContainer = container;
 
   GameObject* video = engine::NewUIObject("Video", container->transform(), HomeScene::kIntroVideoSize);
@@ -103,12 +101,34 @@ void BuildIntro(Transform* canvas, GameObject* title) {
 }
 
 // The login bonus with its popup, the coin view, and the reward popup of the
-// claimed days, built last so that it draws above the login popup.
+// claimed days.
 void BuildRewards(Transform* canvas) {
   CoinView::Build(canvas, HomeScene::kCoinViewPosition);
   LoginBonusView::Build(canvas, HomeScene::kLoginBonusButtonPosition);
   RewardPopupView::Build(canvas);
 }
+
+// Draw order, bottom to top (later siblings draw over earlier ones and take
+// the touches first): the home controls as built, then the cloud strip,
+// then these in turn. The popups and the support screen cover the strip;
+// the intro covers all of that but the exit popup, the back key's answer;
+// the full-screen banners and the force-update panel cover everything.
+constexpr std::array<const char*, 14> kStackedLast{
+    CloudAdsBannersView::kHomeBannerName,
+    "LoginBonusPopup",
+    "RewardPopup",
+    "CustomerSupport",
+    "CommonPopup",
+    "ContactAdminNotice",
+    "Toasts",
+    HomeScene::kIntroName,
+    "ExitGamePopup",
+    "HomeFullscreenBannerAds",
+    HomeFullscreenBanner::kPanelName,
+    "CloudAdsBanners",
+    CloudAdsBannersView::kFullScreenName,
+    CloudAdsBannersView::kForceUpdateName,
+};
 
 }  // namespace
 
@@ -128,7 +148,6 @@ void HomeScene::Build() {
   background->raycastTarget = false;
   engine::Image* title = NewPicture("Title", root, {400, 120}, {0, 250}, kTitleSprite, kButtonColour);
   BuildIntro(root, title->gameObject());
-  title->transform()->SetAsLastSibling();
   title->raycastTarget = false;
   engine::NewLabel("Label", title->transform(), {400, 120}, {}, "Rhythm Battle", 44);
 
@@ -155,10 +174,12 @@ void HomeScene::Build() {
   CommonPopupView::Build(root);
   ExitGamePopupView::Build(root);
   BuildRewards(root);
-  BannerArea::AddToScreen(root);  // the bottom banner's strip
   CustomerSupportView::Build(root);
-  HomeFullscreenBanner::Build(root);  // above the rest, the bottom banner's strip too
-  CloudAdsBannersView::Build(root);   // the cloud banners (when the banner above is off), over everything
+  HomeFullscreenBanner::Build(root);
+  CloudAdsBannersView::Build(root);  // the cloud banners, when the banner above is off
+  for (const char* name : kStackedLast)
+    if (Transform* part = root->Find(name)) part->SetAsLastSibling();
+  BannerArea::AddToScreen(root);  // the bottom banner's strip
 }
 
 void RegisterHomeScene() {

@@ -7,37 +7,40 @@
 //   "UiUtil": UiUtil, the target of the store button
 //   "GameIntroController": GameIntroController over the content's intro list
 //                    (GameIntroDataConfig), hiding "Title" while an intro is up
-//   "Canvas" (540 x 960 reference, portrait)
+//   "Canvas" (540 x 960 reference, portrait), its parts bottom to top:
 //     "Background"     the stored sprite "home_bg"
-//     "Intro"          the intro's full-screen view, inactive until a preload:
-//                      "Video" (kIntroVideoSize: VideoPlayer, LocalVideoStream,
-//                      RawImage of the picture, YoutubeVideoPlayer) and "Skip"
-//                      -> GameIntroController.SkipGameIntro, at kSkipPosition;
-//                      the controls below stay in reach over it
 //     "Title"          the stored sprite "home_title" behind the game's name
 //     "Play"           the stored sprite "home_play", -> HomeController.EnterGame,
 //                      at kPlayPosition
 //     "Store"          -> UiUtil.OpenStore, at kStorePosition
 //     "PrivacyPolicy"  PrivacyPolicyUI, -> PrivacyPolicyUI.OnClick, at kPrivacyPosition
-//     "LeaderboardButton" the story-mode leaderboard, at kLeaderboardPosition
 //     "Version"        GameVersionInfo's label
-//     "SupportButton", "CustomerSupport", "ContactAdminNotice": the support
-//                      screen and the contact notice (CustomerSupportView)
-//     "Toasts"         ToastHolder
-//     "CommonPopup"    CommonPopup ("Container" inactive: title, message,
-//                      four buttons, close control, icon)
-//     "ExitGamePopup"  (ExitGamePopupView)
+//     "LeaderboardButton" the story-mode leaderboard, at kLeaderboardPosition
 //     "CoinView"       the coin balance (CoinView), at kCoinViewPosition
-//     "LoginBonusButton", "LoginBonusPopup" and the "LoginBonusController"
-//                      object (LoginBonusView), the button at
-//                      kLoginBonusButtonPosition
+//     "LoginBonusButton" (LoginBonusView), at kLoginBonusButtonPosition
+//     "SupportButton"  opens "CustomerSupport" (CustomerSupportView)
+//     "HomeCloudBanner" the cloud home banner (CloudAdsBannersView)
+//     "LoginBonusPopup" the login popup, with the "LoginBonusController" object
 //     "RewardPopup"    the claimed rewards, with the "RewardSystem" object
 //                      (RewardPopupView), above the login popup
+//     "CustomerSupport" the support screen, over every home control
+//     "CommonPopup"    CommonPopup ("Container" inactive: title, message,
+//                      four buttons, close control, icon)
+//     "ContactAdminNotice" the modal contact notice (CustomerSupportView)
+//     "Toasts"         ToastHolder
+//     "Intro"          the intro's full-screen view, inactive until a preload:
+//                      "Video" (kIntroVideoSize: VideoPlayer, LocalVideoStream,
+//                      RawImage of the picture, YoutubeVideoPlayer) and "Skip"
+//                      -> GameIntroController.SkipGameIntro, at kSkipPosition;
+//                      while it shows it is the whole screen and takes every
+//                      touch
+//     "ExitGamePopup"  (ExitGamePopupView), the back key's answer, over the intro
 //     "HomeFullscreenBannerAds", "HomeFullscreenBanner": the full-screen
-//                      banner (HomeFullscreenBanner), above everything
-//     "CloudAdsBanners", "HomeCloudBanner", "FullscreenCloudBanner",
-//                      "ForceUpdatePanel" and "CustomerSupport/SupportCloudBanner":
-//                      the cloud banners (CloudAdsBannersView), over all of it
+//                      banner (HomeFullscreenBanner)
+//     "CloudAdsBanners", "FullscreenCloudBanner", "ForceUpdatePanel" (and
+//                      "CustomerSupport/SupportCloudBanner"): the other cloud
+//                      banners (CloudAdsBannersView), over everything
+//     "BannerArea"     the bottom banner's strip
 // The pictures are the sprites the start-up loader stored in
 // GameAssetManager; where one is missing (a run that opens "Home" directly)
 // a plain colour takes its place. Positions are canvas units from the canvas

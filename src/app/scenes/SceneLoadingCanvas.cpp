@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/PanelParts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -67,7 +68,10 @@ GameObject* SceneLoadingCanvas::Build(engine::Transform* parent) {
   picture->preserveAspect = true;
   picture->raycastTarget = false;
 
-  engine::Text* label = engine::NewLabel("loadingText", content->transform(), {480, 80}, {0, -140}, "0%", 36);
+  // Two lines of its size under the picture, and smaller for a longer message
+  // ("Downloading map <song>...<n>%").
+  engine::Text* label = PanelParts::ShrinkToFit(
+      engine::NewLabel("loadingText", content->transform(), {500, 100}, {0, -150}, "0%", 36), 20);
 
   auto* overlay = root->AddComponent<SceneLoading>();
   overlay->bg = bg;

@@ -131,33 +131,47 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
                (layer >= 0 ? " in layer " + std::to_string(layer) : std::string()));
 }
 
-AnimatorStateInfo Animator::InfoFor(int layer, int state, double normalizedTime) const {
-  AnimatorStateInfo info;
-  if (!controller_ || layer < 0 || layer >= layerCount()) return info;
+void Animator::InfoInto(int layer, int state, double normalizedTime, AnimatorStateInfo& info) const {
+  info.name.clear();
+  info.layerName.clear();
+  info.shortNameHash = info.fullPathHash = 0;
+  info.speed = info.speedMultiplier = 1;
+  info.normalizedTime = info.length = 0;
+  info.loop = false;
+  if (!controller_ || layer < 0 || layer >= layerCount()) return;
   const AnimatorLayer& l = controller_->layers()[layer];
-  if (state < 0 || state >= int(l.states.size())) return info;
+  if (state < 0 || state >= int(l.states.size())) return;
   const AnimatorState& s = l.states[state];
   info.name = s.name;
   info.layerName = l.name;
   info.shortNameHash = AnimatorStringToHash(s.name);
-  info.fullPathHash = AnimatorStringToHash(l.name + "." + s.name);
+  info.fullPathHash = AnimatorPathHash(l.name, s.name);
   info.speed = s.speed;
   info.speedMultiplier = s.speedParameter >= 0 ? parameters_.GetFloat(s.speedParameter) : 1.0f;
   info.normalizedTime = float(normalizedTime);
   info.length = float(AnimatorLayerPlayback::TimingLength(s));
   info.loop = s.clip && s.clip->isLooping();
-  return info;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-  if (!controller_ || layer < 0 || layer >= layerCount()) return {};
+  AnimatorStateInfo info;
+  GetCurrentAnimatorStateInfo(layer, info);
+  return info;
+}
+
+void Animator::GetCurrentAnimatorStateInfo(int layer, AnimatorStateInfo& info) const {
+  if (!controller_ || layer < 0 || layer >= layerCount()) {
+    InfoInto(layer, -1, 0, info);
+    return;
+  }
   const AnimatorLayerPlayback& p = layers_[layer];
-  return InfoFor(layer, p.state(), p.normalizedTime(controller_->layers()[layer]));
+  InfoInto(layer, p.state(), p.normalizedTime(controller_->layers()[layer]), info);
 }
 
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-  if (!controller_ || layer < 0 || layer >= layerCount()) return {};
-  return InfoFor(layer, layers_[layer].nextState(), 0);
+  AnimatorStateInfo info;
+  if (controller_ && layer >= 0 && layer < layerCount()) InfoInto(layer, layers_[layer].nextState(), 0, info);
+  return info;
 }
 
 bool Animator::IsInTransition(int layer) const {

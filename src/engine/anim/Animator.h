@@ -82,6 +82,8 @@ class Animator : public Component {
   // `normalizedTime` (passes included).
   void Play(std::string_view stateName, int layer, float normalizedTime);
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  // The same into `info`, whose texts keep their storage (for every frame).
+  void GetCurrentAnimatorStateInfo(int layer, AnimatorStateInfo& info) const;
   // The destination while a transition waits out its duration, else empty.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
@@ -114,7 +116,7 @@ class Animator : public Component {
   // Index of a parameter of `type` named `name`, or -1 after a warning.
   int ParameterFor(std::string_view name, AnimatorParameterType type, const char* operation,
                    bool triggerReadsAsBool = false) const;
-  AnimatorStateInfo InfoFor(int layer, int state, double normalizedTime) const;
+  void InfoInto(int layer, int state, double normalizedTime, AnimatorStateInfo& info) const;
   void CallEvent(const AnimationEvent& event);
 
   std::shared_ptr<AnimatorController> controller_;

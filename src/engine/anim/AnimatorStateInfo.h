@@ -6,14 +6,26 @@
 
 namespace engine {
 
-// A stable 32-bit hash of a state or parameter name (FNV-1a over its bytes).
-constexpr int32_t AnimatorStringToHash(std::string_view text) {
-  uint32_t h = 2166136261u;
+namespace animator_hash {
+// FNV-1a, continued over `text` from `h`.
+constexpr uint32_t Continue(uint32_t h, std::string_view text) {
   for (char c : text) {
     h ^= static_cast<uint8_t>(c);
     h *= 16777619u;
   }
-  return static_cast<int32_t>(h);
+  return h;
+}
+constexpr uint32_t kStart = 2166136261u;
+}  // namespace animator_hash
+
+// A stable 32-bit hash of a state or parameter name (FNV-1a over its bytes).
+constexpr int32_t AnimatorStringToHash(std::string_view text) {
+  return static_cast<int32_t>(animator_hash::Continue(animator_hash::kStart, text));
+}
+// The hash of "<layer>.<state>", without making that text.
+constexpr int32_t AnimatorPathHash(std::string_view layer, std::string_view state) {
+  using namespace animator_hash;
+  return static_cast<int32_t>(Continue(Continue(Continue(kStart, layer), "."), state));
 }
 
 struct AnimatorStateInfo {

@@ -64,22 +64,23 @@ void SkeletonAnimation::Refresh() {
 }
 
 void SkeletonAnimation::Pose() {
-  std::string name;
-  double time = 0;
+  const std::string* name = &animationName;
+  double time = ownTime_;
   const Animator* animator = GetComponent<Animator>();
   if (animator && animator->runtimeAnimatorController()) {
-    AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-    name = state.name;
-    time = double(state.normalizedTime) * double(state.length);
-  } else {
-    name = animationName;
-    time = ownTime_;
+    animator->GetCurrentAnimatorStateInfo(0, playing_);
+    name = &playing_.name;
+    time = double(playing_.normalizedTime) * double(playing_.length);
   }
   time *= double(timeScale);
 
   skeleton_.SetToSetupPose();
-  const SkeletonAnimationData* animation = name.empty() ? nullptr : data_->FindAnimation(name);
-  current_ = animation ? name : std::string();
+  const SkeletonAnimationData* animation = name->empty() ? nullptr : data_->FindAnimation(*name);
+  if (animation) {
+    current_ = *name;
+  } else {
+    current_.clear();
+  }
   currentTime_ = 0;
   if (animation) {
     double duration = animation->duration;

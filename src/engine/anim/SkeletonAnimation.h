@@ -26,6 +26,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/ClipPoser.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
@@ -92,6 +93,8 @@ class SkeletonAnimation : public Component {
   Skeleton skeleton_;
   double ownTime_ = 0;
   std::string current_;
+  // The animator's state, read each frame into texts that keep their storage.
+  AnimatorStateInfo playing_;
   float currentTime_ = 0;
   Rect localBounds_;
   SpriteLookup spriteLookup_;

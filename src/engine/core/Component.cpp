@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/ObjectPath.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -17,12 +20,18 @@ Transform* Component::transform() const { return owner_ ? owner_->transform() : 
 void Component::set_enabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  SceneVersion::Changed();
   if (World* w = World::Current()) Lifecycle::Refresh(*w, *this);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
   World* w = World::Current();
-  if (!w || !owner_ || !owner_->activeInHierarchy() || destroyed_) return {};
+  if (!w || !owner_ || destroyed_) return {};
+  if (!owner_->activeInHierarchy()) {
+    // A refused routine would otherwise leave its caller waiting for nothing.
+    Log::Warning("routine not started: " + ObjectPath(*owner_) + " is inactive");
+    return {};
+  }
   return w->routines().Start(*this, std::move(routine));
 }
 

@@ -43,7 +43,9 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return enabledState_; }
 
   // Routines hosted by this component end when it is destroyed or its object
-  // is deactivated (their locals' destructors run).
+  // is deactivated (their locals' destructors run). On an object that is not
+  // active in the hierarchy the routine is not started: an empty handle and
+  // the warning "routine not started: PATH is inactive" (PATH from the root).
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(const RoutineHandle& handle);
   // The routine of `handle` has not ended and was not stopped.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -44,10 +45,13 @@ GameObject* GameObject::New(std::string name, Transform* parent, bool rect) {
     scene.roots_.push_back(std::move(owned));
     go->activeInHierarchy_ = true;
   }
+  world->NoteRectChanged(*go);
   return go;
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+  return transform_ && transform_->isRect() ? static_cast<RectTransform*>(transform_) : nullptr;
+}
 
 Scene* GameObject::scene() const {
   const GameObject* root = this;
@@ -72,6 +76,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   c->owner_ = this;
   components_.push_back(std::move(component));
   ForgetTypeSlots();
+  SceneVersion::Changed();
   if (!world) return;
   world->components_.emplace_back(c);
   if (world->holdDepth_ > 0) {

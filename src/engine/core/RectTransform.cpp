@@ -1,11 +1,17 @@
 #include "engine/core/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
+void RectTransform::NoteChanged() {
+  if (World* w = World::Current()) w->NoteRectChanged(*this);
+}
+
 Rect RectTransform::ParentRect() const {
-  if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->rect();
+  const Transform* p = parent();
+  if (p && p->isRect()) return static_cast<const RectTransform*>(p)->rect();
   return Rect{};
 }
 
@@ -34,43 +40,48 @@ Vec3 RectTransform::localPosition() const {
 
 void RectTransform::set_localPosition(Vec3 p) {
   Vec3 now = localPosition();
-  anchoredPosition_ += Vec2{p.x - now.x, p.y - now.y};
-  localPosition_.z = p.z;
+  Set(anchoredPosition_, anchoredPosition_ + Vec2{p.x - now.x, p.y - now.y});
+  Set(localPosition_.z, p.z);
 }
 
 void RectTransform::CopyValuesFrom(const Transform& other) {
   Transform::CopyValuesFrom(other);
-  if (auto* r = dynamic_cast<const RectTransform*>(&other)) {
-    anchorMin_ = r->anchorMin_;
-    anchorMax_ = r->anchorMax_;
-    pivot_ = r->pivot_;
-    anchoredPosition_ = r->anchoredPosition_;
-    sizeDelta_ = r->sizeDelta_;
+  if (other.isRect()) {
+    const auto& r = static_cast<const RectTransform&>(other);
+    Set(anchorMin_, r.anchorMin_);
+    Set(anchorMax_, r.anchorMax_);
+    Set(pivot_, r.pivot_);
+    Set(anchoredPosition_, r.anchoredPosition_);
+    Set(sizeDelta_, r.sizeDelta_);
   }
 }
 
 void RectTransform::StretchToParent() {
-  anchorMin_ = {0, 0};
-  anchorMax_ = {1, 1};
-  sizeDelta_ = {0, 0};
-  anchoredPosition_ = {0, 0};
+  Set(anchorMin_, Vec2{0, 0});
+  Set(anchorMax_, Vec2{1, 1});
+  Set(sizeDelta_, Vec2{0, 0});
+  Set(anchoredPosition_, Vec2{0, 0});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
   Rect pr = ParentRect();
   if (axis == 0) {
-    sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+    Set(sizeDelta_.x, size - pr.width * (anchorMax_.x - anchorMin_.x));
   } else {
-    sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    Set(sizeDelta_.y, size - pr.height * (anchorMax_.y - anchorMin_.y));
   }
 }
 
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
-  Rect r = rect();
-  out[0] = TransformPoint({r.xMin(), r.yMin(), 0});
-  out[1] = TransformPoint({r.xMin(), r.yMax(), 0});
-  out[2] = TransformPoint({r.xMax(), r.yMax(), 0});
-  out[3] = TransformPoint({r.xMax(), r.yMin(), 0});
+  if (corners_.version != SceneVersion::Now()) {
+    Rect r = rect();
+    corners_.at[0] = TransformPoint({r.xMin(), r.yMin(), 0});
+    corners_.at[1] = TransformPoint({r.xMin(), r.yMax(), 0});
+    corners_.at[2] = TransformPoint({r.xMax(), r.yMax(), 0});
+    corners_.at[3] = TransformPoint({r.xMax(), r.yMin(), 0});
+    corners_.version = SceneVersion::Now();
+  }
+  for (int i = 0; i < 4; ++i) out[i] = corners_.at[i];
 }
 
 Rect RectTransform::worldRect() const {
@@ -88,8 +99,9 @@ Rect RectTransform::worldRect() const {
 
 void RectTransform::set_offsetMin(Vec2 v) {
   const Vec2 delta{v.x - offsetMin().x, v.y - offsetMin().y};
-  sizeDelta_ = {sizeDelta_.x - delta.x, sizeDelta_.y - delta.y};
-  anchoredPosition_ = {anchoredPosition_.x + delta.x * (1 - pivot_.x), anchoredPosition_.y + delta.y * (1 - pivot_.y)};
+  Set(sizeDelta_, Vec2{sizeDelta_.x - delta.x, sizeDelta_.y - delta.y});
+  Set(anchoredPosition_,
+      Vec2{anchoredPosition_.x + delta.x * (1 - pivot_.x), anchoredPosition_.y + delta.y * (1 - pivot_.y)});
 }
 
 }  // namespace engine

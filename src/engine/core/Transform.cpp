@@ -14,12 +14,26 @@ Vec3 RotateZ(Vec3 p, float degrees) {
   float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
   return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
+Vec3 RotateX(Vec3 p, float degrees) {
+  if (degrees == 0) return p;
+  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  return {p.x, p.y * c - p.z * s, p.y * s + p.z * c};
+}
+Vec3 RotateY(Vec3 p, float degrees) {
+  if (degrees == 0) return p;
+  float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  return {p.x * c + p.z * s, p.y, -p.x * s + p.z * c};
+}
+// Euler angles turn about z first, then x, then y (most objects turn about z
+// alone, which costs one turn).
+Vec3 Rotate(Vec3 p, Vec3 euler) { return RotateY(RotateX(RotateZ(p, euler.z), euler.x), euler.y); }
+Vec3 Unrotate(Vec3 p, Vec3 euler) { return RotateZ(RotateX(RotateY(p, -euler.y), -euler.x), -euler.z); }
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
 Vec3 Transform::TransformPoint(Vec3 p) const {
   Vec3 s = localScale_;
-  Vec3 local = RotateZ({p.x * s.x, p.y * s.y, p.z * s.z}, localEuler_.z) + localPosition();
+  Vec3 local = Rotate({p.x * s.x, p.y * s.y, p.z * s.z}, localEuler_) + localPosition();
   Transform* up = parent();
   return up ? up->TransformPoint(local) : local;
 }
@@ -27,7 +41,7 @@ Vec3 Transform::TransformPoint(Vec3 p) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   Transform* up = parent();
   Vec3 p = (up ? up->InverseTransformPoint(world) : world) - localPosition();
-  p = RotateZ(p, -localEuler_.z);
+  p = Unrotate(p, localEuler_);
   return {SafeDiv(p.x, localScale_.x), SafeDiv(p.y, localScale_.y), SafeDiv(p.z, localScale_.z)};
 }
 
@@ -43,7 +57,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::set_eulerAngles(Vec3 e) {
   Transform* up = parent();
-  localEuler_ = up ? e - up->eulerAngles() : e;
+  SetCounted(localEuler_, up ? e - up->eulerAngles() : e);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -55,7 +69,8 @@ Transform::Transform(const Transform& other)
     : Component(other),
       localPosition_(other.localPosition_),
       localEuler_(other.localEuler_),
-      localScale_(other.localScale_) {}
+      localScale_(other.localScale_),
+      isRect_(other.isRect_) {}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* go = gameObject();
@@ -78,6 +93,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       break;
     }
   if (!owned) return;
+  SceneVersion::Changed();
+  World* world = World::Current();
+  // The old parent has a child fewer; this one lays out in its new parent.
+  if (world && go->parent_) world->NoteRectChanged(*go->parent_);
   if (target) {
     go->parent_ = target;
     parent_ = target->transform();
@@ -95,7 +114,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 ps = newParent ? newParent->lossyScale() : Vec3::One();
     localScale_ = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
   }
-  if (World* w = World::Current()) Lifecycle::PropagateActive(*w, *go);
+  if (world) {
+    world->NoteRectChanged(*go);
+    Lifecycle::PropagateActive(*world, *go);
+  }
 }
 
 int Transform::childCount() const {
@@ -136,6 +158,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move((*list)[from]);
   list->erase(list->begin() + from);
   list->insert(list->begin() + index, std::move(owned));
+  if (World* w = World::Current()) w->NoteRectChanged(*go);  // its group places it elsewhere
 }
 
 void Transform::SetAsLastSibling() {
@@ -173,6 +196,7 @@ void Transform::CopyValuesFrom(const Transform& other) {
   localPosition_ = other.localPosition_;
   localEuler_ = other.localEuler_;
   localScale_ = other.localScale_;
+  SceneVersion::Changed();
 }
 
 Transform* Transform::root() const {

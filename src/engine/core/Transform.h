@@ -1,12 +1,13 @@
 #pragma once
-// Transform: position, rotation (degrees about each axis; only z turns the
-// 2D plane) and scale of an object relative to its parent, and the hierarchy.
-// World values compose through the parents: scale, then rotation about z,
-// then translation.
+// Transform: position, rotation (degrees about each axis, turned z, x, y)
+// and scale of an object relative to its parent, and the hierarchy. World
+// values compose through the parents: scale, rotation, then translation; a
+// 2D view (drawing, hit tests) shows the x-y part, as an orthographic camera.
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneVersion.h"
 
 namespace engine {
 
@@ -21,11 +22,11 @@ class Transform : public Component {
 
   // Virtual because a RectTransform derives its local position from its layout.
   virtual Vec3 localPosition() const { return localPosition_; }
-  virtual void set_localPosition(Vec3 p) { localPosition_ = p; }
+  virtual void set_localPosition(Vec3 p) { SetCounted(localPosition_, p); }
   Vec3 localEulerAngles() const { return localEuler_; }
-  void set_localEulerAngles(Vec3 e) { localEuler_ = e; }
+  void set_localEulerAngles(Vec3 e) { SetCounted(localEuler_, e); }
   Vec3 localScale() const { return localScale_; }
-  void set_localScale(Vec3 s) { localScale_ = s; }
+  void set_localScale(Vec3 s) { SetCounted(localScale_, s); }
 
   // Inline: many objects read their world position every frame, often for
   // one coordinate, which a caller then loads alone without a call.
@@ -58,7 +59,20 @@ class Transform : public Component {
   // Takes another transform's local values (Instantiate uses it for copies).
   virtual void CopyValuesFrom(const Transform& other);
 
+  // A RectTransform, known without a cast.
+  bool isRect() const { return isRect_; }
+
  protected:
+  explicit Transform(bool isRect) : isRect_(isRect) {}
+  // Sets a value and counts the change (SceneVersion.h); the value it
+  // already holds is no change, so what is set every frame to stand still
+  // keeps what is worked out from it.
+  static void SetCounted(Vec3& field, Vec3 value) {
+    if (field == value) return;
+    field = value;
+    SceneVersion::Changed();
+  }
+
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
@@ -71,6 +85,7 @@ class Transform : public Component {
   // changes only where the object's parent does (GameObject::New and
   // SetParent), and a parent outlives its children, so it never dangles.
   Transform* parent_ = nullptr;
+  bool isRect_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/log/Log.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -48,6 +50,7 @@ void Lifecycle::Refresh(World& world, Component& c) {
   if (!active) {
     if (c.enabledState_) {
       c.enabledState_ = false;
+      world.NoteRectChanged(*c.owner_);
       world.CallHook(c, "OnDisable", [&] { c.OnDisable(); });
     }
     return;
@@ -60,6 +63,7 @@ void Lifecycle::Refresh(World& world, Component& c) {
   }
   if (c.enabled_ && !c.enabledState_) {
     c.enabledState_ = true;
+    world.NoteRectChanged(*c.owner_);
     world.CallHook(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
@@ -67,6 +71,7 @@ void Lifecycle::Refresh(World& world, Component& c) {
     }
   } else if (!c.enabled_ && c.enabledState_) {
     c.enabledState_ = false;
+    world.NoteRectChanged(*c.owner_);
     world.CallHook(c, "OnDisable", [&] { c.OnDisable(); });
   }
 }
@@ -76,6 +81,7 @@ void Lifecycle::PropagateActive(World& world, GameObject& go) {
   bool now = go.activeSelf_ && parentActive;
   if (now == go.activeInHierarchy_) return;
   go.activeInHierarchy_ = now;
+  world.NoteRectChanged(go);
   // Snapshot: hooks may add components or children. Each call's snapshot
   // sits on the world's stacks from its first index on and is read by
   // index, as a hook's own activity changes push theirs above it and take
@@ -102,6 +108,7 @@ void Lifecycle::PropagateActive(World& world, GameObject& go) {
 
 void Lifecycle::Teardown(World& world, Component& c) {
   if (c.destroyed_) return;
+  if (c.owner_) world.NoteRectChanged(*c.owner_);
   if (c.enabledState_) {
     c.enabledState_ = false;
     world.CallHook(c, "OnDisable", [&] { c.OnDisable(); });
@@ -282,14 +289,19 @@ void World::DestroyImmediate(Object* object) {
 
 void World::DeleteGameObject(GameObject* go) {
   // Tear down every component below first (OnDisable, then OnDestroy), then
-  // unlink and free the whole tree.
-  std::vector<Ref<Component>> comps;
+  // unlink and free the whole tree. The components are listed on a stack
+  // kept across frames (a teardown hook may destroy more at once, which
+  // lists its own above these and takes them off again).
+  std::vector<Ref<Component>>& comps = deletingComponents_;
+  const size_t first = comps.size();
   go->VisitTree(true, [&](const GameObject& node) {
     for (auto& c : node.components_) comps.emplace_back(c.get());
     return true;
   });
-  for (auto& r : comps)
-    if (Component* c = r.get()) Lifecycle::Teardown(*this, *c);
+  const size_t end = comps.size();
+  for (size_t i = first; i < end; ++i)
+    if (Component* c = comps[i].get()) Lifecycle::Teardown(*this, *c);
+  comps.resize(first);
   std::unique_ptr<GameObject> owned;
   auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
     for (auto it = list.begin(); it != list.end(); ++it)
@@ -299,7 +311,9 @@ void World::DeleteGameObject(GameObject* go) {
         return;
       }
   };
+  SceneVersion::Changed();
   if (go->parent_) {
+    NoteRectChanged(*go->parent_);  // a child fewer to lay out
     take(go->parent_->children_);
   } else if (go->scene_) {
     take(go->scene_->roots_);
@@ -317,8 +331,26 @@ void World::DeleteComponent(Component* c) {
       std::unique_ptr<Component> owned = std::move(*it);
       list.erase(it);
       owner->ForgetTypeSlots();
+      SceneVersion::Changed();
       return;
     }
+}
+
+void World::NoteRectChanged(RectTransform& rect) {
+  if (rect.listed_.on) return;
+  rect.listed_.on = true;
+  changedRects_.emplace_back(&rect);
+}
+
+void World::NoteRectChanged(GameObject& object) {
+  if (RectTransform* rect = object.rectTransform()) NoteRectChanged(*rect);
+}
+
+void World::TakeChangedRects(std::vector<Ref<RectTransform>>& out) {
+  out.clear();
+  out.swap(changedRects_);
+  for (const Ref<RectTransform>& ref : out)
+    if (RectTransform* rect = ref.get()) rect->listed_.on = false;
 }
 
 void World::DontDestroyOnLoad(GameObject* go) {

@@ -30,6 +30,7 @@ namespace engine {
 class Object;
 class GameObject;
 class Component;
+class RectTransform;
 class RoutineScheduler;
 
 // Where hooks of engine modules run in a frame (see the order above):
@@ -129,6 +130,18 @@ class World {
   void SendApplicationQuit();
   bool isQuitting() const { return quitting_; }
 
+  // --- layout bookkeeping ---------------------------------------------------
+  // Rectangles whose layout may have changed since the list was last taken:
+  // their own values, their children (added, removed, moved, activated or
+  // deactivated), their activity or their components. The UI takes the list
+  // and lays out again only what these reach. Each rectangle is listed once
+  // until taken.
+  void NoteRectChanged(RectTransform& rect);
+  // The rectangle of `object`, if it has one.
+  void NoteRectChanged(GameObject& object);
+  // Hands the list over in `out` (its old contents dropped) and starts a new one.
+  void TakeChangedRects(std::vector<Ref<RectTransform>>& out);
+
   // Logs a hook's exception as "<Type>.<Hook>: <what>"; returns false if it threw.
   bool CallHook(Component& c, const char* hook, const std::function<void()>& call);
 
@@ -193,6 +206,8 @@ class World {
   // allocate nothing; used as stacks, as hooks may change activity again.
   std::vector<Ref<Component>> activationComponents_;
   std::vector<Ref<GameObject>> activationChildren_;
+  std::vector<Ref<Component>> deletingComponents_;  // DeleteGameObject's, used as a stack
+  std::vector<Ref<RectTransform>> changedRects_;
   int holdDepth_ = 0;
   bool quitting_ = false;
 

@@ -247,10 +247,10 @@ void ParticleSystem::Draw(RenderContext& ctx) const {
     texture = dot_;
   }
   float scale = simulationSpace == ParticleSimulationSpace::Local ? WorldSizeScale() : 1.0f;
-  std::vector<Vertex2D> vertices;
-  std::vector<int> indices;
-  vertices.reserve(particles_.size() * 4);
-  indices.reserve(particles_.size() * 6);
+  std::vector<Vertex2D>& vertices = vertices_;
+  std::vector<int>& indices = indices_;
+  vertices.clear();
+  indices.clear();
   for (const Particle& p : particles_) {
     float life = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
     Color c = colorOverLifetime ? Scaled(p.color, endColor, life) : p.color;
@@ -268,8 +268,7 @@ void ParticleSystem::Draw(RenderContext& ctx) const {
   if (vertices.empty()) return;
   DrawInfo info;
   info.kind = DrawKind::Mesh;
-  std::string name = gameObject() ? gameObject()->name() : std::string();
-  info.name = name;
+  info.name = gameObject() ? std::string_view(gameObject()->name()) : std::string_view{};
   info.source = handle();
   info.sortingLayerID = sortingLayerID();
   info.sortingOrder = sortingOrder;

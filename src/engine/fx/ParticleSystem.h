@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
 
@@ -161,6 +162,9 @@ class ParticleSystem : public Renderable {
   bool cycleBegun_ = false;
   double emitCarry_ = 0;
   mutable std::shared_ptr<Texture2D> dot_;
+  // Draw's quads, kept across frames.
+  mutable std::vector<Vertex2D> vertices_;
+  mutable std::vector<int> indices_;
 };
 
 }  // namespace engine

@@ -4,13 +4,36 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
+
+// Lists refilled every frame keep the elements a smaller frame left over,
+// storage and all, in a list of spares. Appends to `items` one taken from
+// `spare` when there is one, else a new one.
+template <class T>
+void AppendFromSpare(std::vector<T>& items, std::vector<T>& spare) {
+  if (spare.empty()) {
+    items.emplace_back();
+    return;
+  }
+  items.push_back(std::move(spare.back()));
+  spare.pop_back();
+}
+// Moves the elements of `items` from `count` on into `spare`.
+template <class T>
+void SetAsideBeyond(std::vector<T>& items, size_t count, std::vector<T>& spare) {
+  while (items.size() > count) {
+    spare.push_back(std::move(items.back()));
+    items.pop_back();
+  }
+}
 
 // Line: a debug line (DebugDraw).
 enum class DrawKind { Sprite, Mesh, Image, Text, Rect, Line };
@@ -25,6 +48,11 @@ struct DrawRecord {
   std::string name;     // the drawing object's name
   HandleId source{};    // the drawing object, when known
   Rect screenRect;      // screen bounds of the drawn quad / text box
+  // The drawn quad / text box as laid out: bottom-left, top-left, top-right,
+  // bottom-right corners of the object's own rectangle, so a turned or
+  // mirrored object shows here (its top below its bottom, its right left of
+  // its left); screenRect's corners for a drawing without a quad.
+  Quad quad;
   Color color;          // final tint (for text: base colour times tint)
   std::string text;     // text records: the visible text
   std::vector<DrawTextRun> runs;  // text records: the text split by colour
@@ -52,17 +80,19 @@ class DrawList {
   // earlier one reuses its records' storage (names, texts, runs), so a
   // steady frame records without allocating. BeginRecording keeps the old
   // records as spares, AddRecord hands out the next one (its fields keep
-  // their old values for the caller to overwrite), EndRecording drops the
-  // spares left over.
+  // their old values for the caller to overwrite), EndRecording sets the
+  // spares left over aside, with their storage, for a frame that draws more.
   void BeginRecording(uint64_t frameNumber) {
     frame = frameNumber;
     recorded_ = 0;
   }
   DrawRecord& AddRecord() {
-    if (recorded_ == items.size()) items.emplace_back();
+    if (recorded_ == items.size()) AppendFromSpare(items, spareRecords_);
     return items[recorded_++];
   }
-  void EndRecording() { items.resize(recorded_); }
+  void EndRecording() { SetAsideBeyond(items, recorded_, spareRecords_); }
+  // Text runs set aside the same way, for the renderer to refill records' runs.
+  std::vector<DrawTextRun>& spareRuns() { return spareRuns_; }
 
   // The first record drawn by an object of this name, or nullptr.
   const DrawRecord* Find(std::string_view name) const;
@@ -76,6 +106,8 @@ class DrawList {
 
  private:
   size_t recorded_ = 0;
+  std::vector<DrawRecord> spareRecords_;
+  std::vector<DrawTextRun> spareRuns_;
 };
 
 }  // namespace engine

@@ -1,12 +1,35 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
+
+void MeshRenderer::Clear() {
+  for (MeshPart& part : parts) {
+    part.texture.reset();
+    part.vertices.clear();
+    part.indices.clear();
+    spareParts_.push_back(std::move(part));
+  }
+  parts.clear();
+}
+
+MeshPart& MeshRenderer::AddPart(std::shared_ptr<Texture2D> texture, BlendMode blend) {
+  if (spareParts_.empty()) {
+    parts.push_back(MeshPart{std::move(texture), blend, {}, {}});
+  } else {
+    parts.push_back(std::move(spareParts_.back()));
+    spareParts_.pop_back();
+    parts.back().texture = std::move(texture);
+    parts.back().blendMode = blend;
+  }
+  return parts.back();
+}
 
 void MeshRenderer::AddQuad(MeshPart& part, const Vec2 corners[4], const Rect& uv, Color c) {
   int base = static_cast<int>(part.vertices.size());
@@ -57,15 +80,14 @@ void MeshRenderer::Draw(RenderContext& ctx) const {
   info.sortingLayerID = sortingLayerID();
   info.sortingOrder = sortingOrder;
 
-  std::vector<std::vector<Vertex2D>> screenParts(parts.size());
+  std::vector<Vertex2D>& screenVertices = screenVertices_;
+  screenVertices.clear();
   bool any = false;
   Rect screen;
-  for (size_t p = 0; p < parts.size(); ++p) {
-    auto& out = screenParts[p];
-    out.reserve(parts[p].vertices.size());
-    for (const auto& v : parts[p].vertices) {
+  for (const MeshPart& part : parts) {
+    for (const auto& v : part.vertices) {
       Vec2 s = ctx.WorldToScreen(toWorld.Point3(v.position));
-      out.push_back({s, v.uv, v.color});
+      screenVertices.push_back({s, v.uv, v.color});
       if (!any) {
         screen = {s.x, s.y, 0, 0};
         any = true;
@@ -80,9 +102,12 @@ void MeshRenderer::Draw(RenderContext& ctx) const {
   ctx.Record(info, screen, tint, firstTexture ? std::string_view(firstTexture->name) : std::string_view{});
   info.record = false;
   BlendMode materialBlend = blendMode();
-  for (size_t p = 0; p < parts.size(); ++p) {
-    BlendMode blend = parts[p].blendMode != BlendMode::Alpha ? parts[p].blendMode : materialBlend;
-    ctx.DrawTriangles(parts[p].texture, screenParts[p], parts[p].indices, info, tint, blend);
+  size_t first = 0;
+  for (const MeshPart& part : parts) {
+    BlendMode blend = part.blendMode != BlendMode::Alpha ? part.blendMode : materialBlend;
+    std::span<const Vertex2D> vertices(screenVertices.data() + first, part.vertices.size());
+    ctx.DrawTriangles(part.texture, vertices, part.indices, info, tint, blend);
+    first += part.vertices.size();
   }
 }
 

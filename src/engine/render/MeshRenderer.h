@@ -36,11 +36,10 @@ class MeshRenderer : public Renderable {
   std::vector<MeshPart> parts;
   Color color = Color::White();
 
-  void Clear() { parts.clear(); }
-  MeshPart& AddPart(std::shared_ptr<Texture2D> texture, BlendMode blend = BlendMode::Alpha) {
-    parts.push_back(MeshPart{std::move(texture), blend, {}, {}});
-    return parts.back();
-  }
+  // Empties the mesh. The parts' buffers are kept for the next AddPart, so
+  // a mesh refilled every frame allocates nothing once it has grown.
+  void Clear();
+  MeshPart& AddPart(std::shared_ptr<Texture2D> texture, BlendMode blend = BlendMode::Alpha);
   // Adds a textured quad: local corners bl, tl, tr, br and a uv rect (x, y =
   // top-left in uv space); a convenience for region attachments.
   void AddQuad(MeshPart& part, const Vec2 corners[4], const Rect& uv, Color c = Color::White());
@@ -50,6 +49,12 @@ class MeshRenderer : public Renderable {
   Rect bounds() const override;
   bool HasContent() const override;
   void Draw(RenderContext& ctx) const override;
+
+ private:
+  // Emptied parts waiting to be filled again.
+  std::vector<MeshPart> spareParts_;
+  // Draw's screen-space vertices, all parts one after another.
+  mutable std::vector<Vertex2D> screenVertices_;
 };
 
 }  // namespace engine

@@ -182,16 +182,56 @@ void RenderContext::ApplyClip() {
   backend_.SetClip(&sdl);
 }
 
+namespace {
+// A record is refilled by whatever draws in its place next frame, often a
+// longer name or text (another popup, a count gaining a digit): its texts
+// get room for a line or two once, so few grow again once warm.
+void AssignWithRoom(std::string& to, std::string_view from) {
+  constexpr size_t kTextRoom = 128;
+  if (to.capacity() < kTextRoom) to.reserve(kTextRoom);
+  to.assign(from);
+}
+
+// A record splits its text only where the colour changes: neighbouring runs
+// of one colour (a tag giving the base colour) become one. Refilled in
+// place, runs beyond the count set aside in `spare` and taken back from it,
+// so the record's strings keep their storage.
+void CopyRunsByColour(std::span<const TextRun> runs, Color tint, std::vector<DrawTextRun>& out,
+                      std::vector<DrawTextRun>& spare) {
+  size_t count = 0;
+  const TextRun* last = nullptr;
+  for (const TextRun& run : runs) {
+    if (last && last->color == run.color) {
+      out[count - 1].text += run.text;
+    } else {
+      if (count == out.size()) AppendFromSpare(out, spare);
+      DrawTextRun& copy = out[count++];
+      AssignWithRoom(copy.text, run.text);
+      copy.color = run.color * tint;
+      copy.tagged = run.tagged;
+    }
+    last = &run;
+  }
+  SetAsideBeyond(out, count, spare);
+}
+}  // namespace
+
 void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName,
+                           const TextLayout* text, Color runTint) {
+  Record(info, Quad::FromRect(screenRect), color, textureName, text, runTint);
+}
+
+void RenderContext::Record(const DrawInfo& info, const Quad& drawn, Color color, std::string_view textureName,
                            const TextLayout* text, Color runTint) {
   DrawList* list = backend_.recording;
   if (!list || recordsMuted_) return;
   // Assigned field by field into a reused record, so its strings keep their storage.
   DrawRecord& r = list->AddRecord();
   r.kind = info.kind;
-  r.name.assign(info.name);
+  AssignWithRoom(r.name, info.name);
   r.source = info.source;
-  r.screenRect = screenRect;
+  r.screenRect = drawn.bounds();
+  r.quad = drawn;
   r.color = color;
   r.texture.assign(textureName);
   r.sortingLayerID = info.sortingLayerID;
@@ -203,12 +243,11 @@ void RenderContext::Record(const DrawInfo& info, const Rect& screenRect, Color c
   r.sortingOrder = info.sortingOrder;
   r.camera = cameraName_;
   if (text) {
-    r.text = text->visibleText;
-    r.runs = text->runs;
-    for (auto& run : r.runs) run.color = run.color * runTint;
+    AssignWithRoom(r.text, text->visibleText);
+    CopyRunsByColour(text->runs, runTint, r.runs, list->spareRuns());
   } else {
     r.text.clear();
-    r.runs.clear();
+    CopyRunsByColour({}, runTint, r.runs, list->spareRuns());
   }
 }
 
@@ -280,7 +319,7 @@ void RenderContext::DrawTriangles(const std::shared_ptr<Texture2D>& texture, std
 void RenderContext::DrawQuad(const std::shared_ptr<Texture2D>& texture, const Quad& quad, const Rect& uv, Color color,
                              const DrawInfo& info, BlendMode blend) {
   if (color.a <= 0) return;
-  if (info.record) Record(info, quad.bounds(), color, texture ? std::string_view(texture->name) : std::string_view{});
+  if (info.record) Record(info, quad, color, texture ? std::string_view(texture->name) : std::string_view{});
   Vertex2D v[4] = {{quad.bl, UvAt(uv, 0, 0), Color::White()},
                    {quad.tl, UvAt(uv, 0, 1), Color::White()},
                    {quad.tr, UvAt(uv, 1, 1), Color::White()},
@@ -365,7 +404,7 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
   }
 
   if (options.type == ImageType::Sliced && sprite && !sprite->border().empty()) {
-    if (info.record) Record(info, quad.bounds(), color, textureName);
+    if (info.record) Record(info, quad, color, textureName);
     const SpriteBorder& b = sprite->border();
     float qw = std::max(quad.width(), 1e-6f), qh = std::max(quad.height(), 1e-6f);
     float s = options.borderScale;
@@ -404,14 +443,14 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
   if (options.type == ImageType::Filled) {
     float amount = Clamp01(options.fillAmount);
     FanPolygon polygon;
-    Rect recorded = quad.bounds();
+    Quad recorded = quad;
     if (options.fillMethod == FillMethod::Horizontal || options.fillMethod == FillMethod::Vertical) {
       bool fromEnd = (options.fillOrigin & 1) == 1;
       float a = fromEnd ? 1 - amount : 0, z = fromEnd ? 1 : amount;
       Quad part = options.fillMethod == FillMethod::Horizontal
                       ? Quad{quad.At(a, 0), quad.At(a, 1), quad.At(z, 1), quad.At(z, 0)}
                       : Quad{quad.At(0, a), quad.At(0, z), quad.At(1, z), quad.At(1, a)};
-      recorded = part.bounds();
+      recorded = part;
       if (amount > 0) {
         const bool horizontal = options.fillMethod == FillMethod::Horizontal;
         const Vec2 corners[4] = {horizontal ? Vec2{a, 0} : Vec2{0, a}, horizontal ? Vec2{a, 1} : Vec2{0, z},
@@ -427,7 +466,7 @@ void RenderContext::DrawSprite(const Sprite* sprite, const Quad& quadIn, Color c
   }
 
   DrawInfo copy = info;
-  if (info.record) Record(info, quad.bounds(), color, textureName);
+  if (info.record) Record(info, quad, color, textureName);
   copy.record = false;
   DrawQuad(texture, quad, uv, color, copy, blend);
 }
@@ -443,7 +482,7 @@ TextLayout RenderContext::DrawText(std::string_view text, const TextSettings& se
 void RenderContext::DrawTextLayout(const TextLayout& layout, const Quad& box, const DrawInfo& info, Color tint,
                                    Color recordColor) {
   if (tint.a <= 0) return;
-  if (info.record) Record(info, box.bounds(), recordColor, {}, &layout, tint);
+  if (info.record) Record(info, box, recordColor, {}, &layout, tint);
   if (!backend_.text || !layout.font || layout.glyphs.empty()) return;
   // Layout space (top-left origin, y down, pixels) onto the box.
   float w = box.width(), h = box.height();

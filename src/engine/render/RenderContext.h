@@ -116,6 +116,9 @@ class RenderContext {
   // A text record's runs are coloured by `runTint` times their own colour.
   void Record(const DrawInfo& info, const Rect& screenRect, Color color, std::string_view textureName = {},
               const TextLayout* text = nullptr, Color runTint = Color::White());
+  // The same for a drawn quad, kept with its corners (DrawRecord::quad).
+  void Record(const DrawInfo& info, const Quad& drawn, Color color, std::string_view textureName = {},
+              const TextLayout* text = nullptr, Color runTint = Color::White());
 
   void PushClipRect(const Rect& screenRect);
   void PopClipRect();

@@ -129,20 +129,50 @@ std::optional<Color> ParseHtmlColor(std::string_view value) {
 
 std::vector<RichTextSpan> ParseRichText(std::string_view text, bool richText) {
   std::vector<RichTextSpan> spans;
+  RichTextParser().Parse(text, richText, spans);
+  return spans;
+}
+
+struct RichTextParser::Styles {
+  Style style, before;
+};
+
+RichTextParser::RichTextParser() : styles_(std::make_unique<Styles>()) {}
+RichTextParser::~RichTextParser() = default;
+
+void RichTextParser::Parse(std::string_view text, bool richText, std::vector<RichTextSpan>& spans) {
+  // Spans are refilled in place so that their strings keep their storage;
+  // the ones beyond the count are dropped at the end.
+  size_t count = 0;
+  auto next = [&]() -> RichTextSpan& {
+    if (count == spans.size()) spans.emplace_back();
+    RichTextSpan& span = spans[count++];
+    span.text.clear();
+    span.sourceOffset = 0;
+    span.color.reset();
+    span.bold = span.italic = false;
+    span.size = 0;
+    return span;
+  };
   if (!richText) {
-    if (!text.empty()) spans.push_back(RichTextSpan{std::string(text), 0, std::nullopt, false, false, 0});
-    return spans;
+    if (!text.empty()) next().text.assign(text);
+    spans.resize(count);
+    return;
   }
-  Style style;
-  RichTextSpan current;
+  Style& style = styles_->style;
+  Style& before = styles_->before;
+  style.colors.clear();
+  style.sizes.clear();
+  style.bold = style.italic = 0;
+  RichTextSpan* current = nullptr;
   auto startSpan = [&](size_t offset) {
-    if (!current.text.empty()) spans.push_back(std::move(current));
-    current = RichTextSpan{};
-    current.sourceOffset = offset;
-    if (!style.colors.empty()) current.color = style.colors.back();
-    current.bold = style.bold > 0;
-    current.italic = style.italic > 0;
-    current.size = style.sizes.empty() ? 0 : style.sizes.back();
+    if (current && current->text.empty()) --count;  // an empty span is reused
+    current = &next();
+    current->sourceOffset = offset;
+    if (!style.colors.empty()) current->color = style.colors.back();
+    current->bold = style.bold > 0;
+    current->italic = style.italic > 0;
+    current->size = style.sizes.empty() ? 0 : style.sizes.back();
   };
   startSpan(0);
   size_t i = 0;
@@ -151,7 +181,7 @@ std::vector<RichTextSpan> ParseRichText(std::string_view text, bool richText) {
       size_t close = text.find('>', i + 1);
       size_t nextOpen = text.find('<', i + 1);
       if (close != std::string_view::npos && (nextOpen == std::string_view::npos || nextOpen > close)) {
-        Style before = style;
+        before = style;
         if (ApplyTag(text.substr(i + 1, close - i - 1), style)) {
           i = close + 1;
           if (!(before == style)) startSpan(i);
@@ -159,12 +189,12 @@ std::vector<RichTextSpan> ParseRichText(std::string_view text, bool richText) {
         }
       }
     }
-    if (current.text.empty()) current.sourceOffset = i;
-    current.text.push_back(text[i]);
+    if (current->text.empty()) current->sourceOffset = i;
+    current->text.push_back(text[i]);
     ++i;
   }
-  if (!current.text.empty()) spans.push_back(std::move(current));
-  return spans;
+  if (current->text.empty()) --count;
+  spans.resize(count);
 }
 
 std::string StripRichTextTags(std::string_view text) {

@@ -8,6 +8,7 @@
 // tag with nothing to close is dropped. Anything that is not one of these
 // tags with a valid value (an unknown tag, a bad colour) is ordinary text.
 // A tag colour replaces the text's base colour for its span.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,21 @@ struct RichTextSpan {
 // Splits a text into spans of equal style. With richText false the whole
 // text is one span.
 std::vector<RichTextSpan> ParseRichText(std::string_view text, bool richText = true);
+
+// The same split into a list kept by the caller, whose spans (and their
+// strings) are refilled in place: a text laid out every frame parses
+// without allocating once the list has grown. The parser keeps its tag
+// stacks between calls for the same reason.
+class RichTextParser {
+ public:
+  RichTextParser();
+  ~RichTextParser();
+  void Parse(std::string_view text, bool richText, std::vector<RichTextSpan>& spans);
+
+ private:
+  struct Styles;
+  std::unique_ptr<Styles> styles_;
+};
 // The visible text: every recognised tag removed.
 std::string StripRichTextTags(std::string_view text);
 // "#RRGGBB", "#RRGGBBAA", "#RGB" or a colour name.

@@ -96,12 +96,13 @@ struct TextEngine::Face {
   }
 };
 
-TextEngine::TextEngine(World&) {
+TextEngine::TextEngine(World&) : scratch_(std::make_unique<Scratch>()) {
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) Log::Error(std::string("Text: SDL_ttf failed to start: ") + TTF_GetError());
 }
 
 TextEngine::~TextEngine() {
+  lastFace_ = nullptr;
   faces_.clear();
   if (ttfReady_) TTF_Quit();
 }
@@ -114,8 +115,15 @@ TextEngine::Face* TextEngine::FaceFor(const Font& font, FontStyle style, int siz
   const std::string& file = font.FileFor(style);
   // A style without its own file is made by SDL_ttf from the regular face.
   FontStyle synthesised = (&file == &font.regularFile || file == font.regularFile) ? style : FontStyle::Normal;
+  // Asked for every glyph drawn, mostly for the face of the glyph before.
+  if (lastFace_ && lastFace_->first.size == size && lastFace_->first.style == int(synthesised) &&
+      lastFace_->first.file == file)
+    return lastFace_->second.get();
   auto it = faces_.find(FaceKeyView{file, size, int(synthesised)});
-  if (it != faces_.end()) return it->second.get();
+  if (it != faces_.end()) {
+    lastFace_ = &*it;
+    return it->second.get();
+  }
   if (failedFiles_.count(file)) return nullptr;
   TTF_Font* opened = TTF_OpenFont(file.c_str(), size);
   if (!opened) {
@@ -209,8 +217,12 @@ void TextEngine::Pack(Face& face, char32_t codepoint, GlyphImage& out) {
   penX_ += w + 2 * pad;
   rowHeight_ = std::max(rowHeight_, h + 2 * pad);
   out.page = pages_.back();
+  // The image takes its clear padding along: the rasteriser's edge rule and a
+  // quad at a fractional position then lose at most a clear row or column,
+  // never the ink at the glyph's edge (a capital's foot, an E's bottom bar).
+  out.offset = {out.offset.x - pad, out.offset.y - pad, float(w + 2 * pad), float(h + 2 * pad)};
   float pw = float(page.width()), ph = float(page.height());
-  out.uv = {dx / pw, dy / ph, w / pw, h / ph};
+  out.uv = {(dx - pad) / pw, (dy - pad) / ph, (w + 2 * pad) / pw, (h + 2 * pad) / ph};
 }
 
 const TextEngine::GlyphImage* TextEngine::Glyph(const Font& font, FontStyle style, int size, char32_t codepoint) {
@@ -229,6 +241,7 @@ struct Char {
   FontStyle style;
   int size;
   Color color;
+  bool tagged;  // the colour comes from a tag, not the base colour
   size_t offset;
   float advance;
   float ascent, lineSkip;
@@ -241,9 +254,10 @@ struct Line {
 };
 
 // Breaks chars into lines at '\n' and, when maxWidth > 0, at spaces (or
-// between characters for a word wider than the line).
-std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, float baseAscent, float baseSkip) {
-  std::vector<Line> lines;
+// between characters for a word wider than the line), into `lines`.
+void BreakLines(const std::vector<Char>& chars, float maxWidth, float baseAscent, float baseSkip,
+                std::vector<Line>& lines) {
+  lines.clear();
   auto emit = [&](size_t begin, size_t end) {
     while (end > begin && IsSpace(chars[end - 1].cp)) --end;
     Line line{begin, end, 0, baseAscent, baseSkip};
@@ -288,28 +302,73 @@ std::vector<Line> BreakLines(const std::vector<Char>& chars, float maxWidth, flo
     width += c.advance;
   }
   emit(lineStart, chars.size());
-  return lines;
 }
+
+// The characters of a text at one size, with the base face's metrics.
+struct Built {
+  std::vector<Char> chars;
+  float baseAscent = 0, baseSkip = 0;
+  bool ok = false;
+};
 }  // namespace
+
+// What a layout works in, kept across layouts so that laying out a text
+// again allocates nothing once these have grown.
+struct TextEngine::Scratch {
+  RichTextParser parser;
+  std::vector<RichTextSpan> spans;
+  Built built, trial, own;
+  std::vector<Line> lines, measured;
+  TextLayout measure;  // PreferredSize's layout
+};
 
 TextLayout TextEngine::Layout(std::string_view text, const TextSettings& settings, Vec2 boxSize) {
   TextLayout layout;
+  LayoutInto(text, settings, boxSize, layout);
+  return layout;
+}
+
+Vec2 TextEngine::PreferredSize(std::string_view text, const TextSettings& settings, float wrapWidth) {
+  TextSettings s = settings;
+  s.bestFit = false;
+  s.verticalOverflow = VerticalWrapMode::Overflow;
+  if (wrapWidth <= 0) s.horizontalOverflow = HorizontalWrapMode::Overflow;
+  TextLayout& layout = scratch_->measure;
+  LayoutInto(text, s, {wrapWidth, 0}, layout);
+  return {layout.preferredWidth, layout.preferredHeight};
+}
+
+void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings, Vec2 boxSize, TextLayout& layout) {
+  Scratch& scratch = *scratch_;
   layout.font = settings.font ? settings.font : Font::Default();
+  layout.glyphs.clear();
+  layout.lines.clear();
+  layout.fontSizeUsed = 0;
+  layout.size = {};
+  layout.preferredWidth = layout.preferredHeight = 0;
+  layout.truncated = false;
+  layout.fits = true;
+  layout.visibleText.clear();
+  layout.baseColor = settings.color;
+  // Room for every glyph the text can make (and a short line at least), so
+  // a text laid out again a little longer (a count gaining a digit) seldom
+  // grows the layout once warm.
+  constexpr size_t kGlyphRoom = 32;
+  layout.glyphs.reserve(std::max(text.size(), kGlyphRoom));
+
   const Font& font = *layout.font;
-  std::vector<RichTextSpan> spans = ParseRichText(text, settings.richText);
+  std::vector<RichTextSpan>& spans = scratch.spans;
+  scratch.parser.Parse(text, settings.richText, spans);
   int baseSize = std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize);
   bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
   float lineSpacing = settings.lineSpacing;
 
-  struct Built {
-    std::vector<Char> chars;
-    float baseAscent = 0, baseSkip = 0;
-    bool ok = false;
-  };
-  auto build = [&](int size) {
-    Built b;
+  auto build = [&](int size, Built& b) {
+    b.chars.clear();
+    b.baseAscent = b.baseSkip = 0;
+    b.ok = false;
     Face* baseFace = FaceFor(font, settings.fontStyle, size);
-    if (!baseFace) return b;
+    if (!baseFace) return;
     b.ok = true;
     b.baseAscent = baseFace->ascent;
     b.baseSkip = baseFace->lineSkip;
@@ -318,16 +377,17 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
       int spanSize = span.size > 0 ? std::max(1, int(std::lround(float(span.size) * size / baseSize))) : size;
       Face* face = FaceFor(font, style, spanSize);
       if (!face) continue;
+      const bool tagged = span.color.has_value();
       Color color = span.color.value_or(settings.color);
       for (size_t i = 0; i < span.text.size();) {
         size_t at = i;
         char32_t cp = DecodeUtf8(span.text, i);
         if (cp == U'\r') continue;
         float advance = cp == U'\n' ? 0 : Advance(*face, cp == U'\t' ? U' ' : cp);
-        b.chars.push_back(Char{cp, style, spanSize, color, span.sourceOffset + at, advance, face->ascent, face->lineSkip});
+        b.chars.push_back(
+            Char{cp, style, spanSize, color, tagged, span.sourceOffset + at, advance, face->ascent, face->lineSkip});
       }
     }
-    return b;
   };
   auto heightOf = [&](const std::vector<Line>& lines) {
     float h = 0;
@@ -341,45 +401,56 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
   };
 
   int size = baseSize;
-  Built built;
   if (settings.bestFit) {
     int lo = std::clamp(std::min(settings.bestFitMinSize, settings.bestFitMaxSize), kMinFontSize, kMaxFontSize);
     int hi = std::clamp(std::max(settings.bestFitMinSize, settings.bestFitMaxSize), kMinFontSize, kMaxFontSize);
     auto fits = [&](int s, Built& out) {
-      out = build(s);
+      build(s, out);
       if (!out.ok) return true;
-      auto lines = BreakLines(out.chars, wrap ? boxSize.x : 0, out.baseAscent, out.baseSkip);
-      return widthOf(lines) <= boxSize.x + 0.01f && heightOf(lines) <= boxSize.y + 0.01f;
+      BreakLines(out.chars, wrap ? boxSize.x : 0, out.baseAscent, out.baseSkip, scratch.measured);
+      return widthOf(scratch.measured) <= boxSize.x + 0.01f && heightOf(scratch.measured) <= boxSize.y + 0.01f;
     };
     // Largest fitting size: fit is monotonic in size, so bisect.
     size = lo;
     int a = lo, z = hi;
+    bool anyFits = false;
     while (a <= z) {
       int mid = (a + z) / 2;
-      Built trial;
-      if (fits(mid, trial)) {
+      if (fits(mid, scratch.trial)) {
         size = mid;
+        anyFits = true;
         a = mid + 1;
       } else {
         z = mid - 1;
       }
     }
+    layout.fits = anyFits;
   }
-  built = build(size);
+  Built& built = scratch.built;
+  build(size, built);
   layout.fontSizeUsed = size;
-  if (!built.ok) return layout;
+  if (!built.ok) {
+    layout.runs.clear();
+    return;
+  }
 
-  std::vector<Line> lines = BreakLines(built.chars, wrap ? boxSize.x : 0, built.baseAscent, built.baseSkip);
+  std::vector<Line>& lines = scratch.lines;
+  BreakLines(built.chars, wrap ? boxSize.x : 0, built.baseAscent, built.baseSkip, lines);
 
   // Preferred sizes at the text's own size (best fit does not change them).
   {
-    Built own = size == baseSize ? Built{} : build(baseSize);
-    const Built& ref = size == baseSize ? built : own;
-    auto unwrapped = BreakLines(ref.chars, 0, ref.baseAscent, ref.baseSkip);
+    if (size != baseSize) build(baseSize, scratch.own);
+    const Built& ref = size == baseSize ? built : scratch.own;
+    std::vector<Line>& unwrapped = scratch.measured;
+    BreakLines(ref.chars, 0, ref.baseAscent, ref.baseSkip, unwrapped);
     layout.preferredWidth = widthOf(unwrapped);
     if (wrap && boxSize.x > 0) {
-      layout.preferredHeight =
-          size == baseSize ? heightOf(lines) : heightOf(BreakLines(ref.chars, boxSize.x, ref.baseAscent, ref.baseSkip));
+      if (size == baseSize) {
+        layout.preferredHeight = heightOf(lines);
+      } else {
+        BreakLines(ref.chars, boxSize.x, ref.baseAscent, ref.baseSkip, unwrapped);
+        layout.preferredHeight = heightOf(unwrapped);
+      }
     } else {
       layout.preferredHeight = heightOf(unwrapped);
     }
@@ -395,6 +466,7 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
     }
     if (keep < lines.size()) {
       layout.truncated = true;
+      layout.fits = false;
       lines.resize(keep);
     }
   }
@@ -405,13 +477,21 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
   float top = row == 0 ? 0 : row == 1 ? (boxSize.y - blockHeight) / 2 : boxSize.y - blockHeight;
   layout.size = {widthOf(lines), blockHeight};
 
-  std::optional<Color> runColor;
-  auto appendVisible = [&](char32_t cp, Color color) {
-    if (!runColor || !(*runColor == color)) {
-      layout.runs.push_back(TextRun{{}, color});
-      runColor = color;
+  // A run holds characters of one colour from one source (the base colour
+  // or a tag), so that a new base colour can be given to a laid-out text.
+  // Runs are refilled in place (their strings keep their storage); the ones
+  // beyond the count are dropped at the end.
+  size_t runCount = 0;
+  TextRun* run = nullptr;
+  auto appendVisible = [&](char32_t cp, Color color, bool tagged) {
+    if (!run || !(run->color == color) || run->tagged != tagged) {
+      if (runCount == layout.runs.size()) layout.runs.emplace_back();
+      run = &layout.runs[runCount++];
+      run->text.clear();
+      run->color = color;
+      run->tagged = tagged;
     }
-    EncodeUtf8(cp, layout.runs.back().text);
+    EncodeUtf8(cp, run->text);
     EncodeUtf8(cp, layout.visibleText);
   };
 
@@ -427,34 +507,49 @@ TextLayout TextEngine::Layout(std::string_view text, const TextSettings& setting
     out.firstGlyph = layout.glyphs.size();
     if (li > 0) {
       layout.visibleText.push_back('\n');
-      if (!layout.runs.empty()) layout.runs.back().text.push_back('\n');
+      if (run) run->text.push_back('\n');
     }
     float pen = out.x;
     for (size_t k = line.begin; k < line.end; ++k) {
       const Char& c = built.chars[k];
       if (!IsSpace(c.cp))
-        layout.glyphs.push_back(TextGlyph{c.cp, {pen, out.baseline}, c.advance, c.size, c.style, c.color, c.offset});
-      appendVisible(c.cp, c.color);
+        layout.glyphs.push_back(
+            TextGlyph{c.cp, {pen, out.baseline}, c.advance, c.size, c.style, c.color, c.offset, c.tagged});
+      appendVisible(c.cp, c.color, c.tagged);
       pen += c.advance;
     }
     out.glyphCount = layout.glyphs.size() - out.firstGlyph;
     layout.lines.push_back(out);
     y += out.height;
   }
-  return layout;
+  layout.runs.resize(runCount);
+}
+
+void SetBaseColor(TextLayout& layout, Color base) {
+  layout.baseColor = base;
+  for (TextGlyph& g : layout.glyphs)
+    if (!g.tagged) g.color = base;
+  for (TextRun& run : layout.runs)
+    if (!run.tagged) run.color = base;
+}
+
+bool SameLayoutSettings(const TextSettings& a, const TextSettings& b) {
+  return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
+         a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.horizontalOverflow == b.horizontalOverflow &&
+         a.verticalOverflow == b.verticalOverflow && a.bestFit == b.bestFit && a.bestFitMinSize == b.bestFitMinSize &&
+         a.bestFitMaxSize == b.bestFitMaxSize;
 }
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize) {
   return TextEngine::Get().Layout(text, settings, boxSize);
 }
 
+void LayoutTextInto(std::string_view text, const TextSettings& settings, Vec2 boxSize, TextLayout& layout) {
+  TextEngine::Get().LayoutInto(text, settings, boxSize, layout);
+}
+
 Vec2 PreferredTextSize(std::string_view text, const TextSettings& settings, float wrapWidth) {
-  TextSettings s = settings;
-  s.bestFit = false;
-  s.verticalOverflow = VerticalWrapMode::Overflow;
-  if (wrapWidth <= 0) s.horizontalOverflow = HorizontalWrapMode::Overflow;
-  TextLayout layout = TextEngine::Get().Layout(text, s, {wrapWidth, 0});
-  return {layout.preferredWidth, layout.preferredHeight};
+  return TextEngine::Get().PreferredSize(text, settings, wrapWidth);
 }
 
 }  // namespace engine

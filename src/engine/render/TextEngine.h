@@ -33,11 +33,16 @@ class TextEngine final : public WorldService {
   static TextEngine& Get();  // the current world's
 
   TextLayout Layout(std::string_view text, const TextSettings& settings, Vec2 boxSize);
+  // The same into a layout kept by the caller, whose storage is reused.
+  void LayoutInto(std::string_view text, const TextSettings& settings, Vec2 boxSize, TextLayout& layout);
+  // PreferredTextSize (TextLayout.h), measured in a layout the engine keeps.
+  Vec2 PreferredSize(std::string_view text, const TextSettings& settings, float wrapWidth);
 
   struct GlyphImage {
     std::shared_ptr<Texture2D> page;  // nullptr for an empty glyph (space)
     Rect uv;      // in the page, top-left origin
     Rect offset;  // from the pen position on the baseline: x right, y DOWN to the image's top; size in pixels
+                  // (the ink with a clear pixel round it)
   };
   // The atlas image of a glyph (rasterised on first use), or nullptr when the
   // font cannot be opened.
@@ -79,8 +84,12 @@ class TextEngine final : public WorldService {
     }
   };
 
+  struct Scratch;
+  std::unique_ptr<Scratch> scratch_;
   bool ttfReady_ = false;
   std::map<FaceKey, std::unique_ptr<Face>, FaceKeyLess> faces_;
+  // The face found last (map entries stay where they are until the engine goes).
+  const std::pair<const FaceKey, std::unique_ptr<Face>>* lastFace_ = nullptr;
   std::map<std::string, bool, std::less<>> failedFiles_;
   std::vector<std::shared_ptr<Texture2D>> pages_;
   int penX_ = 0, penY_ = 0, rowHeight_ = 0;

@@ -21,6 +21,9 @@
 // - bestFit: the largest whole size between bestFitMinSize and
 //   bestFitMaxSize at which every line fits in the box (width and height);
 //   the minimum when none fits. The size used is in `fontSizeUsed`.
+// - `fits` says whether the text kept every line and, with bestFit, whether
+//   some size of the range fit; lines that run past the box under an
+//   Overflow mode do not count against it.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +65,7 @@ struct TextGlyph {
   FontStyle style = FontStyle::Normal;
   Color color;
   size_t sourceOffset = 0;  // byte offset in the source text
+  bool tagged = false;  // the colour is a tag's, not the text's base colour
 };
 
 struct TextLine {
@@ -70,10 +74,13 @@ struct TextLine {
   size_t firstGlyph = 0, glyphCount = 0;
 };
 
-// A stretch of visible text in one colour.
+// A stretch of visible text in one colour, from one source: the text's
+// base colour or a colour tag (two neighbouring runs may thus share a
+// colour).
 struct TextRun {
   std::string text;
   Color color;
+  bool tagged = false;
 };
 
 struct TextLayout {
@@ -88,14 +95,29 @@ struct TextLayout {
   float preferredWidth = 0, preferredHeight = 0;
   // Lines were dropped by truncation.
   bool truncated = false;
+  // No line was dropped and, with best fit, a size of the range fit.
+  bool fits = true;
   // The visible text (tags removed) of the kept lines, '\n' between lines,
-  // and the same split where the colour changes.
+  // and the same split into runs of one colour and source.
   std::string visibleText;
   std::vector<TextRun> runs;
+  // The base colour the untagged glyphs and runs carry.
+  Color baseColor = Color::White();
 };
+
+// Whether two settings lay a text out alike: all but the colour, which does
+// not change where anything goes.
+bool SameLayoutSettings(const TextSettings& a, const TextSettings& b);
 
 // Lays out a text in a box of `boxSize` with the current world's text engine.
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize);
+// The same into `layout`, reusing its storage: laying a text out again
+// allocates nothing once the layout (and the engine's own buffers) have grown.
+void LayoutTextInto(std::string_view text, const TextSettings& settings, Vec2 boxSize, TextLayout& layout);
+// Gives a laid-out text a new base colour: the glyphs and runs that carry
+// the base colour take `base`; tag colours stay. The colour changes no
+// position, so a text that only changes colour need not be laid out again.
+void SetBaseColor(TextLayout& layout, Color base);
 // Preferred size of a text: width unwrapped; height when wrapped at
 // `wrapWidth` (no wrapping when wrapWidth <= 0 or Overflow).
 Vec2 PreferredTextSize(std::string_view text, const TextSettings& settings, float wrapWidth = 0);

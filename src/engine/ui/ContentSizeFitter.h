@@ -4,10 +4,11 @@
 // layout group's children, a text's lines), on each axis it is set for.
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
-class ContentSizeFitter : public Component, public ILayoutSelfController {
+class ContentSizeFitter : public Component, public ILayoutSelfController, public LayoutInputs {
   ENGINE_COMPONENT(ContentSizeFitter)
 
  public:
@@ -18,8 +19,19 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
   void SetLayoutHorizontal() override { Fit(0); }
   void SetLayoutVertical() override { Fit(1); }
 
+  void Awake() override {
+    LayoutTracker::Current().Join(*this, {.controller = this, .sizesItself = true, .inputs = this});
+  }
+  void OnDestroy() override { LayoutTracker::Current().Leave(*this); }
+  bool LayoutInputsChanged() override {
+    const bool horizontal = TakeIfChanged(seenHorizontal_, horizontalFit);
+    const bool vertical = TakeIfChanged(seenVertical_, verticalFit);
+    return horizontal || vertical;
+  }
+
  private:
   void Fit(int axis);
+  FitMode seenHorizontal_ = FitMode::Unconstrained, seenVertical_ = FitMode::Unconstrained;
 };
 
 }  // namespace engine

@@ -2,16 +2,22 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SceneVersion.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
 
 Canvas* Graphic::canvas() const {
-  for (GameObject* at = gameObject(); at; at = at->parent())
-    if (Canvas* c = at->FindComponent<Canvas>([](const Canvas& c) { return c.enabled(); })) return c;
-  return nullptr;
+  if (found_.version == SceneVersion::Now()) return found_.canvas.get();
+  Canvas* found = nullptr;
+  for (GameObject* at = gameObject(); at && !found; at = at->parent())
+    found = at->FindComponent<Canvas>([](const Canvas& c) { return c.enabled(); });
+  found_.canvas = Ref<Canvas>(found);
+  found_.version = SceneVersion::Now();
+  return found;
 }
 
 void Graphic::CrossFadeColor(Color target, float, bool, bool useAlpha) {
@@ -41,9 +47,11 @@ bool Graphic::IsRaycastHit(Vec2 screenPoint) const {
   Canvas* c = canvas();
   if (!rt || !c) return false;
   Canvas* root = c->rootCanvas();
-  Vec3 local = rt->InverseTransformPoint(root->ScreenToWorld(screenPoint));
+  Vec2 local;
+  if (!RectTransformUtility::WorldPointToLocalPointInRectangle(rt, root->ScreenToWorld(screenPoint), &local))
+    return false;
   Rect r = rt->rect();
-  return r.width > 0 && r.height > 0 && r.Contains(local.xy());
+  return r.width > 0 && r.height > 0 && r.Contains(local);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTypes.h"
 
@@ -40,7 +41,8 @@ class Graphic : public Component {
   std::shared_ptr<Material> material;
 
   RectTransform* rectTransform() const;
-  // The nearest canvas at or above this object (nullptr outside a canvas).
+  // The nearest canvas at or above this object (nullptr outside a canvas);
+  // kept while the scene has not changed (SceneVersion.h).
   Canvas* canvas() const;
 
   // Colour of the last cross-fade (white, opaque by default). The fade is
@@ -64,6 +66,16 @@ class Graphic : public Component {
 
  private:
   Color tint_ = Color::White();
+  // canvas()'s last answer and the scene version it holds for (a copy
+  // starts with none).
+  struct FoundCanvas {
+    Ref<Canvas> canvas;
+    uint64_t version = 0;
+    FoundCanvas() = default;
+    FoundCanvas(const FoundCanvas&) {}
+    FoundCanvas& operator=(const FoundCanvas&) { return *this; }
+  };
+  mutable FoundCanvas found_;
 };
 
 }  // namespace engine

@@ -5,6 +5,13 @@
 
 namespace engine {
 
+bool GridLayoutGroup::LayoutInputsChanged() {
+  const bool base = LayoutGroup::LayoutInputsChanged();
+  const bool own =
+      TakeIfChanged(seen_, Settings{cellSize, spacing, startCorner, startAxis, constraint, constraintCount});
+  return base || own;
+}
+
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
   int count = static_cast<int>(children_.size());

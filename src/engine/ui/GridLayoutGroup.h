@@ -25,9 +25,19 @@ class GridLayoutGroup : public LayoutGroup {
   void CalculateLayoutInputVertical() override;
   void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
   void SetLayoutVertical() override { SetCellsAlongAxis(1); }
+  bool LayoutInputsChanged() override;
 
  private:
   void SetCellsAlongAxis(int axis);
+  struct Settings {
+    Vec2 cellSize, spacing;
+    Corner startCorner = Corner::UpperLeft;
+    Axis startAxis = Axis::Horizontal;
+    Constraint constraint = Constraint::Flexible;
+    int constraintCount = 0;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings seen_;
 };
 
 }  // namespace engine

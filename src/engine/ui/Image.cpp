@@ -14,6 +14,15 @@ float Image::pixelsPerUnit() const {
   return reference > 0 ? spritePpu / reference : 1;
 }
 
+void Image::Awake() { LayoutTracker::Current().Join(*this, {.element = this, .inputs = this}); }
+
+void Image::OnDestroy() { LayoutTracker::Current().Leave(*this); }
+
+bool Image::LayoutInputsChanged() {
+  const auto& s = activeSprite();
+  return TakeIfChanged(seen_, s ? SeenSprite{true, s->rect(), s->pixelsPerUnit()} : SeenSprite{});
+}
+
 float Image::preferredWidth() const {
   const auto& s = activeSprite();
   if (!s) return 0;

@@ -21,10 +21,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutElement, public LayoutInputs {
   ENGINE_COMPONENT(Image)
 
  public:
@@ -57,8 +58,20 @@ class Image : public Graphic, public ILayoutElement {
 
   void Draw(RenderContext& ctx, const GraphicDrawState& state) const override;
 
+  void Awake() override;
+  void OnDestroy() override;
+  // What the preferred size follows: the shown sprite's size and pixels per unit.
+  bool LayoutInputsChanged() override;
+
  private:
   float fillAmount_ = 1;
+  struct SeenSprite {
+    bool shown = false;
+    Rect rect;
+    float pixelsPerUnit = 0;
+    bool operator==(const SeenSprite&) const = default;
+  };
+  SeenSprite seen_;
 };
 
 }  // namespace engine

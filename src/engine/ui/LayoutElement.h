@@ -4,10 +4,11 @@
 // size to the others; ignoreLayout takes the child out of its group's layout.
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
-class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
+class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer, public LayoutInputs {
   ENGINE_COMPONENT(LayoutElement)
 
  public:
@@ -25,6 +26,25 @@ class LayoutElement : public Component, public ILayoutElement, public ILayoutIgn
   float preferredHeight() const override { return preferredHeightValue; }
   float flexibleHeight() const override { return flexibleHeightValue; }
   int layoutPriority() const override { return priority; }
+
+  void Awake() override {
+    LayoutTracker::Current().Join(*this, {.element = this, .ignorer = this, .inputs = this});
+  }
+  void OnDestroy() override { LayoutTracker::Current().Leave(*this); }
+  bool LayoutInputsChanged() override {
+    return TakeIfChanged(seen_, Values{ignore, minWidthValue, minHeightValue, preferredWidthValue, preferredHeightValue,
+                                       flexibleWidthValue, flexibleHeightValue, priority});
+  }
+
+ private:
+  struct Values {
+    bool ignore = false;
+    float minWidth = -1, minHeight = -1, preferredWidth = -1, preferredHeight = -1, flexibleWidth = -1,
+          flexibleHeight = -1;
+    int priority = 1;
+    bool operator==(const Values&) const = default;
+  };
+  Values seen_;
 };
 
 }  // namespace engine

@@ -7,6 +7,19 @@
 
 namespace engine {
 
+void LayoutGroup::Awake() {
+  LayoutTracker::Current().Join(*this,
+                                {.element = this, .controller = this, .placesChildren = true, .inputs = this});
+}
+
+void LayoutGroup::OnDestroy() { LayoutTracker::Current().Leave(*this); }
+
+bool LayoutGroup::LayoutInputsChanged() {
+  const bool padded = TakeIfChanged(seenPadding_, padding);
+  const bool aligned = TakeIfChanged(seenAlignment_, childAlignment);
+  return padded || aligned;
+}
+
 RectTransform* LayoutGroup::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const { return LiveChildren(); }
@@ -24,7 +37,8 @@ void LayoutGroup::CollectChildren() {
   Transform* t = transform();
   if (!t) return;
   for (int i = 0; i < t->childCount(); ++i) {
-    auto* child = dynamic_cast<RectTransform*>(t->GetChild(i));
+    Transform* at = t->GetChild(i);
+    auto* child = at->isRect() ? static_cast<RectTransform*>(at) : nullptr;
     if (!child || !child->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(child)) continue;
     children_.emplace_back(child);
   }
@@ -73,6 +87,13 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) {
 }
 
 // --- horizontal or vertical ----------------------------------------------------
+
+bool HorizontalOrVerticalLayoutGroup::LayoutInputsChanged() {
+  const bool base = LayoutGroup::LayoutInputsChanged();
+  const bool own = TakeIfChanged(seen_, Settings{spacing, childForceExpandWidth, childForceExpandHeight,
+                                                 childControlWidth, childControlHeight, reverseArrangement});
+  return base || own;
+}
 
 const std::vector<RectTransform*>& HorizontalOrVerticalLayoutGroup::Ordered() const {
   return LiveChildren(reverseArrangement);

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -23,12 +24,18 @@ struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
+  bool operator==(const RectOffset&) const = default;
 };
 
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutController, public LayoutInputs {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+  void Awake() override;
+  void OnDestroy() override;
+  // The padding and alignment; each kind of group adds its own settings.
+  bool LayoutInputsChanged() override;
 
   void CalculateLayoutInputHorizontal() override;
   float minWidth() const override { return totalMin_[0]; }
@@ -64,6 +71,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
  private:
   mutable std::vector<RectTransform*> liveChildren_;
   float totalMin_[2]{}, totalPreferred_[2]{}, totalFlexible_[2]{};
+  RectOffset seenPadding_;
+  TextAnchor seenAlignment_ = TextAnchor::UpperLeft;
 };
 
 // Shared by the horizontal and vertical groups.
@@ -76,6 +85,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight = true;
   bool reverseArrangement = false;
 
+  bool LayoutInputsChanged() override;
+
  protected:
   void CalcAlongAxis(int axis, bool isVertical);
   void SetChildrenAlongAxis(int axis, bool isVertical);
@@ -85,6 +96,12 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
                      float& flexible) const;
   // The live children in placing order (a list the group keeps).
   const std::vector<RectTransform*>& Ordered() const;
+  struct Settings {
+    float spacing = 0;
+    bool forceExpandWidth = true, forceExpandHeight = true, controlWidth = true, controlHeight = true, reverse = false;
+    bool operator==(const Settings&) const = default;
+  };
+  Settings seen_;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

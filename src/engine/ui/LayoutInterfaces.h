@@ -7,6 +7,11 @@
 // and positions on that axis (parents before children, since a child lays out
 // inside the rectangle its parent gave it). Heights are worked out after
 // widths are set, so a wrapped text knows its width when asked for its height.
+//
+// Implementing an interface is not enough to take part: a layout component
+// joins the LayoutTracker with its roles (LayoutTracker.h), which is how the
+// passes find it, and reports the values it reads (LayoutInputs) so that a
+// change of them lays out again.
 namespace engine {
 
 // A component that reports the size it wants. A negative value means "no

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine::LayoutUtility {
 
@@ -13,13 +14,12 @@ float GetLayoutProperty(const RectTransform* rect, const std::function<float(con
   if (!rect || !rect->gameObject()) return 0;
   float value = defaultValue;
   int best = INT_MIN;
-  for (auto& c : rect->gameObject()->components()) {
-    if (!c->isActiveAndEnabled()) continue;
-    auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-    if (!e) continue;
-    int priority = e->layoutPriority();
+  for (const LayoutTracker::Part& part : LayoutTracker::Current().PartsOf(*rect->gameObject())) {
+    if (!part.roles.element || !part.live()) continue;
+    const ILayoutElement& e = *part.roles.element;
+    int priority = e.layoutPriority();
     if (priority < best) continue;
-    float v = property(*e);
+    float v = property(e);
     if (v < 0) continue;
     if (priority > best) {
       value = v;
@@ -49,10 +49,8 @@ float GetFlexibleSize(const RectTransform* rect, int axis) {
 
 bool IgnoresLayout(const RectTransform* rect) {
   if (!rect || !rect->gameObject()) return true;
-  for (auto& c : rect->gameObject()->components()) {
-    if (!c->isActiveAndEnabled()) continue;
-    if (auto* i = dynamic_cast<const ILayoutIgnorer*>(c.get()); i && i->ignoreLayout()) return true;
-  }
+  for (const LayoutTracker::Part& part : LayoutTracker::Current().PartsOf(*rect->gameObject()))
+    if (part.roles.ignorer && part.live() && part.roles.ignorer->ignoreLayout()) return true;
   return false;
 }
 

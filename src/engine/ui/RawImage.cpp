@@ -7,6 +7,14 @@
 
 namespace engine {
 
+void RawImage::Awake() { LayoutTracker::Current().Join(*this, {.element = this, .inputs = this}); }
+
+void RawImage::OnDestroy() { LayoutTracker::Current().Leave(*this); }
+
+bool RawImage::LayoutInputsChanged() {
+  return TakeIfChanged(seen_, texture ? SeenTexture{true, texture->width(), texture->height(), uvRect} : SeenTexture{});
+}
+
 void RawImage::SetNativeSize() {
   RectTransform* rt = rectTransform();
   if (!rt || !texture) return;

@@ -9,10 +9,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
-class RawImage : public Graphic, public ILayoutElement {
+class RawImage : public Graphic, public ILayoutElement, public LayoutInputs {
   ENGINE_COMPONENT(RawImage)
 
  public:
@@ -27,6 +28,20 @@ class RawImage : public Graphic, public ILayoutElement {
   float preferredHeight() const override { return texture ? texture->height() * uvRect.height : 0; }
 
   void Draw(RenderContext& ctx, const GraphicDrawState& state) const override;
+
+  void Awake() override;
+  void OnDestroy() override;
+  // What the preferred size follows: the texture's size and uvRect.
+  bool LayoutInputsChanged() override;
+
+ private:
+  struct SeenTexture {
+    bool shown = false;
+    int width = 0, height = 0;
+    Rect uvRect;
+    bool operator==(const SeenTexture&) const = default;
+  };
+  SeenTexture seen_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -36,11 +37,21 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen, 
   return true;
 }
 
-bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, Vec2* localPoint) {
+bool WorldPointToLocalPointInRectangle(const RectTransform* rect, Vec3 world, Vec2* localPoint) {
   if (!rect) return false;
-  Vec3 local = rect->InverseTransformPoint(ScreenToWorld(rect, screen));
-  if (localPoint) *localPoint = local.xy();
+  // The plane's origin and axes as the view shows them; solve world = o + u ex + v ey.
+  const Vec2 o = rect->TransformPoint({0, 0, 0}).xy();
+  const Vec2 ex = rect->TransformPoint({1, 0, 0}).xy() - o;
+  const Vec2 ey = rect->TransformPoint({0, 1, 0}).xy() - o;
+  const float det = ex.x * ey.y - ex.y * ey.x;
+  if (std::fabs(det) < 1e-12f) return false;
+  const Vec2 d = world.xy() - o;
+  if (localPoint) *localPoint = {(d.x * ey.y - d.y * ey.x) / det, (ex.x * d.y - ex.y * d.x) / det};
   return true;
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, Vec2* localPoint) {
+  return rect && WorldPointToLocalPointInRectangle(rect, ScreenToWorld(rect, screen), localPoint);
 }
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* camera,
@@ -51,9 +62,7 @@ bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, 
     float depth = rect->position().z - camera->transform()->position().z;
     world = camera->ScreenToWorldPoint({screen.x, screen.y, depth});
   }
-  Vec3 local = rect->InverseTransformPoint(world);
-  if (localPoint) *localPoint = local.xy();
-  return true;
+  return WorldPointToLocalPointInRectangle(rect, world, localPoint);
 }
 
 bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen) {

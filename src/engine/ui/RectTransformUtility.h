@@ -17,8 +17,12 @@ namespace RectTransformUtility {
 Canvas* CanvasOf(const RectTransform* rect);
 Vec3 ScreenToWorld(const RectTransform* rect, Vec2 screen);
 Vec2 WorldToScreen(const RectTransform* rect, Vec3 world);
-// The screen point in `rect`'s local space (pivot at the origin). False when
-// `rect` is null.
+// The point of `rect`'s own plane (local z = 0) that shows at `world`'s x
+// and y when seen along z, as an orthographic view shows a turned rectangle
+// (pivot at the origin). False when `rect` is null or seen edge on.
+bool WorldPointToLocalPointInRectangle(const RectTransform* rect, Vec3 world, Vec2* localPoint);
+// The screen point in `rect`'s local space, the same way. False when `rect`
+// is null or seen edge on.
 bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, Vec2* localPoint);
 // The same through a given camera (nullptr: screen pixels are world units,
 // as for an overlay canvas), for callers that hold the canvas's camera.

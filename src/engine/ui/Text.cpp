@@ -6,18 +6,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextFitReport.h"
 
 namespace engine {
-namespace {
-// Everything but the colour, which does not change a text's size.
-bool SameSettings(const TextSettings& a, const TextSettings& b) {
-  return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
-         a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.horizontalOverflow == b.horizontalOverflow &&
-         a.verticalOverflow == b.verticalOverflow && a.bestFit == b.bestFit && a.bestFitMinSize == b.bestFitMinSize &&
-         a.bestFitMaxSize == b.bestFitMaxSize;
-}
-}  // namespace
-
 TextSettings Text::settings() const {
   TextSettings s;
   s.font = font;
@@ -44,7 +35,7 @@ TextLayout Text::Layout() const {
 Vec2 Text::Preferred(float wrapWidth) const {
   TextSettings s = settings();
   Measure& m = cache_[wrapWidth > 0 ? 1 : 0];
-  if (m.valid && m.text == text && m.wrapWidth == wrapWidth && SameSettings(m.settings, s)) return m.size;
+  if (m.valid && m.text == text && m.wrapWidth == wrapWidth && SameLayoutSettings(m.settings, s)) return m.size;
   m.text = text;
   m.settings = s;
   m.wrapWidth = wrapWidth;
@@ -53,12 +44,40 @@ Vec2 Text::Preferred(float wrapWidth) const {
   return m.size;
 }
 
+void Text::Awake() { LayoutTracker::Current().Join(*this, {.element = this, .inputs = this}); }
+
+void Text::OnDestroy() { LayoutTracker::Current().Leave(*this); }
+
+bool Text::LayoutInputsChanged() {
+  TextSettings now = settings();
+  if (seen_.valid && seen_.text == text && SameLayoutSettings(seen_.settings, now)) return false;
+  seen_.text = text;
+  seen_.settings = now;
+  seen_.valid = true;
+  return true;
+}
+
 float Text::preferredWidth() const { return Preferred(0).x; }
 
 float Text::preferredHeight() const {
   RectTransform* rt = rectTransform();
   float width = rt && horizontalOverflow == HorizontalWrapMode::Wrap ? rt->rect().width : 0;
   return Preferred(std::max(width, 0.0f)).y;
+}
+
+const TextLayout& Text::DrawnLayout(const TextSettings& s, Vec2 box) const {
+  if (!drawn_.valid || drawn_.text != text || !(drawn_.box == box) || !SameLayoutSettings(drawn_.settings, s)) {
+    LayoutTextInto(text, s, box, drawn_.layout);
+    drawn_.text = text;
+    drawn_.settings = s;
+    drawn_.box = box;
+    drawn_.valid = true;
+  } else if (!(drawn_.layout.baseColor == s.color)) {
+    // A fade or a colour change moves nothing: the glyphs take the new base
+    // colour where they carry it.
+    SetBaseColor(drawn_.layout, s.color);
+  }
+  return drawn_.layout;
 }
 
 void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
@@ -83,17 +102,10 @@ void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
   info.name = gameObject()->name();
   info.source = gameObject()->handle();
   info.sortingOrder = canvas() ? canvas()->effectiveSortingOrder() : 0;
-  // The base colour goes into the glyphs, so it is part of what was laid out.
-  Vec2 box{quad.width(), quad.height()};
-  if (!drawn_.valid || drawn_.text != text || !(drawn_.box == box) || !SameSettings(drawn_.settings, s) ||
-      !(drawn_.settings.color == s.color)) {
-    drawn_.layout = LayoutText(text, s, box);
-    drawn_.text = text;
-    drawn_.settings = s;
-    drawn_.box = box;
-    drawn_.valid = true;
-  }
-  ctx.DrawTextLayout(drawn_.layout, quad, info, tint, s.color * tint);
+  const TextLayout& layout = DrawnLayout(s, {quad.width(), quad.height()});
+  ctx.DrawTextLayout(layout, quad, info, tint, s.color * tint);
+  if (World* world = World::Current())
+    if (TextFitReport* report = world->FindService<TextFitReport>()) report->Judge(*this);
 }
 
 }  // namespace engine

@@ -16,10 +16,11 @@
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutTracker.h"
 
 namespace engine {
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ILayoutElement, public LayoutInputs {
   ENGINE_COMPONENT(Text)
 
  public:
@@ -51,6 +52,11 @@ class Text : public Graphic, public ILayoutElement {
 
   void Draw(RenderContext& ctx, const GraphicDrawState& state) const override;
 
+  void Awake() override;
+  void OnDestroy() override;
+  // The text and the settings its sizes follow (not the colour).
+  bool LayoutInputsChanged() override;
+
  private:
   Vec2 Preferred(float wrapWidth) const;
   // Measuring lays the text out; layout passes ask twice a frame.
@@ -62,8 +68,13 @@ class Text : public Graphic, public ILayoutElement {
     bool valid = false;
   };
   mutable Measure cache_[2];  // 0: unwrapped width, 1: wrapped height
+  // The layout to draw in a box of `box` screen pixels: the last one while
+  // nothing but the colour changed (recoloured), else laid out again in
+  // place.
+  const TextLayout& DrawnLayout(const TextSettings& s, Vec2 box) const;
   // The last drawn layout, in screen pixels, with what it was made from: a
-  // text that did not change draws again without laying out.
+  // text whose text, settings and box did not change draws again without
+  // laying out.
   struct Drawn {
     std::string text;
     TextSettings settings;
@@ -72,6 +83,12 @@ class Text : public Graphic, public ILayoutElement {
     bool valid = false;
   };
   mutable Drawn drawn_;
+  struct SeenInputs {
+    std::string text;
+    TextSettings settings;
+    bool valid = false;
+  };
+  SeenInputs seen_;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutTracker.h"
 #include "engine/ui/Mask.h"
 
 namespace engine {
@@ -179,12 +179,10 @@ void UISystem::UpdateCanvases() {
   std::vector<Ref<Canvas>>& roots = outer ? rootsToUpdate_ : nested;
   updating_ = true;
   CollectRootCanvases(roots);
-  for (const Ref<Canvas>& root : roots) {
-    Canvas* c = root.get();
-    if (!c) continue;
-    FitRoot(*c);
-    if (root) LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
-  }
+  for (const Ref<Canvas>& root : roots)
+    if (Canvas* c = root.get()) FitRoot(*c);
+  // Only what changed is laid out again (LayoutTracker.h).
+  world_.Service<LayoutTracker>().Update(roots);
   if (outer) updating_ = false;
 }
 

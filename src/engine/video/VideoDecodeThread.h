@@ -20,13 +20,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/core/RingQueue.h"
 #include "engine/video/VideoDecoder.h"
 
 namespace engine {
@@ -43,7 +43,9 @@ struct VideoFrame {
 class VideoDecodeThread {
  public:
   enum class Phase { Opening, Open, Failed };
-  using Queue = std::deque<VideoFrame>;
+  // Filled by the worker and drained every frame: a ring, which allocates
+  // nothing once warm.
+  using Queue = RingQueue<VideoFrame>;
 
   VideoDecodeThread(std::string path, uint64_t serial, double startTime, bool looping, bool skipOnDrop);
   ~VideoDecodeThread();

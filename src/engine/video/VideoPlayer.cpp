@@ -235,6 +235,7 @@ VideoPlayer::Step VideoPlayer::Land(bool wait) {
       },
       wait, kDecoderWait);
   for (auto& f : dropped) decoder_->Recycle(std::move(f.rgba));
+  dropped.clear();
   if (!landed && phase == VideoDecodeThread::Phase::Failed) {
     Fail(decoder_->error());
     return Step::Halt;
@@ -268,40 +269,47 @@ VideoPlayer::Step VideoPlayer::Land(bool wait) {
 }
 
 VideoPlayer::Step VideoPlayer::ShowDueFrames(bool wait) {
-  std::optional<VideoFrame> chosen;
-  std::vector<VideoFrame> dropped;
-  bool restart = false;
-  bool endFront = false;
-  auto phase = VideoDecodeThread::Phase::Open;
+  // What the drain finds. The drain's step captures only this and the
+  // player (the frames given up go into a list kept across steps, emptied
+  // before anything below can run another step): small enough for the
+  // step to be held without an allocation every frame.
+  struct Found {
+    std::optional<VideoFrame> chosen;
+    bool restart = false;
+    bool endFront = false;
+    VideoDecodeThread::Phase phase = VideoDecodeThread::Phase::Open;
+  } found;
+  dropped_.clear();
   bool done = decoder_->Drain(
-      [&](VideoDecodeThread::Queue& q, VideoDecodeThread::Phase p) {
-        phase = p;
+      [&found, this](VideoDecodeThread::Queue& q, VideoDecodeThread::Phase p) {
+        found.phase = p;
         while (!q.empty()) {
           VideoFrame& f = q.front();
           if (f.serial != serial_ || f.loop < loop_) {
             // An end this clock has looped past, after which the decoder
             // stopped (looping was off then): it must start over.
-            if (f.serial == serial_ && f.endOfStream && !f.continues) restart = true;
-            dropped.push_back(std::move(f));
+            if (f.serial == serial_ && f.endOfStream && !f.continues) found.restart = true;
+            dropped_.push_back(std::move(f));
             q.pop_front();
             continue;
           }
           if (f.endOfStream || f.loop > loop_ || f.pts > time_ + kTimeSlack) break;
-          if (chosen && !skipOnDrop_) break;
-          if (chosen) dropped.push_back(std::move(*chosen));
-          chosen = std::move(f);
+          if (found.chosen && !skipOnDrop_) break;
+          if (found.chosen) dropped_.push_back(std::move(*found.chosen));
+          found.chosen = std::move(f);
           q.pop_front();
         }
-        endFront = !q.empty() && q.front().endOfStream && q.front().loop == loop_;
-        return !q.empty() || restart || p == VideoDecodeThread::Phase::Failed;
+        found.endFront = !q.empty() && q.front().endOfStream && q.front().loop == loop_;
+        return !q.empty() || found.restart || p == VideoDecodeThread::Phase::Failed;
       },
       wait, kDecoderWait);
-  for (auto& f : dropped) decoder_->Recycle(std::move(f.rgba));
-  if (phase == VideoDecodeThread::Phase::Failed) {
+  for (auto& f : dropped_) decoder_->Recycle(std::move(f.rgba));
+  dropped_.clear();
+  if (found.phase == VideoDecodeThread::Phase::Failed) {
     Fail(decoder_->error());
     return Step::Halt;
   }
-  if (restart) {
+  if (found.restart) {
     RestartAt(time_, false);
     return Step::Halt;
   }
@@ -309,8 +317,8 @@ VideoPlayer::Step VideoPlayer::ShowDueFrames(bool wait) {
     lateLogged_ = true;
     Log::Warning("VideoPlayer " + RedactUrl(url_) + ": the decoder is late");
   }
-  endAtFront_ = endFront;
-  if (chosen && ShowFrame(*chosen) == Step::Halt) return Step::Halt;
+  endAtFront_ = found.endFront;
+  if (found.chosen && ShowFrame(*found.chosen) == Step::Halt) return Step::Halt;
   // Without skipping, the clock may run at most one frame ahead of the picture.
   if (!skipOnDrop_ && !endAtFront_ && shownLoop_ == loop_)
     time_ = std::min(time_, shownPts_ + 1.0 / info_.frameRate);

@@ -39,6 +39,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -151,6 +152,7 @@ class VideoPlayer final : public Component {
   std::shared_ptr<Texture2D> texture_;
 
   std::unique_ptr<VideoDecodeThread> decoder_;
+  std::vector<VideoFrame> dropped_;  // ShowDueFrames' frames given up, kept across steps
   std::string pendingError_;  // raised at the next step
   VideoInfo info_;
   bool infoKnown_ = false;

@@ -34,7 +34,9 @@ bool VideoPlayerService::waitsForDecoder() const {
 void VideoPlayerService::Step() {
   bool wait = waitsForDecoder();
   const TimeState& time = world_.time();
-  std::vector<Ref<VideoPlayer>> players = players_;  // a step may add or remove players
+  // A step may add or remove players: it walks a copy, kept across frames.
+  std::vector<Ref<VideoPlayer>>& players = stepping_;
+  players = players_;
   for (auto& ref : players) {
     VideoPlayer* player = ref.get();
     if (!player || !player->isActiveAndEnabled()) continue;
@@ -45,6 +47,7 @@ void VideoPlayerService::Step() {
       Log::Error(std::string("VideoPlayer step: ") + e.what());
     }
   }
+  players.clear();
   std::erase_if(players_, [](const Ref<VideoPlayer>& r) { return !r; });
 }
 

@@ -32,6 +32,7 @@ class VideoPlayerService final : public WorldService {
   World& world_;
   int hook_;
   std::vector<Ref<VideoPlayer>> players_;
+  std::vector<Ref<VideoPlayer>> stepping_;  // Step's copy of players_
 };
 
 }  // namespace engine

@@ -66,12 +66,14 @@ GameObject* BuildRowTemplate(Transform* templates) {
   button->onClick.AddPersistentListener("ChallengeAchievementItemController.OnClick", item,
                                         &ChallengeAchievementItemController::OnClick);
   Prefer(row, kRowSize);
-  item->icon = PanelParts::NewPicture("Icon", row->transform(), {40, 40}, {-56, 0}, Color::White());
-  item->txtTitle = PanelParts::NewCaption("Title", row->transform(), {104, 48}, {18, 0}, 13);
+  // The icon (-78..-42) and the title (-41..63) leave the row's right end
+  // (64..78) to the collected and ad marks.
+  item->icon = PanelParts::NewPicture("Icon", row->transform(), {36, 36}, {-60, 0}, Color::White());
+  item->txtTitle = PanelParts::NewCaption("Title", row->transform(), {104, 48}, {11, 0}, 13);
   item->txtTitle->color = kDarkText;
-  item->collectedIcon = PanelParts::NewPicture("Collected", row->transform(), {14, 14}, {70, 16}, Color{0.2f, 0.8f, 0.2f, 1})
+  item->collectedIcon = PanelParts::NewPicture("Collected", row->transform(), {14, 14}, {71, 16}, Color{0.2f, 0.8f, 0.2f, 1})
                             ->gameObject();
-  item->byPassIcon = PanelParts::NewPicture("ByPass", row->transform(), {14, 14}, {70, 16}, Color{1, 0.6f, 0.1f, 1})
+  item->byPassIcon = PanelParts::NewPicture("ByPass", row->transform(), {14, 14}, {71, 16}, Color{1, 0.6f, 0.1f, 1})
                          ->gameObject();
   row->SetActive(false);
   return row;

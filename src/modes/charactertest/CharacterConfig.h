@@ -2,13 +2,19 @@
 // CharacterConfig: the character-test configuration, a JSON data asset:
 //
 //   {"characters": [{"characterID": "default-bf", "characterIcon": "CharacterIcons/hero",
+//                    "voices": ["Audio/CharacterVoices/default-bf-0", "", ...],
+//                    "commonInstOffsets": [60, 62, 64, 66],
+//                    "instOffsets": [{"songId": "song1", "instOffsets": [57, 59, 61, 63]}],
 //                    "songIds": ["song1"]}, ...]}
 //
-// `characterIcon` is the content path of a sprite; a missing sprite leaves
-// the entry without an icon. An entry without an id, or with fields of the
-// wrong kind, makes the whole file fail with one error line naming it, so a
-// broken configuration never shows half a list. At most kMaxCharacters
-// entries and kMaxSongs song ids per entry are read.
+// `characterIcon` is the content path of a sprite and each voice the content
+// path of an audio clip; a missing sprite leaves the entry without an icon,
+// an empty or missing clip leaves its lane without one (Instrument1 sings
+// it). An offset is a MIDI key (0 to 127). An entry without an id, or with
+// fields of the wrong kind, makes the whole file fail with one error line
+// naming it, so a broken configuration never shows half a list. At most
+// kMaxCharacters entries, kMaxSongs song ids and per-song records,
+// kMaxVoices voices and kMaxOffsets keys in a list are read.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -24,6 +30,8 @@ class CharacterConfig {
   static constexpr std::string_view kResourcePath = "config/CharacterConfig";
   static constexpr std::size_t kMaxCharacters = 256;
   static constexpr std::size_t kMaxSongs = 64;
+  static constexpr std::size_t kMaxVoices = 4;
+  static constexpr std::size_t kMaxOffsets = 16;
 
   std::vector<CharacterData> characters;
 

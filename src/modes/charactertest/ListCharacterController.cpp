@@ -54,6 +54,7 @@ void ListCharacterController::LoadListCharacter() {
   engine::Transform* parent = tContent ? tContent.get() : transform();
   for (size_t i = 0; i < characters->characters.size(); ++i) {
     engine::GameObject* copy = engine::Instantiate(*source, parent);
+    copy->set_name(characters->characters[i].characterID);
     copy->SetActive(true);
     if (auto* item = copy->GetComponent<CharacterItemUI>()) {
       item->characterDetailUI = characterDetailUI;

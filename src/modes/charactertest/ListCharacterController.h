@@ -7,7 +7,8 @@
 // with an entry in the configuration is owned with its first song unlocked
 // (OwnCharacter); an id without an entry is skipped.
 // LoadListCharacter builds one CharacterItemUI per configuration entry,
-// copies of `itemTemplate` under `tContent`, once per list object.
+// copies of `itemTemplate` under `tContent` named after the entry's id,
+// once per list object.
 //
 // Decisions:
 // - An entry without songs cannot be owned: OwnCharacter leaves it locked

@@ -1,8 +1,6 @@
 #include "modes/food/FoodMusicController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <random>
 
 #include "app/GameConstants.h"
 #include "chart/BoxBaseData.h"
@@ -34,11 +32,7 @@ void FoodMusicController::OnSongAudioLoaded() {
   const float length = musicPlayer ? musicPlayer->GetLength() : 0.0f;
   totalTimePlay = length;
   const float segment = GameConstants::TIMEFOODS;
-  const float low = std::min(0.0f, length - segment);
-  const float high = std::max(0.0f, length - segment);
-  // Both ends included.
-  std::uniform_real_distribution<float> draw(low, std::nextafter(high, high + 1));
-  SetWindow(std::clamp(draw(RandomUtil::Generator()), low, high), length, segment);
+  SetWindow(RandomUtil::Range(0.0f, length - segment), length, segment);
   MusicController::OnSongAudioLoaded();
 }
 

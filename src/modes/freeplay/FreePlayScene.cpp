@@ -118,7 +118,7 @@ void FreePlayScene::Build() {
   BuildTabRow(root, list);
   BuildUnlockSong(root, controller);
   LeaderboardScene::BuildButton(root, GameMode::FreePlay, kLeaderboardTint, kLeaderboardPosition);
-  // Both sit under the song-option popup, the toasts and the common popup.
+  // They sit under the song-option popup, the toasts and the common popup.
   if (Transform* popup = root->Find("SongOptionPopup")) {
     const int below = popup->GetSiblingIndex();
     for (const char* name : {"UnlockSong", "TabTemplates", "TabRow"})

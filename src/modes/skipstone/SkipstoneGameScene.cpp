@@ -19,6 +19,7 @@
 #include "gameplay/GameScene.h"
 #include "gameplay/RenderLayers.h"
 #include "modes/skipstone/GameTheme.h"
+#include "modes/skipstone/BallPicture.h"
 #include "modes/skipstone/LevelGenerator.h"
 #include "modes/skipstone/Platform.h"
 #include "modes/skipstone/Player.h"
@@ -190,8 +191,12 @@ Player* BuildBall(engine::Transform* root, engine::Transform* templates, Skipsto
   GameObject* ballRoot = New(SkipstoneGameScene::kBallName, root);
   GameObject* jumping = New("JumpingPart", ballRoot->transform());
   jumping->AddComponent<engine::Rigidbody>()->isKinematic = true;
-  Picture("Sphere", jumping->transform(), art::Ball(kBallColor), {kBallSize, kBallSize * art::kUprightStretch, 1},
-          kBallOrder);
+  const Vec3 ballScale{kBallSize, kBallSize * art::kUprightStretch, 1};
+  engine::SpriteRenderer* sphere =
+      Picture("Sphere", ballRoot->transform(), art::Ball(kBallColor), ballScale, kBallOrder);
+  auto* picture = sphere->gameObject()->AddComponent<BallPicture>();
+  picture->follow = engine::Ref<engine::Transform>(jumping->transform());
+  picture->restScale = ballScale;
 
   GameObject* ground = New("Ground", ballRoot->transform(), RenderLayers::kGround);
   auto* floor = ground->AddComponent<engine::BoxCollider>();

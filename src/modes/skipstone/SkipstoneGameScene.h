@@ -10,7 +10,8 @@
 //     (a flash mesh on each back platform);
 //   "Ball": the Player; its "JumpingPart" (the ball, a Rigidbody) and
 //     "Ground" (the floor the steering ray meets, on the Ground layer) move
-//     with it, and so does "RingPool", the ring effects' pool;
+//     with it, and so does "RingPool", the ring effects' pool; "Sphere", the
+//     ball's upright picture, follows the jumping part (BallPicture);
 //   "HitEffect": the burst played on a platform the ball lands on;
 //   "RoadCamera": the ball's camera, tilted 60 degrees, drawing the road's
 //     layers (Ground, Platform, LuckyStar) after the stage and following the

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/Character.h"
 #include "gameplay/StageCharacterContent.h"
 #include "modes/story/WeekMapContent.h"
 #include "modes/story/WeekSelect.h"
 #include "modes/story/WeekSelectItem.h"
+#include "ui/SpriteRendererPicture.h"
 
 namespace {
 
@@ -17,9 +20,9 @@ constexpr engine::Vec2 kTrackSize{300, 44};
 constexpr int kTrackFontSize = 26;
 constexpr float kTrackGap = 44;
 constexpr engine::Color kWeek1CharacterColor{0.95f, 0.55f, 0.3f, 1};
-// The placeholder character is a stage sprite of one world unit; this makes
-// it a figure of the item's size beside the track labels.
-constexpr float kCharacterScale = 90;
+// The character's figure beside the track labels, in the item's units.
+constexpr engine::Vec2 kCharacterSize{130, 170};
+constexpr engine::Vec2 kCharacterPosition{150, -10};
 
 // An item object with `tracks` labels, stacked from the top, at `trackX`.
 WeekSelectItem* BuildItem(const std::string& name, engine::Transform* parent, int tracks, float trackX) {
@@ -44,11 +47,19 @@ engine::GameObject* WeekItemTemplates::BuildDefault(engine::Transform* parent) {
   return BuildItem(WeekSelect::kDefaultItemName, parent, 4, 0)->gameObject();
 }
 
+// The character is a stage character (its animator and beat as on a stage),
+// drawn by a picture on the panel's canvas, where no camera would see a
+// world sprite.
 engine::GameObject* WeekItemTemplates::BuildWeek1(engine::Transform* parent) {
   WeekSelectItem* item = BuildItem("week1", parent, 3, -60);
   Character* character = StageCharacterContent::Build("Character", false, kWeek1CharacterColor, item->transform());
-  character->transform()->set_localPosition({150, -40, 0});
-  character->transform()->set_localScale({kCharacterScale, kCharacterScale, 1});
   item->character = character;
+  auto* image = engine::NewUIObject("CharacterPicture", item->transform(), kCharacterSize, kCharacterPosition)
+                    ->AddComponent<engine::Image>();
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  auto* picture = image->gameObject()->AddComponent<SpriteRendererPicture>();
+  picture->source = engine::Ref<engine::SpriteRenderer>(character->GetComponentInChildren<engine::SpriteRenderer>(true));
+  picture->image = engine::Ref<engine::Image>(image);
   return item->gameObject();
 }

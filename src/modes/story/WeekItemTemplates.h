@@ -5,7 +5,9 @@
 //                         ("Track0".."Track3"), for every week without a
 //                         template of its own
 //   "weekselect/week1"    three track labels and a placeholder stage
-//                         Character ("Character") that moves to the beat
+//                         Character ("Character") that moves to the beat,
+//                         drawn on the panel by "CharacterPicture"
+//                         (SpriteRendererPicture)
 //   WeekMapContent's node template (see there)
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -50,7 +50,7 @@ WeekSelect* WeekSelectPanel::Build(engine::GameObject& panel, engine::Button* st
   auto* week = panel.AddComponent<WeekSelect>();
   week->bPMTick = panel.AddComponent<BPMTick>();
 
-  week->currentWeek = engine::NewLabel("WeekLabel", at, {480, 56}, {0, 322}, "", 36);
+  week->currentWeek = engine::NewLabel("WeekLabel", at, {360, 56}, {0, kCornerControlAt.y}, "", 36);
   engine::Text* best = engine::NewLabel("HighScore", at, {480, 36}, {0, 280}, "", 22);
   week->highScore = best->gameObject()->AddComponent<HighScore>();
 

@@ -9,7 +9,9 @@
 // `start` and `tryWeek` are the screen's own start and try controls: they
 // are moved into place as "Start" and "Lock/Try" and keep their listeners.
 // Without them the panel gets plain buttons that do nothing. The panel's
-// object is sized kSize, the room its layout takes.
+// object is sized kSize, the room its layout takes; the week label leaves
+// the top left corner (kCornerControlAt, up to kCornerControlSize) to a
+// control of the screen's own.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ class WeekSelectPanel {
   WeekSelectPanel() = delete;
 
   static constexpr engine::Vec2 kSize{540, 730};
+  static constexpr engine::Vec2 kCornerControlAt{-218, 322};
+  static constexpr engine::Vec2 kCornerControlSize{94, 52};
 
   static WeekSelect* Build(engine::GameObject& panel, engine::Button* start = nullptr,
                            engine::Button* tryWeek = nullptr);

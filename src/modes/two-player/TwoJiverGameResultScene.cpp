@@ -25,6 +25,9 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 using engine::Vec2;
+
+// The band below the Home and Replay row (which ends 312 below the centre).
+constexpr Vec2 kNotificationsPosition{0, -396};
 using ResultScreenParts::ActionButton;
 using ResultScreenParts::kPanelColor;
 
@@ -102,8 +105,9 @@ void TwoJiverGameResultScene::Build() {
   Transform* root = canvas->transform();
   BuildPanel(*controller, root);
   // The two-player game pushes its finished song where no handler waits;
-  // it is taken here.
-  AchievementSceneSet::Build(root);
+  // it is taken here. Its notifications go below the buttons, clear of the
+  // result's caption and both players' lines.
+  AchievementSceneSet::BuildForResult(root, kNotificationsPosition);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
 }

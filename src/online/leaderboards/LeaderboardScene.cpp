@@ -48,7 +48,10 @@ GameObject* BuildRowTemplate(Transform* root) {
   auto* item = row->AddComponent<LeaderboardItemController>();
   item->background = PanelParts::NewPicture("Background", row->transform(), kRowSize, {}, LeaderboardItemController::kOtherRow);
   item->txtOrder = RowCaption("Order", row->transform(), 60, -200, engine::TextAnchor::MiddleCenter);
-  item->txtPlayerName = RowCaption("Name", row->transform(), 240, -40, engine::TextAnchor::MiddleLeft);
+  // A name of the field's 20 characters, or a longer one from the board,
+  // draws smaller rather than losing its end.
+  item->txtPlayerName =
+      PanelParts::ShrinkToFit(RowCaption("Name", row->transform(), 240, -40, engine::TextAnchor::MiddleLeft), 14);
   item->textPlayerScore = RowCaption("Score", row->transform(), 140, 160, engine::TextAnchor::MiddleRight);
   row->SetActive(false);
   return row;

@@ -114,26 +114,31 @@ GameObject* BuildScreen(Transform* root) {
   return screen;
 }
 
+// A modal popup: the dimmed full-screen backing takes every touch, so the
+// screen and popups below wait for its OK.
 void BuildNotice(Transform* root) {
-  auto* notice = engine::NewUIObject("ContactAdminNotice", root, {0, 0})->AddComponent<NoticeContactAdmin>();
-  GameObject* panel = NewPanel("ContactAdminPanel", notice->transform(), {480, 260});
-  engine::NewLabel("Text", panel->transform(), {440, 150}, {0, 40},
+  GameObject* holder = engine::NewUIObject("ContactAdminNotice", root, {0, 0});
+  holder->rectTransform()->StretchToParent();
+  auto* notice = holder->AddComponent<NoticeContactAdmin>();
+  GameObject* backing = engine::NewUIObject("ContactAdminPanel", notice->transform(), {0, 0});
+  backing->rectTransform()->StretchToParent();
+  backing->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
+  NewPanel("Frame", backing->transform(), {480, 260});
+  engine::NewLabel("Text", backing->transform(), {440, 150}, {0, 40},
                    "Please contact the administrator to keep playing online.", 24);
-  engine::Button* close = NewButton("Close", panel->transform(), {0, -80}, "OK");
-  close->onClick.AddPersistentListener("GameObject.SetActive", panel, &GameObject::SetActive, false);
-  notice->bg = panel;
-  panel->SetActive(false);
+  engine::Button* close = NewButton("Close", backing->transform(), {0, -80}, "OK");
+  close->onClick.AddPersistentListener("GameObject.SetActive", backing, &GameObject::SetActive, false);
+  notice->bg = backing;
+  backing->SetActive(false);
 }
 
 }  // namespace
 
 void CustomerSupportView::Build(Transform* root) {
-  BuildNotice(root);  // under the support screen, which stays usable over it
-  GameObject* screen = BuildScreen(root);
   engine::Button* open = engine::NewButton("SupportButton", root, {160, 60}, kButtonPosition, kButtonColour, "Support", 24);
+  GameObject* screen = BuildScreen(root);
+  BuildNotice(root);
   auto* button = open->gameObject()->AddComponent<CustomerSupportButton>();
   button->screen = screen;
   open->onClick.AddPersistentListener("CustomerSupportButton.Open", button, &CustomerSupportButton::Open);
-  // The screen's messages show over it.
-  if (Transform* toasts = root->Find("Toasts")) toasts->SetAsLastSibling();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CustomerSupportView: the support parts of the home screen, built under
-// `root` after its other parts (so the screen covers them), with the
-// "Toasts" holder then moved above it:
+// `root` in this order (the screen over its button, the notice over both;
+// the home screen stacks them among its other parts):
 //   "SupportButton"      CustomerSupportButton -> opens "CustomerSupport"
 //   "CustomerSupport"    inactive, CustomerSupportController: "EmailButton",
 //                        "FeedbackButton", "Facebook", "Youtube", "Discord",
@@ -9,8 +9,10 @@
 //     "SubmitEmail"      SubmitEmailUI: "EmailInput", "Submit", "Close"
 //     "SubmitFeedback"   SubmitFeedbackUI: "EmailInput", "FeedbackInput",
 //                        the empty drop-down "FeedbackType", "Submit", "Close"
-//   "ContactAdminNotice" NoticeContactAdmin, with the inactive panel
-//                        "ContactAdminPanel" (a text and "Close")
+//   "ContactAdminNotice" NoticeContactAdmin (full-screen, drawing nothing),
+//                        with the inactive modal "ContactAdminPanel": a
+//                        dimmed full-screen backing that takes touches,
+//                        holding "Frame" (the panel), "Text" and "Close" (OK)
 #include "engine/core/Transform.h"
 
 class CustomerSupportView {

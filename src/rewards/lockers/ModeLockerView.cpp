@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/log/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
@@ -43,9 +45,13 @@ void Lock(engine::Transform* modes, const char* buttonName, SomethingWentWrong* 
     engine::Log::Warning(std::string("Mode lockers: no button '") + buttonName + "' to lock");
     return;
   }
-  GameObject* icon = engine::NewUIObject("Lock", button, {36, 36}, {100, 0});
+  // The caption runs nearly to the button's ends: the lock sits on its top
+  // right corner, over the border, clear of the text.
+  GameObject* icon = engine::NewUIObject("Lock", button, ModeLockerView::kLockSize, ModeLockerView::kLockPosition);
   auto* picture = icon->AddComponent<engine::Image>();
-  picture->color = Color{1, 0.85f, 0.2f, 1};
+  picture->sprite = engine::Resources::Load<engine::Sprite>(std::string(ModeLockerView::kLockSprite));
+  // Without the drawn picture a plain yellow mark still tells the lock.
+  if (!picture->sprite) picture->color = Color{1, 0.85f, 0.2f, 1};
   picture->raycastTarget = false;
   icon->SetActive(false);
   auto* locker = button->gameObject()->AddComponent<Locker>();

@@ -48,16 +48,19 @@ std::shared_ptr<engine::Sprite> StarSprite(engine::Color color) {
   return engine::Sprite::Create(texture, {}, {0.5f, 0.5f}, kStarPixelsPerUnit);
 }
 
+// A hand pointing up, standing on its pivot (its palm's bottom edge): the
+// hint bobs just under the star with its finger on the star, inside the
+// screen even when the star stands at the screen's bottom edge.
 std::shared_ptr<engine::Sprite> HandSprite() {
   auto texture = std::make_shared<engine::Texture2D>(24, 32);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 24; ++x) {
-      const bool finger = x >= 9 && x < 15 && y >= 12;
-      const bool palm = y < 16 && x >= 3 && x < 21;
+      const bool finger = x >= 9 && x < 15 && y < 20;
+      const bool palm = y >= 16 && x >= 3 && x < 21;
       if (finger || palm) texture->SetPixel(x, y, {1, 1, 1, 0.9f});
     }
   texture->Apply();
-  return engine::Sprite::Create(texture, {}, {0.5f, 1}, kStarPixelsPerUnit);
+  return engine::Sprite::Create(texture, {}, {0.5f, 0}, kStarPixelsPerUnit);
 }
 
 engine::SpriteRenderer* Icon(const char* name, engine::Transform* parent, std::shared_ptr<engine::Sprite> sprite,

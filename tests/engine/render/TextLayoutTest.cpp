@@ -94,6 +94,7 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
   EXPECT_LE(small.size.x, 200.01f);
   EXPECT_LE(small.size.y, 60.01f);
   EXPECT_FALSE(small.truncated);
+  EXPECT_TRUE(small.fits);
   // One size up no longer fits.
   TextSettings bigger = settings;
   bigger.bestFit = false;
@@ -104,7 +105,9 @@ TEST_F(TextLayoutTest, BestFitShrinksUntilTheTextFits) {
 
   EXPECT_GT(LayoutText(text, settings, {400, 200}).fontSizeUsed, small.fontSizeUsed);
   EXPECT_EQ(LayoutText("short", settings, {2000, 2000}).fontSizeUsed, 60);
-  EXPECT_EQ(LayoutText(text, settings, {5, 5}).fontSizeUsed, 8);
+  TextLayout none = LayoutText(text, settings, {5, 5});
+  EXPECT_EQ(none.fontSizeUsed, 8);
+  EXPECT_FALSE(none.fits) << "no size of the range fits";
 }
 
 TEST_F(TextLayoutTest, TruncateKeepsTheLinesThatFitAndLineSpacingSpreadsThem) {
@@ -114,9 +117,13 @@ TEST_F(TextLayoutTest, TruncateKeepsTheLinesThatFitAndLineSpacingSpreadsThem) {
   TextLayout cut = LayoutText("one\ntwo\nthree", settings, {200, lineHeight * 1.5f});
   EXPECT_EQ(cut.lines.size(), 1u);
   EXPECT_TRUE(cut.truncated);
+  EXPECT_FALSE(cut.fits);
+  EXPECT_TRUE(all.fits);
   EXPECT_EQ(cut.visibleText, "one");
   settings.verticalOverflow = VerticalWrapMode::Overflow;
-  EXPECT_EQ(LayoutText("one\ntwo\nthree", settings, {200, lineHeight * 1.5f}).lines.size(), 3u);
+  TextLayout over = LayoutText("one\ntwo\nthree", settings, {200, lineHeight * 1.5f});
+  EXPECT_EQ(over.lines.size(), 3u);
+  EXPECT_TRUE(over.fits) << "an Overflow mode keeps every line";
 
   settings.lineSpacing = 2;
   TextLayout spaced = LayoutText("one\ntwo", settings, {200, 1000});

@@ -273,6 +273,26 @@ TEST(Routines, AnAbandonedChildIsDestroyedWithItsCaller) {
   EXPECT_EQ(live, 0);
 }
 
+TEST(Routines, AHostUnderAnInactiveParentRefusesTheRoutineWithAWarningNamingItsPath) {
+  engine::testing::HeadlessEngine app;
+  bool ran = false;
+  auto r = [](bool* ran) -> Routine {
+    *ran = true;
+    co_await NextFrame{};
+  };
+  GameObject* screen = GameObject::New("Screen");
+  GameObject* item = GameObject::New("Item", screen->transform());
+  Host* host = item->AddComponent<Host>();
+  screen->SetActive(false);
+  EXPECT_FALSE(host->StartCoroutine(r(&ran)));
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(app.logs().Count(LogLevel::Warning, "routine not started: Screen/Item is inactive"), 1);
+  screen->SetActive(true);
+  EXPECT_TRUE(host->StartCoroutine(r(&ran)));
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(app.logs().Count(LogLevel::Warning), 1);
+}
+
 TEST(Routines, ThrowingRoutineIsLoggedWithItsHost) {
   engine::testing::HeadlessEngine app;
   auto r = []() -> Routine {

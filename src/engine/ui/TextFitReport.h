@@ -1,0 +1,50 @@
+#pragma once
+// TextFitReport: a world's watch for labels that lose part of their text.
+// A run that wants it makes it (World::Service<TextFitReport>(); the game's
+// headless runs do); from then on every Text that draws is judged, and a
+// label that does not fit logs one warning for the world's life:
+//   text does not fit its box: PATH: "TEXT"
+// PATH is the label's object path from its root, TEXT its text (line
+// breaks written as \n).
+//
+// A label is judged in canvas units at its own size: its rectangle and font
+// sizes as set, not as drawn, so a label shrunk for a moment by a scale
+// tween is judged whole. It fits when its layout keeps every line and, with
+// best fit, some size of its range fits (TextLayout::fits). An Overflow
+// mode, horizontal or vertical, is a label's leave to run past its box, so
+// such a label is never judged; neither is an input field's own text,
+// which scrolls. A label is laid out again only when its text, settings or
+// rectangle changed since it was last judged.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+class Text;
+
+class TextFitReport final : public WorldService {
+ public:
+  explicit TextFitReport(World&) {}
+
+  // Text::Draw hands every label it draws to the current world's report.
+  void Judge(const Text& label);
+
+ private:
+  // What a label was last judged on, by its handle's slot (a new object in
+  // the slot has another generation and is judged afresh).
+  struct Judged {
+    uint32_t generation = 0;
+    std::string text;
+    TextSettings settings;
+    Vec2 size;
+    bool warned = false;
+  };
+  std::unordered_map<uint32_t, Judged> judged_;
+};
+
+}  // namespace engine
