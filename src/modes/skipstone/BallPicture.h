@@ -4,7 +4,7 @@
 // by it would turn edge-on to the tilted camera. The picture instead stays
 // upright beside the part: every frame, after the ball has moved (and while
 // it falls once released), it takes the part's place and shows the part's
-// stretch as a taller, narrower picture.
+// stretch along the heading as it looks on screen.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
