@@ -6,11 +6,16 @@
 // 10,000-note section chart (a quarter of them holds) into a new
 // SkipstoneLevelData, per chart.
 // BM_SkipstoneFrame: one frame of "SkipstoneGame" in play with drawing off,
-// the ball hopping over a road of 7 platforms through song1's notes, steered
-// onto each by one finger (its opponent's notes sung as the music passes
-// them); `allocs_per_frame` counts every
-// operator new of this program around the timed loop only (0 once the
-// pools are warm). Compare with BM_GameplayFrame of gameplay_bench.
+// the ball hopping over a road of 7 platforms through the notes of
+// "encore" (the catalogue's song of real length), steered onto each by one
+// finger (its opponent's notes sung as the music passes them). The frames
+// timed are 10 s from 30 s into the song: by then every pooled platform,
+// ring and rating text has served and both singers have sung every
+// direction, so what is measured is a warm frame. `allocs_per_frame`
+// counts every operator new of this program around the timed loop only
+// (0 once warm); the test harness's log capture is stopped first, as a
+// game has no reader of its log. Compare with BM_GameplayFrame of
+// gameplay_bench.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,15 +41,16 @@
 #include "modes/skipstone/SkipstoneGameScene.h"
 #include "modes/skipstone/SkipstoneLevelData.h"
 #include "modes/skipstone/SkipstoneMusicController.h"
+#include "util/RandomUtil.h"
 
 namespace {
 
 using namespace Skipstone;
 
 constexpr double kFrame = 1.0 / 60.0;
-// From 2.2 s to 9.2 s of song1: its notes from the second landing to the
-// end of its hold.
-constexpr int kTimedFrames = 420;
+constexpr const char* kFrameSong = "encore";
+constexpr float kWarmSeconds = 30;
+constexpr int kTimedFrames = 600;
 
 // A section chart of `count` notes, alternating sides section by section,
 // every fourth note a 0.6 s hold.
@@ -92,11 +98,13 @@ void BM_SkipstoneSectionChart(benchmark::State& state) {
 
 void BM_SkipstoneFrame(benchmark::State& state) {
   engine::testing::HeadlessEngine app(kFrame);
+  // One road every run: its lanes and moving platforms are drawn from RandomUtil.
+  RandomUtil::Seed(7);
   engine::Platform::Get().isMobile = true;
   engine::World::Current()->Service<engine::InputSystem>().set_touchSupported(true);
   RegisterGameScenes();
   GameProcessObject::Create(true);
-  LevelController::ins->StartGame(GameMode::SkipstoneFreePlay, "song1", false);
+  LevelController::ins->StartGame(GameMode::SkipstoneFreePlay, kFrameSong, false);
   engine::Renderer::Get().drawEnabled = false;
   if (!app.LoadScene(SkipstoneGameScene::kName)) {
     state.SkipWithError("no Skipstone scene");
@@ -109,12 +117,6 @@ void BM_SkipstoneFrame(benchmark::State& state) {
     state.SkipWithError("the ball did not set off");
     return;
   }
-  // Past the first landing (2.0 s), so that every pool has served once.
-  if (!app.RunUntil([&] { return game->musicController->GetCurrentTimePlay() > 2.2f; }, 60 * 10)) {
-    state.SkipWithError("the music did not reach 2.2 s");
-    return;
-  }
-
   // The finger steers the ball onto each coming platform through the ground
   // ray, as a player's does: the floor point whose travel from the start,
   // times the sensitivity, is the target's x.
@@ -131,6 +133,18 @@ void BM_SkipstoneFrame(benchmark::State& state) {
     const engine::Transform* target = ball->targetPlatform.get();
     app.TouchMove(0, fingerFor(startX + (target ? target->position().x : 0) / sensitivity));
   };
+  const auto music = game->musicController;
+  if (!app.RunUntil(
+          [&] {
+            if (music->GetCurrentTimePlay() > kWarmSeconds) return true;
+            steer();
+            return false;
+          },
+          60 * 60)) {
+    state.SkipWithError("the music did not reach the timed frames");
+    return;
+  }
+  app.logs().Stop();
 
   const uint64_t allocationsBefore = engine::testing::AllocationCount();
   for (auto _ : state) {

@@ -41,6 +41,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     sinks = State().sinks;
     consoleLevel = State().consoleLevel;
   }
+  if (sinks.empty()) {
+    // Printed straight from the caller's text: a line with no sink to hand
+    // it to allocates nothing.
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    return;
+  }
   LogLine line{level, std::string(text)};
   if (level >= consoleLevel) {
     std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), line.text.c_str());

@@ -9,7 +9,13 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() { Stop(); }
+
+void LogCapture::Stop() {
+  if (sink_ == 0) return;
+  Log::RemoveSink(sink_);
+  sink_ = 0;
+}
 
 std::vector<LogLine> LogCapture::lines() const {
   std::lock_guard lock(mutex_);

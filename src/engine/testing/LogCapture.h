@@ -21,11 +21,14 @@ class LogCapture {
   int Count(LogLevel level, std::string_view text = {}) const;
   bool Contains(std::string_view text) const;
   void Clear();
+  // Stops recording for the rest of its life (the lines so far stay): a
+  // measurement of what a game does without a reader of its log.
+  void Stop();
 
  private:
   mutable std::mutex mutex_;
   std::vector<LogLine> lines_;
-  int sink_;
+  int sink_ = 0;
 };
 
 }  // namespace engine::testing
