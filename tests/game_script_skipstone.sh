@@ -2,7 +2,8 @@
 # The Skipstone mode end to end, headless, from the start-up loader: home,
 # mode select's Skipstone button, the Skipstone song list, song1's play
 # button, and song1 in "SkipstoneGame" steered by one finger that stays
-# down onto the lane of each coming platform, to the result. Checked from
+# down onto the lane of each coming platform, to the result; then a second
+# game whose result's Home leads back to the song list. Checked from
 # outside: exit 0, no error line, the scene lines in order, the game's
 # result, the selection and result lines, the analytics event and what the
 # pictures show.
@@ -43,4 +44,11 @@ expect_shows skipstone-road.png "the opponent" 0 375 110 580 1 0.4 0.4 0.3
 expect_shows skipstone-road.png "the player's singer" 290 380 415 580 0.35 0.65 1 0.3
 
 cat "$out/stdout"
+
+# The same player again, straight into song1: the result's Home leads back
+# to the Skipstone song list, song1's row with its play button.
+script_run 30 skipstone-leave.txt --scene SkipstoneGame --song song1
+expect_scenes "SkipstoneGame GameResult LevelSelectSkipstone"
+expect_pictures skipstone-back.png
+expect_shows skipstone-back.png "song1's play button" 410 430 530 520 0.2 0.5 0.25 0.3
 echo "script skipstone ok"
