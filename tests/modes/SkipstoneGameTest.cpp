@@ -17,6 +17,7 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
+#include "hud/HealthBar.h"
 #include "gameplay/MusicController.h"
 #include "hud/HitRating.h"
 #include "modes/skipstone/LevelGenerator.h"
@@ -219,6 +220,75 @@ TEST_F(SkipstoneGame, StoppingHandsTheBallToPhysicsAndItFalls) {
   const float y = ball->jumpingPart->transform()->position().y;
   app.RunFor(1);
   EXPECT_LT(ball->jumpingPart->transform()->position().y, y - 3);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Skipstone;
+
+// After a few landings: the platform the ball last left, and its time.
+struct Standing {
+  float z;
+  float time;
+};
+
+class SkipstoneRules : public SkipstoneGame {
+ protected:
+  Standing RunToThirdLanding() {
+    int landings = 0;
+    const Platform* last = Target();
+    EXPECT_TRUE(app.RunUntil(
+        [&] {
+          if (Target() != last) ++landings;
+          last = Target();
+          return landings >= 3;
+        },
+        60 * 10));
+    const Platform* standing = ball->currentPlatform->GetComponent<Platform>();
+    return {ball->currentPlatform->position().z, standing->timePlay};
+  }
+};
+
+TEST_F(SkipstoneRules, APauseAndARevivalPutTheBallOnItsLastPlatformAndItSetsOffAgain) {
+  Start();
+  for (const bool revival : {false, true}) {
+    const Standing standing = RunToThirdLanding();
+    app.RunFrames(5);  // on the way to the next platform
+    if (revival) {
+      game->Revival(false);
+    } else {
+      game->PauseGame();
+    }
+    EXPECT_FALSE(ball->isMoving);
+    EXPECT_FLOAT_EQ(ball->transform()->position().z, standing.z);
+    EXPECT_FLOAT_EQ(ball->jumpingPart->transform()->localPosition().y, 0);
+    EXPECT_NEAR(MusicTime(), standing.time, 0.02f);
+    if (!revival) game->ResumeGame();
+    ASSERT_TRUE(app.RunUntil([&] { return ball->isMoving; }, 60 * 6)) << (revival ? "revival" : "pause");
+    EXPECT_GE(MusicTime(), standing.time);
+  }
+}
+
+TEST_F(SkipstoneRules, AMissCostsTheMapsDamageUnlessAModifierSparesIt) {
+  Start();
+  ball->isMoving = false;  // the ball's own landings stay out of the count
+  game->damageReceivedWhenMissNote = 0;
+  game->mapData->hpReduceWhenPressWrong = 7;
+  struct Case {
+    bool ghostTap;
+    float lost;
+  };
+  for (const Case& c : std::vector<Case>{{false, 7}, {true, 0}}) {
+    GameplayModifiers::isGhostTap = c.ghostTap;
+    const float before = game->healthBar->currentHealth;
+    const int misses = game->missCount;
+    game->MissPressButton(1, false);
+    EXPECT_FLOAT_EQ(before - game->healthBar->currentHealth, c.lost) << c.ghostTap;
+    EXPECT_EQ(game->missCount - misses, c.ghostTap ? 0 : 1);
+  }
+  GameplayModifiers::isGhostTap = false;
 }
 
 }  // namespace
