@@ -152,8 +152,11 @@ TEST_F(SkipstoneRoad, AShortChartIsPaddedWithNotelessPlatformsThirtySecondsApart
     size_t untaken = 0;
     for (const auto& note : tiles->listNotesData) untaken += note->mustHit && !note->isTaken;
     EXPECT_EQ(untaken, c.untaken);
-    for (size_t i = 1; i < road->activePlatforms.size(); ++i)
-      if (At(i).timePlay >= 30) EXPECT_EQ(At(i).noteData, nullptr);
+    for (size_t i = 1; i < road->activePlatforms.size(); ++i) {
+      if (At(i).timePlay >= 30) {
+        EXPECT_EQ(At(i).noteData, nullptr);
+      }
+    }
     // The ball's first hop and the generator's next target are there.
     EXPECT_NE(road->GetNextPlatform(), nullptr);
   }
@@ -186,8 +189,12 @@ TEST_F(SkipstoneRoad, LanesFollowTheNoteIdsByAStepThatGrowsWithTheGap) {
     for (int draw = 0; draw < 40; ++draw) {
       const LaneChoice choice = road->ChooseLane(first, *second);
       seen.insert(choice.lane);
-      if (c.after > c.before) EXPECT_GE(choice.lane, c.lane) << "a higher id never moves left";
-      if (c.after < c.before) EXPECT_LE(choice.lane, c.lane) << "a lower id never moves right";
+      if (c.after > c.before) {
+        EXPECT_GE(choice.lane, c.lane) << "a higher id never moves left";
+      }
+      if (c.after < c.before) {
+        EXPECT_LE(choice.lane, c.lane) << "a lower id never moves right";
+      }
     }
     EXPECT_EQ(seen, c.lanes) << "lane " << c.lane << " ids " << c.before << " to " << c.after << " gap " << c.gap;
   }
