@@ -14,6 +14,7 @@
 #include "online/IRequestResult.h"
 #include "save/PlayerDataPrefs.h"
 #include "util/DebugLog.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "save/PlayerDataPrefs.h"
 #include "ui/ShowAnimation.h"
 #include "util/GameExtensions.h"
+#include "util/SceneObjectUtil.h"
 
 void CustomObjectListController::Init() { StartCoroutine(BuildCells()); }
 

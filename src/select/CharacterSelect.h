@@ -168,7 +168,6 @@ class CharacterSelect : public engine::Component {
   void ShowUnlockAdsButton(bool shown, const CharacterSelectCell& cell) const;
   // Price, name and description of the cell.
   void ShowCellTexts(const CharacterSelectCell& cell) const;
-  static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
   // The in-use name, or `fallback` when none is stored.
   std::string StoredInUse(std::string_view fallback) const;
   // The first default name, or "".
@@ -176,6 +175,5 @@ class CharacterSelect : public engine::Component {
   // The name of the cell on the first child of tParentIcon, or "".
   std::string FirstCellName() const;
   void DesignEvent(std::string_view kind, const std::string& name) const;
-  void ShowToast(std::string_view message) const;
   void ClearPreview();
 };

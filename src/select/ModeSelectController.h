@@ -120,6 +120,5 @@ class ModeSelectController : public SceneController {
   // A start that cannot go ahead: overlay ended, guards cleared, `cause` logged.
   void StayOnScreen(const std::string& cause);
   void EndLoadingOverlay();
-  void ShowToast(std::string_view message);
   static void SendNavigation(std::string_view item);
 };

@@ -21,16 +21,9 @@
 #include "ui/TabHeader.h"
 #include "ui/ToastManager.h"
 #include "util/DebugLog.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
-
-void ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
 
 void EndOverlay() {
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();

@@ -7,11 +7,6 @@
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
 
-namespace {
-void Toast(std::string_view text) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text, false);
-}
-}  // namespace
 
 void SubmitEmailUI::Show(const std::optional<GetUserInformationResponse>& information) {
   userInformation = information;
@@ -23,18 +18,18 @@ void SubmitEmailUI::Hide() { gameObject()->SetActive(false); }
 
 void SubmitEmailUI::OnSubmitEmail() {
   const std::string email = emailInput ? emailInput->text() : std::string();
-  if (!TextUtil::IsValidEmail(email)) return Toast(kInvalidEmail);
-  if (userInformation && email == userInformation->Email()) return Toast(kAlreadySubmitted);
-  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return Toast(kFailed);
+  if (!TextUtil::IsValidEmail(email)) return ShowToast(kInvalidEmail);
+  if (userInformation && email == userInformation->Email()) return ShowToast(kAlreadySubmitted);
+  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return ShowToast(kFailed);
   FollowUsRequest request;
   request.email = email;
   engine::Ref<SubmitEmailUI> self(this);
   ApplicationClient::Instance->SupporterClient().FollowUs(
       request,
       [self](const FollowUsResponse& response) {
-        if (!response.Success()) return Toast(kFailed);
-        Toast(kSuccess);
+        if (!response.Success()) return ShowToast(kFailed);
+        ShowToast(kSuccess);
         if (SubmitEmailUI* panel = self.get()) panel->Hide();
       },
-      [] { Toast(kFailed); });
+      [] { ShowToast(kFailed); });
 }

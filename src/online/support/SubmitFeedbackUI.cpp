@@ -11,11 +11,6 @@
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
 
-namespace {
-void Toast(std::string_view text) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text, false);
-}
-}  // namespace
 
 void SubmitFeedbackUI::Start() {
   if (!feedbackType) return;
@@ -33,9 +28,9 @@ void SubmitFeedbackUI::Hide() { gameObject()->SetActive(false); }
 void SubmitFeedbackUI::OnSubmitFeedback() {
   const std::string email = emailInput ? emailInput->text() : std::string();
   const std::string content = feedbackInput ? feedbackInput->text() : std::string();
-  if (!TextUtil::IsValidEmail(email)) return Toast(kInvalidEmail);
-  if (content.empty()) return Toast(kNoFeedback);
-  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return Toast(kFailed);
+  if (!TextUtil::IsValidEmail(email)) return ShowToast(kInvalidEmail);
+  if (content.empty()) return ShowToast(kNoFeedback);
+  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return ShowToast(kFailed);
   SendFeedbackRequest request;
   request.feedback.type = feedbackType ? feedbackType->value() : 0;
   request.feedback.SetContent(content);
@@ -44,9 +39,9 @@ void SubmitFeedbackUI::OnSubmitFeedback() {
   ApplicationClient::Instance->SupporterClient().SendFeedback(
       request,
       [self](const SendFeedbackResponse& reply) {
-        if (!reply.Success()) return Toast(reply.Message());
-        Toast(kSuccess);
+        if (!reply.Success()) return ShowToast(reply.Message());
+        ShowToast(kSuccess);
         if (SubmitFeedbackUI* panel = self.get()) panel->Hide();
       },
-      [] { Toast(kFailed); });
+      [] { ShowToast(kFailed); });
 }
