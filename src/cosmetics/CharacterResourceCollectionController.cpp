@@ -84,8 +84,7 @@ void CharacterResourceCollectionController::OnPreviewCreated(engine::GameObject*
 engine::Routine CharacterResourceCollectionController::LoadCharacter(engine::Ref<CharacterSelectCell> cell) {
   if (!cell) co_return;
   const bool locked = !IsUnlocked(cell->characterModel);
-  SetShown(tCharacterShow ? engine::Ref<engine::GameObject>(tCharacterShow->gameObject()) : engine::Ref<engine::GameObject>{},
-           !locked);
+  SetShown(tCharacterShow, !locked);
   ShowAvatarImage(locked);
   if (locked) {
     ShowAvatar(*cell);

@@ -49,8 +49,7 @@ void CustomObjectListController::BuildCellsNow() {
 engine::Routine CustomObjectListController::LoadCharacter(engine::Ref<CharacterSelectCell> cell) {
   if (!cell) co_return;
   const bool iconOnly = isShowAvatarWhenLocked && !IsUnlocked(cell->characterModel);
-  SetShown(tCharacterShow ? engine::Ref<engine::GameObject>(tCharacterShow->gameObject()) : engine::Ref<engine::GameObject>{},
-           !iconOnly);
+  SetShown(tCharacterShow, !iconOnly);
   ShowAvatarImage(iconOnly);
   if (iconOnly) {
     ShowAvatar(*cell);

@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/AdMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +65,7 @@ class CharacterSelect : public engine::Component {
   static constexpr std::string_view kInUseSuffix = "InUseCharacter";
   static constexpr std::string_view kMissingTemplateError = "Character selection khong ton tai trong Resources/";
   static constexpr std::string_view kNotEnoughCoinToast = "Not enough coin to unlock!";
-  static constexpr std::string_view kNoAdsToast = "No ads or internet avaiable now! Please try later!";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsOrInternetToast;
   static constexpr std::string_view kNoSceneControllerError = "NOT FOUND SceneController in scene";
   static constexpr std::string_view kFreeText = "FREE";
   static constexpr std::string_view kEventText = "EVENT";

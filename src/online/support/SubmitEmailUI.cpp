@@ -1,12 +1,10 @@
 #include "online/support/SubmitEmailUI.h"
 
-#include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
-#include "online/ApplicationClient.h"
 #include "online/ISupporterClient.h"
+#include "online/support/SupportPanelRequest.h"
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
-
 
 void SubmitEmailUI::Show(const std::optional<GetUserInformationResponse>& information) {
   userInformation = information;
@@ -20,16 +18,16 @@ void SubmitEmailUI::OnSubmitEmail() {
   const std::string email = emailInput ? emailInput->text() : std::string();
   if (!TextUtil::IsValidEmail(email)) return ShowToast(kInvalidEmail);
   if (userInformation && email == userInformation->Email()) return ShowToast(kAlreadySubmitted);
-  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return ShowToast(kFailed);
+  ISupporterClient* client = SupportPanelRequest::ClientOrToast(kFailed);
+  if (!client) return;
   FollowUsRequest request;
   request.email = email;
-  engine::Ref<SubmitEmailUI> self(this);
-  ApplicationClient::Instance->SupporterClient().FollowUs(
+  engine::Ref<engine::GameObject> panel(gameObject());
+  client->FollowUs(
       request,
-      [self](const FollowUsResponse& response) {
+      [panel](const FollowUsResponse& response) {
         if (!response.Success()) return ShowToast(kFailed);
-        ShowToast(kSuccess);
-        if (SubmitEmailUI* panel = self.get()) panel->Hide();
+        SupportPanelRequest::Succeeded(panel, kSuccess);
       },
       [] { ShowToast(kFailed); });
 }

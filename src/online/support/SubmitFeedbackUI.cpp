@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
-#include "online/ApplicationClient.h"
 #include "online/ISupporterClient.h"
 #include "online/support/FeedbackType.h"
+#include "online/support/SupportPanelRequest.h"
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
-
 
 void SubmitFeedbackUI::Start() {
   if (!feedbackType) return;
@@ -30,18 +28,18 @@ void SubmitFeedbackUI::OnSubmitFeedback() {
   const std::string content = feedbackInput ? feedbackInput->text() : std::string();
   if (!TextUtil::IsValidEmail(email)) return ShowToast(kInvalidEmail);
   if (content.empty()) return ShowToast(kNoFeedback);
-  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return ShowToast(kFailed);
+  ISupporterClient* client = SupportPanelRequest::ClientOrToast(kFailed);
+  if (!client) return;
   SendFeedbackRequest request;
   request.feedback.type = feedbackType ? feedbackType->value() : 0;
   request.feedback.SetContent(content);
   request.feedback.SetEmail(email);
-  engine::Ref<SubmitFeedbackUI> self(this);
-  ApplicationClient::Instance->SupporterClient().SendFeedback(
+  engine::Ref<engine::GameObject> panel(gameObject());
+  client->SendFeedback(
       request,
-      [self](const SendFeedbackResponse& reply) {
+      [panel](const SendFeedbackResponse& reply) {
         if (!reply.Success()) return ShowToast(reply.Message());
-        ShowToast(kSuccess);
-        if (SubmitFeedbackUI* panel = self.get()) panel->Hide();
+        SupportPanelRequest::Succeeded(panel, kSuccess);
       },
       [] { ShowToast(kFailed); });
 }
