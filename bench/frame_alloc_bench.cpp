@@ -30,7 +30,7 @@
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "app/SceneLoading.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "app/scenes/StartupScene.h"
 #include "engine/assets/AssetWorker.h"
 #include "engine/core/World.h"

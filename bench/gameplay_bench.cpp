@@ -22,7 +22,7 @@
 
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "devtools/TestMap.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"

@@ -25,7 +25,7 @@
 
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/input/InputSystem.h"

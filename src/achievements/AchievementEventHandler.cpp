@@ -14,9 +14,7 @@ void AchievementEventHandler::Start() {
 void AchievementEventHandler::OnDestroy() { Dispose(); }
 
 void AchievementEventHandler::Dispose() {
-  // No hub is made while the game quits: there is nothing to leave then.
-  if (engine::World* world = engine::World::Current(); !world || world->isQuitting()) return;
-  if (GameActivityCenter* center = GameActivityCenter::Instance()) center->Unregister(*this);
+  if (GameActivityCenter* center = GameActivityCenter::InstanceUnlessQuitting()) center->Unregister(*this);
 }
 
 void AchievementEventHandler::Handle(const std::shared_ptr<GameActivityBase>& activity) {

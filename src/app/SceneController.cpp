@@ -242,7 +242,7 @@ void SceneController::OnDownloadSongFail(const std::shared_ptr<Song>& song, bool
   AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kDownloadFailEventPrefix) + song->id);
   if (ShowDownloadFailPopup()) return;
   if (showToast) {
-    if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kLoadAssetFailToast, false);
+    ShowToast(kLoadAssetFailToast);
   }
   isChangingScene = false;
   engine::SceneManager::LoadScene(std::string(SCENE_HOME));

@@ -54,6 +54,15 @@ class Singleton : public engine::Component {
     return Stored().get();
   }
 
+  // Instance() for a teardown step (OnDisable, OnDestroy) that leaves the
+  // manager: none, and no warning, once the application has begun to quit,
+  // since no manager is made then and there is nothing to leave.
+  static T* InstanceUnlessQuitting() {
+    engine::World* world = engine::World::Current();
+    if (!world || world->isQuitting()) return nullptr;
+    return Instance();
+  }
+
   // The creation-time step: this component becomes the instance.
   void Awake() override { Stored() = engine::Ref<T>(static_cast<T*>(this)); }
 

@@ -14,6 +14,7 @@
 #include "online/IRequestResult.h"
 #include "save/PlayerDataPrefs.h"
 #include "util/DebugLog.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ void CharacterResourceCollectionController::OnPreviewCreated(engine::GameObject*
 engine::Routine CharacterResourceCollectionController::LoadCharacter(engine::Ref<CharacterSelectCell> cell) {
   if (!cell) co_return;
   const bool locked = !IsUnlocked(cell->characterModel);
-  SetShown(tCharacterShow ? engine::Ref<engine::GameObject>(tCharacterShow->gameObject()) : engine::Ref<engine::GameObject>{},
-           !locked);
+  SetShown(tCharacterShow, !locked);
   ShowAvatarImage(locked);
   if (locked) {
     ShowAvatar(*cell);

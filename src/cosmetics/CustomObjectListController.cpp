@@ -14,6 +14,7 @@
 #include "save/PlayerDataPrefs.h"
 #include "ui/ShowAnimation.h"
 #include "util/GameExtensions.h"
+#include "util/SceneObjectUtil.h"
 
 void CustomObjectListController::Init() { StartCoroutine(BuildCells()); }
 
@@ -48,8 +49,7 @@ void CustomObjectListController::BuildCellsNow() {
 engine::Routine CustomObjectListController::LoadCharacter(engine::Ref<CharacterSelectCell> cell) {
   if (!cell) co_return;
   const bool iconOnly = isShowAvatarWhenLocked && !IsUnlocked(cell->characterModel);
-  SetShown(tCharacterShow ? engine::Ref<engine::GameObject>(tCharacterShow->gameObject()) : engine::Ref<engine::GameObject>{},
-           !iconOnly);
+  SetShown(tCharacterShow, !iconOnly);
   ShowAvatarImage(iconOnly);
   if (iconOnly) {
     ShowAvatar(*cell);

@@ -14,18 +14,11 @@
 #include "rewards/coins/PlayerInfoController.h"
 #include "save/PlayerDataPrefs.h"
 #include "ui/ToastManager.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Default(); }
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-void ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
 
 void DesignEvent(std::string_view kind, const std::string& id) {
   engine::Analytics::Get().AddDesignEvent("Game:" + std::string(kind) + id, 1.0);

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/AdMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -44,7 +45,7 @@ class WeaponSelect : public engine::Component {
  public:
   static constexpr std::string_view kUnlockKey = "UnlockWeapon";
   static constexpr std::string_view kInUseKey = "InUseWeapon";
-  static constexpr std::string_view kNoAdsToast = "No ads or internet avaiable now! Please try later!";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsOrInternetToast;
   static constexpr std::string_view kNotEnoughCoinToast = "Not enough coin to unlock!";
   static constexpr float kScrollBackSeconds = 1.0f;
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 
 using engine::Color;
@@ -36,11 +37,7 @@ const Color kDark{0.2f, 0.2f, 0.24f, 1};
 constexpr Vec2 kCellSize{150, 170};
 
 GameObject* Rect(const std::string& name, Transform* parent, Vec2 size, Vec2 at, Color colour) {
-  GameObject* part = engine::NewUIObject(name, parent, size, at);
-  auto* image = part->AddComponent<engine::Image>();
-  image->color = colour;
-  image->raycastTarget = false;
-  return part;
+  return PanelParts::NewPicture(name, parent, size, at, colour)->gameObject();
 }
 
 // One weapon's model, drawn at cell size; how it sits in a hand is its

@@ -52,6 +52,7 @@
 #include "ui/ToastManager.h"
 #include "util/DebugLog.h"
 #include "util/SafeFileId.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
 
@@ -110,10 +111,6 @@ bool CustomSongsAllowed() {
 // counts as none.
 bool IsUsableId(const std::string& id, std::string_view none) {
   return !id.empty() && id != none && SafeFileId::IsSafe(id);
-}
-
-void SetShown(const engine::Ref<Character>& character, bool shown) {
-  if (character) character->gameObject()->SetActive(shown);
 }
 
 // The stage's instrumental and voice clips, charts, voice chart and note
@@ -277,7 +274,7 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
       }
       Store().DeleteKey(kCustomMapKey);
     } else if (Store().HasKey(kCustomMapKey) && !IsUsableId(customMapId, kDefaultMap) && customMapId != kDefaultMap) {
-      if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kCustomMapFailToast, false);
+      ShowToast(kCustomMapFailToast);
       Store().DeleteKey(kCustomMapKey);
     }
 

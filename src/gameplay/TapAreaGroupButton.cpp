@@ -1,6 +1,7 @@
 #include "gameplay/TapAreaGroupButton.h"
 
 #include "engine/core/World.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
 const bool kResetRegistered = [] {
@@ -8,9 +9,6 @@ const bool kResetRegistered = [] {
   return true;
 }();
 
-void SetShown(const engine::Ref<engine::GameObject>& group, bool shown) {
-  if (engine::GameObject* object = group.get()) object->SetActive(shown);
-}
 }  // namespace
 
 void TapAreaGroupButton::Awake() {

@@ -21,12 +21,9 @@
 #include "save/PlayerDataPrefs.h"
 #include "util/DelayUtil.h"
 #include "util/RandomUtil.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
 
 bool IsWin() {
   DataTransaction* handOver = DataTransaction::Instance();

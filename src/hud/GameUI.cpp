@@ -23,20 +23,13 @@
 #include "save/PlayerDataPrefs.h"
 #include "save/SettingController.h"
 #include "ui/CommonPopup.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
 
 namespace {
 
 constexpr engine::Vec3 kVideoAway{999, 999, 999};
 constexpr const char* kBotPlayLine = "BOT PLAY\n";
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Transform>& transform, bool shown) {
-  if (transform) transform->gameObject()->SetActive(shown);
-}
 
 void ShowGun(bool shown) {
   if (GunController* gun = GunController::ins.get()) gun->gameObject()->SetActive(shown);

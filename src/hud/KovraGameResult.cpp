@@ -20,21 +20,10 @@
 #include "rewards/coins/PlayerInfoController.h"
 #include "save/PlayerDataPrefs.h"
 #include "ui/ToastManager.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* target = text.get()) target->text = std::move(value);
-}
-
-void Toast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
 
 GameMode CurrentMode() {
   LevelController* level = LevelController::ins.get();
@@ -231,13 +220,13 @@ void KovraGameResult::MarkUnlocked(const Song& song) {
     statics->setLastSongsUnlock(song.id);
     statics->countTotalNumberSongUnlock();
   }
-  Toast(kUnlockSuccessToast);
+  ShowToast(kUnlockSuccessToast);
 }
 
 void KovraGameResult::UnlockByAd(std::shared_ptr<Song> song, bool replay) {
   AdsManager* ads = AdsManager::ins.get();
   if (!song || !ads) {
-    Toast(kNoAdsToast);
+    ShowToast(kNoAdsToast);
     return;
   }
   engine::Ref<KovraGameResult> self(this);
@@ -256,7 +245,7 @@ void KovraGameResult::UnlockByAd(std::shared_ptr<Song> song, bool replay) {
           result->NextLevel();
         }
       },
-      [] { Toast(kNoAdsToast); }, {}, true);
+      [] { ShowToast(kNoAdsToast); }, {}, true);
 }
 
 void KovraGameResult::OnClickButtonUnlockByCoinAndNext() {
@@ -265,7 +254,7 @@ void KovraGameResult::OnClickButtonUnlockByCoinAndNext() {
   if (!next) return;
   const int price = CoinPrice(*next);
   if (PlayerDataPrefs::GetCoin() < price) {
-    Toast(kNotEnoughCoinToast);
+    ShowToast(kNotEnoughCoinToast);
     return;
   }
   PlayerDataPrefs::SpendCoin(price);

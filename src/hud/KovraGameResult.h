@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdMessages.h"
 #include "ads/BannerAds.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -38,7 +39,7 @@ class KovraGameResult : public engine::Component {
   static constexpr std::string_view kVictoryCaption = "<color=#FBEF73>VICTORY</color>";
   static constexpr std::string_view kLoseCaption = "<color=#FF1300>LOSE</color>";
   static constexpr std::string_view kUnlockSuccessToast = "Unlock song success!";
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
   static constexpr std::string_view kNotEnoughCoinToast = "Not enough coin to unlock!";
   static constexpr std::string_view kWatchAdsEventPrefix = "FreePlay:WatchAds:";
 

@@ -8,6 +8,7 @@
 #include "engine/tween/UiTweens.h"
 #include "save/SettingController.h"
 #include "ui/GameObjectPool.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ void SetLocalY(engine::Transform* transform, float y) {
 
 void SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
   if (renderer) renderer->color.a = alpha;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 // The digit a combo character shows, or -1 for none.

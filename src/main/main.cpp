@@ -28,7 +28,7 @@
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "app/scenes/StartupScene.h"
 #include "devtools/DebugList.h"
 #include "devtools/HeadlessWallClock.h"

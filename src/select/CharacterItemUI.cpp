@@ -13,7 +13,7 @@
 namespace {
 
 void ShowErrorToast() {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(CharacterItemUI::kErrorToast, false);
+  ShowToast(CharacterItemUI::kErrorToast);
 }
 
 }  // namespace

@@ -31,14 +31,11 @@
 #include "ui/TabHeader.h"
 #include "ui/ToastManager.h"
 #include "util/SafeFileId.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Default(); }
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
-}
 
 void HideCharacter(const engine::Ref<Character>& character) {
   if (Character* c = character.get()) c->gameObject()->SetActive(false);
@@ -84,14 +81,6 @@ std::string CharacterSelect::FirstCellName() const {
 }
 
 // --- small helpers ---------------------------------------------------------------------------
-
-void CharacterSelect::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-void CharacterSelect::ShowToast(std::string_view message) const {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
 
 void CharacterSelect::DesignEvent(std::string_view kind, const std::string& name) const {
   engine::Analytics::Get().AddDesignEvent("Game:" + selectId + std::string(kind) + name, 1.0);
@@ -375,7 +364,7 @@ void CharacterSelect::OnPreviewUnlockWithAds() {
         list->UnlockCurrentCell();
       },
       [self] {
-        if (CharacterSelect* list = self.get()) list->ShowToast(kNoAdsToast);
+        if (self.get()) ShowToast(kNoAdsToast);
       },
       nullptr, true);
 }

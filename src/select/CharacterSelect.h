@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/AdMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +65,7 @@ class CharacterSelect : public engine::Component {
   static constexpr std::string_view kInUseSuffix = "InUseCharacter";
   static constexpr std::string_view kMissingTemplateError = "Character selection khong ton tai trong Resources/";
   static constexpr std::string_view kNotEnoughCoinToast = "Not enough coin to unlock!";
-  static constexpr std::string_view kNoAdsToast = "No ads or internet avaiable now! Please try later!";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsOrInternetToast;
   static constexpr std::string_view kNoSceneControllerError = "NOT FOUND SceneController in scene";
   static constexpr std::string_view kFreeText = "FREE";
   static constexpr std::string_view kEventText = "EVENT";
@@ -168,7 +169,6 @@ class CharacterSelect : public engine::Component {
   void ShowUnlockAdsButton(bool shown, const CharacterSelectCell& cell) const;
   // Price, name and description of the cell.
   void ShowCellTexts(const CharacterSelectCell& cell) const;
-  static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
   // The in-use name, or `fallback` when none is stored.
   std::string StoredInUse(std::string_view fallback) const;
   // The first default name, or "".
@@ -176,6 +176,5 @@ class CharacterSelect : public engine::Component {
   // The name of the cell on the first child of tParentIcon, or "".
   std::string FirstCellName() const;
   void DesignEvent(std::string_view kind, const std::string& name) const;
-  void ShowToast(std::string_view message) const;
   void ClearPreview();
 };

@@ -6,14 +6,8 @@
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Image.h"
 #include "select/CharacterSelect.h"
+#include "util/SceneObjectUtil.h"
 
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-}  // namespace
 
 std::shared_ptr<CharacterResource> CharacterSelectCell::CharacterResource() const {
   return characterResource ? characterResource : EmptyCharacterResource::Default();

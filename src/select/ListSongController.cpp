@@ -351,6 +351,3 @@ void ListSongController::Jump(int dataIndex, bool eased) const {
                           0);
 }
 
-void ListSongController::ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}

@@ -154,5 +154,4 @@ class ListSongController : public engine::Component, public engine::IScrollerDat
   bool NoticeGoesBefore(size_t index) const;
   void ShowInformText(bool shown) const;
   void Jump(int dataIndex, bool eased) const;
-  static void ShowToast(std::string_view message);
 };

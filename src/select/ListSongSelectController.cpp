@@ -8,6 +8,7 @@
 #include "select/CharacterSelectCell.h"
 #include "select/SongSelectCell.h"
 #include "select/SongSelectCellView.h"
+#include "util/SceneObjectUtil.h"
 
 std::vector<std::shared_ptr<Song>> ListSongSelectController::MakeRows(const std::vector<std::shared_ptr<Song>>& songs) {
   std::vector<std::shared_ptr<Song>> rows;

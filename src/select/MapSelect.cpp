@@ -14,7 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "select/CharacterSelectCell.h"
+#include "ui/ToastManager.h"
 #include "util/SafeFileId.h"
+#include "util/SceneObjectUtil.h"
 #include "util/UiHelper.h"
 
 namespace {

@@ -213,7 +213,7 @@ void ModeSelectController::CheckNetworkAndStartStoryMode(bool isTryWeek, bool is
           ModeSelectController* screen = self.get();
           if (!screen) return;
           if (!reachable) {
-            screen->ShowToast(kNetworkFailToast);
+            ShowToast(kNetworkFailToast);
             return;
           }
           screen->StartStoryMode(isTryWeek, isAllowActiveScene, std::move(cb));
@@ -316,6 +316,3 @@ void ModeSelectController::EndLoadingOverlay() {
   if (overlay && overlay->isLoading()) overlay->EndLoading();
 }
 
-void ModeSelectController::ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}

@@ -38,6 +38,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdMessages.h"
 #include "app/Difficulty.h"
 #include "app/GameMode.h"
 #include "app/SceneController.h"
@@ -57,7 +58,7 @@ class ModeSelectController : public SceneController {
   static constexpr std::string_view SUBSCENE_STORY_MODE_NOTE_UP = "StoryModeNoteUp";
 
   static constexpr std::string_view kNetworkFailToast = "Network is not available, please try again later!";
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
   static constexpr std::string_view kSkipAdsToast = "You skip ads! Finish ads to unlock character!";
   static constexpr std::string_view kTryWeekEvent = "WeekSelect:TryWeek:";
   static constexpr std::string_view kNoteUpTryWeekEvent = "WeekSelect:NoteUpTryWeek:";
@@ -120,6 +121,5 @@ class ModeSelectController : public SceneController {
   // A start that cannot go ahead: overlay ended, guards cleared, `cause` logged.
   void StayOnScreen(const std::string& cause);
   void EndLoadingOverlay();
-  void ShowToast(std::string_view message);
   static void SendNavigation(std::string_view item);
 };

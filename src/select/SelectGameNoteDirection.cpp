@@ -11,13 +11,6 @@
 #include "ui/TabHeader.h"
 #include "ui/ToastManager.h"
 
-namespace {
-
-void ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
-
-}  // namespace
 
 GameMode SelectGameNoteDirection::Mode() const {
   const SongUI* cell = songUI.get();

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string_view>
 
+#include "ads/AdMessages.h"
 #include "app/GameMode.h"
 #include "app/NoteDirection.h"
 #include "engine/core/Component.h"
@@ -34,7 +35,7 @@ class SelectGameNoteDirection : public engine::Component {
   ENGINE_COMPONENT(SelectGameNoteDirection)
 
  public:
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
   static constexpr std::string_view kSkipAdsToast = "You skip ads! Finish ads to unlock mode!";
   static constexpr std::string_view kUnlockEventPrefix = "SelectGameNoteDirection:Unlock:";
 

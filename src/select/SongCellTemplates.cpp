@@ -14,6 +14,7 @@
 #include "select/SelectGameNoteDirection.h"
 #include "select/SongUI.h"
 #include "select/SwapCharacterSelect.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/TabController.h"
 #include "ui/TabHeader.h"
@@ -33,17 +34,9 @@ const Color kStarColour{1, 0.85f, 0.2f, 1};
 const Color kMarkColour{1, 1, 1, 0.85f};
 const Color kLockColour{0.05f, 0.05f, 0.08f, 0.8f};
 
-// A drawn rectangle that never takes a touch.
-engine::Image* NewPicture(const std::string& name, Transform* parent, Vec2 size, Vec2 position, Color colour) {
-  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
-  image->color = colour;
-  image->raycastTarget = false;
-  return image;
-}
-
 // A dark cover with a caption, drawn over a control to mark it locked.
 GameObject* NewLockMark(Transform* parent, Vec2 size, const std::string& caption) {
-  engine::Image* cover = NewPicture("Lock", parent, size, {}, kLockColour);
+  engine::Image* cover = PanelParts::NewPicture("Lock", parent, size, {}, kLockColour);
   engine::NewLabel("Label", cover->transform(), size, {}, caption, 18);
   return cover->gameObject();
 }
@@ -51,8 +44,8 @@ GameObject* NewLockMark(Transform* parent, Vec2 size, const std::string& caption
 // A tab header on a button: "On" shows while it is active, "Off" while not.
 TabHeader* AddTab(engine::Button* button, Vec2 size) {
   auto* tab = button->gameObject()->AddComponent<TabHeader>();
-  GameObject* off = NewPicture("Off", button->transform(), size, {}, Color{0, 0, 0, 0.45f})->gameObject();
-  GameObject* on = NewPicture("On", button->transform(), size + Vec2{8, 8}, {}, Color{1, 1, 1, 0.25f})->gameObject();
+  GameObject* off = PanelParts::NewPicture("Off", button->transform(), size, {}, Color{0, 0, 0, 0.45f})->gameObject();
+  GameObject* on = PanelParts::NewPicture("On", button->transform(), size + Vec2{8, 8}, {}, Color{1, 1, 1, 0.25f})->gameObject();
   tab->listObjActive = {engine::Ref<GameObject>(on)};
   tab->objInActive = off;
   if (Transform* label = button->transform()->Find("Label")) {
@@ -80,11 +73,11 @@ void BuildSwapSelector(SongUI* cell, Transform* group) {
        "SwapCharacterSelect.SelectChar2"},
   };
   for (const Side& side : sides) {
-    GameObject* mark = NewPicture("Selected", root->transform(), {96, 96}, side.offset, kMarkColour)->gameObject();
+    GameObject* mark = PanelParts::NewPicture("Selected", root->transform(), {96, 96}, side.offset, kMarkColour)->gameObject();
     engine::Button* button = engine::NewButton(side.name, root->transform(), {84, 84}, side.offset, kButtonColour, side.caption, 24);
     button->onClick.AddPersistentListener(side.action, swap, side.select);
     // The character's picture fills the button; the caption stays readable over a plain one.
-    engine::Image* image = NewPicture("Icon", button->transform(), {76, 76}, {}, Color::White());
+    engine::Image* image = PanelParts::NewPicture("Icon", button->transform(), {76, 76}, {}, Color::White());
     if (Transform* label = button->transform()->Find("Label")) {
       label->SetAsLastSibling();
       label->gameObject()->GetComponent<engine::Text>()->color = Color{0.1f, 0.1f, 0.15f, 1};
@@ -162,13 +155,13 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
   cell->backgroundColor = {kLockedColour, kUnlockedColour};
   Transform* t = root->transform();
 
-  engine::Image* background = NewPicture("Background", t, {kWidth - 8, kRowHeight - 8}, {}, kUnlockedColour);
+  engine::Image* background = PanelParts::NewPicture("Background", t, {kWidth - 8, kRowHeight - 8}, {}, kUnlockedColour);
   cell->mainBackground = background;
-  cell->tabHeader = NewPicture("Header", t, {kWidth - 8, 8}, {0, kRowHeight / 2 - 8}, Color{0.6f, 0.85f, 1, 1});
+  cell->tabHeader = PanelParts::NewPicture("Header", t, {kWidth - 8, 8}, {0, kRowHeight / 2 - 8}, Color{0.6f, 0.85f, 1, 1});
   cell->indexTxt = engine::NewLabel("Index", t, {50, 50}, kIndexPosition, "", 30);
 
   // The drawn disc every row shows until a song's own disc replaces it.
-  cell->avatar = NewPicture("Disc", t, {90, 90}, kDiscPosition, Color::White());
+  cell->avatar = PanelParts::NewPicture("Disc", t, {90, 90}, kDiscPosition, Color::White());
   cell->avatar->sprite = engine::Resources::Load<engine::Sprite>(std::string(SongCellTemplates::kDiscSprite));
   if (!cell->avatar->sprite) cell->avatar->color = Color{0.85f, 0.85f, 0.9f, 1};
   cell->iconLock = NewLockMark(cell->avatar->transform(), {90, 90}, "LOCKED");
@@ -176,7 +169,7 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
   cell->singerTxt = engine::NewLabel("Singer", t, {330, 32}, {10, 66}, "", 22);
   for (int i = 0; i < 3; ++i)
     cell->Stars.push_back(
-        NewPicture("Star" + std::to_string(i + 1), t, {26, 26}, {185.0f + 30 * i, 105}, kStarColour)->gameObject());
+        PanelParts::NewPicture("Star" + std::to_string(i + 1), t, {26, 26}, {185.0f + 30 * i, 105}, kStarColour)->gameObject());
 
   engine::Button* favourite = engine::NewButton("Favorite", t, {50, 50}, kFavoritePosition, kButtonColour, "\u2665", 28);
   cell->favoriteStar = AddTab(favourite, {50, 50});
@@ -197,7 +190,7 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
 SongUI* SongCellTemplates::BuildNoticeCell(Transform* parent) {
   GameObject* root = engine::NewUIObject(std::string(kNoticeCellName), parent, {kWidth, kNoticeHeight});
   auto* cell = root->AddComponent<SongUI>();
-  cell->mainBackground = NewPicture("Background", root->transform(), {kWidth - 8, kNoticeHeight - 8}, {},
+  cell->mainBackground = PanelParts::NewPicture("Background", root->transform(), {kWidth - 8, kNoticeHeight - 8}, {},
                                     Color{0.12f, 0.1f, 0.2f, 1});
   engine::Text* text =
       engine::NewLabel("Notice", root->transform(), {kWidth - 40, kNoticeHeight - 20}, {}, std::string(kNoticeText), 24);

@@ -58,5 +58,5 @@ engine::Routine SongGameEntry::LoadSceneWithProgress(std::string sceneName) {
 void SongGameEntry::NoAdsAvailable() {
   engine::Log::Info(kNoAdsLog);
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kNoAdsToast, false);
+  ShowToast(kNoAdsToast);
 }

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdMessages.h"
 #include "engine/routine/Routine.h"
 
 class SongGameEntry {
@@ -37,8 +38,8 @@ class SongGameEntry {
   SongGameEntry() = delete;
 
   static constexpr float kWaitSeconds = 1.0f;
-  static constexpr std::string_view kNoAdsLog = "No ads avaiable now";
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
+  static constexpr std::string_view kNoAdsLog = AdMessages::kNoAdsLog;
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
   static constexpr std::string_view kUnknownSceneError = "SongGameEntry: can not load the game scene ";
 
   static engine::Routine EnterGameCor(std::function<void()> loadGameScene);

@@ -31,20 +31,9 @@
 #include "select/SwapCharacterSelect.h"
 #include "ui/TabHeader.h"
 #include "ui/ToastManager.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
-
-void ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
-}
 
 void DesignEvent(std::string_view prefix, const std::string& id) {
   AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(prefix) + id);

@@ -13,10 +13,6 @@
 
 namespace {
 
-void ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
-
 void SetIcon(engine::Image* image, const std::shared_ptr<engine::Sprite>& icon) {
   if (!image) return;
   if (icon) image->sprite = icon;

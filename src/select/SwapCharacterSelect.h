@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/AdMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -40,7 +41,7 @@ class SwapCharacterSelect : public engine::Component {
 
  public:
   static inline const std::vector<std::string> defaultUnlockSongIds{"tutorial", "warmup"};
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
   static constexpr std::string_view kSkipAdsToast = "You skip ads! Finish ads to unlock character!";
   static constexpr std::string_view kUnlockEventPrefix = "SwapCharacter:Unlock:";
   static constexpr float kLoadingFadeSeconds = 0.5f;

@@ -57,3 +57,7 @@ engine::GameObject* ToastManager::CreateToast() {
   }
   return engine::Instantiate(*tmpl);
 }
+
+void ShowToast(std::string_view message) {
+  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
+}

@@ -52,3 +52,7 @@ class ToastManager : public Singleton<ToastManager>, public IToastCache {
  private:
   engine::GameObject* CreateToast();
 };
+
+// Shows `message` as a toast through the manager; nothing once the
+// application has begun to quit.
+void ShowToast(std::string_view message);

@@ -1,8 +1,14 @@
 #pragma once
-// SceneObjectUtil: makes sure a scene object carries a component, and shows
-// or hides an object that may be gone.
+// SceneObjectUtil: makes sure a scene object carries a component. Beside it,
+// the two setters every view uses on the objects and labels it keeps, each
+// doing nothing once its target is gone: SetShown (a game object, or the
+// object a component sits on) and SetText.
+#include <string>
+#include <type_traits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 class SceneObjectUtil {
  public:
@@ -15,9 +21,20 @@ class SceneObjectUtil {
     if (T* existing = object->GetComponent<T>()) return existing;
     return object->AddComponent<T>();
   }
-
-  // Activates or deactivates the object; nothing once it is gone.
-  static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.get()) target->SetActive(shown);
-  }
 };
+
+// Activates or deactivates a game object, or the object a component sits on.
+template <class T>
+void SetShown(const engine::Ref<T>& part, bool shown) {
+  T* target = part.get();
+  if (!target) return;
+  if constexpr (std::is_base_of_v<engine::GameObject, T>) {
+    target->SetActive(shown);
+  } else {
+    target->gameObject()->SetActive(shown);
+  }
+}
+
+inline void SetText(const engine::Ref<engine::Text>& label, std::string text) {
+  if (engine::Text* target = label.get()) target->text = std::move(text);
+}

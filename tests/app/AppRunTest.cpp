@@ -9,7 +9,7 @@
 #include "app/PlaceholderSceneController.h"
 #include "app/SceneLoading.h"
 #include "app/HomeController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "app/scenes/HomeScene.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/GameAssetManager.h"

@@ -7,7 +7,7 @@
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/core/Objects.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"

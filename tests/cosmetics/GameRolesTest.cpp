@@ -10,7 +10,7 @@
 
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "cosmetics/SelectedCharacterResource.h"
 #include "devtools/RunReport.h"
 #include "engine/core/Objects.h"

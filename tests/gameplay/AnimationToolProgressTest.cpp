@@ -13,7 +13,7 @@
 #include "achievements/GameActivityCenter.h"
 #include "app/GameMode.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
 #include "engine/anim/AnimatorController.h"

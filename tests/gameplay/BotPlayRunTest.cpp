@@ -29,7 +29,7 @@
 #include "ads/AdsManager.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "app/SceneController.h"
 #include "chart/LevelData.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 // game scene "Game" loaded on the given engine and its first frame run.
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/core/Objects.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/GameController.h"

@@ -15,7 +15,7 @@
 #include "ads/AdsManager.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "devtools/TestMap.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/SceneManager.h"

@@ -14,7 +14,7 @@
 #include "EasyGameScene.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/core/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"

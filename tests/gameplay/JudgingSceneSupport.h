@@ -16,7 +16,7 @@
 #include "app/GameProcessObject.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "devtools/TestMap.h"
 #include "engine/core/Objects.h"

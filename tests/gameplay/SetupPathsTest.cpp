@@ -16,7 +16,7 @@
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "app/SceneController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "devtools/TestMap.h"
 #include "engine/core/Objects.h"
 #include "engine/services/LocalAnalytics.h"

@@ -14,7 +14,7 @@
 
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/core/Objects.h"
 #include "engine/store/AppPaths.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -12,7 +12,7 @@
 #include "../engine/audio/ClickTrack.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/BeatDetector.h"
 #include "engine/core/GameObject.h"

@@ -14,7 +14,7 @@
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "devtools/TestMap.h"
 #include "engine/core/GameObject.h"

@@ -9,7 +9,7 @@
 
 #include "achievements/GameActivityCenter.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
 #include "engine/core/GameObject.h"

@@ -19,7 +19,7 @@
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "app/SceneController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
 #include "engine/anim/Animator.h"

@@ -15,7 +15,7 @@
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "devtools/TestMap.h"
 #include "engine/assets/DataResources.h"
 #include "engine/assets/TextAsset.h"

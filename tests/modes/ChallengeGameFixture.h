@@ -24,7 +24,7 @@
 #include "achievements/SongProgressActivity.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "devtools/TestMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"

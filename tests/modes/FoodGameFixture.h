@@ -13,7 +13,7 @@
 #include "../gameplay/MusicFixture.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
 #include "engine/core/GameObject.h"

@@ -7,7 +7,7 @@
 
 #include "app/PlayStateFixture.h"
 #include "app/SceneFlowFixture.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/core/Objects.h"
 #include "modes/two-player/TwoJiverSongUI.h"
 #include "modes/two-player/TwoJiverSongUIDetail.h"

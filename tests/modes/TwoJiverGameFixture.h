@@ -12,7 +12,7 @@
 #include "../gameplay/MusicFixture.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "devtools/TestMap.h"
 #include "engine/core/GameObject.h"

@@ -11,7 +11,7 @@
 #include "../gameplay/GameplayTestSupport.h"
 #include "../gameplay/MusicFixture.h"
 #include "app/LevelController.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
 #include "devtools/TestMap.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "StoryFixture.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"

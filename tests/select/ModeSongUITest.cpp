@@ -11,7 +11,7 @@
 
 #include "app/PlaceholderSceneController.h"
 #include "app/SceneLoading.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Text.h"

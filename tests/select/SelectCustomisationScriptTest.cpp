@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/GameProcessObject.h"
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
 #include "devtools/RunReport.h"

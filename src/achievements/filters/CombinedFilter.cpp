@@ -1,17 +1,8 @@
 #include "achievements/filters/CombinedFilter.h"
 
 #include "achievements/GameResultActivity.h"
+#include "achievements/filters/FilterLines.h"
 #include "util/TextUtil.h"
-
-namespace {
-template <class Line>
-std::string RecordLines(const std::vector<FilterPtr>& filters, Line line) {
-  std::vector<std::string> lines;
-  for (const FilterPtr& filter : filters)
-    if (auto* record = dynamic_cast<IResultRecordFilter*>(filter.get())) lines.push_back(line(*record));
-  return TextUtil::Join(lines, "\n");
-}
-}  // namespace
 
 bool CombinedFilter::Match(const std::shared_ptr<IGameEvent>& gameEvent) {
   for (const FilterPtr& filter : filters)
@@ -34,9 +25,11 @@ bool CombinedFilter::IsBroke(const GameResultRecord& matchRecorder) {
 }
 
 std::string CombinedFilter::LiveUpdate(const GameResultRecord& matchRecorder) {
-  return RecordLines(filters, [&](IResultRecordFilter& record) { return record.LiveUpdate(matchRecorder); });
+  return FilterLines<IResultRecordFilter>(
+      filters, [&](IResultRecordFilter& record) { return record.LiveUpdate(matchRecorder); });
 }
 
 std::string CombinedFilter::EndUpdate(const std::shared_ptr<GameResultActivity>& context) {
-  return RecordLines(filters, [&](IResultRecordFilter& record) { return record.EndUpdate(context); });
+  return FilterLines<IResultRecordFilter>(filters,
+                                          [&](IResultRecordFilter& record) { return record.EndUpdate(context); });
 }

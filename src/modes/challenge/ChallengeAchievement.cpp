@@ -3,19 +3,14 @@
 #include "achievements/GameResultActivity.h"
 #include "achievements/SongFinishedActivity.h"
 #include "achievements/filters/IResultRecordFilter.h"
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
+#include "engine/log/Log.h"
 #include "save/IProgressStore.h"
 #include "save/StoreRegistry.h"
+#include "util/TextUtil.h"
 
 namespace {
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i) text += "\n";
-    text += lines[i];
-  }
-  return text;
-}
 
 IProgressStore& Marks() { return StoreRegistry::Instance().GetProgressStore(); }
 
@@ -38,6 +33,16 @@ std::string ChallengeAchievement::SongId() {
   return song ? song->id : std::string();
 }
 
+std::shared_ptr<Song> ChallengeAchievement::ListedSong() {
+  const std::string songId = SongId();
+  LevelController* level = LevelController::ins.get();
+  std::shared_ptr<Song> song = level && !songId.empty() ? level->GetSong(songId) : nullptr;
+  if (!song)
+    engine::Log::Error("Challenge achievement " + id + ": song " + (songFilter ? songFilter->songId : std::string()) +
+                       " is not in the song list");
+  return song;
+}
+
 std::vector<GameMode> ChallengeAchievement::GameModes() const {
   if (gameModes.empty()) return {GameMode::FreePlay};
   return gameModes;
@@ -47,7 +52,7 @@ std::string ChallengeAchievement::Description() {
   std::vector<std::string> lines;
   for (const FilterPtr& filter : filters)
     if (filter) lines.push_back(filter->Description());
-  return JoinLines(lines);
+  return TextUtil::Join(lines, "\n");
 }
 
 std::vector<IResultRecordFilter*> ChallengeAchievement::GetCheckerFilters() const {
@@ -66,13 +71,13 @@ bool ChallengeAchievement::IsBroke(const GameResultRecord& matchRecorder) {
 std::string ChallengeAchievement::LiveUpdate(const GameResultRecord& matchRecorder) {
   std::vector<std::string> lines;
   for (IResultRecordFilter* checker : GetCheckerFilters()) lines.push_back(checker->LiveUpdate(matchRecorder));
-  return JoinLines(lines);
+  return TextUtil::Join(lines, "\n");
 }
 
 std::string ChallengeAchievement::EndUpdate(const std::shared_ptr<GameResultActivity>& context) {
   std::vector<std::string> lines;
   for (IResultRecordFilter* checker : GetCheckerFilters()) lines.push_back("- " + checker->EndUpdate(context));
-  return JoinLines(lines);
+  return TextUtil::Join(lines, "\n");
 }
 
 void ChallengeAchievement::SetGotOver(const std::string& challengeId) {

@@ -17,6 +17,7 @@
 #include "app/GameMode.h"
 
 class GameResultActivity;
+class Song;
 class IResultRecordFilter;
 
 class ChallengeAchievement : public BaseAchievement {
@@ -29,6 +30,10 @@ class ChallengeAchievement : public BaseAchievement {
   // The target song's id; empty (with the song filter's own error) when the
   // song is not in the current list.
   std::string SongId();
+  // The target song in the current list; none, with the error "Challenge
+  // achievement <id>: song <filter's song id> is not in the song list",
+  // when it is not there.
+  std::shared_ptr<Song> ListedSong();
   Difficulty DifficultMode() const { return difficultMode; }
   // `gameModes`, or just FreePlay when the asset lists none.
   std::vector<GameMode> GameModes() const;

@@ -21,16 +21,9 @@
 #include "ui/TabHeader.h"
 #include "ui/ToastManager.h"
 #include "util/DebugLog.h"
+#include "util/SceneObjectUtil.h"
 
 namespace {
-
-void ShowToast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
 
 void EndOverlay() {
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
@@ -47,12 +40,8 @@ void ChallengeAchievementDetail::Show(std::shared_ptr<BaseChallenge> owner,
                                       std::shared_ptr<ChallengeAchievement> achievement) {
   if (!owner || !achievement) return;
   challenge = std::move(owner);
-  std::shared_ptr<Song> song = SongOf(achievement->SongId());
+  std::shared_ptr<Song> song = achievement->ListedSong();
   challengeAchievement = std::move(achievement);
-  if (!song)
-    engine::Log::Error("Challenge achievement " + challengeAchievement->id + ": song " +
-                       (challengeAchievement->songFilter ? challengeAchievement->songFilter->songId : std::string()) +
-                       " is not in the song list");
   if (engine::Text* text = txtDescription.get()) text->text = challengeAchievement->Description();
   if (engine::Text* text = txtTitle.get()) text->text = challengeAchievement->Title();
   SetShown(adsIcon, challengeAchievement->IsGotOverByAds(challenge->id));

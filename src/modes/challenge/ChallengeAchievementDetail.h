@@ -30,6 +30,7 @@
 #include <memory>
 #include <string_view>
 
+#include "ads/AdMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -45,8 +46,8 @@ class ChallengeAchievementDetail : public engine::Component {
 
  public:
   static constexpr std::string_view kRequireAdsLog = "REQUIRE ADS!!!";
-  static constexpr std::string_view kNoAdsLog = "No ads avaiable now";
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
+  static constexpr std::string_view kNoAdsLog = AdMessages::kNoAdsLog;
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
   static constexpr std::string_view kNetworkToast = "Network is not available, please try again later!";
   static constexpr std::string_view kNoSceneLog = "No challenge scene for ";
   static constexpr float kEnterWaitSeconds = 1.0f;

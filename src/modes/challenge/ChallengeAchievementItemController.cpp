@@ -11,13 +11,7 @@
 void ChallengeAchievementItemController::Show(std::shared_ptr<ChallengeAchievement> achievement,
                                               std::string ownerChallengeId) {
   if (!achievement) return;
-  const std::string songId = achievement->SongId();
-  LevelController* level = LevelController::ins.get();
-  std::shared_ptr<Song> song = level && !songId.empty() ? level->GetSong(songId) : nullptr;
-  if (!song)
-    engine::Log::Error("Challenge achievement " + achievement->id + ": song " +
-                       (achievement->songFilter ? achievement->songFilter->songId : std::string()) +
-                       " is not in the song list");
+  std::shared_ptr<Song> song = achievement->ListedSong();
   const bool gotOver = achievement->IsGotOver(ownerChallengeId);
   challengeAchievement = std::move(achievement);
   challengeId = std::move(ownerChallengeId);
@@ -33,22 +27,18 @@ void ChallengeAchievementItemController::Show(std::shared_ptr<ChallengeAchieveme
 }
 
 void ChallengeAchievementItemController::OnClick() {
-  if (handlers_.empty()) return;
-  // A copy: a handler may add or remove handlers.
-  const auto handlers = handlers_;
+  if (handlers_.size() == 0) return;
+  // A copy: a handler may replace the row's achievement.
   const auto achievement = challengeAchievement;
-  for (const auto& [id, handler] : handlers)
-    if (handler) handler(achievement);
+  handlers_.Invoke(achievement);
 }
 
 int ChallengeAchievementItemController::AddOnPlayingChallengeEvent(PlayingChallengeHandler handler) {
-  const int id = nextHandlerId_++;
-  handlers_.emplace_back(id, std::move(handler));
-  return id;
+  return handlers_.Add(std::move(handler));
 }
 
 void ChallengeAchievementItemController::RemoveOnPlayingChallengeEvent(int handlerId) {
-  std::erase_if(handlers_, [handlerId](const auto& entry) { return entry.first == handlerId; });
+  handlers_.Remove(handlerId);
 }
 
 void ChallengeAchievementItemController::RemapReferences(const engine::CloneMap& map) {

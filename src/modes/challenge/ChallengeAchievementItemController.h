@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,5 @@ class ChallengeAchievementItemController : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  std::vector<std::pair<int, PlayingChallengeHandler>> handlers_;
-  int nextHandlerId_ = 1;
+  engine::Event<const std::shared_ptr<ChallengeAchievement>&> handlers_;
 };

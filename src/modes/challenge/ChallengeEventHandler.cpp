@@ -15,9 +15,7 @@ void ChallengeEventHandler::Start() {
 void ChallengeEventHandler::OnDestroy() { Dispose(); }
 
 void ChallengeEventHandler::Dispose() {
-  // No hub is made while the game quits: there is nothing to leave then.
-  if (engine::World* world = engine::World::Current(); !world || world->isQuitting()) return;
-  if (GameActivityCenter* center = GameActivityCenter::Instance()) center->Unregister(*this);
+  if (GameActivityCenter* center = GameActivityCenter::InstanceUnlessQuitting()) center->Unregister(*this);
 }
 
 void ChallengeEventHandler::Handle(const std::shared_ptr<GameActivityBase>& activity) {

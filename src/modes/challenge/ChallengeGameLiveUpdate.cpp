@@ -14,9 +14,7 @@ void ChallengeGameLiveUpdate::Start() {
 void ChallengeGameLiveUpdate::OnDestroy() { Dispose(); }
 
 void ChallengeGameLiveUpdate::Dispose() {
-  // No hub is made while the game quits: there is nothing to leave then.
-  if (engine::World* world = engine::World::Current(); !world || world->isQuitting()) return;
-  if (GameActivityCenter* center = GameActivityCenter::Instance()) center->Unregister(*this);
+  if (GameActivityCenter* center = GameActivityCenter::InstanceUnlessQuitting()) center->Unregister(*this);
 }
 
 void ChallengeGameLiveUpdate::Handle(const std::shared_ptr<GameActivityBase>& activity) {

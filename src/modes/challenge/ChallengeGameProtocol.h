@@ -73,9 +73,7 @@ class ChallengeGameProtocol : public Base, public IGameActivityHandler {
   }
 
   void Dispose() override {
-    // No hub is made while the game quits: there is nothing to leave then.
-    if (engine::World* world = engine::World::Current(); !world || world->isQuitting()) return;
-    if (GameActivityCenter* center = GameActivityCenter::Instance()) center->Unregister(*this);
+    if (GameActivityCenter* center = GameActivityCenter::InstanceUnlessQuitting()) center->Unregister(*this);
   }
 
   void EndGame(ChallengeResult result) override {

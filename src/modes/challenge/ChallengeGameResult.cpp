@@ -12,18 +12,8 @@
 #include "modes/challenge/ChallengeAchievement.h"
 #include "modes/challenge/ChallengeController.h"
 #include "modes/challenge/ChallengeResultActions.h"
+#include "util/SceneObjectUtil.h"
 
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* target = text.get()) target->text = std::move(value);
-}
-
-}  // namespace
 
 void ChallengeGameResult::Show(std::shared_ptr<BaseChallenge> playing,
                                std::shared_ptr<ChallengeAchievement> playingAchievement,

@@ -65,20 +65,14 @@ void ChallengeItemController::OnPlayingChallengeAchievement(const std::shared_pt
 
 void ChallengeItemController::OnChallengeItemClickedCallback() { RaiseClicked(); }
 
-void ChallengeItemController::RaiseClicked() {
-  const auto handlers = clicked_;
-  for (const auto& [id, handler] : handlers)
-    if (handler) handler();
-}
+void ChallengeItemController::RaiseClicked() { clicked_.Invoke(); }
 
 int ChallengeItemController::AddOnChallengeItemClickedEvent(ChallengeItemClickedHandler handler) {
-  const int id = nextHandlerId_++;
-  clicked_.emplace_back(id, std::move(handler));
-  return id;
+  return clicked_.Add(std::move(handler));
 }
 
 void ChallengeItemController::RemoveOnChallengeItemClickedEvent(int handlerId) {
-  std::erase_if(clicked_, [handlerId](const auto& entry) { return entry.first == handlerId; });
+  clicked_.Remove(handlerId);
 }
 
 void ChallengeItemController::RemapReferences(const engine::CloneMap& map) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -72,8 +73,7 @@ class ChallengeItemController : public engine::Component {
   void OnPlayingChallengeAchievement(const std::shared_ptr<ChallengeAchievement>& achievement);
   void RaiseClicked();
 
-  std::vector<std::pair<int, ChallengeItemClickedHandler>> clicked_;
-  int nextHandlerId_ = 1;
+  engine::Event<> clicked_;
 };
 
 using ChallengeItemStyle = ChallengeItemController::ChallengeItemStyle;

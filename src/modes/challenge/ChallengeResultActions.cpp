@@ -23,7 +23,7 @@ bool ChallengeResultActions::OffersGetOver(const BaseChallenge* challenge) {
 std::function<void()> ChallengeResultActions::MakeAdFailure() {
   return [] {
     DebugLog::Log(kNoAdsLog);
-    if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kNoAdsToast, false);
+    ShowToast(kNoAdsToast);
   };
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+#include "ads/AdMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
@@ -27,8 +28,8 @@ class ChallengeResultActions {
   ChallengeResultActions() = delete;
 
   static constexpr float kReplayDelaySeconds = 1.0f;
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
-  static constexpr std::string_view kNoAdsLog = "No ads avaiable now";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
+  static constexpr std::string_view kNoAdsLog = AdMessages::kNoAdsLog;
 
   static bool OffersGetOver(const BaseChallenge* challenge);
 

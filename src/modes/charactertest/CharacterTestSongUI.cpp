@@ -58,7 +58,7 @@ void CharacterTestSongUI::OnPairAdRewarded(CharacterTestSongUI* cell, const Pair
     PlayerDataPrefs::SetCharacterTestSongUnlocked(target.songId, target.characterId, 1);
     GameStatic::setLastSongsUnlock(target.songId);
     GameStatic::countTotalNumberSongUnlock();
-    if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kUnlockSuccessToast, false);
+    ShowToast(kUnlockSuccessToast);
   }
   const bool samePair = cell && cell->songID == target.songId && cell->currentCharacter &&
                         cell->currentCharacter->characterID == target.characterId;

@@ -61,7 +61,7 @@ engine::Routine FoodGameController::PlayStartAnimations() {
 }
 
 void FoodGameController::SkipAnimation() {
-  SceneObjectUtil::SetShown(videoPlayerEnter, false);
+  SetShown(videoPlayerEnter, false);
   if (gameUI) gameUI->HideSkipButton();
   BeginPlay();
 }
@@ -165,7 +165,7 @@ engine::Routine FoodGameController::CheckAndDownloadMapData(std::shared_ptr<Song
 
 void FoodGameController::ReleaseFailedPlate(const std::shared_ptr<Song>& song) {
   if (!ShowDownloadFail()) {
-    if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(kLoadAssetFailToast, false);
+    ShowToast(kLoadAssetFailToast);
   }
   AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kDownloadFailEventPrefix) +
                                                            (song ? song->id : ""));
@@ -214,11 +214,11 @@ engine::Routine FoodGameController::PlayEatVideo() {
   engine::Ref<FoodGameController> self(this);
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PauseBGM();
   engine::Ref<engine::GameObject> player(defaultPlayer ? defaultPlayer->gameObject() : nullptr);
-  SceneObjectUtil::SetShown(player, false);
+  SetShown(player, false);
   ClearPlayed(videoPlayerEat);
   co_await RunAnimation(videoPlayerEat);
   if (!self) co_return;
-  SceneObjectUtil::SetShown(player, true);
+  SetShown(player, true);
   isStartAllowed = true;
 }
 

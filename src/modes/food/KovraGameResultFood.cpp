@@ -15,11 +15,11 @@ std::string KovraGameResultFood::PlatesLine(int plates, int best) {
 }
 
 void KovraGameResultFood::UpdateButtons() {
-  SceneObjectUtil::SetShown(btnUnlockAndNext, false);
-  SceneObjectUtil::SetShown(btnUnlockAndReplay, false);
-  SceneObjectUtil::SetShown(btnReplay, true);
-  SceneObjectUtil::SetShown(btnHome, true);
-  SceneObjectUtil::SetShown(btnNext, false);
+  SetShown(btnUnlockAndNext, false);
+  SetShown(btnUnlockAndReplay, false);
+  SetShown(btnReplay, true);
+  SetShown(btnHome, true);
+  SetShown(btnNext, false);
 }
 
 engine::Routine KovraGameResultFood::ShowResultCor() {

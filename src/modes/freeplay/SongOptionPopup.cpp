@@ -22,17 +22,10 @@
 #include "save/PlayerDataPrefs.h"
 #include "select/SelectMode.h"
 #include "select/SongGameEntry.h"
+#include "util/SceneObjectUtil.h"
 #include "util/UiHelper.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* go = object.get()) go->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Image>& image, bool shown) {
-  if (engine::Image* i = image.get()) i->gameObject()->SetActive(shown);
-}
 
 void SetIcon(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& sprite) {
   engine::Image* i = image.get();

@@ -8,16 +8,13 @@
 #include "catalogue/Song.h"
 #include "media/AudioManager2.h"
 #include "save/PlayerDataPrefs.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
 
 namespace {
 
 void PlayRevealSound() {
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(KovraWeekClear::kRevealSound, "", -1);
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* live = object.get()) live->SetActive(shown);
 }
 
 std::string Highlighted(const std::string& text) {

@@ -8,16 +8,13 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "modes/story/EventController.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
 
 namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-  if (engine::Text* t = label.get()) t->text = std::move(text);
 }
 
 int CurrentWeek() { return LevelController::ins ? LevelController::ins->currentWeek : 0; }

@@ -12,13 +12,10 @@
 #include "media/AudioManager2.h"
 #include "modes/story/WeekProgressionUI.h"
 #include "util/SafeFileId.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* live = object.get()) live->SetActive(shown);
-}
 
 // The first song's week id of `week`, or "".
 std::string WeekIdOf(const LevelController& level, int week) {

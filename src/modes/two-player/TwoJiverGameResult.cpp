@@ -17,26 +17,15 @@
 #include "save/PlayerDataPrefs.h"
 #include "ui/ToastManager.h"
 #include "util/DebugLog.h"
+#include "util/SceneObjectUtil.h"
 #include "util/UiHelper.h"
 
 namespace {
 
 constexpr GameMode kMode = GameMode::TwoJiver;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (engine::Text* target = text.get()) target->text = std::move(value);
-}
-
 void PlaySound(std::string_view name) {
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(std::string(name));
-}
-
-void Toast(std::string_view message) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(message, false);
 }
 
 std::shared_ptr<Song> CurrentSong() {
@@ -145,7 +134,7 @@ void TwoJiverGameResult::OnClickBtnUnlockAndReplay() {
   AdsManager* ads = AdsManager::ins.get();
   const auto onFail = [] {
     engine::Log::Info(kNoAdsLog);
-    Toast(kNoAdsToast);
+    ShowToast(kNoAdsToast);
   };
   if (!song || !ads) {
     onFail();
@@ -161,7 +150,7 @@ void TwoJiverGameResult::OnClickBtnUnlockAndReplay() {
           PlayerDataPrefs::SetSongUnlocked(kMode, song->id, 1);
           GameStatic::setLastSongsUnlock(song->id);
           GameStatic::countTotalNumberSongUnlock();
-          Toast(kUnlockSuccessToast);
+          ShowToast(kUnlockSuccessToast);
         }
         AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kWatchAdsEventPrefix) + song->id);
         if (TwoJiverGameResult* panel = self.get()) panel->StartReplay();

@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/AdMessages.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -42,8 +43,8 @@ class TwoJiverGameResult : public engine::Component {
   static constexpr std::string_view kCheerSound = "cheeringppl";
   static constexpr std::string_view kRevealSound = "clickText";
   static constexpr std::string_view kUnlockSuccessToast = "Unlock song success!";
-  static constexpr std::string_view kNoAdsToast = "No ads! Please try again later!";
-  static constexpr std::string_view kNoAdsLog = "No ads avaiable now";
+  static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
+  static constexpr std::string_view kNoAdsLog = AdMessages::kNoAdsLog;
   static constexpr std::string_view kWatchAdsEventPrefix = "FreePlay:WatchAds:";
   static constexpr std::string_view kNoMatchError = "TwoJiverGameResult: no match to show";
   static constexpr float kReplayDelaySeconds = 1.0f;

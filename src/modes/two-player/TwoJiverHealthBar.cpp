@@ -8,13 +8,10 @@
 #include "gameplay/MapData.h"
 #include "hud/RunningGame.h"
 #include "modes/two-player/TwoPlayerMatch.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
 
 namespace {
-
-void SetText(const engine::Ref<engine::Text>& text, std::string value) {
-  if (text) text->text = std::move(value);
-}
 
 void TurnAboutVertical(const engine::Ref<engine::Text>& text) {
   if (!text) return;

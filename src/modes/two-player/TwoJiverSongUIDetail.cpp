@@ -6,13 +6,10 @@
 #include "catalogue/Song.h"
 #include "modes/two-player/TwoJiverSongUI.h"
 #include "util/RandomUtil.h"
+#include "util/SceneObjectUtil.h"
 #include "util/UiHelper.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (engine::GameObject* target = object.get()) target->SetActive(shown);
-}
 
 void Turn(const engine::Ref<engine::Image>& icon, bool upright) {
   if (engine::Image* image = icon.get())

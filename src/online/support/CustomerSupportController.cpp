@@ -45,7 +45,7 @@ engine::Routine CustomerSupportController::OpenPanel(Panel panel) {
     overlay->OfferClose([givenUp, panel] {
       *givenUp = true;
       const char* failed = panel == Panel::Email ? SubmitEmailUI::kFailed : SubmitFeedbackUI::kFailed;
-      if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(failed, false);
+      ShowToast(failed);
     });
   // The routine runs on this object and ends with it.
   const bool* gaveUp = givenUp.get();

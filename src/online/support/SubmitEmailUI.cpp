@@ -1,17 +1,10 @@
 #include "online/support/SubmitEmailUI.h"
 
-#include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
-#include "online/ApplicationClient.h"
 #include "online/ISupporterClient.h"
+#include "online/support/SupportPanelRequest.h"
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
-
-namespace {
-void Toast(std::string_view text) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text, false);
-}
-}  // namespace
 
 void SubmitEmailUI::Show(const std::optional<GetUserInformationResponse>& information) {
   userInformation = information;
@@ -23,18 +16,18 @@ void SubmitEmailUI::Hide() { gameObject()->SetActive(false); }
 
 void SubmitEmailUI::OnSubmitEmail() {
   const std::string email = emailInput ? emailInput->text() : std::string();
-  if (!TextUtil::IsValidEmail(email)) return Toast(kInvalidEmail);
-  if (userInformation && email == userInformation->Email()) return Toast(kAlreadySubmitted);
-  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return Toast(kFailed);
+  if (!TextUtil::IsValidEmail(email)) return ShowToast(kInvalidEmail);
+  if (userInformation && email == userInformation->Email()) return ShowToast(kAlreadySubmitted);
+  ISupporterClient* client = SupportPanelRequest::ClientOrToast(kFailed);
+  if (!client) return;
   FollowUsRequest request;
   request.email = email;
-  engine::Ref<SubmitEmailUI> self(this);
-  ApplicationClient::Instance->SupporterClient().FollowUs(
+  engine::Ref<engine::GameObject> panel(gameObject());
+  client->FollowUs(
       request,
-      [self](const FollowUsResponse& response) {
-        if (!response.Success()) return Toast(kFailed);
-        Toast(kSuccess);
-        if (SubmitEmailUI* panel = self.get()) panel->Hide();
+      [panel](const FollowUsResponse& response) {
+        if (!response.Success()) return ShowToast(kFailed);
+        SupportPanelRequest::Succeeded(panel, kSuccess);
       },
-      [] { Toast(kFailed); });
+      [] { ShowToast(kFailed); });
 }

@@ -3,19 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
-#include "online/ApplicationClient.h"
 #include "online/ISupporterClient.h"
 #include "online/support/FeedbackType.h"
+#include "online/support/SupportPanelRequest.h"
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
-
-namespace {
-void Toast(std::string_view text) {
-  if (ToastManager* toasts = ToastManager::Instance()) toasts->showToast(text, false);
-}
-}  // namespace
 
 void SubmitFeedbackUI::Start() {
   if (!feedbackType) return;
@@ -33,20 +26,20 @@ void SubmitFeedbackUI::Hide() { gameObject()->SetActive(false); }
 void SubmitFeedbackUI::OnSubmitFeedback() {
   const std::string email = emailInput ? emailInput->text() : std::string();
   const std::string content = feedbackInput ? feedbackInput->text() : std::string();
-  if (!TextUtil::IsValidEmail(email)) return Toast(kInvalidEmail);
-  if (content.empty()) return Toast(kNoFeedback);
-  if (GameConstants::ISCLLAPI < 1 || !ApplicationClient::Instance) return Toast(kFailed);
+  if (!TextUtil::IsValidEmail(email)) return ShowToast(kInvalidEmail);
+  if (content.empty()) return ShowToast(kNoFeedback);
+  ISupporterClient* client = SupportPanelRequest::ClientOrToast(kFailed);
+  if (!client) return;
   SendFeedbackRequest request;
   request.feedback.type = feedbackType ? feedbackType->value() : 0;
   request.feedback.SetContent(content);
   request.feedback.SetEmail(email);
-  engine::Ref<SubmitFeedbackUI> self(this);
-  ApplicationClient::Instance->SupporterClient().SendFeedback(
+  engine::Ref<engine::GameObject> panel(gameObject());
+  client->SendFeedback(
       request,
-      [self](const SendFeedbackResponse& reply) {
-        if (!reply.Success()) return Toast(reply.Message());
-        Toast(kSuccess);
-        if (SubmitFeedbackUI* panel = self.get()) panel->Hide();
+      [panel](const SendFeedbackResponse& reply) {
+        if (!reply.Success()) return ShowToast(reply.Message());
+        SupportPanelRequest::Succeeded(panel, kSuccess);
       },
-      [] { Toast(kFailed); });
+      [] { ShowToast(kFailed); });
 }

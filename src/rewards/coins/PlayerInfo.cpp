@@ -16,9 +16,7 @@ void PlayerInfo::Start() {
 
 void PlayerInfo::OnDestroy() {
   // During teardown the registry may be gone already; nothing to remove then.
-  engine::World* world = engine::World::Current();
-  if (!world || world->isQuitting()) return;
-  if (PlayerInfoController* controller = PlayerInfoController::Instance()) controller->Unregister(this);
+  if (PlayerInfoController* controller = PlayerInfoController::InstanceUnlessQuitting()) controller->Unregister(this);
 }
 
 void PlayerInfo::UpdateCoinInfo() {

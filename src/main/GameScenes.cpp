@@ -1,4 +1,4 @@
-#include "app/scenes/GameScenes.h"
+#include "main/GameScenes.h"
 
 #include "app/scenes/AppScenes.h"
 #include "chart/DNBGenerateDataScene.h"
