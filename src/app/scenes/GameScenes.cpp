@@ -28,6 +28,7 @@
 #include "modes/charactertest/LevelSelectCharTestSimulatorV2Scene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
+#include "modes/noteup/GameDownToUpScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
 #include "modes/shooting/ShottingGameScene.h"
 #include "modes/skipstone/SkipstoneGameScene.h"
@@ -66,6 +67,7 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
+  GameDownToUpScene::Register();
   TwoJiverGameScene::Register();
   ShottingGameScene::Register();
   Skipstone::SkipstoneGameScene::Register();
