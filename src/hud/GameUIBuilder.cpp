@@ -26,6 +26,7 @@
 #include "hud/PreGameOverController.h"
 #include "hud/ReplayGame.h"
 #include "modes/story/WeekClearPanel.h"
+#include "modes/text-game/TextGameCanvas.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/TimeCountDown.h"
 #include "ui/ToastHolder.h"
@@ -291,6 +292,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   BuildPreGameOver(root);
   BuildReplayScreens(*hud, root);
   BuildFpsCounter(root);
+  TextGameCanvas::Build(camera);
   BuildMessages();
 
   game.gameUI = hud;
