@@ -253,8 +253,7 @@ void GameUIBuilder::BuildMessages() {
 
 GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar,
                              AddGameUI addGameUI) {
-  engine::Canvas* canvas = engine::NewCanvas(kCanvasName, engine::RenderMode::ScreenSpaceCamera);
-  canvas->worldCamera = camera;
+  engine::Canvas* canvas = ScreenCanvas::NewInFrontOf(kCanvasName, camera);
   Transform* root = canvas->transform();
   GameUI* hud = addGameUI ? addGameUI(*canvas->gameObject()) : canvas->gameObject()->AddComponent<GameUI>();
   engine::Ref<GameController> controller(&game);

@@ -17,6 +17,7 @@
 #include "gameplay/StageContent.h"
 #include "modes/text-game/TextGameController.h"
 #include "ui/ImageAnimate.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/TimeCountDown.h"
 
 namespace {
@@ -76,8 +77,7 @@ void AddLetter(TextGameController& game, engine::Transform* panel, int column) {
 }  // namespace
 
 engine::GameObject* TextGameCanvas::Build(engine::Camera* camera) {
-  engine::Canvas* canvas = engine::NewCanvas(kName, engine::RenderMode::ScreenSpaceCamera, kSortingOrder);
-  canvas->worldCamera = camera;
+  engine::Canvas* canvas = ScreenCanvas::NewInFrontOf(kName, camera, kSortingOrder);
   engine::GameObject* root = canvas->gameObject();
   // The panel first: the game shows and hides its first child.
   engine::GameObject* panel = engine::NewUIObject("Panel", root->transform(), kPanelSize);
