@@ -91,15 +91,7 @@ TEST_F(LandscapeSongUITest, PlayOnASongInTheBuildOpensTheChooserWithoutTheOverla
 }
 
 TEST_F(LandscapeSongUITest, AFetchedSongOpensTheChooserWithTheOverlayEnded) {
-  const std::filesystem::path packs = app.dataFolder() / "store-packs";
-  catalogue_test::WriteFile(packs / "w-pack",
-                            catalogue_test::BundleText({{"packed", "prefab", catalogue_test::Prefab("packed")}}));
-  engine::AssetPackConfig config;
-  config.folder = packs;
-  config.fileExtension = "";
-  engine::AssetPackService::Get().Configure(config);
-  auto packed = play_state_test::MakeSong("packed", 1, "w-pack");
-  packed->isIncludeInBuild = false;
+  auto packed = PackedSong();
   StartAds();
   OpenList();
   List(first, packed);

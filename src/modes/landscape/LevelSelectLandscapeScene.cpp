@@ -5,7 +5,6 @@
 
 #include "app/SceneController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "modes/landscape/GameLandscapeSongUI.h"
 #include "modes/landscape/SelectTapAreaControlMode.h"
 #include "select/SongCellTemplates.h"
+#include "select/SongListPopup.h"
 #include "select/SongListScene.h"
 
 namespace {
@@ -23,8 +23,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kPanelColour{0.06f, 0.05f, 0.12f, 0.92f};
-constexpr Color kButtonColour{0.25f, 0.25f, 0.35f, 0.95f};
+constexpr Color kButtonColour = SongListPopup::kButtonColour;
 constexpr Color kScreenColour{0.12f, 0.1f, 0.2f, 1};
 constexpr Color kOpponentStripColour{0.32f, 0.31f, 0.31f, 0.6f};
 constexpr Color kArrowGlyphColour{0.1f, 0.1f, 0.15f, 1};
@@ -68,12 +67,10 @@ SongUI* LevelSelectLandscapeScene::BuildCell(Transform* parent, bool withSongOpt
 }
 
 SelectTapAreaControlMode* LevelSelectLandscapeScene::BuildChooser(Transform* canvas) {
-  GameObject* root = engine::NewUIObject(kPopupName, canvas, {540, 960});
+  GameObject* root = SongListPopup::NewRoot(kPopupName, canvas);
   auto* popup = root->AddComponent<SelectTapAreaControlMode>();
-  GameObject* container = engine::NewUIObject("Container", root->transform(), {540, 960});
-  container->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* container = SongListPopup::NewContainer(*root, "Which lanes are yours?");
   Transform* t = container->transform();
-  engine::NewLabel("Title", t, {480, 50}, {0, 260}, "Which lanes are yours?", 26);
 
   LayoutButton("Layout1", t, kLayout1Position, -1, "You: left", {&popup->left1, &popup->down1, &popup->up1, &popup->right1},
                popup->imageButtonControl1)
@@ -95,12 +92,7 @@ SelectTapAreaControlMode* LevelSelectLandscapeScene::BuildChooser(Transform* can
 void LevelSelectLandscapeScene::Build() {
   SongListScene::Build(GameMode::FreePlayLandscape, kTitle,
                        {&LevelSelectLandscapeScene::BuildCell, &SongCellTemplates::BuildNoticeCell});
-  // The list's own toast holder names its canvas; the chooser goes below
-  // the toasts, so a toast still shows over it.
-  GameObject* toasts = engine::Find("Canvas/Toasts");
-  if (!toasts) return;
-  Transform* canvas = toasts->transform()->parent();
-  BuildChooser(canvas)->transform()->SetSiblingIndex(toasts->transform()->GetSiblingIndex());
+  SongListPopup::AddBelowToasts([](Transform* canvas) { return BuildChooser(canvas)->transform(); });
 }
 
 void LevelSelectLandscapeScene::Register() {
