@@ -24,7 +24,6 @@
 #include "gameplay/StageMasking.h"
 #include "gameplay/TapAreaController.h"
 #include "hud/TextScoreBonusEffect.h"
-#include "ui/GameObjectPool.h"
 #include "ui/ImageAnimate.h"
 #include "util/DelayUtil.h"
 
@@ -169,13 +168,13 @@ void LandscapeGameController::AdjustStage() {
 }
 
 TextScoreBonusEffect* LandscapeGameController::TakeRatingEffect() {
-  if (!textTouchEffPool) return nullptr;
-  engine::GameObject* object = textTouchEffPool->Take();
-  if (!object) return GameController::TakeRatingEffect();
-  const TextScoreBonusEffect* anchor = mapData ? mapData->textScoreBonusEffect.get() : nullptr;
+  TextScoreBonusEffect* popup = GameController::TakeRatingEffect();
+  if (!popup) return nullptr;
+  const TextScoreBonusEffect* anchor = mapData && mapData->textScoreBonusEffect ? mapData->textScoreBonusEffect.get()
+                                                                               : defaultTextScoreBonusEffect.get();
   const float y = anchor ? anchor->transform()->position().y : 0;
-  object->transform()->set_position({0, y - kRatingDrop, 0});
-  return object->GetComponent<TextScoreBonusEffect>();
+  popup->transform()->set_position({0, y - kRatingDrop, 0});
+  return popup;
 }
 
 void LandscapeGameController::FocusCharacter(Character* character) {

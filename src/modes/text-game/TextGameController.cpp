@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ActionRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -16,7 +17,6 @@
 #include "media/AudioManager2.h"
 #include "ui/ImageAnimate.h"
 #include "ui/TimeCountDown.h"
-#include "engine/log/Log.h"
 #include "util/RandomUtil.h"
 
 namespace {
