@@ -70,6 +70,7 @@ constexpr CommandName kCommands[] = {
     {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
     {"choose", InputScript::Command::Choose},
     {"tap-object", InputScript::Command::TapObject},
+    {"press-text", InputScript::Command::PressText},
     {"log-active", InputScript::Command::LogActive},
     {"key", InputScript::Command::Key},
     {"key-down", InputScript::Command::KeyDown},
@@ -178,6 +179,12 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     case Command::Type:
       step.text = std::string(NextWord(rest));
       if (step.text.empty()) return command + " needs an object path";
+      step.typed = std::string(rest);
+      return std::nullopt;
+    case Command::PressText:
+      step.text = std::string(NextWord(rest));
+      if (step.text.empty()) return command + " needs an object path";
+      if (rest.empty()) return command + " needs a text";
       step.typed = std::string(rest);
       return std::nullopt;
     case Command::Choose:

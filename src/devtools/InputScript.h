@@ -21,6 +21,12 @@
 //                  down at its world position's screen point through the
 //                  main camera, up next frame (a world sprite with a
 //                  collider, as press serves buttons)
+//   press-text PATH TEXT
+//                  wait until an active object under PATH (PATH itself
+//                  included) carries a label reading TEXT and a 2D box
+//                  collider, then a finger down at the collider's centre
+//                  through the main camera, up next frame (a letter of the
+//                  letter game); PATH is one word, TEXT the rest of the line
 //   scene NAME     wait until NAME is the active scene
 //   drag DX DY S PATH
 //                  wait until the object at PATH is active and of some
@@ -80,7 +86,7 @@ class InputScript {
  public:
   enum class Command {
     Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
+    TapObject, PressText, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
   };
 
   struct Step {
@@ -93,7 +99,7 @@ class InputScript {
     std::string text;     // wait-for, press, drag, type, log-text, log-active, tap-object, tap-at (may be
                           // empty): object path; shot: file; scene: name; wait-log: text; key, key-down,
                           // key-up: the key's name; console: the line
-    std::string typed;    // type: the text typed
+    std::string typed;    // type: the text typed; press-text: the label's text
     int option = 0;       // choose: the option's position
     engine::KeyCode key = engine::KeyCode::None;  // key-down, key-up
   };

@@ -12,6 +12,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
+#include "engine/fx/Collider.h"
 #include "engine/fx/Physics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
@@ -180,6 +181,8 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
       return Choose(step);
     case Command::TapObject:
       return TapObject(step);
+    case Command::PressText:
+      return PressText(step);
     case Command::LogActive:
       return LogActive(step);
     case Command::Key:
@@ -277,14 +280,30 @@ bool InputScriptPlayer::TapObject(const InputScript::Step& step) {
   return true;
 }
 
+bool InputScriptPlayer::PressText(const InputScript::Step& step) {
+  const engine::GameObject* root = engine::Find(step.text);
+  const engine::Camera* camera = engine::Camera::main();
+  if (!root || !camera) return false;
+  for (const engine::Text* label : root->GetComponentsInChildren<engine::Text>(false)) {
+    const auto* collider = label->gameObject()->GetComponent<engine::BoxCollider2D>();
+    if (label->text != step.typed || !collider || !collider->enabled()) continue;
+    const engine::Vec3 world = camera->WorldToScreenPoint(collider->bounds().center);
+    const engine::Vec2 screen{world.x, world.y};
+    if (Reaches(step, screen, label->gameObject())) TouchDown(screen, 0);
+    return true;
+  }
+  return false;
+}
+
 bool InputScriptPlayer::TapAt(const InputScript::Step& step) {
   const engine::Vec2 screen{static_cast<float>(step.x), static_cast<float>(step.y)};
   if (step.text.empty() || Reaches(step, screen)) TouchDown(screen, 0);
   return true;
 }
 
-bool InputScriptPlayer::Reaches(const InputScript::Step& step, engine::Vec2 screen) {
-  const engine::GameObject* target = engine::Find(step.text);
+bool InputScriptPlayer::Reaches(const InputScript::Step& step, engine::Vec2 screen,
+                                const engine::GameObject* target) {
+  if (!target) target = engine::Find(step.text);
   const engine::GameObject* taker = TouchTakerAt(world_, screen);
   if (taker && target && taker->transform()->IsChildOf(target->transform())) return true;
   engine::Log::Error(LinePrefix(step.line) + std::string(InputScript::NameOf(step.command)) + " " + step.text +

@@ -61,6 +61,11 @@
 // - `tap-object` waits until the object is active, then taps the screen
 //   point of its world position through the main camera, up next frame
 //   (reach as above).
+// - `press-text` waits for an active object under its path whose label
+//   reads its text and that has a BoxCollider2D (the first such in the
+//   hierarchy's order), then taps the screen point of the collider's centre
+//   through the main camera, up next frame; the tap has to reach that
+//   object (reach as above).
 // - `key back` presses the back key (Escape) for one frame: down in the
 //   frame the line runs, up at the start of the next; a line that comes
 //   while the key is still down waits for that release.
@@ -88,6 +93,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class GameObject;
 class World;
 }
 
@@ -150,6 +156,7 @@ class InputScriptPlayer {
   bool LogActive(const InputScript::Step& step) const;
   bool Choose(const InputScript::Step& step);
   bool TapObject(const InputScript::Step& step);
+  bool PressText(const InputScript::Step& step);
   // The finger that stays down across lines (down, move, up).
   void HeldFingerDown(const InputScript::Step& step);
   void HeldFingerMove(const InputScript::Step& step);
@@ -158,7 +165,8 @@ class InputScriptPlayer {
   bool TapAt(const InputScript::Step& step);
   // The reach check of a tap at `screen` meant for the object at the line's
   // path: true when it lands there; otherwise the line fails (see above).
-  bool Reaches(const InputScript::Step& step, engine::Vec2 screen);
+  // `target` is the object meant, the one at the line's path by default.
+  bool Reaches(const InputScript::Step& step, engine::Vec2 screen, const engine::GameObject* target = nullptr);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
   bool WaitLog(const InputScript::Step& step) const;

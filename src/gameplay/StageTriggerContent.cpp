@@ -21,6 +21,9 @@ namespace {
 
 constexpr float kPulseSeconds = 5;
 constexpr float kSampleSeconds = 10;
+// After the last player note (9.2 s): the letter game over the song's end.
+constexpr float kTextGameSeconds = 10.5f;
+constexpr int kTextGameMaxSeconds = 8;
 constexpr const char* kShakeText = "0.2,0.1:";  // the stage only, not the camera
 constexpr float kPropSpacing = 1.0f;
 constexpr float kPropHeight = 2.8f;
@@ -96,10 +99,15 @@ void Add(MapData& stage) {
   TimeMusicTrigger* sample = AtTime(triggers, "SampleAt10", kSampleSeconds);
   sample->triggers.emplace_back(CallOnTrigger(sample->transform(), "SampleEvent", nullptr, "EventHandler.SampleEvent"));
 
+  engine::GameObject* tool = ChildOrNew(stage.transform(), "StageTool");
+  TimeMusicTrigger* textGame = AtTime(triggers, "TextGameAt10.5", kTextGameSeconds);
+  textGame->triggers.emplace_back(CallOnTrigger(textGame->transform(), "ShowTextGame", tool,
+                                                "AnimationTool.ShowTextGameController",
+                                                engine::ActionArg::Int(kTextGameMaxSeconds)));
+
   AddTick(stage, triggers, "BounceTick", "Bounce", props);
   AddTick(stage, triggers, "FlashBeatTick", "flashBeat", props);
 
-  engine::GameObject* tool = ChildOrNew(stage.transform(), "StageTool");
   auto* key = engine::GameObject::New("ShakeOnKeyA", triggers)->AddComponent<ButtonTrigger>();
   key->triggers.emplace_back(CallOnTrigger(key->transform(), "Shake", tool, "AnimationTool.ScreenShakePosition",
                                            engine::ActionArg::Text(kShakeText)));

@@ -3,6 +3,8 @@
 // targets, each with a first-layer sprite (the target, tinted by the note
 // colour) and an optional second-layer sprite, in lane order. It is a beat
 // listener; the touch work adds its presses and its sprite taps.
+// ChangeLayer1/ChangeLayer2 set the drawing order of every sprite of one
+// layer, so that a mode can draw the tap area over or under its notes.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -18,9 +20,18 @@ class TapAreaController : public engine::Component, public IBeatTickListener {
   std::array<engine::Ref<engine::SpriteRenderer>, 4> sNotesLayer2;
   int beats = 0;
 
+  void ChangeLayer1(int order) { SetOrder(sNotesLayer1, order); }
+  void ChangeLayer2(int order) { SetOrder(sNotesLayer2, order); }
+
   void Tick(int /*bpm*/) override { ++beats; }
   void RemapReferences(const engine::CloneMap& map) override {
     for (auto& lane : sNotesLayer1) map.Remap(lane);
     for (auto& lane : sNotesLayer2) map.Remap(lane);
+  }
+
+ private:
+  static void SetOrder(const std::array<engine::Ref<engine::SpriteRenderer>, 4>& layer, int order) {
+    for (const auto& lane : layer)
+      if (lane) lane->sortingOrder = order;
   }
 };

@@ -26,6 +26,7 @@
 #include "hud/PreGameOverController.h"
 #include "hud/ReplayGame.h"
 #include "modes/story/WeekClearPanel.h"
+#include "modes/text-game/TextGameCanvas.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/TimeCountDown.h"
 #include "ui/ToastHolder.h"
@@ -252,8 +253,7 @@ void GameUIBuilder::BuildMessages() {
 
 GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar,
                              AddGameUI addGameUI) {
-  engine::Canvas* canvas = engine::NewCanvas(kCanvasName, engine::RenderMode::ScreenSpaceCamera);
-  canvas->worldCamera = camera;
+  engine::Canvas* canvas = ScreenCanvas::NewInFrontOf(kCanvasName, camera);
   Transform* root = canvas->transform();
   GameUI* hud = addGameUI ? addGameUI(*canvas->gameObject()) : canvas->gameObject()->AddComponent<GameUI>();
   engine::Ref<GameController> controller(&game);
@@ -291,6 +291,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   BuildPreGameOver(root);
   BuildReplayScreens(*hud, root);
   BuildFpsCounter(root);
+  TextGameCanvas::Build(camera);
   BuildMessages();
 
   game.gameUI = hud;

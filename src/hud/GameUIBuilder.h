@@ -16,6 +16,8 @@
 //   hidden "DamageText"), and the revive panels "ReplayScreen"
 //   ("FreeRevival", "Revival", "Skip") and "ReplayAutoScreen" ("CountDown",
 //   "Revival", "Skip").
+// Over the HUD, the letter game's camera canvas "TextGame" (TextGameCanvas),
+// hidden until a stage action plays it.
 // Over the HUD, and over the tutorial's dialogue box and hints, the overlay
 // canvas "Messages" holds what the game tells the player in play: "Toasts"
 // (the scene's toast holder) and "CommonPopup" (CommonPopupView).

@@ -28,6 +28,9 @@
 #include "modes/charactertest/LevelSelectCharTestSimulatorV2Scene.h"
 #include "modes/food/FoodGameResultScene.h"
 #include "modes/food/FoodGameScene.h"
+#include "modes/landscape/GameLandscapeScene.h"
+#include "modes/landscape/LevelSelectLandscapeScene.h"
+#include "modes/noteup/GameDownToUpScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
 #include "modes/shooting/ShottingGameScene.h"
 #include "modes/skipstone/SkipstoneGameScene.h"
@@ -66,6 +69,8 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
+  GameDownToUpScene::Register();
+  GameLandscapeScene::Register();
   TwoJiverGameScene::Register();
   ShottingGameScene::Register();
   Skipstone::SkipstoneGameScene::Register();
@@ -90,6 +95,7 @@ void RegisterGameScenes() {
   LevelSelectCharTestSimulatorV2Scene::Register();
   SongListScene::Register();
   LevelSelectTwoJiverScene::Register();
+  LevelSelectLandscapeScene::Register();
   EventScene::Register();
   LeaderboardScene::Register();
   ChallengeScene::Register();

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Camera;
 class Canvas;
 }
 
@@ -20,4 +21,9 @@ class ScreenCanvas {
 
   // A new root canvas scaling with the screen from the reference size.
   static engine::Canvas* New(const std::string& name = "Canvas");
+  // A new root canvas in front of `camera` (ScreenSpaceCamera) at that
+  // sorting order, keeping the whole reference area in view: one canvas
+  // unit per pixel on the portrait reference screen, smaller on a
+  // landscape one, where the portrait layout stands in the middle.
+  static engine::Canvas* NewInFrontOf(const std::string& name, engine::Camera* camera, int sortingOrder = 0);
 };

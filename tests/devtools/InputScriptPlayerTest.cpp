@@ -34,6 +34,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
@@ -360,6 +361,52 @@ TEST(InputScriptPlayerReach, ATapLandsOnlyOnItsTargetOrInsideIt) {
       player.Finish();
       EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 1) << "a stopped script is not also left waiting";
     }
+  }
+}
+
+// press-text taps the collider of the first shown label under its path that
+// reads the text and has a collider; it waits while there is none.
+TEST(InputScriptPlayerPressText, TapsTheColliderOfTheLabelReadingTheText) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> events;
+  };
+  // Camera at the origin, size 5: world (x, y) is screen (270 + 96x, 480 + 96y).
+  const std::vector<Case> cases{
+      {"press-text Letters B", {"2 f0 down B", "3 f0 up B"}},
+      {"press-text Letters A", {"2 f0 down A", "3 f0 up A"}},
+      {"press-text Letters C", {}},  // shown, but without a collider
+      {"press-text Letters D", {}},  // hidden
+      {"press-text Letters/L0 B", {}},  // not under that path
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    engine::testing::HeadlessEngine app;
+    engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
+    engine::GameObject* letters = engine::GameObject::New("Letters");
+    auto letter = [&](const std::string& name, const std::string& text, float x, bool collider, bool shown) {
+      engine::GameObject* object = engine::GameObject::New(name, letters->transform());
+      object->transform()->set_localPosition({x, 1, 0});
+      object->AddComponent<engine::Text>()->text = text;
+      if (collider) object->AddComponent<engine::BoxCollider2D>()->offset = {0, -1};
+      object->SetActive(shown);
+    };
+    letter("L0", "A", -1, true, true);
+    letter("L1", "B", 1, true, true);
+    letter("L2", "C", 2, false, true);
+    letter("L3", "D", 3, true, false);
+    auto* recorder = engine::GameObject::New("Recorder")->AddComponent<TouchRecorder>();
+    recorder->places = {{174, 480}, {366, 480}};
+    recorder->placeNames = {"A", "B"};
+    app.RunFrame();
+    std::string parseError;
+    std::optional<InputScript> script = InputScript::Parse(c.line + "\nquit\n", &parseError);
+    ASSERT_TRUE(script) << parseError;
+    InputScriptPlayer player(app.world(), std::move(*script));
+    app.RunFrames(3);
+    EXPECT_EQ(recorder->events, c.events);
+    player.Finish();
+    EXPECT_EQ(player.failed(), c.events.empty()) << "a line with nothing to tap never completes";
   }
 }
 

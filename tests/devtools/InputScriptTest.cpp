@@ -118,6 +118,8 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"hold 2 top", "input script: line 1: 'top' is not a time in seconds (a plain decimal number of zero or more)"},
       {"wait-for", "input script: line 1: wait-for needs an object path"},
       {"tap-object", "input script: line 1: tap-object needs an object path"},
+      {"press-text", "input script: line 1: press-text needs an object path"},
+      {"press-text TextGame/Panel", "input script: line 1: press-text needs a text"},
       {"press   # a comment is no path", "input script: line 1: press needs an object path"},
       {"shot", "input script: line 1: shot needs a file name"},
       {"quit now", "input script: line 1: unexpected 'now' after quit"},

@@ -163,9 +163,9 @@ TEST(AnimationToolProgress, AnActionEventIsPushedAsANewActivityAndTheMiniGamePla
 
   f.tool->ShowTextGameController(5);  // no mini-game in the scene: nothing
   auto* textGame = engine::GameObject::New("Text game")->AddComponent<TextGameController>();
+  textGame->dataConfig = {{5, 100, {"FIVE"}}, {6, 100, {"SIX"}}};
   f.tool->ShowTextGameController(5);
-  EXPECT_EQ(textGame->playCount, 1);
-  EXPECT_EQ(textGame->maxTime, 5);
+  EXPECT_EQ(textGame->time, 5) << "the game played a text of at most 5 s";
 }
 
 TEST(AnimationToolProgress, ContentReachesEachOverloadByNameAndBadCallsOnlyLog) {

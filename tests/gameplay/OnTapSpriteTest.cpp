@@ -9,6 +9,7 @@
 
 #include "TapSpriteFixture.h"
 #include "engine/services/Haptics.h"
+#include "engine/ui/Text.h"
 #include "modes/text-game/TextGameController.h"
 #include "save/SettingController.h"
 
@@ -101,14 +102,20 @@ TEST(OnTapSprite, TheTapMessageReachesATextGameWithTheTappedSprite) {
   engine::testing::HeadlessEngine app;
   TapSpriteFixture f(app);
   f.AddSprite();
-  engine::GameObject* panel = engine::GameObject::New("TextGame");
-  auto* textGame = panel->AddComponent<TextGameController>();
-  f.sprite->messageObject = engine::Ref<engine::GameObject>(panel);
+  f.sprite->gameObject()->AddComponent<engine::Text>()->text = "B";
+  engine::GameObject* canvas = engine::GameObject::New("TextGame");
+  engine::GameObject::New("Panel", canvas->transform());  // shown: a game is running
+  auto* textGame = canvas->AddComponent<TextGameController>();
+  textGame->currentText = "BE";
+  int right = 0;
+  textGame->onTrueText.AddListener([&right] { ++right; });
+  f.sprite->messageObject = engine::Ref<engine::GameObject>(canvas);
   f.Push(0, TouchPhase::Began, TapSpriteFixture::kOnSprite);
   f.Frame();
-  EXPECT_EQ(textGame->tapCount, 1) << "the tap-up message has no receiver there";
-  EXPECT_EQ(textGame->lastTapped.get(), f.sprite);
-  EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(right, 1) << "the tapped sprite's letter was checked as the text's first";
+  EXPECT_EQ(textGame->letterIndex, 1);
+  EXPECT_FALSE(f.sprite->gameObject()->activeSelf()) << "a right letter's button hides";
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 0) << "the tap-up message has no receiver there";
 }
 
 TEST(OnTapSprite, OutsideAGameSceneTheEventsAndTheHapticStillCome) {

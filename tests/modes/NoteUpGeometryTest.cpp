@@ -15,6 +15,7 @@
 #include "gameplay/BoxBase.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/StageContent.h"
+#include "gameplay/TapAreaController.h"
 #include "modes/noteup/DTUGameController.h"
 #include "modes/noteup/NoteUpLayout.h"
 #include "ui/GameObjectPool.h"
@@ -177,6 +178,36 @@ TEST_F(NoteUpGeometry, TheSearchTakesTheHighestBoxFirstAndTaggedBoxesAsShortOnes
   EXPECT_EQ(Search(false, true), (std::vector<BoxBase*>{longBox, tagged}));
   tagged->isTouched = true;
   EXPECT_EQ(Search(false, true), (std::vector<BoxBase*>{longBox}));
+}
+
+TEST_F(NoteUpGeometry, JudgesAgainstTheTopLineWithInclusiveBounds) {
+  struct Case {
+    float aboveLine;
+    HitRating rating;
+  };
+  const Case cases[] = {{0, HitRating::PERFECT},     {0.5f, HitRating::PERFECT}, {-0.5f, HitRating::PERFECT},
+                        {0.51f, HitRating::GOOD},    {-0.75f, HitRating::GOOD},  {0.76f, HitRating::COOL},
+                        {-0.9f, HitRating::COOL},    {0.91f, HitRating::BAD},    {-2, HitRating::BAD}};
+  ASSERT_FLOAT_EQ(game->GetHitAreaScale(), 1);
+  for (const Case& c : cases) {
+    BoxBase* box = Box(c.aboveLine);
+    EXPECT_EQ(game->JudgeHit(box), c.rating) << c.aboveLine;
+    PutBack(box);
+  }
+}
+
+TEST_F(NoteUpGeometry, TheBottomTapAreasReceptorsAreDrawnOverItsSecondLayer) {
+  game->OnTapAreaChanged();  // no TapAreaController: nothing to order, nothing fails
+  auto* area = game->tTapArea->gameObject()->AddComponent<TapAreaController>();
+  for (int lane = 0; lane < 4; ++lane) {
+    area->sNotesLayer1[lane] = engine::GameObject::New("Receptor", game->tTapArea.get())->AddComponent<engine::SpriteRenderer>();
+    area->sNotesLayer2[lane] = engine::GameObject::New("Glow", game->tTapArea.get())->AddComponent<engine::SpriteRenderer>();
+  }
+  game->OnTapAreaChanged();
+  for (int lane = 0; lane < 4; ++lane) {
+    EXPECT_EQ(area->sNotesLayer1[lane]->sortingOrder, 106);
+    EXPECT_EQ(area->sNotesLayer2[lane]->sortingOrder, 105);
+  }
 }
 
 TEST(NoteUpLayout, MirrorsTheFallingLinesAndSetsTheDirection) {

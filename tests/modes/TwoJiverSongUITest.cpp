@@ -88,15 +88,7 @@ TEST_F(TwoJiverSongUITest, PlayOnASongInTheBuildOpensTheSidePopupWithoutTheOverl
 
 TEST_F(TwoJiverSongUITest, AFetchedSongKeepsTheOverlayUntilThePopupIsOpen) {
   // A song outside the build whose stage comes in its week's asset pack.
-  const std::filesystem::path packs = app.dataFolder() / "store-packs";
-  catalogue_test::WriteFile(packs / "w-pack",
-                            catalogue_test::BundleText({{"packed", "prefab", catalogue_test::Prefab("packed")}}));
-  engine::AssetPackConfig config;
-  config.folder = packs;
-  config.fileExtension = "";
-  engine::AssetPackService::Get().Configure(config);
-  auto packed = play_state_test::MakeSong("packed", 1, "w-pack");
-  packed->isIncludeInBuild = false;
+  auto packed = PackedSong();
   StartAds();
   OpenTwoPlayer();
   List(packed);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "app/PlayStateFixture.h"
 #include "app/SceneFlowFixture.h"
 #include "catalogue/CatalogueContent.h"
+#include "catalogue/CatalogueFixture.h"
+#include "engine/assets/AssetPackService.h"
 #include "engine/core/Objects.h"
 #include "engine/net/FakeWebTransport.h"
 #include "engine/render/Sprite.h"
@@ -105,6 +108,20 @@ class SongCellWorld : public scene_flow_test::SceneFlowWorld {
     app.RunFrame();
     cell = engine::FindObjectOfType<SongUI>();
     ASSERT_NE(cell, nullptr);
+  }
+  // A song outside the build whose stage comes in its week's asset pack,
+  // written into the data folder's packs.
+  std::shared_ptr<Song> PackedSong() {
+    const std::filesystem::path packs = app.dataFolder() / "store-packs";
+    catalogue_test::WriteFile(packs / "w-pack",
+                              catalogue_test::BundleText({{"packed", "prefab", catalogue_test::Prefab("packed")}}));
+    engine::AssetPackConfig config;
+    config.folder = packs;
+    config.fileExtension = "";
+    engine::AssetPackService::Get().Configure(config);
+    auto packed = play_state_test::MakeSong("packed", 1, "w-pack");
+    packed->isIncludeInBuild = false;
+    return packed;
   }
   // The ads manager over the provider as the test configured it, with its
   // preloads done.

@@ -5,6 +5,7 @@
 #include "app/GameConstants.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/InterstitialGate.h"
+#include "gameplay/TapAreaController.h"
 
 namespace {
 
@@ -77,6 +78,13 @@ const std::vector<engine::Ref<BoxBase>>& DTUGameController::GetBoxesNearPerfectA
     return boxesNearPerfectArea;
   }
   return SearchBoxesAtLine(WorldY(tTapArea2.get()), point, forHold, includeTouched, TaggedPools::AsShort, true);
+}
+
+void DTUGameController::OnTapAreaChanged() {
+  auto* controller = tTapArea ? tTapArea->gameObject()->GetComponent<TapAreaController>() : nullptr;
+  if (!controller) return;
+  controller->ChangeLayer1(kReceptorOrder);
+  controller->ChangeLayer2(kSecondLayerOrder);
 }
 
 engine::Routine DTUGameController::GoToHomeCor() {

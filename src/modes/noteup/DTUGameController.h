@@ -25,6 +25,8 @@ class DTUGameController : public GameController {
 
  public:
   static constexpr float kHomeDelaySeconds = 1;
+  static constexpr int kReceptorOrder = 106;
+  static constexpr int kSecondLayerOrder = 105;
 
   // The second tap area, whatever the argument.
   engine::Transform* GetPerfectArea(bool downToUp) override;
@@ -51,6 +53,9 @@ class DTUGameController : public GameController {
   const std::vector<engine::Ref<BoxBase>>& GetBoxesNearPerfectArea(engine::Vec3 point, bool forHold,
                                                                    bool includeTouched) override;
   bool IsHasNoteDownToUp() override { return true; }
+  // The bottom tap area's receptors over its second layer (106 and 105),
+  // when it carries a TapAreaController.
+  void OnTapAreaChanged() override;
   // 1 s (scaled), then "ModeSelect2" through the interstitial flow.
   engine::Routine GoToHomeCor() override;
 };

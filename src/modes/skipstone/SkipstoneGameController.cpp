@@ -14,10 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
-#include "engine/video/VideoPlayer.h"
 #include "gameplay/Character.h"
 #include "gameplay/DataEventHandler.h"
 #include "gameplay/GameplayModifiers.h"
@@ -25,6 +23,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/NoteThemeLookup.h"
 #include "gameplay/RenderLayers.h"
+#include "gameplay/StageMasking.h"
 #include "gameplay/TimeMusicTrigger.h"
 #include "hud/PreGameOverController.h"
 #include "modes/skipstone/Player.h"
@@ -83,13 +82,8 @@ engine::Routine SkipstoneGameController::LoadSongRoutine(std::shared_ptr<Song> s
 void SkipstoneGameController::MaskMapVisuals() {
   if (background) SetLayerBelow(*background->transform(), RenderLayers::kStage);
   if (!mapData) return;
-  for (auto* sprite : mapData->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
-    sprite->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
-  for (auto* video : mapData->gameObject()->GetComponentsInChildren<engine::VideoPlayer>(true)) {
-    engine::Transform* object = video->transform();
-    object->gameObject()->set_layer(RenderLayers::kLuckyStar);
-    for (int i = 0; i < object->childCount(); ++i) object->GetChild(i)->gameObject()->set_layer(RenderLayers::kLuckyStar);
-  }
+  StageMasking::ShowSpritesInsideMask(*mapData->gameObject());
+  StageMasking::MoveVideosToLayer(*mapData->gameObject(), RenderLayers::kLuckyStar);
 }
 
 void SkipstoneGameController::CheckSkipMapAnimations() { ClearMapAnimations(); }

@@ -4,7 +4,6 @@
 
 #include "app/SceneController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "modes/two-player/TwoJiverSongUI.h"
 #include "modes/two-player/TwoJiverSongUIDetail.h"
 #include "select/SongCellTemplates.h"
+#include "select/SongListPopup.h"
 #include "select/SongListScene.h"
 
 namespace {
@@ -22,8 +22,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kPanelColour{0.06f, 0.05f, 0.12f, 0.92f};
-constexpr Color kButtonColour{0.25f, 0.25f, 0.35f, 0.95f};
+constexpr Color kButtonColour = SongListPopup::kButtonColour;
 constexpr Color kMarkColour{0.98f, 0.94f, 0.45f, 1};
 constexpr Vec2 kSideSize{200, 200};
 
@@ -50,12 +49,10 @@ SongUI* LevelSelectTwoJiverScene::BuildCell(Transform* parent, bool withSongOpti
 }
 
 TwoJiverSongUIDetail* LevelSelectTwoJiverScene::BuildSidePopup(Transform* canvas) {
-  GameObject* root = engine::NewUIObject(kPopupName, canvas, {540, 960});
+  GameObject* root = SongListPopup::NewRoot(kPopupName, canvas);
   auto* popup = root->AddComponent<TwoJiverSongUIDetail>();
-  GameObject* container = engine::NewUIObject("Container", root->transform(), {540, 960});
-  container->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* container = SongListPopup::NewContainer(*root, "Who plays the song's character?");
   Transform* t = container->transform();
-  engine::NewLabel("Title", t, {480, 50}, {0, 260}, "Who plays the song's character?", 26);
 
   SideButton("Side1", t, kSide1Position, "Side 1", popup->character1, popup->selectCharacter1)
       ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectCharacter1", popup,
@@ -81,10 +78,5 @@ void LevelSelectTwoJiverScene::Register() {
 void LevelSelectTwoJiverScene::Build() {
   SongListScene::Build(GameMode::TwoJiver, kTitle,
                        {&LevelSelectTwoJiverScene::BuildCell, &SongCellTemplates::BuildNoticeCell});
-  // The list's own toast holder names its canvas; the popup goes below the
-  // toasts, so a toast still shows over it.
-  GameObject* toasts = engine::Find("Canvas/Toasts");
-  if (!toasts) return;
-  Transform* canvas = toasts->transform()->parent();
-  BuildSidePopup(canvas)->transform()->SetSiblingIndex(toasts->transform()->GetSiblingIndex());
+  SongListPopup::AddBelowToasts([](Transform* canvas) { return BuildSidePopup(canvas)->transform(); });
 }

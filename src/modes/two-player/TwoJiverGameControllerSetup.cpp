@@ -35,10 +35,8 @@ std::shared_ptr<engine::Sprite> IconOf(const engine::Ref<Character>& character) 
 void SetLayerOrders(const engine::Ref<engine::Transform>& area) {
   auto* controller = area ? area->gameObject()->GetComponent<TapAreaController>() : nullptr;
   if (!controller) return;
-  for (const auto& lane : controller->sNotesLayer1)
-    if (lane) lane->sortingOrder = kFirstLayerOrder;
-  for (const auto& lane : controller->sNotesLayer2)
-    if (lane) lane->sortingOrder = kSecondLayerOrder;
+  controller->ChangeLayer1(kFirstLayerOrder);
+  controller->ChangeLayer2(kSecondLayerOrder);
 }
 
 void Scale(engine::Transform* t, float ratio, bool scaleToo) {

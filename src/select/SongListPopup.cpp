@@ -1,0 +1,25 @@
+#include "select/SongListPopup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIFactory.h"
+
+engine::GameObject* SongListPopup::NewRoot(const std::string& name, engine::Transform* canvas) {
+  return engine::NewUIObject(name, canvas, {540, 960});
+}
+
+engine::GameObject* SongListPopup::NewContainer(engine::GameObject& root, const std::string& title) {
+  engine::GameObject* container = engine::NewUIObject("Container", root.transform(), {540, 960});
+  container->AddComponent<engine::Image>()->color = kPanelColour;
+  engine::NewLabel("Title", container->transform(), {480, 50}, {0, 260}, title, 26);
+  return container;
+}
+
+void SongListPopup::AddBelowToasts(const std::function<engine::Transform*(engine::Transform* canvas)>& build) {
+  engine::GameObject* toasts = engine::Find("Canvas/Toasts");
+  if (!toasts) return;
+  engine::Transform* popup = build(toasts->transform()->parent());
+  if (popup) popup->SetSiblingIndex(toasts->transform()->GetSiblingIndex());
+}
