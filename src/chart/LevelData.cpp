@@ -12,7 +12,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/log/Log.h"
 #include "gameplay/GameController.h"
-#include "gameplay/MapData.h"
 #include "util/DebugLog.h"
 #include "util/ImageDownloader.h"
 #include "util/SafeFileId.h"
@@ -53,7 +52,7 @@ void LevelData::Init(const std::shared_ptr<engine::TextAsset>& textAsset) {
   if (!loadReport.ok()) engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
 }
 
-void LevelData::Init(const std::string& songID, const std::string& fileName, engine::Ref<MapData> stage) {
+void LevelData::Init(const std::string& songID, const std::string& fileName, engine::Ref<ChartStage> stage) {
   (void)songID;  // the chart is found by its name alone
   boxesOriginal.clear();
   level.reset();
@@ -74,7 +73,7 @@ void LevelData::Init(const std::string& songID, const std::string& fileName, eng
 }
 
 void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::string>& skipped) {
-  if (MapData* stage = mapData.get(); stage && !stage->noteDatas.empty()) {
+  if (ChartStage* stage = mapData.get(); stage && !stage->noteDatas.empty()) {
     const int last = static_cast<int>(stage->noteDatas.size()) - 1;
     const auto& asset = stage->noteDatas[std::clamp(DifficultyIndex(), 0, last)];
     const std::string name = asset && !asset->name().empty() ? asset->name() : fileName;
