@@ -5,13 +5,12 @@
 #include <algorithm>
 
 #include "app/GameMode.h"
-#include "app/GameStatic.h"
 #include "app/LevelController.h"
+#include "chart/ChartGameHooks.h"
 #include "chart/ChartReader.h"
 #include "engine/assets/DataResources.h"
 #include "engine/core/CloneMap.h"
 #include "engine/log/Log.h"
-#include "gameplay/GameController.h"
 #include "util/DebugLog.h"
 #include "util/ImageDownloader.h"
 #include "util/SafeFileId.h"
@@ -26,12 +25,6 @@ int DifficultyIndex() { return static_cast<int>(LevelController::CurrentDifficul
 bool IsCharacterTest() {
   LevelController* play = LevelController::ins.get();
   return play && play->gameMode == GameMode::CharacterTest;
-}
-
-void SendRunningGameHome() {
-  GameStatic* statics = GameStatic::ins.get();
-  GameController* game = statics ? statics->gameController.get() : nullptr;
-  if (game) game->LoadScene(std::string(SceneController::SCENE_HOME));
 }
 
 }  // namespace
@@ -97,7 +90,7 @@ void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::st
   auto tutorial = engine::Resources::Load<engine::TextAsset>("Level/tutorial");
   if (tutorial && TryLoad("tutorial", "tutorial", tutorial->text(), skipped)) return;
 
-  SendRunningGameHome();
+  ChartGameHooks::SendRunningGameHome();
   ClearChart();
   loadReport.source = "none";
   loadReport.error = kNoChart;
