@@ -41,6 +41,7 @@
 #include "engine/core/Ref.h"
 #include "engine/video/VideoPlayer.h"
 #include "gameplay/CharacterRole.h"
+#include "media/StageMedia.h"
 
 class AllModLoader;
 class BoxBaseData;
@@ -129,6 +130,8 @@ class MapData : public ChartStage {
   std::vector<Character*> GetPlayers(const BoxBaseData& note) const;
   // The same appended to `found`, so a caller can reuse one list.
   void GetPlayers(const BoxBaseData& note, std::vector<engine::Ref<Character>>& found) const;
+  // The stage's tracks and video as the song players take them.
+  StageMedia Media() const;
   // Milliseconds by which the note mapping shifts spawning; 0 without one.
   float DataOffsetTime() const;
 
