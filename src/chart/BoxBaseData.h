@@ -20,6 +20,10 @@ class NoteMappingItem;
 
 class BoxBaseData {
  public:
+  // A note whose box is drawn at least this long (world units) is a long
+  // note; a shorter box is drawn as a single note.
+  static constexpr float kLongBoxSize = 2.8f;
+
   BoxBaseData() = default;
   BoxBaseData(const BoxBaseData&) = default;
   BoxBaseData& operator=(const BoxBaseData&) = default;

@@ -5,16 +5,10 @@
 #include <limits>
 
 #include "app/GameConstants.h"
-#include "app/GameStatic.h"
 #include "chart/BoxBaseData.h"
-#include "gameplay/GameController.h"
+#include "chart/ChartGameHooks.h"
 
 namespace {
-
-float ScrollSpeed() {
-  if (GameStatic::ins && GameStatic::ins->gameController) return GameStatic::ins->gameController->boxSpeed;
-  return GameConstants::DBSPEED;
-}
 
 constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
 
@@ -24,7 +18,7 @@ constexpr int64_t kMaxCount = std::numeric_limits<int32_t>::max();
 int64_t Segments(const BoxBaseData& note, float speed) {
   const float noteSize = GameConstants::DBSIZE;
   const float size = std::max(note.length * speed, noteSize);
-  if (size < GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE) return 1;
+  if (size < BoxBaseData::kLongBoxSize) return 1;
   return static_cast<int64_t>(std::min(std::ceil(double(size / noteSize)), double(kMaxCount)));
 }
 
@@ -39,7 +33,7 @@ ChartStats::ChartStats(engine::Ref<LevelData> chart) : levelData(std::move(chart
   int64_t player = 0;
   int64_t opponent = 0;
   if (levelData) {
-    const float speed = ScrollSpeed();
+    const float speed = ChartGameHooks::ScrollSpeedOr(GameConstants::DBSPEED);
     for (const auto& note : levelData->boxes) {
       if (!note) continue;
       const int64_t segments = Segments(*note, speed);

@@ -21,8 +21,8 @@
 class ChartStats {
  public:
   // Counts levelData's working notes (`boxes`). The scroll speed is the
-  // running game controller's boxSpeed when GameStatic has one, else the
-  // tunable "DBSPEED". An empty reference counts no notes.
+  // running game's (ChartGameHooks) when a game runs, else the tunable
+  // "DBSPEED". An empty reference counts no notes.
   explicit ChartStats(engine::Ref<LevelData> levelData);
 
   int32_t totalSegments = 0;

@@ -5,14 +5,12 @@
 #include <algorithm>
 
 #include "app/GameMode.h"
-#include "app/GameStatic.h"
 #include "app/LevelController.h"
+#include "chart/ChartGameHooks.h"
 #include "chart/ChartReader.h"
 #include "engine/assets/DataResources.h"
 #include "engine/core/CloneMap.h"
 #include "engine/log/Log.h"
-#include "gameplay/GameController.h"
-#include "gameplay/MapData.h"
 #include "util/DebugLog.h"
 #include "util/ImageDownloader.h"
 #include "util/SafeFileId.h"
@@ -27,12 +25,6 @@ int DifficultyIndex() { return static_cast<int>(LevelController::CurrentDifficul
 bool IsCharacterTest() {
   LevelController* play = LevelController::ins.get();
   return play && play->gameMode == GameMode::CharacterTest;
-}
-
-void SendRunningGameHome() {
-  GameStatic* statics = GameStatic::ins.get();
-  GameController* game = statics ? statics->gameController.get() : nullptr;
-  if (game) game->LoadScene(std::string(SceneController::SCENE_HOME));
 }
 
 }  // namespace
@@ -53,7 +45,7 @@ void LevelData::Init(const std::shared_ptr<engine::TextAsset>& textAsset) {
   if (!loadReport.ok()) engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
 }
 
-void LevelData::Init(const std::string& songID, const std::string& fileName, engine::Ref<MapData> stage) {
+void LevelData::Init(const std::string& songID, const std::string& fileName, engine::Ref<ChartStage> stage) {
   (void)songID;  // the chart is found by its name alone
   boxesOriginal.clear();
   level.reset();
@@ -74,7 +66,7 @@ void LevelData::Init(const std::string& songID, const std::string& fileName, eng
 }
 
 void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::string>& skipped) {
-  if (MapData* stage = mapData.get(); stage && !stage->noteDatas.empty()) {
+  if (ChartStage* stage = mapData.get(); stage && !stage->noteDatas.empty()) {
     const int last = static_cast<int>(stage->noteDatas.size()) - 1;
     const auto& asset = stage->noteDatas[std::clamp(DifficultyIndex(), 0, last)];
     const std::string name = asset && !asset->name().empty() ? asset->name() : fileName;
@@ -98,7 +90,7 @@ void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::st
   auto tutorial = engine::Resources::Load<engine::TextAsset>("Level/tutorial");
   if (tutorial && TryLoad("tutorial", "tutorial", tutorial->text(), skipped)) return;
 
-  SendRunningGameHome();
+  ChartGameHooks::SendRunningGameHome();
   ClearChart();
   loadReport.source = "none";
   loadReport.error = kNoChart;

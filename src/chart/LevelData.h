@@ -52,11 +52,11 @@
 #include "chart/BPMInfo.h"
 #include "chart/BoxBaseData.h"
 #include "chart/ChartLoadReport.h"
+#include "chart/ChartStage.h"
 #include "chart/LevelSong.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "gameplay/MapData.h"
 
 class ChartReader;
 
@@ -95,7 +95,7 @@ class LevelData : public engine::Component {
   std::shared_ptr<LevelSong> level;
   // The stage the chart was loaded for; none after Init with a text asset
   // on a fresh component.
-  engine::Ref<MapData> mapData;
+  engine::Ref<ChartStage> mapData;
   // Cursor of GetNextNote: index in boxes of the note returned last.
   int32_t lastNoteIndex = -1;
   // Tempo intervals in chart order; only ever appended to.
@@ -110,7 +110,7 @@ class LevelData : public engine::Component {
   void Init(const std::shared_ptr<engine::TextAsset>& textAsset);
   // Loads a song's main chart; songID takes no part in the lookup, mapData
   // may be none.
-  void Init(const std::string& songID, const std::string& fileName, engine::Ref<MapData> stage);
+  void Init(const std::string& songID, const std::string& fileName, engine::Ref<ChartStage> stage);
 
   // The compact reader.
   virtual void LoadV1(std::string_view text);
@@ -138,7 +138,7 @@ class LevelData : public engine::Component {
   // voiceBpmAfter beats; no window without a stage), then gives every
   // unmarked note its predecessor's marks (the player's for the first) and
   // averages each side's pitch. Reads the play state's isSwapCharacter.
-  void PrepareVoiceData(LevelData& levelData, engine::Ref<MapData> stage);
+  void PrepareVoiceData(LevelData& levelData, engine::Ref<ChartStage> stage);
 
   void RemapReferences(const engine::CloneMap& map) override;
 

@@ -5,7 +5,6 @@
 
 #include "chart/LevelData.h"
 #include "chart/NoteMappingData.h"
-#include "gameplay/MapData.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ int32_t AddWhole(int32_t base, float amount) {
 }  // namespace
 
 void LevelData::BuildBoxes() {
-  MapData* stage = mapData.get();
+  ChartStage* stage = mapData.get();
   if (stage && stage->noteMappingData) {
     for (auto& note : boxesOriginal) ConvertNoteSide(*note);
   }
@@ -48,7 +47,7 @@ void LevelData::BuildBoxes() {
 }
 
 void LevelData::ConvertNoteSide(BoxBaseData& note) {
-  MapData* stage = mapData.get();
+  ChartStage* stage = mapData.get();
   const NoteMappingData* mapping = stage ? stage->noteMappingData.get() : nullptr;
   if (!mapping) return;
   bool target;

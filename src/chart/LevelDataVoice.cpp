@@ -5,10 +5,9 @@
 #include "app/LevelController.h"
 #include "chart/LevelData.h"
 #include "chart/NoteMappingData.h"
-#include "gameplay/MapData.h"
 
 void LevelData::ProcessData() {
-  MapData* stage = mapData.get();
+  ChartStage* stage = mapData.get();
   const NoteMappingData* mapping = stage ? stage->noteMappingData.get() : nullptr;
   if (!mapping) return;
   const size_t count = std::min(boxes.size(), boxesOriginal.size());
@@ -22,9 +21,9 @@ void LevelData::ProcessData() {
   }
 }
 
-void LevelData::PrepareVoiceData(LevelData& levelData, engine::Ref<MapData> stage) {
+void LevelData::PrepareVoiceData(LevelData& levelData, engine::Ref<ChartStage> stage) {
   // Without a stage the windows are empty: every voice note is filled in.
-  MapData* settings = stage.get();
+  ChartStage* settings = stage.get();
   const float before = settings ? settings->voiceBpmBefore : 0.0f;
   const float after = settings ? settings->voiceBpmAfter : 0.0f;
   LevelController* play = LevelController::ins.get();

@@ -1,8 +1,8 @@
 #include "chart/MapConfig.h"
 
-#include "gameplay/MapData.h"
+#include "chart/ChartStage.h"
 
-void MapConfig::ApplyTo(MapData& mapData) const {
+void MapConfig::ApplyTo(ChartStage& mapData) const {
   if (enemyDamage != -1) mapData.enemyDamage = enemyDamage;
   if (minHPRemainWhenEnemyDamage != -1) mapData.minHPRemainWhenEnemyDamage = minHPRemainWhenEnemyDamage;
 }

@@ -4,7 +4,7 @@
 // stage keeps its own value (or, for minSpeed, no floor applies).
 #include <cstdint>
 
-class MapData;
+class ChartStage;
 
 class MapConfig {
  public:
@@ -19,5 +19,5 @@ class MapConfig {
 
   // Writes enemyDamage and minHPRemainWhenEnemyDamage into the stage, each
   // only when it is not -1.
-  void ApplyTo(MapData& mapData) const;
+  void ApplyTo(ChartStage& mapData) const;
 };

@@ -60,13 +60,14 @@
 #include "gameplay/IBeatTickListener.h"
 #include "gameplay/ISinger.h"
 #include "gameplay/KovraColor.h"
+#include "media/ISoundFontVoice.h"
 
 class BoxBaseData;
 class LevelData;
 class PrefixedCharacterResource;
 class SoundFontData;
 
-class Character : public engine::Component, public ISinger, public IBeatTickListener {
+class Character : public engine::Component, public ISinger, public IBeatTickListener, public ISoundFontVoice {
   ENGINE_COMPONENT(Character)
 
  public:
@@ -187,7 +188,9 @@ class Character : public engine::Component, public ISinger, public IBeatTickList
   void SetSwapDirection(CharacterRole role);
 
   bool HasVoiceData() const;
-  bool IsVoiceEnabled() const;
+  bool IsVoiceEnabled() const override;
+  const ::SoundFontData* VoiceFont() const override { return SoundFontData.get(); }
+  const std::shared_ptr<engine::AudioClip>& VoiceClip() const override { return SoundFontClip; }
   // Keeps `forceVoice`; with voice data, builds the font, shifts it towards
   // `level` (when given) and hands soundFontSampleRate to the note player.
   void InitSoundFont(const LevelData* level, bool forceVoice);

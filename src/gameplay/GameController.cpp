@@ -1,11 +1,13 @@
 // GameController: data, states and the frame loop.
 #include "gameplay/GameController.h"
 
+#include <optional>
 #include <string>
 
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "app/ScreenKind.h"
+#include "chart/ChartGameHooks.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -22,6 +24,7 @@
 #include "gameplay/MusicController.h"
 #include "hud/GameUI.h"
 #include "hud/HealthBar.h"
+#include "hud/RunningGame.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "media/AudioManager2.h"
 #include "media/YoutubeVideoPlayer.h"
@@ -34,6 +37,20 @@ const bool kResetRegistered = [] {
   engine::World::RegisterStaticReset([] { GameController::ResetStatics(); });
   return true;
 }();
+
+// Charts reach the running game through these; each call looks the game up
+// anew, so they hold nothing of the controller that set them.
+void FillChartGameHooks() {
+  ChartGameHooks& hooks = ChartGameHooks::Current();
+  if (hooks.runningScrollSpeed) return;
+  hooks.runningScrollSpeed = []() -> std::optional<float> {
+    if (GameController* game = RunningGame()) return game->boxSpeed;
+    return std::nullopt;
+  };
+  hooks.sendRunningGameHome = [] {
+    if (GameController* game = RunningGame()) game->LoadScene(std::string(SceneController::SCENE_HOME));
+  };
+}
 }  // namespace
 
 void GameController::ResetStatics() {
@@ -69,6 +86,7 @@ void GameController::SetGameState(GameState state) {
 void GameController::Awake() {
   SceneController::Awake();
   THIS = engine::Ref<GameController>(this);
+  FillChartGameHooks();
 }
 
 void GameController::Update() {

@@ -50,6 +50,7 @@
 #include "achievements/GameResultRecord.h"
 #include "app/Difficulty.h"
 #include "app/SceneController.h"
+#include "chart/BoxBaseData.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -100,7 +101,7 @@ class GameController : public SceneController {
   static constexpr float GOOD_AREA_RATIO = 0.75f;
   static constexpr float COOL_AREA_RATIO = 0.9f;
   // A box whose scaled length is at least this is a long note.
-  static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
+  static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = BoxBaseData::kLongBoxSize;
   static constexpr std::string_view kStateLinePrefix = "GameController: state ";
   static constexpr std::string_view kLongPoolSuffix = "-long";
   // The least step of a time skip's replay of the stage's timed triggers,

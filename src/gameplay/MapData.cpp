@@ -134,6 +134,8 @@ void MapData::GetPlayers(const BoxBaseData& note, std::vector<engine::Ref<Charac
   AppendSingers(*this, note, found);
 }
 
+StageMedia MapData::Media() const { return {musicInst, musicVoice, videoPlayer, isYoutubeVideoOnly}; }
+
 float MapData::DataOffsetTime() const { return noteMappingData ? noteMappingData->dataOffsetTime : 0.0f; }
 
 void MapData::ChangeMyPlayerInMap(engine::GameObject* object) {

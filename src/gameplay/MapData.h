@@ -19,12 +19,17 @@
 //
 // Before the stage's first frame the note mapping's runtime items are
 // emptied and the video object's world position is recorded.
+//
+// What charts read and write of the stage (its built-in charts, voice
+// windows, note mapping and opponent damage) is declared on its base,
+// ChartStage.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chart/ChartStage.h"
 #include "chart/MapDataConfig.h"
 #include "chart/MapDataConfigV2.h"
 #include "engine/anim/Animator.h"
@@ -36,15 +41,15 @@
 #include "engine/core/Ref.h"
 #include "engine/video/VideoPlayer.h"
 #include "gameplay/CharacterRole.h"
+#include "media/StageMedia.h"
 
 class AllModLoader;
 class BoxBaseData;
 class Character;
 class Food;
-class NoteMappingData;
 class TextScoreBonusEffect;
 
-class MapData : public engine::Component {
+class MapData : public ChartStage {
   ENGINE_COMPONENT(MapData)
 
  public:
@@ -76,31 +81,15 @@ class MapData : public engine::Component {
   std::shared_ptr<engine::AudioClip> musicInst;
   // The vocal track, played with musicInst for a song with a vocal; may be none.
   std::shared_ptr<engine::AudioClip> musicVoice;
-  // The built-in charts by difficulty (easy, normal, hard, hell); chart
-  // loading takes the entry at the difficulty clamped to the list, and an
-  // empty list sends it to the downloaded file or the chart resources.
-  std::vector<std::shared_ptr<engine::TextAsset>> noteDatas;
   // The voice chart (the notes the characters sing); none: no voices.
   std::shared_ptr<engine::TextAsset> voiceData;
-  // Beats before and after a voice note within which a main-chart note
-  // decides which side sings it.
-  float voiceBpmBefore = 0.5f;
-  float voiceBpmAfter = 0.5f;
   // The longest a voice note is sung, in beats.
   float voiceBpmMaxTime = 2;
-  // The stage's note mapping; optional. The asset is shared by every stage
-  // object that refers to it (a copy of the stage keeps the same asset).
-  std::shared_ptr<NoteMappingData> noteMappingData;
   // The stage's song video; may be empty. Its object carries the streamed
   // video player (YoutubeVideoPlayer) when the video is streamed.
   engine::Ref<engine::VideoPlayer> videoPlayer;
   // The video gives only the picture: the song's own audio plays.
   bool isYoutubeVideoOnly = false;
-  // Health the player loses per opponent hit (times the difficulty's
-  // damage ratio); 0 or less: none.
-  float enemyDamage = 0;
-  // The opponent's damage never takes the player's health below this.
-  int32_t minHPRemainWhenEnemyDamage = 0;
   // Wrong-press damage when the difficulty sets none; -1: GameConstants::HDCSAM.
   int32_t hpReduceWhenPressWrong = 1;
   // The stage's maximum health when the difficulty sets none; below 1: MAXHEL.
@@ -141,6 +130,8 @@ class MapData : public engine::Component {
   std::vector<Character*> GetPlayers(const BoxBaseData& note) const;
   // The same appended to `found`, so a caller can reuse one list.
   void GetPlayers(const BoxBaseData& note, std::vector<engine::Ref<Character>>& found) const;
+  // The stage's tracks and video as the song players take them.
+  StageMedia Media() const;
   // Milliseconds by which the note mapping shifts spawning; 0 without one.
   float DataOffsetTime() const;
 

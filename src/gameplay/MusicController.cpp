@@ -136,7 +136,9 @@ void MusicController::LoadMusic(std::shared_ptr<Song> song) {
   if (level && level->customAudioClip) {
     player->LoadSongAudio(std::move(song), level->customAudioClip);
   } else {
-    player->LoadSongAudio(std::move(song), gameController ? gameController->mapData.get() : nullptr);
+    const MapData* map = gameController ? gameController->mapData.get() : nullptr;
+    const StageMedia media = map ? map->Media() : StageMedia{};
+    player->LoadSongAudio(std::move(song), map ? &media : nullptr);
   }
 }
 

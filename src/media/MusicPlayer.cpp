@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/AppPaths.h"
-#include "gameplay/MapData.h"
 #include "media/MusicMixerGroup.h"
 #include "media/SourcePlayback.h"
 #include "util/DebugLog.h"
@@ -84,7 +83,7 @@ void MusicPlayer::FailLoad() {
   onLoadMusicError.Invoke();
 }
 
-void MusicPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, MapData* map) {
+void MusicPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia* map) {
   song = std::move(newSong);
   BeginLoad();
   isClipOwned = false;

@@ -40,8 +40,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "media/MusicLoadHandler.h"
-
-class MapData;
+#include "media/StageMedia.h"
 
 class MusicPlayer : public engine::Component {
   ENGINE_COMPONENT(MusicPlayer)
@@ -68,7 +67,8 @@ class MusicPlayer : public engine::Component {
   virtual void ChangePlaybackSpeed(float speed);
   // Seconds of the instrumental clip; 0 without one.
   virtual float GetLength();
-  virtual void LoadSongAudio(std::shared_ptr<Song> song, MapData* map);
+  // `map`: the stage's media; none without a stage.
+  virtual void LoadSongAudio(std::shared_ptr<Song> song, const StageMedia* map);
   virtual void SetVolume(bool vocal, float volume);
   virtual float GetTime();
   virtual void LoadSongAudio(std::shared_ptr<Song> song, std::shared_ptr<engine::AudioClip> clip);

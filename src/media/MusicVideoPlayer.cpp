@@ -1,7 +1,5 @@
 #include "media/MusicVideoPlayer.h"
 
-#include "gameplay/MapData.h"
-
 void MusicVideoPlayer::Pause() {
   MusicPlayer::Pause();
   if (videoPlayer) videoPlayer->Pause();
@@ -12,7 +10,7 @@ void MusicVideoPlayer::Play() {
   if (videoPlayer) videoPlayer->Play();
 }
 
-void MusicVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, MapData* map) {
+void MusicVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia* map) {
   MusicPlayer::LoadSongAudio(std::move(newSong), map);
   if (map && map->videoPlayer) {
     videoPlayer = map->videoPlayer;

@@ -8,7 +8,6 @@
 #include "engine/audio/AudioResources.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweens.h"
-#include "gameplay/Character.h"
 #include "media/SoundFontData.h"
 #include "ui/GameObjectPool.h"
 
@@ -63,9 +62,9 @@ engine::GameObject* PianoSoundController::TakeSoundObject() {
 
 // ------------------------------------------------------------------ playing
 
-void PianoSoundController::PlaySound(const BoxBaseData& note, Character* character, int index) {
-  if (character && character->IsVoiceEnabled()) {
-    PlaySoundFont(note, *character);
+void PianoSoundController::PlaySound(const BoxBaseData& note, const ISoundFontVoice* singer, int index) {
+  if (singer && singer->IsVoiceEnabled()) {
+    PlaySoundFont(note, *singer);
     return;
   }
   if (index < 0 || index >= static_cast<int>(InstOffsets.size()) ||
@@ -93,8 +92,8 @@ int PianoSoundController::FoldedDistance(int key, int root) {
   return key - root;
 }
 
-void PianoSoundController::PlaySoundFont(const BoxBaseData& note, Character& character) {
-  const SoundFontData* font = character.SoundFontData.get();
+void PianoSoundController::PlaySoundFont(const BoxBaseData& note, const ISoundFontVoice& singer) {
+  const SoundFontData* font = singer.VoiceFont();
   if (!font || !AcceptsSampleRate()) return;
   int key = note.midi + font->offsetKey;
   const SFZItem* found = font->GetSoundItem(key);
@@ -106,7 +105,7 @@ void PianoSoundController::PlaySoundFont(const BoxBaseData& note, Character& cha
 
   engine::GameObject* object = TakeSoundObject();
   auto* source = object->GetComponent<engine::AudioSource>();
-  source->set_clip(character.SoundFontClip);
+  source->set_clip(singer.VoiceClip());
   source->set_pitch(pitch);
   if (source->isPlaying()) source->Stop();
   source->set_volume(1);

@@ -50,10 +50,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "media/ISoundFontVoice.h"
 #include "media/SFZItem.h"
 
 class BoxBaseData;
-class Character;
 class GameObjectPool;
 
 class PianoSoundController : public SingletonComponent<PianoSoundController> {
@@ -77,8 +77,8 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
 
   void Awake() override;
 
-  void PlaySound(const BoxBaseData& note, Character* character, int index);
-  void PlaySoundFont(const BoxBaseData& note, Character& character);
+  void PlaySound(const BoxBaseData& note, const ISoundFontVoice* singer, int index);
+  void PlaySoundFont(const BoxBaseData& note, const ISoundFontVoice& singer);
   // Stores `volume` in noteVolume and plays piano key `noteId`; `unused` is
   // kept for its callers' signature.
   void playSound(int noteId, float length, bool unused, float volume);

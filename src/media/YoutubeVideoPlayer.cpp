@@ -86,8 +86,8 @@ void YoutubeVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, std::share
 
 // ------------------------------------------------------------------ loading for a song
 
-void YoutubeVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, MapData* map) {
-  map_ = engine::Ref<MapData>(map);
+void YoutubeVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia* map) {
+  map_ = map ? std::optional<StageMedia>(*map) : std::nullopt;
   isVideoOnly = map && map->isYoutubeVideoOnly;
   videoAbandoned_ = false;
   if (isVideoOnly) {
@@ -154,7 +154,7 @@ void YoutubeVideoPlayer::GiveUpOnVideo() {
   // with the song's own audio, or report that there is none.
   isVideoOnly = true;
   MuteOwnSound();
-  MusicPlayer::LoadSongAudio(song, map_.get());
+  MusicPlayer::LoadSongAudio(song, map_ ? &*map_ : nullptr);
 }
 
 // ------------------------------------------------------------------ a single video

@@ -35,13 +35,14 @@
 // (its seekCompleted is the player's). Nothing online is contacted: the
 // engine's local stream plays files of the content and streaming folders.
 #include <memory>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoStream.h"
-#include "gameplay/MapData.h"
 #include "media/MusicPlayer.h"
+#include "media/StageMedia.h"
 
 class YoutubeVideoPlayer : public MusicPlayer {
   ENGINE_COMPONENT(YoutubeVideoPlayer)
@@ -66,7 +67,7 @@ class YoutubeVideoPlayer : public MusicPlayer {
   void Play() override;
   void ChangePlaybackSpeed(float speed) override;
   float GetLength() override;
-  void LoadSongAudio(std::shared_ptr<Song> song, MapData* map) override;
+  void LoadSongAudio(std::shared_ptr<Song> song, const StageMedia* map) override;
   void SetVolume(bool vocal, float volume) override;
   float GetTime() override;
   void LoadSongAudio(std::shared_ptr<Song> song, std::shared_ptr<engine::AudioClip> clip) override;
@@ -86,7 +87,10 @@ class YoutubeVideoPlayer : public MusicPlayer {
   engine::VideoStream* Events() const;
   double VideoLength() const;
 
-  engine::Ref<MapData> map_;
+  // The stage's media of the last load, for the tracks a give-up falls back
+  // on. This player sits on the stage's video object, so it never outlives
+  // the stage these values came from.
+  std::optional<StageMedia> map_;
   bool videoAbandoned_ = false;
   int seekListener_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "app/LevelController.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MapData.h"
 #include "media/MusicPlayer.h"
 #include "modes/skipstone/SkipstoneGameManager.h"
 #include "util/DelayUtil.h"
