@@ -3,7 +3,7 @@
 // holds a streamed-video player and adds nothing of its own.
 #include "engine/core/Ref.h"
 #include "gameplay/MusicController.h"
-#include "media/Skipstone/MyYoutubePlayer.h"
+#include "modes/skipstone/MyYoutubePlayer.h"
 
 namespace Skipstone {
 

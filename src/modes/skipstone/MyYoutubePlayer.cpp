@@ -1,6 +1,6 @@
-#include "media/Skipstone/MyYoutubePlayer.h"
+#include "modes/skipstone/MyYoutubePlayer.h"
 
-#include "media/Skipstone/YoutubeController.h"
+#include "modes/skipstone/YoutubeController.h"
 
 namespace Skipstone {
 
