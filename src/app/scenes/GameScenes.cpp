@@ -30,7 +30,9 @@
 #include "modes/food/FoodGameScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
 #include "modes/shooting/ShottingGameScene.h"
+#include "modes/skipstone/GameChallengeSkipstoneScene.h"
 #include "modes/skipstone/SkipstoneGameScene.h"
+#include "modes/skipstone/SkipstoneSongsScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -50,6 +52,7 @@ void RegisterChallengeGameScenes() {
   GameChallengeScene::Register();
   GameChallengeNoteUpScene::Register();
   GameChallengeShootingScene::Register();
+  Skipstone::GameChallengeSkipstoneScene::Register();
 }
 
 }  // namespace
@@ -69,6 +72,7 @@ void RegisterGameScenes() {
   TwoJiverGameScene::Register();
   ShottingGameScene::Register();
   Skipstone::SkipstoneGameScene::Register();
+  Skipstone::SkipstoneSongsScene::Register();
   FoodGameScene::Register();
   GameCharTestSimulatorScene::Register();
   GameCharTestSimulatorV2Scene::Register();

@@ -20,7 +20,13 @@
 // layer but the road's. Platforms carry their colliders on the Platform
 // layer; the short-note template gets the four lane icons the platforms
 // show.
+#include "gameplay/GameScene.h"
+
+class MusicController;
+
 namespace Skipstone {
+
+class SkipstoneGameController;
 
 class SkipstoneGameScene {
  public:
@@ -33,6 +39,15 @@ class SkipstoneGameScene {
 
   static void Register();
   static void Build();
+
+  // Makes the core's game scene with a Skipstone controller, given the
+  // Skipstone music clock's maker; answers the controller.
+  using BuildCore = GameController* (*)(GameScene::AddMusicController addMusicController);
+  // The Skipstone scene on the core scene `buildCore` makes (the free-play
+  // game's or the challenge game's); answers its controller.
+  static SkipstoneGameController* BuildAround(BuildCore buildCore);
+  // SkipstoneMusicController with its SkipstoneLevelData, on `object`.
+  static MusicController* AddMusicController(engine::GameObject& object);
 };
 
 }  // namespace Skipstone
