@@ -220,8 +220,11 @@ Player* BuildBall(engine::Transform* root, engine::Transform* templates, Skipsto
   GameObject* ballRoot = New(SkipstoneGameScene::kBallName, root);
   GameObject* jumping = New("JumpingPart", ballRoot->transform());
   jumping->AddComponent<engine::Rigidbody>()->isKinematic = true;
-  // What a star on the road recognises the ball by.
+  // What a star on the road recognises the ball by. Its collider is off
+  // the platform and ground layers, so the landing test and the steering
+  // ray never meet the ball itself; the part draws nothing of its own.
   jumping->set_tag(Star::kPlayerTag);
+  jumping->set_layer(RenderLayers::kDefault);
   jumping->AddComponent<engine::BoxCollider>()->size = {kBallSize, kBallSize, kBallSize};
   const Vec3 ballScale{kBallSize, kBallSize * art::kUprightStretch, 1};
   engine::SpriteRenderer* sphere =
