@@ -6,9 +6,12 @@
 // ground ray) and the ways out.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 #include <string>
 
+#include "../hud/PictureProbe.h"
 #include "ChallengeGameFixture.h"
 #include "achievements/CompareMode.h"
 #include "achievements/GameResultRecord.h"
@@ -24,6 +27,8 @@
 #include "hud/GameUI.h"
 #include "modes/challenge/ChallengeEventHandler.h"
 #include "modes/challenge/ChallengeGameLiveUpdate.h"
+#include "engine/render/Texture2D.h"
+#include "modes/skipstone/GameTheme.h"
 #include "modes/skipstone/Platform.h"
 #include "modes/skipstone/Player.h"
 #include "modes/skipstone/SkipstoneChallengeGameController.h"
@@ -187,7 +192,7 @@ TEST(SkipstoneChallenge, ASongPlayedOutOnTheRoadEndsByWhetherItMeetsTheChallenge
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(ChallengeGame::HandOver().onFinishedSongActivity, finished[0]) << "the pushed activity";
     if (c.fallEvery > 0) {
-      EXPECT_GT(g.Record()->MissCount(), 0) << "game misses " << g.game->missCount << " perfect " << g.Record()->PerfectCount() << " good " << g.Record()->GoodCount() << " cool " << g.Record()->CoolCount() << " acc " << g.Record()->Accuracy();
+      EXPECT_GT(g.Record()->MissCount(), 0) << "the ball fell beside some platforms";
       EXPECT_LE(g.Record()->Accuracy(), 90);
     } else {
       EXPECT_EQ(g.Record()->MissCount(), 0);
@@ -207,6 +212,7 @@ TEST(SkipstoneChallenge, EveryOtherEndingLeavesForTheChallengeResultWithItsOutco
       {"a song without its own bonus, matched", ChallengeResult::WIN, 15},
       {"broken by a fall", ChallengeResult::CHALLENGE_BROKEN, 0},
       {"health out, no revival", ChallengeResult::LOSE, 0},
+      {"coin system off, matched", ChallengeResult::WIN, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
@@ -237,7 +243,12 @@ TEST(SkipstoneChallenge, EveryOtherEndingLeavesForTheChallengeResultWithItsOutco
       EXPECT_TRUE(g.probe->Of<SongFinishedActivity>().empty()) << "set, never pushed";
       EXPECT_FALSE(ChallengeGame::HandOver().onFinishedSongActivity->GetResultRecord().IsWin());
     } else {
-      g.level->GetCurrentSong()->numCoinBonusNormal = -1;
+      if (route == "coin system off, matched") {
+        GameConstants::IS_COIN_SYSTEM_ENABLED = 0;
+        ChallengeGame::HandOver().coinBonus = 7;  // left as it was
+      } else {
+        g.level->GetCurrentSong()->numCoinBonusNormal = -1;
+      }
       auto record = std::make_shared<GameResultRecord>();
       record->SetSongId("song1");
       record->SetDifficulty(Difficulty::normal);
@@ -302,4 +313,26 @@ TEST(SkipstoneChallenge, ThePauseExitAndModeSelectWaitASecondAndAReplayPreloadsI
   EXPECT_FALSE(pending->allowSceneActivation);
   g.game->StartLoadNextLevel();
   EXPECT_EQ(ControllerView::HeldLoadOf(*g.game), pending) << "a second request starts nothing";
+}
+
+TEST(SkipstoneChallenge, AShotMidRunShowsTheRoadInTheRunsThemeColour) {
+  ChallengeGame g(SkipstonePair({.withPair = false}));
+  PlaySongsOwnStage();
+  ASSERT_TRUE(StartRolling(g));
+  g.app.RunFor(2.5);  // the theme's fades are over
+  const std::filesystem::path shot =
+      std::filesystem::temp_directory_path() / ("skipstone_theme_" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(g.app.Screenshot(shot.string()));
+  std::string error;
+  auto picture = engine::Texture2D::LoadFromFile(shot.string(), &error);
+  std::filesystem::remove(shot);
+  ASSERT_TRUE(picture) << error;
+  Skipstone::Player* ball = Ball();
+  const Skipstone::GameTheme* theme = Skipstone::SkipstoneGameManager::ins->gameTheme.get();
+  ASSERT_NE(theme->themeIndex, 0) << "a theme was drawn";
+  const engine::Vec3 at = ball->transform()->position();
+  int edge = 0;
+  for (float side : {-1.0f, 1.0f})
+    edge += hud_test::CountNear(*picture, *ball->mainCamera, {side * 4.9f, 0, at.z + 4}, theme->currentGameColor, 3);
+  EXPECT_GT(edge, 10) << "the road's edges in the theme colour";
 }
