@@ -1,7 +1,6 @@
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
-
 #include <fstream>
 #include <sstream>
 

@@ -9,27 +9,26 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/render/Material.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIFactory.h"
-#include "hud/GameUI.h"
-#include "hud/TextScoreBonusEffect.h"
 #include "engine/fx/Collider.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/RenderLayers.h"
+#include "hud/GameUI.h"
+#include "hud/TextScoreBonusEffect.h"
+#include "modes/skipstone/BallPicture.h"
 #include "modes/skipstone/GameTheme.h"
 #include "modes/skipstone/GameUI.h"
-#include "modes/skipstone/Star.h"
-#include "modes/skipstone/BallPicture.h"
 #include "modes/skipstone/LevelGenerator.h"
 #include "modes/skipstone/Platform.h"
 #include "modes/skipstone/Player.h"
@@ -40,6 +39,7 @@
 #include "modes/skipstone/SkipstoneGameManager.h"
 #include "modes/skipstone/SkipstoneLevelData.h"
 #include "modes/skipstone/SkipstoneMusicController.h"
+#include "modes/skipstone/Star.h"
 #include "ui/MovingLoop.h"
 
 namespace Skipstone {
@@ -67,7 +67,6 @@ constexpr float kBackWidth = 2.1f;
 constexpr engine::Color kFlashColor{1, 0.25f, 0.25f, 0.6f};
 constexpr float kBallSize = 0.8f;
 constexpr engine::Color kBallColor{1, 0.85f, 0.3f, 1};
-constexpr float kRingSize = 1.4f;
 // The road's lines between the lanes and its edges beside the outer lanes.
 constexpr float kRoadLineX[] = {-3, -1, 1, 3};
 constexpr float kRoadLineWidth = 0.15f;
@@ -253,9 +252,9 @@ Player* BuildBall(engine::Transform* root, engine::Transform* templates, Skipsto
     edge->transform()->set_localPosition({side * kEdgeX, 0, kRoadCentreZ});
   }
 
-  // The ring's renderer is on its own object, which Init tints.
-  engine::SpriteRenderer* ring =
-      Picture("Ring", templates, art::Ring(), {kRingSize, kRingSize * art::kFlatStretch, 1}, kRingOrder);
+  // The ring's renderer is on its own object, which Init tints; the effect
+  // sizes it.
+  engine::SpriteRenderer* ring = Picture("Ring", templates, art::Ring(), {1, 1, 1}, kRingOrder);
   ring->gameObject()->AddComponent<RoundRingEffect>();
 
   auto* ball = ballRoot->AddComponent<Player>();
