@@ -32,14 +32,19 @@ grep -Eq "^result: VICTORY \| First Singer - Song One - normal \| .* \| \+20$" "
 expect_analytics "SkipstoneFreePlay:PlaySong:song1"
 expect_pictures skipstone-list.png skipstone-road.png skipstone-result.png
 # What the pictures show: the list's song1 row with its play button; on the
-# road, the ball (gold) in the air between lanes 2 and 0, the platforms
-# (pale blue) of lane 0 and lane 2 ahead with their note icons (the left
-# arrow purple, the up arrow green), and the stage's singers (the
-# opponent red, the player blue).
+# road, the ball (gold) in the air between lanes 2 and 0, the platforms of
+# lane 0 and lane 2 ahead with their note icons (the left arrow purple, the
+# up arrow green), tinted by the run's theme (the script's seed draws the
+# purple one: the pale tile times the brightened theme), the road's right
+# edge in the theme colour, nothing of the road over the HUD's top band,
+# and the stage's singers (the opponent red, the player blue).
 expect_shows skipstone-list.png "song1's play button" 410 430 530 520 0.2 0.5 0.25 0.3
 expect_shows skipstone-road.png "the ball" 115 612 150 645 1 0.85 0.3 0.05
-expect_shows skipstone-road.png "the lane-0 platform" 20 445 95 510 0.82 0.9 1 0.3
-expect_shows skipstone-road.png "the lane-2 platform" 230 165 310 235 0.82 0.9 1 0.3
+expect_shows skipstone-road.png "the lane-0 platform" 20 445 95 510 0.39 0.16 1 0.3
+expect_shows skipstone-road.png "the lane-2 platform" 230 165 310 235 0.39 0.16 1 0.3
+expect_shows skipstone-road.png "the road's edge in the theme colour" 520 200 539 350 0.365 0.137 0.871 0.2
+expect_shows skipstone-road.png "no road under the title and score lines" 80 0 539 90 0.365 0.137 0.871 0 0
+expect_shows skipstone-road.png "no platform under the title and score lines" 80 0 539 90 0.39 0.16 1 0 0
 expect_shows skipstone-road.png "the opponent" 0 375 110 580 1 0.4 0.4 0.3
 expect_shows skipstone-road.png "the player's singer" 290 380 415 580 0.35 0.65 1 0.3
 

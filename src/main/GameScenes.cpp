@@ -33,7 +33,9 @@
 #include "modes/noteup/GameDownToUpScene.h"
 #include "modes/shooting/GameChallengeShootingScene.h"
 #include "modes/shooting/ShottingGameScene.h"
+#include "modes/skipstone/GameChallengeSkipstoneScene.h"
 #include "modes/skipstone/SkipstoneGameScene.h"
+#include "modes/skipstone/SkipstoneSongsScene.h"
 #include "modes/story/EventScene.h"
 #include "modes/story/WeekItemTemplates.h"
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
@@ -53,6 +55,7 @@ void RegisterChallengeGameScenes() {
   GameChallengeScene::Register();
   GameChallengeNoteUpScene::Register();
   GameChallengeShootingScene::Register();
+  Skipstone::GameChallengeSkipstoneScene::Register();
 }
 
 }  // namespace
@@ -74,6 +77,7 @@ void RegisterGameScenes() {
   TwoJiverGameScene::Register();
   ShottingGameScene::Register();
   Skipstone::SkipstoneGameScene::Register();
+  Skipstone::SkipstoneSongsScene::Register();
   FoodGameScene::Register();
   GameCharTestSimulatorScene::Register();
   GameCharTestSimulatorV2Scene::Register();

@@ -74,6 +74,17 @@ class GameActivityProbe : public engine::Component, public IGameActivityHandler 
   ActivityHandlerId id_;
 };
 
+// A challenge controller's record and held scene load (protected members),
+// read through a view that adds no state.
+struct ControllerView : GameController {
+  static std::shared_ptr<GameResultRecord> RecordOf(GameController& game) {
+    return static_cast<ControllerView&>(game).resultRecord;
+  }
+  static std::shared_ptr<engine::SceneLoadOperation> HeldLoadOf(GameController& game) {
+    return static_cast<ControllerView&>(game).sceneLoadOperation;
+  }
+};
+
 struct Options {
   GameMode challenged = GameMode::FreePlay;
   bool withPair = true;

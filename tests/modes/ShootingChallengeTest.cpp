@@ -31,17 +31,6 @@ Options Shooting(Options options = {}) {
   return options;
 }
 
-// The controller's record and held scene load (protected members), read
-// through a view that adds no state.
-struct ControllerView : GameController {
-  static std::shared_ptr<GameResultRecord> RecordOf(GameController& game) {
-    return static_cast<ControllerView&>(game).resultRecord;
-  }
-  static std::shared_ptr<engine::SceneLoadOperation> HeldLoadOf(GameController& game) {
-    return static_cast<ControllerView&>(game).sceneLoadOperation;
-  }
-};
-
 ShootingChallengeGameController* Controller(ChallengeGame& g) {
   return dynamic_cast<ShootingChallengeGameController*>(g.game);
 }

@@ -70,6 +70,10 @@ void Destroy(Object* object) {
   if (World* w = World::Current()) w->Destroy(object);
 }
 
+void Destroy(Object* object, float seconds) {
+  if (World* w = World::Current()) w->Destroy(object, seconds);
+}
+
 void DestroyImmediate(Object* object) {
   if (World* w = World::Current()) w->DestroyImmediate(object);
 }

@@ -27,6 +27,9 @@ T* Instantiate(const T& original, Transform* parent = nullptr) {
 // (Refs to it read empty from then on).
 void Destroy(Object* object);
 inline void Destroy(GameObject* object) { Destroy(static_cast<Object*>(object)); }
+// The same, `seconds` of game time from now (a burst left to play out).
+void Destroy(Object* object, float seconds);
+inline void Destroy(GameObject* object, float seconds) { Destroy(static_cast<Object*>(object), seconds); }
 void DestroyImmediate(Object* object);
 void DontDestroyOnLoad(GameObject* object);
 inline void DontDestroyOnLoad(Component* c) { if (c) DontDestroyOnLoad(c->gameObject()); }

@@ -274,6 +274,15 @@ void World::Destroy(Object* object) {
   pendingDestroy_.emplace_back(object);
 }
 
+void World::Destroy(Object* object, float seconds) {
+  if (!object) return;
+  if (seconds <= 0) {
+    Destroy(object);
+    return;
+  }
+  timedDestroy_.push_back({Ref<Object>(object), time_.time + seconds});
+}
+
 void World::DestroyImmediate(Object* object) {
   if (!object) return;
   if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -409,6 +418,14 @@ void World::RunPendingStarts() {
 }
 
 void World::SweepDestroyed() {
+  if (!timedDestroy_.empty()) {
+    std::erase_if(timedDestroy_, [this](TimedDestroy& timed) {
+      if (!timed.object) return true;
+      if (time_.time + 1e-9 < timed.dueTime) return false;
+      Destroy(timed.object.get());
+      return true;
+    });
+  }
   // OnDestroy may destroy more; keep going until nothing is queued.
   while (!pendingDestroy_.empty()) {
     RunQueued(pendingDestroy_, destroyingNow_, [this](std::vector<Ref<Object>>& batch) {

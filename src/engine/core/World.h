@@ -112,6 +112,10 @@ class World {
 
   // --- objects --------------------------------------------------------------
   void Destroy(Object* object);
+  // Destroyed at the end of the first frame whose game time is `seconds`
+  // or more past now (at once for 0 or less); an object destroyed earlier
+  // is simply forgotten.
+  void Destroy(Object* object, float seconds);
   void DestroyImmediate(Object* object);
   void DontDestroyOnLoad(GameObject* object);
   // Every component of the loaded scenes (and the kept scene) in creation order.
@@ -197,6 +201,11 @@ class World {
   std::vector<Ref<Component>> pendingHooks_;
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Object>> pendingDestroy_;
+  struct TimedDestroy {
+    Ref<Object> object;
+    double dueTime;
+  };
+  std::vector<TimedDestroy> timedDestroy_;
   // The batches being started or destroyed, taken from the queues above so
   // hooks can queue more meanwhile; kept so each frame reuses their storage.
   std::vector<Ref<Component>> startingNow_;

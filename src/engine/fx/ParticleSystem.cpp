@@ -125,7 +125,7 @@ void ParticleSystem::EmitOne() {
   Particle p;
   p.lifetime = std::max(0.0f, Pick(startLifetime));
   p.size = Pick(startSize);
-  p.color = startColor;
+  p.color = startColorRandomBetweenTwo ? Color::Lerp(startColor, startColorMax, Pick({0, 1})) : startColor;
   float speed = Pick(startSpeed);
   const Transform* t = transform();
   if (simulationSpace == ParticleSimulationSpace::World && t) {

@@ -11,7 +11,8 @@
 // so it runs only while the object is active and the component enabled.
 //
 // Particles. Each is born at the emitter with startLifetime, startSpeed and
-// startSize (each a fixed value or a random range), startColor, and a
+// startSize (each a fixed value or a random range), startColor (or, in the
+// two-colour mode, a colour drawn between startColor and startColorMax), and a
 // direction from the shape: Cone sends them along the object's local +y
 // within shapeAngle degrees either side, from a line of shapeRadius either
 // side of the centre; Circle sends them outward in every direction from a
@@ -86,6 +87,16 @@ class ParticleSystem : public Renderable {
   ParticleRange startSpeed{5};
   ParticleRange startSize{1};
   Color startColor = Color::White();
+  // Two-colour mode: each particle starts at one random point between
+  // startColor and startColorMax (the same point for every channel).
+  bool startColorRandomBetweenTwo = false;
+  Color startColorMax = Color::White();
+  // Switches the two-colour mode on with the two ends.
+  void SetStartColorBetween(Color from, Color to) {
+    startColor = from;
+    startColorMax = to;
+    startColorRandomBetweenTwo = true;
+  }
   float gravityModifier = 0;
   ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
   float simulationSpeed = 1;

@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,26 @@ std::optional<std::filesystem::path> Resources::Locate(const std::string& path, 
     if (std::filesystem::is_regular_file(file, ec)) return file;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> Resources::AssetPathsIn(const std::string& folder) {
+  std::vector<std::string> paths;
+  std::filesystem::path rel(folder);
+  if (!IsSafeRelative(rel)) {
+    Log::Warning("Resources: refused path '" + folder + "'");
+    return paths;
+  }
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(Root() / rel, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    const std::string stem = it->path().stem().string();
+    if (stem.empty() || stem.front() == '.') continue;
+    paths.push_back(folder.empty() ? stem : folder + "/" + stem);
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
 }
 
 std::optional<std::string> Resources::ReadText(const std::filesystem::path& file) {

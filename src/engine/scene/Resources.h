@@ -45,6 +45,19 @@ class Resources {
   static std::shared_ptr<T> Load(const std::string& path) {
     return ResourceLoader<T>::Load(path);
   }
+  // Every asset of type T directly in `folder`, in the order of their file
+  // names (the same on every call); files of other kinds are left out.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> LoadAll(const std::string& folder) {
+    std::vector<std::shared_ptr<T>> assets;
+    for (const std::string& path : AssetPathsIn(folder))
+      if (auto asset = Load<T>(path)) assets.push_back(std::move(asset));
+    return assets;
+  }
+  // The content paths (without extension, each once, sorted) of the files
+  // directly in `folder`; none for a missing folder or a refused path.
+  static std::vector<std::string> AssetPathsIn(const std::string& folder);
+
   // Completes at the start of the next frame.
   template <class T>
   static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {

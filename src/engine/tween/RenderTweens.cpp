@@ -1,6 +1,8 @@
 #include "engine/tween/RenderTweens.h"
 
 #include "engine/tween/PropertyTween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/ValueTween.h"
 
 namespace engine {
 
@@ -26,6 +28,19 @@ Tween DoMaterialColor(Renderable* renderer, Color to, float duration) {
   return tweening::PropertyTween<Color>(
       renderer, to, duration, [](Renderable& r) { return r.material().color; },
       [](Renderable& r, Color c) { r.material().color = c; });
+}
+
+Tween DoColor(const std::shared_ptr<Material>& material, Color to, float duration) {
+  if (!material) return Tween();
+  std::weak_ptr<Material> held = material;
+  auto getter = [held]() -> Color {
+    auto m = held.lock();
+    return m ? m->color : Color{};
+  };
+  auto setter = [held](Color c) {
+    if (auto m = held.lock()) m->color = c;
+  };
+  return tweening::Start(std::make_shared<tweening::ValueTween<Color>>(getter, setter, to, duration), nullptr);
 }
 
 Tween DoOrthoSize(Camera* camera, float to, float duration) {

@@ -39,8 +39,9 @@ void GameChallengeScene::AddJudges() {
   text->gameObject()->AddComponent<ChallengeGameLiveUpdate>()->txtChallengeGameInformation = text;
 }
 
-GameController* GameChallengeScene::BuildAround(GameScene::AddController addController) {
-  GameController* game = GameScene::BuildWith(addController);
+GameController* GameChallengeScene::BuildAround(GameScene::AddController addController,
+                                               GameScene::AddMusicController addMusicController) {
+  GameController* game = GameScene::BuildWith(addController, nullptr, addMusicController);
   auto* live = engine::FindObjectOfType<ChallengeGameLiveUpdate>();
   if (live && game->gameUI) live->transform()->SetParent(game->gameUI->transform(), false);
   return game;

@@ -22,9 +22,11 @@ class GameChallengeScene {
 
   static void Register();
   static void Build();
-  // The challenge game scene around the controller `addController` makes;
-  // `addController` must call AddJudges on its root first.
-  static GameController* BuildAround(GameScene::AddController addController);
+  // The challenge game scene around the controller `addController` makes
+  // (and the music clock `addMusicController` makes, the plain one
+  // without); `addController` must call AddJudges on its root first.
+  static GameController* BuildAround(GameScene::AddController addController,
+                                     GameScene::AddMusicController addMusicController = nullptr);
   // The event handler and the live-text objects, made before the controller.
   static void AddJudges();
 };

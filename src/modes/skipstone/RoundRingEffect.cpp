@@ -2,6 +2,9 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "modes/skipstone/Pool.h"
 
 namespace Skipstone {
@@ -11,7 +14,24 @@ void RoundRingEffect::Init(Pool* from, engine::Color color) {
   if (auto* ring = GetComponent<engine::SpriteRenderer>()) ring->color = color;
 }
 
-void RoundRingEffect::OnEnable() { elapsed = 0; }
+void RoundRingEffect::Awake() { Restart(); }
+
+void RoundRingEffect::OnEnable() {
+  Restart();
+  engine::DoScale(transform(), kEndScale, time);
+  if (auto* ring = GetComponent<engine::SpriteRenderer>()) engine::DoFade(ring, 0, time);
+}
+
+void RoundRingEffect::Restart() {
+  elapsed = 0;
+  // A ring taken back early may still carry its last showing's tweens.
+  engine::Tweens::KillByTarget(transform());
+  transform()->set_localScale({0, 0, 0});
+  if (auto* ring = GetComponent<engine::SpriteRenderer>()) {
+    engine::Tweens::KillByTarget(ring);
+    ring->color.a = 1;
+  }
+}
 
 void RoundRingEffect::Update() {
   elapsed += engine::Time::deltaTime();
@@ -26,8 +46,6 @@ void RoundRingEffect::ReturnToPool() {
   }
 }
 
-void RoundRingEffect::RemapReferences(const engine::CloneMap& map) {
-  map.Remap(pool);
-}
+void RoundRingEffect::RemapReferences(const engine::CloneMap& map) { map.Remap(pool); }
 
 }  // namespace Skipstone

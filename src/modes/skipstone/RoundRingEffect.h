@@ -1,8 +1,10 @@
 #pragma once
 // RoundRingEffect: the ring shown at every scored landing, a sprite
-// renderer on its object that Init tints with the theme colour. Each time it is shown its clock starts again; on
-// the first frame after `time` seconds it goes back to the pool it came
-// from (hidden), so a ring is returned once per showing.
+// renderer on its object that Init tints with the theme colour. Each time
+// it is shown it starts again from nothing at full opacity, grows to scale
+// `kEndScale` and fades out over `time` seconds; on the first frame after
+// `time` seconds it goes back to the pool it came from (hidden), so a ring
+// is returned once per showing.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -15,6 +17,8 @@ class RoundRingEffect : public engine::Component {
   ENGINE_COMPONENT(RoundRingEffect)
 
  public:
+  static constexpr float kEndScale = 7;
+
   float time = 3;
   engine::Ref<Pool> pool;
   float elapsed = 0;
@@ -23,9 +27,14 @@ class RoundRingEffect : public engine::Component {
   void Init(Pool* from, engine::Color color);
   void ReturnToPool();
 
+  void Awake() override;
   void OnEnable() override;
   void Update() override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  // Back to nothing at full opacity, the clock at 0.
+  void Restart();
 };
 
 }  // namespace Skipstone

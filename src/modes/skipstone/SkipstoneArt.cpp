@@ -83,4 +83,11 @@ std::shared_ptr<engine::Sprite> Ring() {
   });
 }
 
+std::shared_ptr<engine::Sprite> Band() {
+  return Draw([](float u, float) {
+    const float edge = std::clamp((1 - std::fabs(u)) / 0.25f, 0.0f, 1.0f);
+    return engine::Color{1, 1, 1, edge};
+  });
+}
+
 }  // namespace Skipstone::SkipstoneArt

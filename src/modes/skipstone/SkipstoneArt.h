@@ -25,5 +25,8 @@ std::shared_ptr<engine::Sprite> LaneIcon(int lane);
 std::shared_ptr<engine::Sprite> Ball(engine::Color color);
 // A thin white ring (tinted by its renderer).
 std::shared_ptr<engine::Sprite> Ring();
+// A white band that fades out towards its left and right edges (tinted by
+// its renderer or material).
+std::shared_ptr<engine::Sprite> Band();
 
 }  // namespace Skipstone::SkipstoneArt

@@ -61,8 +61,10 @@ void SkipstoneGameManager::AddScore(float distance) {
   if (!game) return;
   const HitRating rating = RatingOf(distance);
   const int bonus = game->GetScoreTouchedBonus(rating);
-  game->updateScore(game->score + bonus);
+  // The rating is counted first, so whatever the score change reports
+  // (a challenge's progress) carries this landing's counts.
   game->PlayBoxTouchedEffectTextByState(rating);
+  game->updateScore(game->score + bonus);
 }
 
 void SkipstoneGameManager::RemapReferences(const engine::CloneMap& map) {

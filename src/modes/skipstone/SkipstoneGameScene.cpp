@@ -1,5 +1,6 @@
 #include "modes/skipstone/SkipstoneGameScene.h"
 
+#include <cmath>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -7,19 +8,27 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/fx/Collider.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/fx/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/CameraFollow.h"
 #include "gameplay/GameScene.h"
 #include "gameplay/RenderLayers.h"
-#include "modes/skipstone/GameTheme.h"
+#include "hud/GameUI.h"
+#include "hud/TextScoreBonusEffect.h"
 #include "modes/skipstone/BallPicture.h"
+#include "modes/skipstone/GameTheme.h"
+#include "modes/skipstone/GameUI.h"
 #include "modes/skipstone/LevelGenerator.h"
 #include "modes/skipstone/Platform.h"
 #include "modes/skipstone/Player.h"
@@ -30,6 +39,7 @@
 #include "modes/skipstone/SkipstoneGameManager.h"
 #include "modes/skipstone/SkipstoneLevelData.h"
 #include "modes/skipstone/SkipstoneMusicController.h"
+#include "modes/skipstone/Star.h"
 #include "ui/MovingLoop.h"
 
 namespace Skipstone {
@@ -57,8 +67,19 @@ constexpr float kBackWidth = 2.1f;
 constexpr engine::Color kFlashColor{1, 0.25f, 0.25f, 0.6f};
 constexpr float kBallSize = 0.8f;
 constexpr engine::Color kBallColor{1, 0.85f, 0.3f, 1};
-constexpr float kRingSize = 1.4f;
-enum SortingOrder { kBackOrder = 0, kTileOrder = 1, kIconOrder = 2, kRingOrder = 3, kBallOrder = 5, kBurstOrder = 6 };
+// The road's lines between the lanes and its edges beside the outer lanes.
+constexpr float kRoadLineX[] = {-3, -1, 1, 3};
+constexpr float kRoadLineWidth = 0.15f;
+constexpr float kEdgeX = 4.9f;
+constexpr float kRoadLength = 60;
+constexpr float kRoadCentreZ = 25;
+constexpr float kEdgeWidth = 0.25f;
+constexpr engine::Vec2 kThemeBandSize{540, 10};
+constexpr engine::Vec2 kThemeBandAt{0, -475};
+constexpr float kProgressBarWidth = 400;
+constexpr const char* kLeftEdgeName = "LeftEdge";
+constexpr const char* kRightEdgeName = "RightEdge";
+enum SortingOrder { kRoadOrder = -1, kBackOrder = 0, kTileOrder = 1, kIconOrder = 2, kRingOrder = 3, kBallOrder = 5, kBurstOrder = 6 };
 // The floor the steering ray meets, from behind the ball to well ahead.
 constexpr Vec3 kGroundSize{40, 1, 80};
 constexpr Vec3 kGroundCentre{0, -0.5f, 20};
@@ -66,6 +87,8 @@ constexpr Vec3 kGroundCentre{0, -0.5f, 20};
 constexpr float kRoadCameraSize = 9;
 constexpr Vec3 kRoadCameraOffset{0, 20, -5.7f};
 constexpr float kRoadCameraSmoothing = 0.05f;
+// The share of the screen's height under the HUD's top band.
+constexpr float kRoadViewportHeight = 0.855f;
 constexpr int kPlatformPoolSize = 8;
 constexpr int kMovingPoolSize = 2;
 constexpr int kRingPoolSize = 6;
@@ -115,12 +138,14 @@ std::shared_ptr<engine::AnimatorController> PlatformAnimations() {
 }
 
 GameObject* PlatformTemplate(const std::string& name, engine::Transform* templates, engine::Color color,
-                             const std::shared_ptr<engine::AnimatorController>& animations) {
+                             const std::shared_ptr<engine::AnimatorController>& animations,
+                             const std::shared_ptr<engine::Material>& themed) {
   GameObject* root = New(name, templates);
   auto* collider = root->AddComponent<engine::BoxCollider>();
   collider->size = kColliderSize;
   collider->center = kColliderCentre;
-  Picture("Tile", root->transform(), art::Tile(color), {kTileSize, kTileSize * art::kFlatStretch, 1}, kTileOrder);
+  Picture("Tile", root->transform(), art::Tile(color), {kTileSize, kTileSize * art::kFlatStretch, 1}, kTileOrder)
+      ->sharedMaterial = themed;
   engine::SpriteRenderer* icon =
       Picture("Icon", root->transform(), nullptr, {kIconSize, kIconSize * art::kFlatStretch, 1}, kIconOrder);
   icon->gameObject()->SetActive(false);
@@ -151,13 +176,15 @@ Pool* NewPool(const std::string& name, engine::Transform* parent, GameObject* it
   return pool;
 }
 
-LevelGenerator* BuildGenerator(engine::Transform* root, engine::Transform* templates, SkipstoneGameController& game) {
+LevelGenerator* BuildGenerator(engine::Transform* root, engine::Transform* templates, SkipstoneGameController& game,
+                               const std::shared_ptr<engine::Material>& platformMaterial) {
   auto* generator = New("LevelGenerator", root)->AddComponent<LevelGenerator>();
   const auto animations = PlatformAnimations();
   engine::Transform* at = generator->transform();
-  generator->platformPool = engine::Ref<Pool>(
-      NewPool("PlatformPool", at, PlatformTemplate("Platform", templates, kTileColor, animations), kPlatformPoolSize));
-  GameObject* moving = PlatformTemplate("MovingPlatform", templates, kMovingTileColor, animations);
+  generator->platformPool = engine::Ref<Pool>(NewPool(
+      "PlatformPool", at, PlatformTemplate("Platform", templates, kTileColor, animations, platformMaterial),
+      kPlatformPoolSize));
+  GameObject* moving = PlatformTemplate("MovingPlatform", templates, kMovingTileColor, animations, platformMaterial);
   moving->set_tag(std::string(LevelGenerator::kMovingTag));
   moving->AddComponent<MovingLoop>();
   generator->movingPlatformPool = engine::Ref<Pool>(NewPool("MovingPlatformPool", at, moving, kMovingPoolSize));
@@ -187,10 +214,17 @@ engine::ParticleSystem* BuildHitEffect(engine::Transform* root) {
   return burst;
 }
 
-Player* BuildBall(engine::Transform* root, engine::Transform* templates, SkipstoneGameController& game) {
+Player* BuildBall(engine::Transform* root, engine::Transform* templates, SkipstoneGameController& game,
+                  const std::shared_ptr<engine::Material>& roadMaterial) {
   GameObject* ballRoot = New(SkipstoneGameScene::kBallName, root);
   GameObject* jumping = New("JumpingPart", ballRoot->transform());
   jumping->AddComponent<engine::Rigidbody>()->isKinematic = true;
+  // What a star on the road recognises the ball by. Its collider is off
+  // the platform and ground layers, so the landing test and the steering
+  // ray never meet the ball itself; the part draws nothing of its own.
+  jumping->set_tag(Star::kPlayerTag);
+  jumping->set_layer(RenderLayers::kDefault);
+  jumping->AddComponent<engine::BoxCollider>()->size = {kBallSize, kBallSize, kBallSize};
   const Vec3 ballScale{kBallSize, kBallSize * art::kUprightStretch, 1};
   engine::SpriteRenderer* sphere =
       Picture("Sphere", ballRoot->transform(), art::Ball(kBallColor), ballScale, kBallOrder);
@@ -202,10 +236,25 @@ Player* BuildBall(engine::Transform* root, engine::Transform* templates, Skipsto
   auto* floor = ground->AddComponent<engine::BoxCollider>();
   floor->size = kGroundSize;
   floor->center = kGroundCentre;
+  // The road: lines between the lanes, tinted by the theme through their
+  // shared material, and its two edges, which the theme recolours as
+  // background objects; all lie flat from behind the ball to the far end of
+  // the view, leaving the stage seen between them.
+  for (float x : kRoadLineX) {
+    engine::SpriteRenderer* line = Picture("RoadLine", ground->transform(), art::Band(),
+                                           {kRoadLineWidth, kRoadLength * art::kFlatStretch, 1}, kRoadOrder);
+    line->sharedMaterial = roadMaterial;
+    line->transform()->set_localPosition({x, 0, kRoadCentreZ});
+  }
+  for (float side : {-1.0f, 1.0f}) {
+    engine::SpriteRenderer* edge = Picture(side < 0 ? kLeftEdgeName : kRightEdgeName, ground->transform(), art::Band(),
+                                           {kEdgeWidth, kRoadLength * art::kFlatStretch, 1}, kRoadOrder);
+    edge->transform()->set_localPosition({side * kEdgeX, 0, kRoadCentreZ});
+  }
 
-  // The ring's renderer is on its own object, which Init tints.
-  engine::SpriteRenderer* ring =
-      Picture("Ring", templates, art::Ring(), {kRingSize, kRingSize * art::kFlatStretch, 1}, kRingOrder);
+  // The ring's renderer is on its own object, which Init tints; the effect
+  // sizes it.
+  engine::SpriteRenderer* ring = Picture("Ring", templates, art::Ring(), {1, 1, 1}, kRingOrder);
   ring->gameObject()->AddComponent<RoundRingEffect>();
 
   auto* ball = ballRoot->AddComponent<Player>();
@@ -218,12 +267,20 @@ Player* BuildBall(engine::Transform* root, engine::Transform* templates, Skipsto
   return ball;
 }
 
+// The road camera draws below the HUD's top band (title, score line and
+// time bar), so far platforms never run under those lines; the part it
+// keeps shows the world at the same place and scale as a full view would.
 engine::Camera* BuildRoadCamera(engine::Transform* ball) {
   GameObject* object = New(SkipstoneGameScene::kRoadCameraName, nullptr, RenderLayers::kDefault);
-  object->transform()->set_position(ball->position() + kRoadCameraOffset);
+  // The cut moves the view's centre down the screen by this much of the
+  // full view's height, in world units on the camera's plane.
+  const float drop = (1 - kRoadViewportHeight) * kRoadCameraSize;
+  const float tilt = art::kRoadTilt * engine::kDeg2Rad;
+  object->transform()->set_position(ball->position() + kRoadCameraOffset + Vec3{0, 0, -drop / std::sin(tilt)});
   auto* camera = object->AddComponent<engine::Camera>();
   camera->tiltDegrees = art::kRoadTilt;
-  camera->orthographicSize = kRoadCameraSize;
+  camera->orthographicSize = kRoadCameraSize * kRoadViewportHeight;
+  camera->rect = {0, 0, 1, kRoadViewportHeight};
   camera->depth = 1;
   camera->clearFlags = engine::CameraClearFlags::Nothing;
   camera->cullingMask = kRoadMask;
@@ -233,18 +290,66 @@ engine::Camera* BuildRoadCamera(engine::Transform* ball) {
   return camera;
 }
 
+// A thin band along the bottom of the HUD in the theme colour.
+GameObject* BuildThemeBand(engine::Transform* hud) {
+  GameObject* band = engine::NewUIObject("ThemeBand", hud, kThemeBandSize, kThemeBandAt);
+  auto* image = band->AddComponent<engine::Image>();
+  image->raycastTarget = false;
+  return band;
+}
+
+// The mode's own HUD panel, held inactive: no controller drives it.
+Skipstone::GameUI* BuildPanel(engine::Transform* hud, GameController& game) {
+  GameObject* root = engine::NewUIObject("SkipstoneGameUI", hud, {540, 200}, {0, 330});
+  auto* panel = root->AddComponent<Skipstone::GameUI>();
+  panel->scoreText = engine::Ref<engine::Text>(engine::NewLabel("ScoreText", root->transform(), {300, 50}, {0, 60}, "0", 32));
+  GameObject* bar = engine::NewUIObject("ProgressBar", root->transform(), {kProgressBarWidth, 16}, {0, 10});
+  bar->AddComponent<engine::Image>()->color = engine::Color{0.15f, 0.15f, 0.2f, 0.8f};
+  GameObject* fill = engine::NewUIObject("ProgressStar", bar->transform(), {0, 16});
+  fill->rectTransform()->set_anchorMin({0, 0.5f});
+  fill->rectTransform()->set_anchorMax({0, 0.5f});
+  fill->rectTransform()->set_pivot({0, 0.5f});
+  fill->AddComponent<engine::Image>()->color = engine::Color{1, 0.85f, 0.3f, 1};
+  panel->progressStar = engine::Ref<engine::RectTransform>(fill->rectTransform());
+  panel->progressWidth = kProgressBarWidth;
+  engine::Ref<engine::GameObject>* marks[] = {&panel->star1, &panel->star2, &panel->star3};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* star = engine::NewUIObject("Star" + std::to_string(i + 1), bar->transform(), {28, 28},
+                                           {kProgressBarWidth * (i + 1) / 3 - kProgressBarWidth / 2, 24});
+    star->AddComponent<engine::Image>()->color = engine::Color{1, 0.85f, 0.3f, 1};
+    star->SetActive(false);
+    *marks[i] = engine::Ref<GameObject>(star);
+  }
+  engine::Text* loading = engine::NewLabel("LoadingText", root->transform(), {300, 40}, {0, -40}, "Loading...", 24);
+  loading->gameObject()->SetActive(false);
+  panel->loadingTextObj = engine::Ref<GameObject>(loading->gameObject());
+  if (game.defaultTextScoreBonusEffect)
+    if (GameObject* popup = engine::Instantiate(*game.defaultTextScoreBonusEffect->gameObject(), root->transform()))
+      panel->scoreBonusText = engine::Ref<TextScoreBonusEffect>(popup->GetComponent<TextScoreBonusEffect>());
+  root->SetActive(false);
+  return panel;
+}
+
 }  // namespace
 
 void SkipstoneGameScene::Register() { engine::SceneRegistry::Register(kName, Build); }
 
 void SkipstoneGameScene::Build() {
-  GameController* built = GameScene::BuildWith(
-      [](GameObject& root) -> GameController* { return root.AddComponent<SkipstoneGameController>(); }, nullptr,
-      [](GameObject& object) -> MusicController* {
-        auto* clock = object.AddComponent<SkipstoneMusicController>();
-        clock->levelData = engine::Ref<LevelData>(object.AddComponent<SkipstoneLevelData>());
-        return clock;
-      });
+  BuildAround([](GameScene::AddMusicController addMusicController) {
+    return GameScene::BuildWith(
+        [](GameObject& root) -> GameController* { return root.AddComponent<SkipstoneGameController>(); }, nullptr,
+        addMusicController);
+  });
+}
+
+MusicController* SkipstoneGameScene::AddMusicController(GameObject& object) {
+  auto* clock = object.AddComponent<SkipstoneMusicController>();
+  clock->levelData = engine::Ref<LevelData>(object.AddComponent<SkipstoneLevelData>());
+  return clock;
+}
+
+SkipstoneGameController* SkipstoneGameScene::BuildAround(BuildCore buildCore) {
+  GameController* built = buildCore(AddMusicController);
   auto& game = *static_cast<SkipstoneGameController*>(built);
   if (game.mainCamera) game.mainCamera->cullingMask = ~kRoadMask;
   if (BoxBase* note = game.boxSquarePrefab ? game.boxSquarePrefab->GetComponent<BoxBase>() : nullptr)
@@ -255,15 +360,31 @@ void SkipstoneGameScene::Build() {
   GameObject* root = GameObject::New(kRootName);
   auto* manager = root->AddComponent<SkipstoneGameManager>();
   manager->gameController = engine::Ref<GameController>(&game);
-  manager->gameTheme = engine::Ref<GameTheme>(root->AddComponent<GameTheme>());
-  LevelGenerator* generator = BuildGenerator(root->transform(), templates->transform(), game);
-  Player* ball = BuildBall(root->transform(), templates->transform(), game);
+  auto* theme = root->AddComponent<GameTheme>();
+  manager->gameTheme = engine::Ref<GameTheme>(theme);
+  // White until the first theme fades them; the road starts unseen.
+  auto platformMaterial = engine::Material::Create(engine::Color::White(), "SkipstonePlatform");
+  auto roadMaterial = engine::Material::Create(engine::Color{1, 1, 1, 0}, "SkipstoneRoad");
+  theme->platformShaderList = {platformMaterial};
+  theme->roadShaderList = {roadMaterial};
+  LevelGenerator* generator = BuildGenerator(root->transform(), templates->transform(), game, platformMaterial);
+  Player* ball = BuildBall(root->transform(), templates->transform(), game, roadMaterial);
   generator->player = engine::Ref<Player>(ball);
   manager->levelGenerator = engine::Ref<LevelGenerator>(generator);
   manager->player = engine::Ref<Player>(ball);
   manager->roundRingPool =
       engine::Ref<Pool>(ball->transform()->Find("RingPool")->GetComponent<Pool>());
   ball->mainCamera = engine::Ref<engine::Camera>(BuildRoadCamera(ball->transform()));
+
+  Skipstone::GameUI* panel = game.gameUI ? BuildPanel(game.gameUI->transform(), game) : nullptr;
+  engine::Transform* ground = ball->transform()->Find("Ground");
+  for (engine::GameObject* themed :
+       {game.gameUI ? BuildThemeBand(game.gameUI->transform()) : nullptr,
+        panel && panel->scoreText ? panel->scoreText->gameObject() : nullptr,
+        ground->Find(kLeftEdgeName)->gameObject(), ground->Find(kRightEdgeName)->gameObject(),
+        ball->hitEffect ? ball->hitEffect->gameObject() : nullptr})
+    theme->bgList.emplace_back(themed);
+  return &game;
 }
 
 }  // namespace Skipstone

@@ -213,3 +213,21 @@ TEST(RectTransformLayout, AnchorsPivotAndSizeDeltaPlaceTheRect) {
     EXPECT_NEAR(r.height, c.world.height, 1e-3);
   }
 }
+
+TEST(Objects, DestroyAfterADelayWaitsItsGameTimeAndSkipsAnObjectAlreadyGone) {
+  engine::World world;
+  auto* burst = GameObject::New("Burst");
+  Ref<GameObject> held(burst);
+  auto* early = GameObject::New("Early");
+  Ref<GameObject> earlyHeld(early);
+  Destroy(burst, 3);
+  Destroy(early, 3);
+  Destroy(early);  // gone first: the timed destroy finds nothing
+  constexpr double kStep = 0.1;
+  for (int frame = 0; frame < 29; ++frame) world.RunFrame(kStep);
+  EXPECT_TRUE(held) << "still there at 2.9 s";
+  EXPECT_FALSE(earlyHeld);
+  world.RunFrame(kStep);
+  world.RunFrame(kStep);
+  EXPECT_FALSE(held) << "gone once 3 s have passed";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FxTestSupport.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
@@ -161,3 +163,27 @@ TEST_F(Particles, DeactivatingClearsAndReactivatingPlaysAgain) {
 }
 
 }  // namespace
+
+TEST_F(Particles, TwoColourModeStartsEveryParticleBetweenTheTwoColours) {
+  ParticleSystem* ps = Make();
+  ps->rateOverTime = 0;
+  ps->startLifetime = 5;
+  const engine::Color from{0.2f, 0.4f, 0.0f, 1}, to{1, 1, 1, 1};
+  ps->SetStartColorBetween(from, to);
+  ps->Emit(200);
+  ASSERT_EQ(ps->particleCount(), 200);
+  float lowest = 1, highest = 0;
+  for (const engine::Particle& p : ps->particles()) {
+    const float t = (p.color.r - from.r) / (to.r - from.r);
+    EXPECT_GE(t, 0);
+    EXPECT_LE(t, 1);
+    // One draw for all channels: each particle lies on the line between.
+    EXPECT_NEAR(p.color.g, from.g + (to.g - from.g) * t, 1e-4f);
+    EXPECT_NEAR(p.color.b, from.b + (to.b - from.b) * t, 1e-4f);
+    EXPECT_FLOAT_EQ(p.color.a, 1);
+    lowest = std::min(lowest, t);
+    highest = std::max(highest, t);
+  }
+  EXPECT_LT(lowest, 0.1f) << "the draws spread over the whole range";
+  EXPECT_GT(highest, 0.9f);
+}

@@ -113,3 +113,28 @@ TEST_F(ComponentTweens, DestroyedLabelIsLeftAlone) {
 }
 
 }  // namespace
+
+TEST_F(ComponentTweens, ASharedMaterialFadeRecoloursEveryRendererThatDrawsWithIt) {
+  auto material = engine::Material::Create(Color{0, 0, 0, 1});
+  auto* first = GameObject::New("first")->AddComponent<engine::SpriteRenderer>();
+  auto* second = GameObject::New("second")->AddComponent<engine::SpriteRenderer>();
+  first->sharedMaterial = second->sharedMaterial = material;
+  const Color target{0.2f, 0.4f, 1.3f, 0.4f};
+  engine::DoColor(material, target, 2).SetEase(Ease::Linear);
+  Wait(1);
+  EXPECT_NEAR(first->materialColor().b, 0.65f, 0.02f) << "half way after 1 s of 2";
+  EXPECT_EQ(first->materialColor(), second->materialColor());
+  Wait(1.1);
+  EXPECT_EQ(first->materialColor(), target) << "ends on the colour, 1.3 kept unclamped";
+  EXPECT_EQ(second->materialColor(), target);
+
+  // Dropped by everyone while fading: the tween writes nothing and ends.
+  std::weak_ptr<engine::Material> watch = material;
+  engine::DoColor(material, Color::White(), 2);
+  first->sharedMaterial.reset();
+  second->sharedMaterial.reset();
+  material.reset();
+  Wait(2.1);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+}
