@@ -68,12 +68,12 @@
 
 #include "app/Difficulty.h"
 #include "app/GameMode.h"
+#include "app/WeekInfo.h"
+#include "catalogue/WeekRelationship.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "modes/story/WeekInfo.h"
-#include "modes/story/WeekRelationship.h"
 
 namespace engine {
 class AudioClip;
