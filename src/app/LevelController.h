@@ -230,9 +230,12 @@ class LevelController : public engine::Component {
   // after 1 s of game time and calls cb with the outcome (false when the
   // stage is not in the build or nothing loads). When that stage is already
   // preloaded, or the week has no songs, cb(true) is called at once. With
-  // isPlayBgMusic, a loaded stage's music plays while the week-selection
-  // screen is showing.
+  // isPlayBgMusic, a loaded stage is handed to playStageMusic, which the
+  // week-selection screen sets while it lives and which plays the stage's
+  // music while that screen is showing; without it nothing plays.
   void LoadMapData(bool isPlayBgMusic, std::function<void(bool)> cb);
+  // Reset with every world.
+  static inline std::function<void(const engine::GameObject& stage)> playStageMusic;
   // The preloaded stage destroyed and its id cleared: a game took its stage.
   void ClearMapPreload();
   // What SongData::CleanAllSongCaches reports for the main catalogue; true
