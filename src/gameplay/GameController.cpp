@@ -1,6 +1,7 @@
 // GameController: data, states and the frame loop.
 #include "gameplay/GameController.h"
 
+#include <optional>
 #include <string>
 
 #include "app/GameStatic.h"
@@ -25,6 +26,7 @@
 #include "hud/TextScoreBonusEffect.h"
 #include "media/AudioManager2.h"
 #include "media/YoutubeVideoPlayer.h"
+#include "save/SettingController.h"
 #include "ui/GameObjectPool.h"
 #include "ui/ImageAnimate.h"
 #include "util/SafeFileId.h"
@@ -34,6 +36,16 @@ const bool kResetRegistered = [] {
   engine::World::RegisterStaticReset([] { GameController::ResetStatics(); });
   return true;
 }();
+
+// The settings screen moved the tap area: the scene's game (not the note-up
+// one) takes the new position at once and shifts its notes with it.
+void FollowTapAreaPosition(std::optional<float> shift) {
+  GameController* game = GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
+  if (!game || game->IsHasNoteDownToUp()) return;
+  game->LoadConfig();
+  game->UpdateTapAreaPosition(SettingController::kTapAreaMoveSeconds);
+  if (shift) game->UpdateBoxPosition(*shift);
+}
 }  // namespace
 
 void GameController::ResetStatics() {
@@ -69,6 +81,7 @@ void GameController::SetGameState(GameState state) {
 void GameController::Awake() {
   SceneController::Awake();
   THIS = engine::Ref<GameController>(this);
+  SettingController::onTapAreaPositionChange = FollowTapAreaPosition;
 }
 
 void GameController::Update() {
