@@ -1,6 +1,8 @@
 #include "app/scenes/GameScenes.h"
 
+#include "app/GameProcessObject.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/GameContent.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "devtools/DataCheckScene.h"
@@ -96,4 +98,6 @@ void RegisterGameScenes() {
   ChallengeGameResultScene::Register();
   RegisterChallengeGameScenes();
   RegisterAppScenes();
+  // The built-in content is registered when the process object is made.
+  GameProcessObject::registerContent = RegisterGameContent;
 }
