@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "main/GameContent.h"
 #include "catalogue/CatalogueContent.h"
 #include "cosmetics/CharacterResourceCollectionController.h"
 #include "cosmetics/CustomObjectListController.h"
@@ -105,7 +106,7 @@ Cell* CellTemplate(engine::Transform* parent) {
 
 void BM_NoteColourChange(benchmark::State& state) {
   engine::testing::HeadlessEngine app;
-  CatalogueContent::RegisterTemplates();
+  RegisterGameTemplates();
   CatalogueContent::RegisterForWorld();
   engine::GameObject* root = engine::GameObject::New("ListNotes");
   root->SetActive(false);
@@ -145,7 +146,7 @@ BENCHMARK(BM_NoteColourChange)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildHealthBarCells(benchmark::State& state) {
   engine::testing::HeadlessEngine app;
-  CatalogueContent::RegisterTemplates();
+  RegisterGameTemplates();
   CatalogueContent::RegisterForWorld();
   // A 30-item collection beside the shipped items, in a content folder of
   // its own.

@@ -9,8 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "media/SoundManager.h"
-#include "modes/charactertest/CharacterTestContent.h"
-#include "modes/food/FoodContent.h"
 #include "online/ApplicationClient.h"
 #include "online/NetworkConnectionStatus.h"
 #include "online/RemoteConfig.h"
@@ -28,13 +26,16 @@ void AddNetworkStatus(engine::GameObject* object) {
   status->activeOnEnable = false;
 }
 
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { GameProcessObject::registerContent = nullptr; });
+  return true;
+}();
+
 }  // namespace
 
 engine::GameObject* GameProcessObject::Create(bool withSceneManagers) {
   StaleTemporaries::RemoveAll();
-  CatalogueContent::RegisterTemplates();
-  FoodContent::Register();
-  CharacterTestContent::Register();
+  if (registerContent) registerContent();
   CatalogueContent::RegisterForWorld();
   return engine::World::Current()->BuildWithHooksHeld([withSceneManagers] {
     engine::GameObject* object = engine::GameObject::New(kName);

@@ -9,6 +9,8 @@
 // the built-in main and event catalogues set on it, as a scene editor would,
 // and the sound switch SoundManager), so they exist once either way. The executable makes the object
 // after its world is set up, before the boot scene is built.
+#include <functional>
+
 namespace engine {
 class GameObject;
 }
@@ -19,9 +21,15 @@ class GameProcessObject {
 
   static constexpr const char* kName = "GameManager";
 
-  // Registers the catalogue's content for this world and builds the object
-  // (its hooks run at once). Call once per world. `withSceneManagers` adds
-  // the remote configuration, the play state and the sound switch, for boots
-  // that skip "Startup".
+  // Registers the built-in content for this world (registerContent, then
+  // the catalogue's asset kinds) and builds the object (its hooks run at
+  // once). Call once per world. `withSceneManagers` adds the remote
+  // configuration, the play state and the sound switch, for boots that skip
+  // "Startup".
   static engine::GameObject* Create(bool withSceneManagers = true);
+
+  // The game's built-in stages, looks and modes' content, set by the
+  // program's registrations (RegisterGameScenes); without it no built-in
+  // template is registered. Reset with every world.
+  static inline std::function<void()> registerContent;
 };

@@ -1,7 +1,5 @@
 #include "app/GameStatic.h"
 
-#include "select/ListSongController.h"
-
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -16,7 +14,6 @@
 #include "util/SafeFileId.h"
 #include "engine/core/World.h"
 #include "engine/store/PreferenceStore.h"
-#include "gameplay/GameController.h"
 #include "save/PlayerDataPrefs.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "app/SceneController.h"
 #include "catalogue/SongData.h"
 #include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/services/Analytics.h"
-#include "gameplay/GameController.h"
 #include "online/RemoteConfig.h"
 #include "online/RemoteFeature.h"
 #include "util/GameExtensions.h"
@@ -25,6 +25,11 @@ bool IsStoryKind(GameMode mode) { return mode == GameMode::StoryMode || mode == 
 void RemoveAll(std::string& text, std::string_view part) {
   for (size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
 }
+
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { LevelController::playStageMusic = nullptr; });
+  return true;
+}();
 
 }  // namespace
 
@@ -240,7 +245,9 @@ void LevelController::JumpToIndex(int index) {
 
 void LevelController::Reload() {
   if (!GameStatic::ins) return;
-  if (GameController* game = GameStatic::ins->gameController.get()) game->ReloadScene();
+  // The game's controller is a scene controller, whose reload is virtual.
+  engine::Object* game = engine::World::Current()->Resolve(GameStatic::ins->gameController.id());
+  if (auto* scene = dynamic_cast<SceneController*>(game)) scene->ReloadScene();
 }
 
 void LevelController::LogLevelNotFound(std::string_view id) {

@@ -68,12 +68,12 @@
 
 #include "app/Difficulty.h"
 #include "app/GameMode.h"
+#include "app/WeekInfo.h"
+#include "catalogue/WeekRelationship.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "modes/story/WeekInfo.h"
-#include "modes/story/WeekRelationship.h"
 
 namespace engine {
 class AudioClip;
@@ -230,9 +230,12 @@ class LevelController : public engine::Component {
   // after 1 s of game time and calls cb with the outcome (false when the
   // stage is not in the build or nothing loads). When that stage is already
   // preloaded, or the week has no songs, cb(true) is called at once. With
-  // isPlayBgMusic, a loaded stage's music plays while the week-selection
-  // screen is showing.
+  // isPlayBgMusic, a loaded stage is handed to playStageMusic, which the
+  // week-selection screen sets while it lives and which plays the stage's
+  // music while that screen is showing; without it nothing plays.
   void LoadMapData(bool isPlayBgMusic, std::function<void(bool)> cb);
+  // Reset with every world.
+  static inline std::function<void(const engine::GameObject& stage)> playStageMusic;
   // The preloaded stage destroyed and its id cleared: a game took its stage.
   void ClearMapPreload();
   // What SongData::CleanAllSongCaches reports for the main catalogue; true

@@ -11,9 +11,6 @@
 #include "catalogue/SongData.h"
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
-#include "gameplay/MapData.h"
-#include "media/AudioManager2.h"
-#include "modes/story/WeekSelect.h"
 #include "util/RandomUtil.h"
 
 namespace {
@@ -292,11 +289,8 @@ engine::Routine LevelController::LoadMap(SongPtr song, bool isPlayBgMusic, std::
 }
 
 void LevelController::PlayPreloadedMusic(bool isPlayBgMusic) const {
-  if (!isPlayBgMusic || !mapPreload) return;
-  const MapData* map = mapPreload->GetComponentInChildren<MapData>(/*includeInactive=*/true);
-  if (!map || !map->musicInst) return;
-  if (!WeekSelect::ins || !WeekSelect::ins->gameObject()->activeInHierarchy()) return;
-  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(map->musicInst, true);
+  if (!isPlayBgMusic || !mapPreload || !playStageMusic) return;
+  playStageMusic(*mapPreload);
 }
 
 bool LevelController::ClearAllCachedSongAssets() { return songData ? songData->CleanAllSongCaches() : true; }

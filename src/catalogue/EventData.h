@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "modes/story/EventReward.h"
-#include "modes/story/EventWeekSetting.h"
+#include "catalogue/EventReward.h"
+#include "catalogue/EventWeekSetting.h"
 
 struct EventData {
   // Prefixes the event's score keys and its stored week-unlock number, and

@@ -6,7 +6,6 @@
 #include "engine/store/PreferenceStore.h"
 #include "save/IProfileStore.h"
 #include "save/StoreRegistry.h"
-#include "select/SwapCharacterSelect.h"
 #include "util/TextUtil.h"
 
 namespace {
@@ -124,7 +123,7 @@ void Song::UpdateSearchNames() {
 bool Song::IsCharacterSwapUnlocked() const {
   if (GameConstants::ISLKSWCH < 1) return true;
   if (engine::PreferenceStore::Default().GetInt(std::string(kCharacterSwapKey) + id, 0) > 0) return true;
-  for (const std::string& unlocked : SwapCharacterSelect::defaultUnlockSongIds)
+  for (const std::string& unlocked : kDefaultSwapUnlockedSongIds)
     if (unlocked == id) return true;
   return false;
 }

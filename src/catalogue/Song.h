@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Difficulty.h"
 #include "app/GameMode.h"
@@ -116,6 +117,9 @@ class Song {
   // song's asset time. False when a file could not be deleted.
   bool CleanAssetCache() const;
   void UpdateSearchNames();
+  // The songs whose character swap is free from the start (the swap screen's
+  // SwapCharacterSelect::defaultUnlockSongIds).
+  static inline const std::vector<std::string> kDefaultSwapUnlockedSongIds{"tutorial", "warmup"};
   // "ISLKSWCH" below 1, or "IsUnlockChar2" + id above 0, or a default-unlock id.
   bool IsCharacterSwapUnlocked() const;
   void UnlockCharacterSwap() const;

@@ -21,8 +21,8 @@
 #include "app/GameMode.h"
 #include "catalogue/EventData.h"
 #include "catalogue/Song.h"
+#include "catalogue/WeekRelationship.h"
 #include "engine/scene/Resources.h"
-#include "modes/story/WeekRelationship.h"
 
 class SongData {
  public:

@@ -7,7 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "gameplay/AnimationTrigger.h"
-#include "gameplay/IBeatTickListener.h"
+#include "ui/IBeatTickListener.h"
 
 class AnimationTick : public AnimationTrigger, public IBeatTickListener {
   ENGINE_COMPONENT(AnimationTick)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
-#include "gameplay/IBeatTickListener.h"
+#include "ui/IBeatTickListener.h"
 
 namespace {
 

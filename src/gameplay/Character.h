@@ -57,10 +57,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/CharacterRole.h"
-#include "gameplay/IBeatTickListener.h"
 #include "gameplay/ISinger.h"
 #include "gameplay/KovraColor.h"
 #include "media/ISoundFontVoice.h"
+#include "ui/IBeatTickListener.h"
 
 class BoxBaseData;
 class LevelData;

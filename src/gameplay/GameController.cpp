@@ -28,6 +28,7 @@
 #include "hud/TextScoreBonusEffect.h"
 #include "media/AudioManager2.h"
 #include "media/YoutubeVideoPlayer.h"
+#include "save/SettingController.h"
 #include "ui/GameObjectPool.h"
 #include "ui/ImageAnimate.h"
 #include "util/SafeFileId.h"
@@ -50,6 +51,16 @@ void FillChartGameHooks() {
   hooks.sendRunningGameHome = [] {
     if (GameController* game = RunningGame()) game->LoadScene(std::string(SceneController::SCENE_HOME));
   };
+}
+
+// The settings screen moved the tap area: the scene's game (not the note-up
+// one) takes the new position at once and shifts its notes with it.
+void FollowTapAreaPosition(std::optional<float> shift) {
+  GameController* game = GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
+  if (!game || game->IsHasNoteDownToUp()) return;
+  game->LoadConfig();
+  game->UpdateTapAreaPosition(SettingController::kTapAreaMoveSeconds);
+  if (shift) game->UpdateBoxPosition(*shift);
 }
 }  // namespace
 
@@ -87,6 +98,7 @@ void GameController::Awake() {
   SceneController::Awake();
   THIS = engine::Ref<GameController>(this);
   FillChartGameHooks();
+  SettingController::onTapAreaPositionChange = FollowTapAreaPosition;
 }
 
 void GameController::Update() {

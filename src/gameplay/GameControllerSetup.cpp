@@ -765,6 +765,9 @@ void GameController::OnLevelDataLoaded(LevelData* /*levelData*/) {}
 void GameController::OnGameReady() {}
 
 void GameController::OnDestroy() {
+  // The settings screen keeps following the scene's game while another lives.
+  const GameController* sceneGame = GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
+  if (!sceneGame || sceneGame == this) SettingController::onTapAreaPositionChange = nullptr;
   if (auto* tweens = engine::TweenManager::Current()) tweens->KillByTarget(this);
   if (musicController) musicController->Dispose();
   // Only a delivery service that exists unloads: the clean-up never makes one.

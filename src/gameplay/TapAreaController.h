@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "gameplay/IBeatTickListener.h"
+#include "ui/IBeatTickListener.h"
 
 class TapAreaController : public engine::Component, public IBeatTickListener {
   ENGINE_COMPONENT(TapAreaController)

@@ -1,6 +1,11 @@
 #include "main/GameScenes.h"
 
+#include "app/GameProcessObject.h"
+#include "app/GameStatic.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/PlaceholderScene.h"
+#include "gameplay/GameController.h"
+#include "main/GameContent.h"
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "devtools/DataCheckScene.h"
@@ -106,4 +111,12 @@ void RegisterGameScenes() {
   ChallengeGameResultScene::Register();
   RegisterChallengeGameScenes();
   RegisterAppScenes();
+  // The built-in content is registered when the process object is made.
+  GameProcessObject::registerContent = RegisterGameContent;
+  // A game scene's placeholder carries the game's controller, as the real
+  // scene does, so the pause and leave paths find it.
+  PlaceholderScene::addGameController = [](engine::GameObject& statics) {
+    auto* game = statics.AddComponent<GameController>();
+    statics.AddComponent<GameStatic>()->gameController = game;
+  };
 }

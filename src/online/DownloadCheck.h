@@ -10,9 +10,10 @@
 #include <string>
 
 #include "app/GameConstants.h"
+#include "util/DownloadFailure.h"
 
 struct DownloadCheck {
-  static constexpr const char* kNotValid = "Downloaded file is not valid!";
+  static constexpr const char* kNotValid = DownloadFailure::kNotValid;
 
   // Called with the finished ".part" file; empty: any whole body is taken.
   std::function<bool(const std::string& file)> accepts;

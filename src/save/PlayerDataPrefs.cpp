@@ -333,4 +333,4 @@ bool PlayerDataPrefs::CheckEngineVersionUnchanged() {
   return false;
 }
 
-void PlayerDataPrefs::SetDebugOffsetTime(std::string_view text) { Store().SetString(kDebugOffsetTimeKey, text); }
+void PlayerDataPrefs::SetDebugOffsetTime(std::string_view text) { GameClock::StoreDebugOffset(text); }

@@ -55,6 +55,7 @@
 #include "app/GameMode.h"
 #include "engine/core/Math.h"
 #include "engine/time/WallClock.h"
+#include "util/GameClock.h"
 
 class Song;
 
@@ -62,7 +63,7 @@ class PlayerDataPrefs {
  public:
   PlayerDataPrefs() = delete;
 
-  static constexpr std::string_view kDebugOffsetTimeKey = "debug-offset-time";
+  static constexpr std::string_view kDebugOffsetTimeKey = GameClock::kDebugOffsetTimeKey;
   static constexpr std::string_view kCoinKey = "PlayerCoin";
   static constexpr std::string_view kPlayGameCountKey = "number_time_play_game";
   static constexpr std::string_view kPlaySongCountKey = "number_time_play_song";

@@ -5,13 +5,11 @@
 #include <string_view>
 
 #include "app/GameConstants.h"
-#include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Haptics.h"
 #include "engine/store/PreferenceStore.h"
-#include "gameplay/GameController.h"
 #include "media/AudioManager2.h"
 #include "ui/ToastManager.h"
 #include "util/TextUtil.h"
@@ -26,7 +24,10 @@ int& MaxFpsCache() {
 }
 
 const bool kResetRegistered = [] {
-  engine::World::RegisterStaticReset([] { MaxFpsCache() = -1; });
+  engine::World::RegisterStaticReset([] {
+    MaxFpsCache() = -1;
+    SettingController::onTapAreaPositionChange = nullptr;
+  });
   return true;
 }();
 
@@ -224,12 +225,9 @@ void SettingController::RefreshTapAreaPosition() {
   const size_t index = setting >= 0 && setting <= 2 ? static_cast<size_t>(setting) : 0;
   if (index < tapAreaLabels.size()) SetText(txtTapAreaPositionSetting, tapAreaLabels[index]);
 
-  GameController* game = GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
-  if (game && !game->IsHasNoteDownToUp()) {
-    game->LoadConfig();
-    game->UpdateTapAreaPosition(kTapAreaMoveSeconds);
-    if (lastTapAreaPosition != 0) game->UpdateBoxPosition(TapAreaPosition() - lastTapAreaPosition);
-  }
+  if (onTapAreaPositionChange)
+    onTapAreaPositionChange(lastTapAreaPosition != 0 ? std::optional<float>(TapAreaPosition() - lastTapAreaPosition)
+                                                     : std::nullopt);
   lastTapAreaPosition = TapAreaPosition();
 }
 

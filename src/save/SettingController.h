@@ -34,6 +34,8 @@
 //
 // The screen's handlers change the stored values only; they never touch the
 // check boxes, which the player's tap toggles itself (see SettingsPanel).
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,12 @@ class SettingController : public engine::Component {
   static constexpr float kTapAreaMoveSeconds = 0.5f;
   static constexpr const char* kCacheClearedText = "All cached assets are cleared successfully!";
   static constexpr const char* kCacheNotClearedText = "Could not clear all cached assets, please try again later!";
+
+  // How a running game follows a new tap-area position: set by the game
+  // controller while it lives; `shift` is the change of TapAreaPosition()
+  // since the last one applied (none for the first). Without it nothing
+  // moves. Reset with every world.
+  static inline std::function<void(std::optional<float> shift)> onTapAreaPositionChange;
 
   // --- stored settings ------------------------------------------------------------
   static bool isSfxOn();

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "ads/AdMessages.h"
+#include "catalogue/Song.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -34,13 +35,12 @@
 namespace engine {
 class Image;
 }
-class Song;
 
 class SwapCharacterSelect : public engine::Component {
   ENGINE_COMPONENT(SwapCharacterSelect)
 
  public:
-  static inline const std::vector<std::string> defaultUnlockSongIds{"tutorial", "warmup"};
+  static inline const std::vector<std::string>& defaultUnlockSongIds = Song::kDefaultSwapUnlockedSongIds;
   static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsToast;
   static constexpr std::string_view kSkipAdsToast = "You skip ads! Finish ads to unlock character!";
   static constexpr std::string_view kUnlockEventPrefix = "SwapCharacter:Unlock:";

@@ -13,7 +13,7 @@
 // object is in the clock's list (BPMTick::Add) and active.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "gameplay/IBeatTickListener.h"
+#include "ui/IBeatTickListener.h"
 
 class ImageScaleTick : public engine::Component, public IBeatTickListener {
   ENGINE_COMPONENT(ImageScaleTick)

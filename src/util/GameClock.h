@@ -8,6 +8,7 @@
 // local date and time, whole seconds, so an offset is a whole number of
 // seconds in ticks.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/time/WallClock.h"
 
@@ -16,6 +17,8 @@ class GameClock {
   GameClock() = delete;
 
   static constexpr int64_t kTicksPerSecond = 10'000'000;
+  // The progress store's key of the offset (PlayerDataPrefs names it too).
+  static constexpr std::string_view kDebugOffsetTimeKey = "debug-offset-time";
 
   // The device's local date and time.
   static engine::DateTime Now();
@@ -23,4 +26,6 @@ class GameClock {
   static void SetDebugTime(const engine::DateTime& target);
   // Stores the empty text: no offset.
   static void ClearDebugTime();
+  // Stores `text` as the offset, unchanged: the one write of the key.
+  static void StoreDebugOffset(std::string_view text);
 };

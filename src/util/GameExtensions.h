@@ -1,8 +1,10 @@
 #pragma once
 // GameExtensions: small stateless helpers shared across the game: the JSON
 // writer of request bodies and the banner cache, object-tree clean-up,
-// silencing a button, the CompareMode rule, symbol and words, ordinals, date
-// texts, enumeration descriptions, key cleaning and difficulty suffixes.
+// silencing a button, ordinals, date texts, enumeration descriptions, key
+// cleaning and difficulty suffixes. The helpers of types above this folder
+// live beside those types: the CompareMode rule, symbol and words with
+// CompareMode, RemoteFeature's description with RemoteFeature.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,12 +14,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "achievements/CompareMode.h"
 #include "app/Difficulty.h"
 #include "app/GameMode.h"
 #include "engine/core/Objects.h"
 #include "engine/time/WallClock.h"
-#include "online/RemoteFeature.h"
 #include "util/IRequestBody.h"
 
 namespace engine {
@@ -112,19 +112,6 @@ void DestroyComponent(engine::GameObject* object) {
 // bound are dropped, then those code added.
 void RemoveAllClickListeners(engine::Button* button);
 
-// MORE_THAN: value > target; LESS_THAN: value < target; otherwise exact
-// equality (floats too). The filters pass the game's value first.
-bool Compare(CompareMode mode, int32_t value, int32_t target);
-bool Compare(CompareMode mode, float value, float target);
-
-// "<", ">" or "=", wrapped as "<color=" + colour + ">" ... "</color>" when a
-// colour is given.
-std::string CompareModeSymbol(CompareMode mode, std::string_view colour = {});
-
-// The mode in words for texts: "less than", "more than", and "equal" for
-// EQUALS and any other number.
-std::string CompareModeWords(CompareMode mode);
-
 // n followed by a suffix chosen by n itself, not by its last digit: "1st",
 // "2sd", "3rd", then "th" from 4 on ("21th", "22th"). The week filters'
 // texts depend on this exact form. Throws std::invalid_argument
@@ -138,7 +125,8 @@ std::optional<engine::DateTime> ParseDateText(std::string_view text);
 
 // The description text of an enumeration member ("" when it has none or the
 // number names no member). One overload per enumeration: RemoteFeature's is
-// declared with it (its remote keys); GameMode's members carry none.
+// declared with it (online/RemoteFeature.h, its remote keys); GameMode's
+// members carry none.
 std::string GetEnumDescription(GameMode mode);
 
 // `text` with every character other than ASCII letters, digits, "_" and "."

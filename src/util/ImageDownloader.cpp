@@ -14,8 +14,8 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/Files.h"
 #include "engine/store/KeptDataFiles.h"
-#include "online/DownloadCheck.h"
 #include "util/DataFilePath.h"
+#include "util/DownloadFailure.h"
 #include "util/RemotePicture.h"
 
 namespace {
@@ -42,10 +42,10 @@ struct Prepared {
 
 Prepared PrepareJson(const std::vector<uint8_t>& body) {
   // An empty answer or an HTML page sent with 200 must not replace good data.
-  if (body.empty()) return {std::nullopt, std::string(DownloadCheck::kNotValid) + " (empty answer)"};
+  if (body.empty()) return {std::nullopt, std::string(DownloadFailure::kNotValid) + " (empty answer)"};
   const engine::JsonResult parsed =
       engine::ParseAnswer(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
-  if (!parsed) return {std::nullopt, std::string(DownloadCheck::kNotValid) + " (not JSON: " + parsed.error + ")"};
+  if (!parsed) return {std::nullopt, std::string(DownloadFailure::kNotValid) + " (not JSON: " + parsed.error + ")"};
   return {body, {}};
 }
 

@@ -9,6 +9,7 @@
 #include "app/PlaceholderSceneController.h"
 #include "app/SceneLoading.h"
 #include "app/HomeController.h"
+#include "main/GameContent.h"
 #include "main/GameScenes.h"
 #include "app/scenes/HomeScene.h"
 #include "catalogue/CatalogueContent.h"
@@ -28,7 +29,7 @@ bool Active(const char* scene) { return engine::SceneManager::activeSceneName() 
 TEST(AppRuns, AFirstLaunchBootsIntoHomeAndPlayReachesTheGame) {
   engine::testing::HeadlessEngine app{kFrame};
   RegisterGameScenes();
-  CatalogueContent::RegisterTemplates();  // the stages, as the executable's boot registers them
+  RegisterGameTemplates();  // the stages, as the executable's boot registers them
   ASSERT_TRUE(app.LoadScene("Startup"));
   ASSERT_TRUE(app.RunUntil([] { return Active("Home"); }, 32 * 20));
   EXPECT_TRUE(app.logs().Contains("All assets loaded"));

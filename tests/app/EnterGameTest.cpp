@@ -9,6 +9,7 @@
 #include "PlayStateFixture.h"
 #include "SceneFlowFixture.h"
 #include "app/GameConstants.h"
+#include "main/GameContent.h"
 #include "catalogue/CatalogueContent.h"
 #include "engine/core/Objects.h"
 #include "engine/net/FakeWebTransport.h"
@@ -65,7 +66,7 @@ class EnterGame : public SceneFlowWorld {
  protected:
   void SetUp() override {
     SceneFlowWorld::SetUp();
-    CatalogueContent::RegisterTemplates();
+    RegisterGameTemplates();
     CatalogueContent::RegisterForWorld();
     for (const char* name : {"LevelSelect2", "Game", "Home"}) RegisterFlowScene(name);
     fake = &app.UseFakeHttp();

@@ -6,9 +6,12 @@
 
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
+#include "engine/core/Objects.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "gameplay/GameController.h"
 #include "PlayStateFixture.h"
 #include "save/PlayerDataPrefs.h"
+#include "select/ListSongController.h"
 
 using namespace play_state_test;
 
@@ -111,4 +114,24 @@ TEST(GameStatic, SongsAreFoundByExactIdInThePlayStatesList) {
   EXPECT_EQ(statics->getSongByID("twin"), first);
   EXPECT_EQ(statics->getSongByID("twi"), nullptr);
   EXPECT_EQ(statics->getSongByID("missing"), nullptr);
+}
+
+// A copied scene keeps its game inside the copy: the copy's gameController is
+// the copied controller, while a song list outside the copied tree stays the
+// one it was.
+TEST(GameStatic, ACopyPointsAtTheGameCopiedWithIt) {
+  engine::testing::HeadlessEngine app;
+  engine::GameObject* scene = engine::GameObject::New("Scene");
+  auto* statics = scene->AddComponent<GameStatic>();
+  engine::GameObject* game = engine::GameObject::New("Game", scene->transform());
+  statics->gameController = game->AddComponent<GameController>();
+  statics->listSongController = engine::GameObject::New("Songs")->AddComponent<ListSongController>();
+
+  engine::GameObject* copy = engine::Instantiate(*scene);
+  const auto* copied = copy->GetComponent<GameStatic>();
+  ASSERT_NE(copied, nullptr);
+  ASSERT_EQ(copy->transform()->childCount(), 1);
+  EXPECT_EQ(copied->gameController.get(), copy->transform()->GetChild(0)->gameObject()->GetComponent<GameController>());
+  EXPECT_NE(copied->gameController.get(), statics->gameController.get());
+  EXPECT_EQ(copied->listSongController, statics->listSongController);
 }

@@ -233,6 +233,22 @@ TEST_F(PlayStateScenes, WithoutTheWeekScreenThePreloadPlaysNothing) {
   }
 }
 
+TEST_F(PlayStateScenes, OnlyALiveWeekScreenPlaysThePreloadedStagesMusic) {
+  LevelController* level = LoadA();
+  EXPECT_FALSE(LevelController::playStageMusic) << "no week screen in this world";
+  GameObject* screen = GameObject::New("Week select");
+  screen->AddComponent<WeekSelect>();
+  EXPECT_TRUE(LevelController::playStageMusic) << "set by the screen as it comes to life";
+  engine::DestroyImmediate(screen);
+  EXPECT_FALSE(LevelController::playStageMusic) << "cleared as it goes";
+
+  level->currentWeek = 0;
+  Preload(level, /*playMusic=*/true);
+  app_.RunFor(1.1);
+  EXPECT_EQ(result_, std::optional<bool>(true));
+  EXPECT_EQ(AudioManager2::Instance()->GetBgmClip(), nullptr);
+}
+
 TEST_F(PlayStateScenes, AStageOutsideTheBuildOrWithoutATemplateReportsFalse) {
   LevelController* level = LoadA();
   level->currentWeek = 0;

@@ -57,7 +57,7 @@ TEST(BundleCenter, ScenesReleaseTheBundlesTheyOwnOnceEnteredAgain) {
     SCOPED_TRACE(script.name);
     engine::testing::HeadlessEngine app;
     RegisterScenes();
-    CatalogueContent::RegisterTemplates();
+    RegisterGameTemplates();
     CatalogueContent::RegisterForWorld();
     ASSERT_TRUE(app.LoadScene(script.owner));
     const fs::path path = app.dataFolder() / "bundles" / "stage";

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "main/GameContent.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/PrefabAssetKind.h"
 #include "engine/assets/BundleWriter.h"
@@ -98,7 +99,7 @@ inline engine::Routine Drive(engine::Routine inner, std::shared_ptr<Recording> r
 class CatalogueWorld : public ::testing::Test {
  protected:
   void SetUp() override {
-    CatalogueContent::RegisterTemplates();
+    RegisterGameTemplates();
     CatalogueContent::RegisterForWorld();
     host_ = engine::GameObject::New("Host")->AddComponent<RoutineHost>();
   }

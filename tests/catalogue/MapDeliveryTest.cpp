@@ -194,7 +194,7 @@ namespace {
 
 TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
   engine::testing::HeadlessEngine app;
-  CatalogueContent::RegisterTemplates();
+  RegisterGameTemplates();
   CatalogueContent::RegisterForWorld();
   engine::testing::HttpTestServer server;
   std::atomic<int> requests{0};

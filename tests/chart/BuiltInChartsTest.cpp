@@ -11,6 +11,7 @@
 #include "ChartGenSupport.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "main/GameContent.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
@@ -193,7 +194,7 @@ TEST_F(BuiltInCharts, DeliveredSongsCarryTheirChartInTheirStage) {
     fs::path bundle;
   } delivered[] = {{"song2", fs::path(TEST_BINARY_DIR) / "content_server" / "bundles" / "song2"},
                    {"song3", ContentFolder() / "streaming" / "week2"}};
-  CatalogueContent::RegisterTemplates();  // the stage components' makers
+  RegisterGameTemplates();  // the stage components' makers
   CatalogueContent::RegisterForWorld();   // the prefab kind
   for (const Delivered& d : delivered) {
     SCOPED_TRACE(d.id);

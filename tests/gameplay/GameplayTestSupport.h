@@ -16,9 +16,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/Character.h"
-#include "gameplay/IBeatTickListener.h"
 #include "gameplay/MapData.h"
 #include "ui/CommonPopup.h"
+#include "ui/IBeatTickListener.h"
 
 namespace gameplay_test {
 

@@ -74,7 +74,7 @@ struct Fetched {
 // the set-up has placed a stage or the loader has ended.
 Fetched Fetch(const engine::testing::HttpTestServer& server, const std::string& route) {
   engine::testing::HeadlessEngine app;
-  CatalogueContent::RegisterTemplates();
+  RegisterGameTemplates();
   CatalogueContent::RegisterForWorld();
   engine::World::Current()->BuildWithHooksHeld(
       [] { return engine::GameObject::New("Application client")->AddComponent<ApplicationClient>(); });

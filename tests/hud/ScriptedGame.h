@@ -29,9 +29,9 @@
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameController.h"
-#include "gameplay/IBeatTickListener.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
+#include "ui/IBeatTickListener.h"
 
 namespace hud_test {
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "main/GameContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -124,7 +125,7 @@ TEST(TutorialDialogTemplates, TheWinScriptIsJsonWithBoxStatesAndVoices) {
 
 TEST(TutorialDialogTemplates, TheTutorialStageGreetsWithItsThreeLineStartDialogue) {
   engine::testing::HeadlessEngine app;
-  CatalogueContent::RegisterTemplates();
+  RegisterGameTemplates();
   auto stageTemplate = engine::Resources::Load<engine::Template>("maps/tutorial");
   ASSERT_TRUE(stageTemplate);
   auto* map = engine::Instantiate(*stageTemplate, nullptr)->GetComponent<MapData>();

@@ -15,6 +15,7 @@
 #include "app/GameStatic.h"
 #include "app/PlayStateFixture.h"
 #include "app/SceneFlowFixture.h"
+#include "main/GameContent.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/Song.h"
 #include "catalogue/SongData.h"
@@ -53,7 +54,7 @@ class FreePlayWorld : public scene_flow_test::SceneFlowWorld {
   void SetUp() override {
     SceneFlowWorld::SetUp();
     ads->set_deliverFromWorkerThread(false);
-    CatalogueContent::RegisterTemplates();
+    RegisterGameTemplates();
     SongListScene::Register();
     for (const char* name : {"Game", "GameDownToUp", "ModeSelect2"}) scene_flow_test::RegisterFlowScene(name);
     catalogue = play_state_test::MakeWeeks(3, 2);

@@ -10,6 +10,7 @@
 
 #include "CloudBannerFixture.h"
 #include "ads/EmptyBannerCollection.h"
+#include "ads/cloudbanners/CloudAdsBannerCache.h"
 #include "engine/core/Objects.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/WallClock.h"
@@ -30,7 +31,7 @@ std::string CacheText() { return engine::PreferenceStore::Default().GetString("A
 
 std::vector<std::string> CachedIds() {
   std::vector<std::string> ids;
-  const auto cached = Store().GetCachedBanners();
+  const auto cached = CloudAdsBannerCache::GetCachedBanners(Store());
   for (const auto& banner : cached->banners) ids.push_back(banner.id);
   return ids;
 }
@@ -44,7 +45,7 @@ void CacheOld(double hoursAgo) {
   old.banners = {banner};
   old.bannerOrders = {"old"};
   old.savedDate = GameExtensions::ToDateText(WallClock::LocalNow().AddSeconds(-static_cast<int64_t>(hoursAgo * 3600)));
-  Store().SaveBanners(old);
+  CloudAdsBannerCache::SaveBanners(Store(), old);
 }
 
 bool Shown(const engine::Ref<CloudAdsBannerItemController>& item) { return item && item->gameObject()->activeSelf(); }
@@ -202,7 +203,7 @@ TEST_F(CloudBannerController, AnEmptyListIsARealAnswerCachedDatedNow) {
   EXPECT_FALSE(f.app.logs().Contains("Could not get banner"));
   EXPECT_FALSE(Shown(controller->homeAdsBanner) || Shown(controller->supportAdsBanner));
   EXPECT_TRUE(f.BannerRequests("/view").empty());
-  const auto cached = Store().GetCachedBanners();
+  const auto cached = CloudAdsBannerCache::GetCachedBanners(Store());
   EXPECT_TRUE(cached->banners.empty());
   EXPECT_EQ(cached->savedDate, GameExtensions::ToDateText(WallClock::LocalNow()));
   EXPECT_FALSE(cached->Expired());
@@ -240,7 +241,7 @@ TEST_F(CloudBannerController, AnAnswerWithAnEmptyDateIsShownAndCachedDatedNow) {
   CloudAdsBannerController* controller = LoadHome();
   EXPECT_TRUE(Shown(controller->homeAdsBanner));
   EXPECT_EQ(f.ViewedIds(), (std::vector<std::string>{"Y1"}));
-  const auto cached = Store().GetCachedBanners();
+  const auto cached = CloudAdsBannerCache::GetCachedBanners(Store());
   EXPECT_EQ(cached->savedDate, GameExtensions::ToDateText(WallClock::LocalNow()));
   WallClock::Advance(24 * 3600);
   EXPECT_TRUE(cached->Expired()) << "it expires as any other";

@@ -9,6 +9,7 @@
 
 #include "CloudBannerFixture.h"
 #include "ads/CloudAdsBannerCollection.h"
+#include "ads/cloudbanners/CloudAdsBannerCache.h"
 #include "ads/cloudbanners/ForceUpdateCloudBanner.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/PreferenceStore.h"
@@ -185,15 +186,15 @@ TEST(CloudBannerRecords, ACachedListIsReadBackWithinTheLimitsAndAnOversizedOneNo
   engine::testing::HeadlessEngine app;
   std::vector<RawCloudAdsBanner> many;
   for (int i = 1; i <= 60; ++i) many.push_back(Raw("B" + std::to_string(i), "home-banner"));
-  Store().SaveBanners(Collection(many));  // a cache written before the limits
-  EXPECT_EQ(Store().GetCachedBanners()->banners.size(), CloudAdsBannerCollection::kMaxBanners);
+  CloudAdsBannerCache::SaveBanners(Store(), Collection(many));  // a cache written before the limits
+  EXPECT_EQ(CloudAdsBannerCache::GetCachedBanners(Store())->banners.size(), CloudAdsBannerCollection::kMaxBanners);
 
   CloudAdsBannerCollection huge;
   huge.banners = {Raw("a", "home-banner")};
   huge.banners[0].text = std::string(CloudAdsBannerCollection::kMaxCachedBytes, 'x');
-  Store().SaveBanners(huge);
+  CloudAdsBannerCache::SaveBanners(Store(), huge);
   app.logs().Clear();
-  const auto cached = Store().GetCachedBanners();
+  const auto cached = CloudAdsBannerCache::GetCachedBanners(Store());
   EXPECT_TRUE(cached->banners.empty());
   EXPECT_TRUE(cached->Expired()) << "read as nothing cached, so the next start asks again";
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning), 1);
@@ -215,10 +216,10 @@ TEST(CloudBannerRecords, ACollectionReadFromTheCacheIsWrittenBackAsRead) {
   CloudAdsBannerCollection saved = Collection({Raw("A", "home-banner")});
   saved.bannerOrders = {"A", "Z"};
   saved.savedDate = "03/05/2024 10:42:59";
-  Store().SaveBanners(saved);
+  CloudAdsBannerCache::SaveBanners(Store(), saved);
   const std::string written = engine::PreferenceStore::Default().GetString("AdsBannersCacheKey", "");
-  const auto read = Store().GetCachedBanners();
-  Store().SaveBanners(*read);
+  const auto read = CloudAdsBannerCache::GetCachedBanners(Store());
+  CloudAdsBannerCache::SaveBanners(Store(), *read);
   EXPECT_EQ(read->bannerOrders, saved.bannerOrders);
   EXPECT_EQ(read->savedDate, saved.savedDate);
   EXPECT_EQ(engine::PreferenceStore::Default().GetString("AdsBannersCacheKey", ""), written);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ads/BannerAds.h"
+#include "app/WeekInfo.h"
 #include "ui/SomethingWentWrong.h"
-#include "modes/story/WeekInfo.h"
 #include "app/GameConstants.h"
 #include "app/GameMode.h"
 #include "rewards/RewardFixture.h"

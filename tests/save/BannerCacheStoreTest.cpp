@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/EmptyBannerCollection.h"
+#include "ads/cloudbanners/CloudAdsBannerCache.h"
 #include "app/GameConstants.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -40,7 +41,7 @@ void ExpectSameBanner(const RawCloudAdsBanner& a, const RawCloudAdsBanner& b) {
 
 TEST(BannerCacheStoreTest, NothingCachedGivesAnExpiredEmptyCollection) {
   engine::testing::HeadlessEngine app;
-  auto cached = Store().GetCachedBanners();
+  auto cached = CloudAdsBannerCache::GetCachedBanners(Store());
   ASSERT_TRUE(cached);
   EXPECT_TRUE(IsEmptyCollection(*cached));
   EXPECT_TRUE(cached->Expired());
@@ -52,10 +53,10 @@ TEST(BannerCacheStoreTest, SavedBannersComeBackWholeAlsoInTheNextRun) {
   saved.banners = {Banner("1"), Banner("2"), RawCloudAdsBanner{}};
   saved.bannerOrders = {"id2", "id1"};
   saved.savedDate = "03/05/2024 10:42:59";
-  Store().SaveBanners(saved);
+  CloudAdsBannerCache::SaveBanners(Store(), saved);
   PreferenceStore::CloseDefault();
 
-  auto cached = Store().GetCachedBanners();
+  auto cached = CloudAdsBannerCache::GetCachedBanners(Store());
   ASSERT_TRUE(cached);
   EXPECT_EQ(dynamic_cast<EmptyBannerCollection*>(cached.get()), nullptr);
   ASSERT_EQ(cached->banners.size(), 3u);
@@ -65,8 +66,8 @@ TEST(BannerCacheStoreTest, SavedBannersComeBackWholeAlsoInTheNextRun) {
 
   CloudAdsBannerCollection replacement;
   replacement.banners = {Banner("3")};
-  Store().SaveBanners(replacement);
-  ASSERT_EQ(Store().GetCachedBanners()->banners.size(), 1u);
+  CloudAdsBannerCache::SaveBanners(Store(), replacement);
+  ASSERT_EQ(CloudAdsBannerCache::GetCachedBanners(Store())->banners.size(), 1u);
 }
 
 TEST(BannerCacheStoreTest, UnreadableCachedTextGivesAnExpiredEmptyCollectionAndOneWarning) {
@@ -88,7 +89,7 @@ TEST(BannerCacheStoreTest, UnreadableCachedTextGivesAnExpiredEmptyCollectionAndO
     engine::testing::HeadlessEngine app;
     PreferenceStore::Default().SetString("AdsBannersCacheKey", text);
     std::unique_ptr<CloudAdsBannerCollection> cached;
-    EXPECT_NO_THROW(cached = Store().GetCachedBanners());
+    EXPECT_NO_THROW(cached = CloudAdsBannerCache::GetCachedBanners(Store()));
     ASSERT_TRUE(cached);
     EXPECT_TRUE(IsEmptyCollection(*cached));
     EXPECT_TRUE(cached->Expired());
@@ -108,7 +109,7 @@ TEST(BannerCacheStoreTest, ACachedListNestedTooDeepIsDropped) {
     SCOPED_TRACE(depth);
     engine::testing::HeadlessEngine app;
     PreferenceStore::Default().SetString("AdsBannersCacheKey", cachedWith(depth));
-    auto cached = Store().GetCachedBanners();
+    auto cached = CloudAdsBannerCache::GetCachedBanners(Store());
     ASSERT_TRUE(cached);
     EXPECT_EQ(IsEmptyCollection(*cached), depth > 64);
     EXPECT_EQ(app.logs().Count(LogLevel::Warning, "Cloud banners: answer nested too deep"), depth > 64 ? 1 : 0);

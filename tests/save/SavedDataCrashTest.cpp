@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "ads/cloudbanners/CloudAdsBannerCache.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -39,7 +40,7 @@ void WriteEverything(const fs::path& folder) {
   CloudAdsBannerCollection banners;
   banners.banners.push_back(RawCloudAdsBanner{"b1", "ads1", "text", "url", "bg", "img", {"pkg"}, "1.0"});
   banners.bannerOrders = {"b1"};
-  stores.GetBannerCacheStore().SaveBanners(banners);
+  CloudAdsBannerCache::SaveBanners(stores.GetBannerCacheStore(), banners);
   BinaryFileStore::Instance().Save(std::vector<std::string>{"song-1", "song-2"},
                                    std::string("list_new_songs_from_server"));
   stores.GetFileStore().WriteText((folder / "Cached/catalogue.json").string(), std::string(100000, 'c'));
@@ -62,7 +63,7 @@ TEST(SavedDataCrashTest, EveryValueAndFileSurvivesAKilledProcess) {
     EXPECT_TRUE(stores.GetGameIntroStore().HasShown(GameIntroData{"https://v.example/i1", 0, 0}));
     EXPECT_EQ(engine::PreferenceStore::Default().FindString("CachedAssetDataKey/httpscdn.example.coma.bundle"),
               "03/05/2024 10:42");
-    auto banners = stores.GetBannerCacheStore().GetCachedBanners();
+    auto banners = CloudAdsBannerCache::GetCachedBanners(stores.GetBannerCacheStore());
     ASSERT_EQ(banners->banners.size(), 1u);
     EXPECT_EQ(banners->banners[0].gameVersion, "1.0");
     EXPECT_EQ(banners->bannerOrders, std::vector<std::string>{"b1"});

@@ -17,6 +17,7 @@
 #include "app/LevelController.h"
 #include "catalogue/SongData.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Objects.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Haptics.h"
 #include "engine/store/AppPaths.h"
@@ -425,6 +426,22 @@ TEST(SettingControllerTest, AGameWithRisingNotesKeepsItsTapArea) {
   EXPECT_EQ(game->loadConfigs, 0);
   EXPECT_TRUE(game->tapAreaMoves.empty());
   EXPECT_TRUE(game->boxMoves.empty());
+}
+
+// Only a game that lives follows the tap area: a world without one, or whose
+// game is gone, moves nothing, and the screen still changes the setting.
+TEST(SettingControllerTest, TheTapAreaReachesAGameOnlyWhileItLives) {
+  engine::testing::HeadlessEngine app;
+  EXPECT_FALSE(SettingController::onTapAreaPositionChange) << "no game in this world";
+  RecordingGameController* game = StartGame(/*notesUp=*/false);
+  EXPECT_TRUE(SettingController::onTapAreaPositionChange) << "set by the game as it comes to life";
+  engine::DestroyImmediate(game->gameObject());
+  EXPECT_FALSE(SettingController::onTapAreaPositionChange) << "cleared as it goes";
+
+  SettingController* screen = BuildPanel(app);
+  screen->OnAddTapAreaPosition();  // MEDIUM -> HIGH
+  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 2);
+  EXPECT_EQ(LabelOf(screen, "TapArea"), "HIGH");
 }
 
 TEST(SettingControllerTest, RisingNotesUseTheFixedNoteUpLine) {

@@ -38,7 +38,7 @@ class MapList : public scene_flow_test::SceneFlowWorld {
   void SetUp() override {
     SceneFlowWorld::SetUp();
     ads->set_deliverFromWorkerThread(false);
-    CatalogueContent::RegisterTemplates();
+    RegisterGameTemplates();
     CatalogueContent::RegisterForWorld();
     engine::SceneRegistry::Register("Maps", [this] {
       engine::GameObject::New("Controller")->AddComponent<FlowController>();

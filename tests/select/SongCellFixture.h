@@ -16,6 +16,7 @@
 #include "app/GameStatic.h"
 #include "app/PlayStateFixture.h"
 #include "app/SceneFlowFixture.h"
+#include "main/GameContent.h"
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/CatalogueFixture.h"
 #include "engine/assets/AssetPackService.h"
@@ -79,7 +80,7 @@ class SongCellWorld : public scene_flow_test::SceneFlowWorld {
   void SetUp() override {
     SceneFlowWorld::SetUp();
     ads->set_deliverFromWorkerThread(false);
-    CatalogueContent::RegisterTemplates();
+    RegisterGameTemplates();
     CatalogueContent::RegisterForWorld();
     for (const char* name : {"Game", "GameDownToUp", "Home"}) scene_flow_test::RegisterFlowScene(name);
     engine::SceneRegistry::Register("LevelSelect2", [this] { BuildListScene(); });

@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "gameplay/IBeatTickListener.h"
+#include "ui/IBeatTickListener.h"
 
 namespace toolkit_test {
 

@@ -5,9 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "achievements/CompareMode.h"
 #include "ads/CloudAdsBannerCollection.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/WallClock.h"
+#include "online/RemoteFeature.h"
 #include "util/GameExtensions.h"
 
 namespace GX = GameExtensions;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/OnAdsBannerViewedRequest.h"
+#include "ads/cloudbanners/CloudAdsBannerCache.h"
 #include "ads/cloudbanners/ForceUpdateCloudBanner.h"
 #include "app/GameConstants.h"
 #include "engine/log/Log.h"
@@ -47,7 +48,7 @@ void CloudAdsBannerController::Update() {
 
 void CloudAdsBannerController::Begin() {
   if (GameConstants::UNAB > 0 || GameConstants::ISSHADSPU < 1 || GameConstants::ISCLLAPI < 1) return;
-  const std::unique_ptr<CloudAdsBannerCollection> cached = StoreRegistry::Instance().GetBannerCacheStore().GetCachedBanners();
+  const std::unique_ptr<CloudAdsBannerCollection> cached = CloudAdsBannerCache::GetCachedBanners(StoreRegistry::Instance().GetBannerCacheStore());
   if (!cached->Expired()) {
     DebugLog::Log("LOAD BANNER FROM CACHE");
     engine::Log::Info("LOAD BANNER FROM CACHE");
@@ -73,10 +74,10 @@ void CloudAdsBannerController::OnBannersFetched(engine::Ref<CloudAdsBannerContro
   if (collection.savedDate.empty()) {
     CloudAdsBannerCollection dated = collection;
     dated.savedDate = GameExtensions::ToDateText(engine::WallClock::LocalNow());
-    StoreRegistry::Instance().GetBannerCacheStore().SaveBanners(dated);
+    CloudAdsBannerCache::SaveBanners(StoreRegistry::Instance().GetBannerCacheStore(), dated);
     return;
   }
-  StoreRegistry::Instance().GetBannerCacheStore().SaveBanners(collection);
+  CloudAdsBannerCache::SaveBanners(StoreRegistry::Instance().GetBannerCacheStore(), collection);
 }
 
 void CloudAdsBannerController::OnGetBannersFailed() {

@@ -8,13 +8,20 @@
 #include "app/SceneController.h"
 #include "app/scenes/ExitGamePopupView.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
-#include "gameplay/GameController.h"
 
 using engine::Color;
 using engine::GameObject;
+
+namespace {
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { PlaceholderScene::addGameController = nullptr; });
+  return true;
+}();
+}  // namespace
 
 bool PlaceholderScene::IsGameScene(std::string_view sceneName) {
   static constexpr std::array kGameScenes{
@@ -40,9 +47,11 @@ void PlaceholderScene::Build(const std::string& sceneName) {
 
   if (IsGameScene(sceneName)) {
     GameObject* statics = GameObject::New("GameStatic");
-    auto* game = statics->AddComponent<GameController>();
-    auto* gameStatic = statics->AddComponent<GameStatic>();
-    gameStatic->gameController = game;
+    if (addGameController) {
+      addGameController(*statics);
+    }
+    GameStatic* gameStatic = statics->GetComponent<GameStatic>();
+    if (!gameStatic) gameStatic = statics->AddComponent<GameStatic>();
     gameStatic->currentScreen = ScreenKind::GAME_SCREEN;
   }
 

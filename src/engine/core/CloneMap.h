@@ -14,7 +14,9 @@ class CloneMap {
   template <class T>
   void Remap(Ref<T>& ref) const {
     auto it = map_.find(Key(ref.id()));
-    if (it != map_.end()) ref = Ref<T>(static_cast<T*>(it->second));
+    // The copy of a T is a T, so its handle is taken as it stands: T need
+    // only be declared where a Ref to it is remapped.
+    if (it != map_.end()) ref = Ref<T>::FromHandle(it->second->handle());
   }
   Object* Find(const Object* original) const {
     auto it = map_.find(Key(original->handle()));

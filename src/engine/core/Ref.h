@@ -50,6 +50,13 @@ class Ref {
     return Ref<U>(dynamic_cast<U*>(get()));
   }
 
+  // The Ref of a handle known to name a T (or nothing); no check is made.
+  static Ref FromHandle(const HandleId& id) {
+    Ref ref;
+    ref.id_ = id;
+    return ref;
+  }
+
   const HandleId& id() const { return id_; }
   // Same object (or both never set); says nothing about liveness.
   bool operator==(const Ref& o) const { return id_ == o.id_; }

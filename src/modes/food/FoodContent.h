@@ -3,7 +3,7 @@
 // tutorial stage ("maps/tutorial") serves a food of its own, the yellow
 // "foods/yellow", instead of one of the default foods.
 //
-// Register() (after CatalogueContent::RegisterTemplates, in each world):
+// Register() (after BuiltInStageContent::Register, in each world):
 // the stage's registered builder is kept and wrapped, so every copy of the
 // stage carries the food; nothing happens when the stage is not registered.
 namespace FoodContent {

@@ -27,8 +27,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/WeekInfo.h"
 #include "engine/core/Ref.h"
-#include "modes/story/WeekInfo.h"
 #include "ui/TabController.h"
 
 namespace engine {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/SceneController.h"
+#include "catalogue/EventReward.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -35,7 +36,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "modes/story/EventReward.h"
 
 class WeekEventItem;
 

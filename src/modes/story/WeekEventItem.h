@@ -18,14 +18,14 @@
 #include <optional>
 #include <vector>
 
+#include "catalogue/EventReward.h"
+#include "catalogue/EventWeekSetting.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "modes/story/EventReward.h"
-#include "modes/story/EventWeekSetting.h"
 #include "modes/story/WeekEventItemType.h"
 
 class WeekEventItem : public engine::Component {

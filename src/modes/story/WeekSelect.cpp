@@ -9,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
 #include "engine/scene/Resources.h"
+#include "gameplay/MapData.h"
 #include "media/AudioManager2.h"
 #include "modes/story/WeekProgressionUI.h"
 #include "util/SafeFileId.h"
@@ -31,12 +32,26 @@ engine::GameObject* Place(const engine::Template& tmpl, engine::Transform* paren
   return copy;
 }
 
+// The play state's preloaded stage plays its music while the week screen
+// (the newest one) is showing.
+void PlayStageMusic(const engine::GameObject& stage) {
+  const MapData* map = stage.GetComponentInChildren<MapData>(/*includeInactive=*/true);
+  if (!map || !map->musicInst) return;
+  if (!WeekSelect::ins || !WeekSelect::ins->gameObject()->activeInHierarchy()) return;
+  if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(map->musicInst, true);
+}
+
 }  // namespace
 
-void WeekSelect::Awake() { ins = engine::Ref<WeekSelect>(this); }
+void WeekSelect::Awake() {
+  ins = engine::Ref<WeekSelect>(this);
+  LevelController::playStageMusic = PlayStageMusic;
+}
 
 void WeekSelect::OnDestroy() {
-  if (ins.get() == this) ins.reset();
+  if (ins.get() != this) return;
+  ins.reset();
+  LevelController::playStageMusic = nullptr;
 }
 
 void WeekSelect::OnEnable() { RefreshWeek(); }

@@ -33,7 +33,9 @@
 // current item stays. Without tWeekItemHolder nothing is ever loaded.
 //
 // Lifecycle: created, `ins` = this (cleared when destroyed; a Ref, so it
-// also reads empty once the panel is gone); every enable refreshes; before
+// also reads empty once the panel is gone) and the play state's
+// playStageMusic plays a preloaded stage's music while `ins` is showing
+// (cleared with `ins`); every enable refreshes; before
 // the first frame a week below 1 becomes the highest unlocked week (at most
 // GetMaxWeek()) and is shown; disabling stops the background music.
 #include <vector>

@@ -15,8 +15,8 @@
 #include "app/GameMode.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Math.h"
-#include "gameplay/IBeatTickListener.h"
 #include "rewards/lucky/LuckyItem.h"
+#include "ui/IBeatTickListener.h"
 
 class LuckyStarItem : public LuckyItem, public IBeatTickListener {
   ENGINE_COMPONENT(LuckyStarItem)

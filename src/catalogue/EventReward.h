@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "modes/story/EventRewardType.h"
+#include "catalogue/EventRewardType.h"
 
 namespace engine {
 class Sprite;

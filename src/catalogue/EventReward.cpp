@@ -1,4 +1,4 @@
-#include "modes/story/EventReward.h"
+#include "catalogue/EventReward.h"
 
 #include "engine/store/PreferenceStore.h"
 
