@@ -67,8 +67,9 @@ class SkipstoneGame : public ::testing::Test {
   Player* ball = nullptr;
   LevelGenerator* road = nullptr;
 
-  // song1 on normal, running until the ball sets off.
-  void Start() {
+  // song1 on normal, its scene's first frame run; a `songStart` above 0
+  // makes the song start that far in.
+  void Open(float songStart = 0) {
     RandomUtil::Seed(7);
     engine::Platform::Get().isMobile = true;
     engine::World::Current()->Service<engine::InputSystem>().set_touchSupported(true);
@@ -77,6 +78,7 @@ class SkipstoneGame : public ::testing::Test {
     LevelController* level = LevelController::ins.get();
     level->gameDifficultMode = Difficulty::normal;
     level->StartGame(GameMode::SkipstoneFreePlay, "song1", false);
+    if (songStart > 0) level->GetCurrentSong()->startTime = songStart;
     ASSERT_TRUE(app.LoadScene(SkipstoneGameScene::kName));
     app.RunFrame();
     game = engine::FindObjectOfType<SkipstoneGameController>();
@@ -85,6 +87,11 @@ class SkipstoneGame : public ::testing::Test {
     ASSERT_NE(manager, nullptr);
     ball = manager->player.get();
     road = manager->levelGenerator.get();
+  }
+  // The same, running until the ball sets off.
+  void Start() {
+    Open();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(app.RunUntil([&] { return ball->isMoving; }, 900));
   }
   float MusicTime() const { return game->musicController->GetCurrentTimePlay(); }
@@ -782,6 +789,25 @@ void SkipstoneController::ExpectLeaveToTheList(bool withAd) {
 
 TEST_F(SkipstoneController, LeavingWaitsASecondThenOpensTheSkipstoneList) { ExpectLeaveToTheList(false); }
 TEST_F(SkipstoneController, LeavingWaitsForAShownAdToClose) { ExpectLeaveToTheList(true); }
+
+TEST_F(SkipstoneController, TheRoadIsLaidASecondAfterTheAudioAndALaterStartIsSkippedTo) {
+  Open(5);
+  SkipstoneMusicController& music = Music();
+  ASSERT_TRUE(app.RunUntil([&] { return music.totalTimePlay > 0; }, 600)) << "the audio loads";
+  const double loaded = app.world().time().time;
+  // Played, moved on to the start and paused there, the notes before it passed.
+  EXPECT_NEAR(MusicTime(), 5, 0.02f);
+  for (const auto& note : Tiles().listNotesData) EXPECT_EQ(note->isTaken, note->time < 5) << note->time;
+  app.RunFrame();
+  EXPECT_NEAR(MusicTime(), 5, 0.02f);
+  EXPECT_TRUE(road->activePlatforms.empty());
+  app.RunFor(0.9);
+  EXPECT_TRUE(road->activePlatforms.empty()) << "not before a second has passed";
+  ASSERT_TRUE(app.RunUntil([&] { return !road->activePlatforms.empty(); }, 30));
+  EXPECT_NEAR(app.world().time().time - loaded, SkipstoneMusicController::kInitGameDelay, 0.05);
+  for (const auto& object : road->activePlatforms)
+    if (const auto& note = object->GetComponent<Platform>()->noteData) EXPECT_GE(note->time, 5);
+}
 
 TEST_F(SkipstoneController, InBotPlayALandingRatesAndCountsButScoresNothing) {
   StartHopping();
