@@ -632,14 +632,15 @@ TEST_F(SkipstoneController, ASkipReplaysTheTimedEffectsUpToTheNewTimeWithinTheCa
   struct Case {
     const char* name;
     float at, skip, timeScale;
-    std::vector<bool> fired;  // of triggers at 0.5, 3.9, 8.9 and 9.5
+    std::vector<std::string> fired;  // of the effects and chart events at 0.5, 3.9, 8.9 and 9.5 s
   };
   // song1 lasts about 12 s.
   const Case cases[] = {
-      {"5 s from 4", 4, 5, 1, {true, true, true, false}},
-      {"5 s from 4 with the clock stopped", 4, 5, 0, {true, true, true, false}},
-      {"nothing from 0", 0, 0, 1, {false, false, false, false}},
+      {"5 s from 4", 4, 5, 1, {"0.5", "3.9", "8.9"}},
+      {"5 s from 4 with the clock stopped", 4, 5, 0, {"0.5", "3.9", "8.9"}},
+      {"nothing from 0", 0, 0, 1, {}},
   };
+  const std::vector<std::pair<float, std::string>> moments = {{0.5f, "0.5"}, {3.9f, "3.9"}, {8.9f, "8.9"}, {9.5f, "9.5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::Time::set_timeScale(c.timeScale);
@@ -647,18 +648,25 @@ TEST_F(SkipstoneController, ASkipReplaysTheTimedEffectsUpToTheNewTimeWithinTheCa
     Music().resetData();
     Music().SetTimePlayMusic(c.at);
     std::vector<TimeMusicTrigger*> triggers;
-    for (const float time : {0.5f, 3.9f, 8.9f, 9.5f}) {
+    gameplay_test::EventBusFixture events;
+    for (const auto& [time, label] : moments) {
       triggers.push_back(engine::GameObject::New("Effect")->AddComponent<TimeMusicTrigger>());
       triggers.back()->timeTrigger = time;
+      events.Add(GameEventPoint::DATA_MUSIC_TRIGGER, int(triggers.size()), "", true, label)->AddTime(time);
     }
+    events.runner->ExportNoteEventData();
     game->SkipTime(c.skip);
     const float target = c.at + c.skip;
     EXPECT_NEAR(MusicTime(), target, 0.02f);
-    std::vector<bool> fired;
-    for (const TimeMusicTrigger* trigger : triggers) fired.push_back(trigger->isTriggered);
-    EXPECT_EQ(fired, c.fired);
+    std::vector<std::string> fired;
+    for (size_t i = 0; i < triggers.size(); ++i)
+      if (triggers[i]->isTriggered) fired.push_back(moments[i].second);
+    EXPECT_EQ(fired, c.fired) << "the stage's timed effects";
+    EXPECT_EQ(events.fired, c.fired) << "the chart events";
     for (const auto& note : Tiles().listNotesData) EXPECT_EQ(note->isTaken, note->time < target) << note->time;
     for (TimeMusicTrigger* trigger : triggers) engine::DestroyImmediate(trigger->gameObject());
+    engine::DestroyImmediate(events.bus->gameObject());
+    engine::DestroyImmediate(events.runner->gameObject());
   }
   engine::Time::set_timeScale(1);
 }
