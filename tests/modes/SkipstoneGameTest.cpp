@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "InterstitialReady.h"
 #include "gameplay/EventBusFixture.h"
 #include "rewards/LuckyItemFixture.h"
-#include "ads/AdsManager.h"
 #include "achievements/ChallengeResult.h"
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
@@ -21,7 +21,6 @@
 #include "engine/core/Objects.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Ads.h"
-#include "engine/services/LocalAdsProvider.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/Time.h"
 #include "engine/input/InputSystem.h"
@@ -773,16 +772,7 @@ TEST_F(SkipstoneController, AWonSongPaysItsBonusOrTheModesDefaultAndALostOneNoth
 // Leaving by the base's way home, with or without an interstitial shown.
 void SkipstoneController::ExpectLeaveToTheList(bool withAd) {
   Start();
-  if (withAd) {
-    GameConstants::TBTAVIDEO = 0;
-    PlayerDataPrefs::SetPlayGameCount(5);
-    engine::LocalAdBehaviour interstitial;
-    interstitial.showFrames = 30;
-    engine::Ads::Get();
-    engine::Ads::Local()->Configure(engine::AdKind::Interstitial, interstitial);
-    engine::GameObject::New("Ads")->AddComponent<AdsManager>();
-    app.RunFor(6);  // the interstitial loads
-  }
+  if (withAd) modes_test::MakeInterstitialReady(app);
   const double start = app.world().time().time;
   game->GoToHome();
   app.RunFrames(55);
