@@ -295,6 +295,7 @@ class RecordingCharacter : public Character {
 struct Counts {
   int perfect, good, cool, bad, miss, passed;
   bool operator==(const Counts&) const = default;
+  int landed() const { return perfect + good + cool + bad; }
 };
 
 class SkipstoneBall : public SkipstoneRules {
@@ -365,8 +366,7 @@ TEST_F(SkipstoneBall, AFramePastTheTargetLandsOnceAndTheNextHopStartsThere) {
   EXPECT_NE(ball->targetPlatform.get(), target);
   const Counts landed = Counted();
   EXPECT_EQ(landed.passed, before.passed + 1);
-  EXPECT_EQ(landed.perfect + landed.good + landed.cool + landed.bad + landed.miss,
-            before.perfect + before.good + before.cool + before.bad + before.miss + 1);
+  EXPECT_EQ(landed.landed() + landed.miss, before.landed() + before.miss + 1);
   app.RunFrame();
   EXPECT_EQ(Counted(), landed) << "the next frame only starts the new hop";
   EXPECT_LT(ball->jumpProgress, 1);
@@ -440,7 +440,7 @@ TEST_F(SkipstoneBall, AMissFlashesTheRoadBelowAdvancesAndReportsThePlatformsId) 
   const Counts after = Counted();
   EXPECT_EQ(after.miss, before.miss + 1);
   EXPECT_EQ(after.passed, before.passed + 1);
-  EXPECT_EQ(after.perfect + after.good + after.cool + after.bad, before.perfect + before.good + before.cool + before.bad);
+  EXPECT_EQ(after.landed(), before.landed());
   ASSERT_FALSE(hero->calls.empty());
   for (const std::string& call : hero->calls) EXPECT_EQ(call, "miss " + std::to_string(id));
   app.RunFor(0.1);
@@ -487,7 +487,9 @@ TEST_F(SkipstoneBall, TheSpeedFollowsTheSongsMultipleAndTheModifiersAndNeverDrop
 
 class SkipstoneController : public SkipstoneBall {
  protected:
-  SkipstoneLevelData& Tiles() const { return *dynamic_cast<SkipstoneLevelData*>(game->musicController->levelData.get()); }
+  SkipstoneLevelData& Tiles() const {
+    return *dynamic_cast<SkipstoneLevelData*>(game->musicController->levelData.get());
+  }
   SkipstoneMusicController& Music() const { return *game->SkipstoneMusic(); }
   // The road's and the opponent's notes all seen by the camera already, the
   // ball still: nothing of the run turns the camera or sings meanwhile.
@@ -639,7 +641,8 @@ TEST_F(SkipstoneController, ASkipReplaysTheTimedEffectsUpToTheNewTimeWithinTheCa
       {"5 s from 4 with the clock stopped", 4, 5, 0, {"0.5", "3.9", "8.9"}},
       {"nothing from 0", 0, 0, 1, {}},
   };
-  const std::vector<std::pair<float, std::string>> moments = {{0.5f, "0.5"}, {3.9f, "3.9"}, {8.9f, "8.9"}, {9.5f, "9.5"}};
+  const std::vector<std::pair<float, std::string>> moments = {
+      {0.5f, "0.5"}, {3.9f, "3.9"}, {8.9f, "8.9"}, {9.5f, "9.5"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::Time::set_timeScale(c.timeScale);

@@ -94,7 +94,7 @@ TEST_F(SkipstoneMusic, TheChartIsTheSongsFileWithTheDifficultysSuffixAndItsNotes
   // A compact chart of `count` notes a second apart, which says how many it has.
   auto chart = [](int count) {
     std::string notes;
-    for (int i = 0; i < count; ++i) notes += (i ? R"(, {"start_time": )" : R"({"start_time": )") + std::to_string(i + 1) + "}";
+    for (int i = 0; i < count; ++i) notes += (i ? ", " : "") + (R"({"start_time": )" + std::to_string(i + 1)) + "}";
     return R"({"bpm": 120, "num_note": )" + std::to_string(count) + R"(, "track_1": [{"notes": [[)" + notes + "]]}]}";
   };
   ASSERT_TRUE(ImageDownloader::writeText("/skipstone-bonus-easy.json", chart(10)));

@@ -281,8 +281,9 @@ TEST_F(SkipstoneRoad, APlatformsHitFiresItsTriggersAndItsMissFlashRunsThreeTimes
   for (const char* name : {Platform::kHitTrigger, Platform::kPerfectTrigger})
     triggers.push_back({{"name", name}, {"type", "trigger"}});
   // No transitions: a fired trigger stays set for the test to read.
-  platform->anim = engine::Ref<engine::Animator>(object->AddComponent<engine::Animator>(
-      engine::AnimatorController::FromJson({{"name", "Tile"}, {"parameters", triggers}, {"states", {{{"name", "Rest"}}}}})));
+  const nlohmann::json controller = {{"name", "Tile"}, {"parameters", triggers}, {"states", {{{"name", "Rest"}}}}};
+  platform->anim = engine::Ref<engine::Animator>(
+      object->AddComponent<engine::Animator>(engine::AnimatorController::FromJson(controller)));
   for (const bool perfect : {false, true}) {
     platform->anim->ResetTrigger(Platform::kHitTrigger);
     platform->anim->ResetTrigger(Platform::kPerfectTrigger);
