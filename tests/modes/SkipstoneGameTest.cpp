@@ -815,12 +815,15 @@ TEST_F(SkipstoneController, InBotPlayALandingRatesAndCountsButScoresNothing) {
   Quiet();
   LevelController::ins->isBotPlay = true;
   const int score = game->score, combo = game->combo, perfect = game->perfectCount, cool = game->coolCount;
+  const int texts = game->ratingSortOrder;
   manager->AddScore(0.1f);
   manager->AddScore(1);
   EXPECT_EQ(game->score, score);
   EXPECT_EQ(game->combo, combo + 2);
   EXPECT_EQ(game->perfectCount, perfect + 1);
   EXPECT_EQ(game->coolCount, cool + 1);
+  EXPECT_EQ(game->ratingSortOrder, texts + 2) << "a rating text for each";
+  EXPECT_EQ(game->ratingComboText, std::to_string(combo + 2));
 }
 
 TEST_F(SkipstoneRules, APauseAndARevivalPutTheBallOnItsLastPlatformAndItSetsOffAgain) {
