@@ -1,6 +1,9 @@
 // The real "SkipstoneGame" scene on song1: the road it lays, a ball steered
 // by one finger through the ground ray onto every platform, the landing's
 // rating and score, the pools and platforms, and the controller's set-up.
+// Then the ball's landings, misses and speed, and the controller's rules:
+// the opponent's sings, the camera, the time skip, a miss's cost, the note
+// theme, the coins, leaving, and the road laid after the audio.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,38 +14,39 @@
 #include "InterstitialReady.h"
 #include "gameplay/EventBusFixture.h"
 #include "rewards/LuckyItemFixture.h"
+
 #include "achievements/ChallengeResult.h"
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
-#include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/services/Ads.h"
-#include "engine/store/PreferenceStore.h"
-#include "engine/time/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/Ads.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/time/Time.h"
 #include "gameplay/Character.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
+#include "gameplay/MusicController.h"
 #include "gameplay/NoteThemeLookup.h"
 #include "gameplay/TimeMusicTrigger.h"
-#include "hud/PreGameOverController.h"
 #include "hud/HealthBar.h"
-#include "gameplay/MusicController.h"
 #include "hud/HitRating.h"
+#include "hud/PreGameOverController.h"
+#include "main/GameScenes.h"
+#include "modes/skipstone/GameTheme.h"
 #include "modes/skipstone/LevelGenerator.h"
 #include "modes/skipstone/Platform.h"
 #include "modes/skipstone/Player.h"
-#include "modes/skipstone/GameTheme.h"
 #include "modes/skipstone/Pool.h"
 #include "modes/skipstone/RoundRingEffect.h"
-#include "engine/render/SpriteRenderer.h"
 #include "modes/skipstone/SkipstoneGameController.h"
 #include "modes/skipstone/SkipstoneGameManager.h"
 #include "modes/skipstone/SkipstoneGameScene.h"
