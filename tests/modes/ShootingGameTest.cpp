@@ -10,7 +10,7 @@
 
 #include "../gameplay/GameplayTestSupport.h"
 #include "../gameplay/MusicFixture.h"
-#include "ads/AdsManager.h"
+#include "InterstitialReady.h"
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
@@ -22,7 +22,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Ads.h"
-#include "engine/services/LocalAdsProvider.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "gameplay/BoxBase.h"
@@ -260,16 +259,7 @@ TEST(ShootingGame, ThePauseExitGoesBackToTheShootingListAfterASecondAndAnyAd) {
     ShootingGame g;
     g.level->eventId = "evt";
     ASSERT_TRUE(g.Play());
-    if (withAd) {
-      GameConstants::TBTAVIDEO = 0;
-      PlayerDataPrefs::SetPlayGameCount(5);
-      engine::LocalAdBehaviour interstitial;
-      interstitial.showFrames = 30;
-      engine::Ads::Get();
-      engine::Ads::Local()->Configure(engine::AdKind::Interstitial, interstitial);
-      engine::GameObject::New("Ads")->AddComponent<AdsManager>();
-      g.app.RunFor(6);  // the interstitial loads
-    }
+    if (withAd) modes_test::MakeInterstitialReady(g.app);
     const double start = g.app.world().time().time;
     g.game->gameUI->OnPauseButtonClick(nullptr);
     g.game->gameUI->OnPauseScreenExitButtonClick();

@@ -1,15 +1,21 @@
 // The Skipstone music controller's note queries over a tile list: the
 // player's next note, the opponent's notes as the music passes them, the
-// skip and the reset, and the chart name by difficulty.
+// skip and the reset, the chart named by the difficulty and the note bonus
+// of its notes.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/LevelController.h"
+#include "catalogue/Song.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "gameplay/GameplayTestSupport.h"
 #include "modes/skipstone/SkipstoneLevelData.h"
 #include "modes/skipstone/SkipstoneMusicController.h"
+#include "util/ImageDownloader.h"
 
 namespace {
 
@@ -81,6 +87,38 @@ TEST_F(SkipstoneMusic, SkippingTakesBothSidesBeforeTheTimeAndResetGivesThemBack)
   EXPECT_EQ(music->currentNoteIndex, -1);
   EXPECT_EQ(music->currentOpNoteIndex, 0);
   for (const auto& n : tiles->listNotesData) EXPECT_FALSE(n->isTaken);
+}
+
+TEST_F(SkipstoneMusic, TheChartIsTheSongsFileWithTheDifficultysSuffixAndItsNotesSetTheBonus) {
+  LevelController* level = gameplay_test::MakePlayState();
+  // A compact chart of `count` notes a second apart, which says how many it has.
+  auto chart = [](int count) {
+    std::string notes;
+    for (int i = 0; i < count; ++i) notes += (i ? ", " : "") + (R"({"start_time": )" + std::to_string(i + 1)) + "}";
+    return R"({"bpm": 120, "num_note": )" + std::to_string(count) + R"(, "track_1": [{"notes": [[)" + notes + "]]}]}";
+  };
+  ASSERT_TRUE(ImageDownloader::writeText("/skipstone-bonus-easy.json", chart(10)));
+  ASSERT_TRUE(ImageDownloader::writeText("/skipstone-bonus.json", chart(3)));
+  ASSERT_TRUE(ImageDownloader::writeText("/skipstone-bonus-hard.json", chart(6)));
+  auto song = std::make_shared<Song>();
+  song->id = "bonus";
+  song->fileId = "skipstone-bonus";
+  struct Case {
+    Difficulty difficulty;
+    size_t notes;
+    int bonus;  // notes x 150 / 400, truncated
+  };
+  for (const Case& c : std::vector<Case>{{Difficulty::easy, 10, 3},
+                                         {Difficulty::normal, 3, 1},
+                                         {Difficulty::hard, 6, 2},
+                                         {Difficulty::hell, 6, 2}}) {
+    level->gameDifficultMode = c.difficulty;
+    Notes({});
+    music->Init(song, nullptr);
+    EXPECT_EQ(tiles->loadReport.source, "download");
+    EXPECT_EQ(tiles->listNotesData.size(), c.notes) << int(c.difficulty);
+    EXPECT_EQ(music->maxNoteBonus, c.bonus) << int(c.difficulty);
+  }
 }
 
 TEST_F(SkipstoneMusic, ALandingsWindowCountsOneSideOnly) {

@@ -2,7 +2,8 @@
 // with its three pools, a ball, no stage): the lanes chosen per note, the
 // notes it takes or passes over, the padding of a short road, moving
 // platforms and their chance, the timing by experience, the far platforms
-// hidden; the ball's hop height; the platform's icon and colour.
+// hidden; the ball's hop height, its first speed and its revival; the
+// platform's icon and colour, its hit triggers and its miss flash.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -25,6 +31,7 @@
 #include "modes/skipstone/SkipstoneLevelData.h"
 #include "modes/skipstone/SkipstoneMusicController.h"
 #include "save/PlayerDataPrefs.h"
+#include "ui/MovingLoop.h"
 #include "util/RandomUtil.h"
 
 namespace {
@@ -261,6 +268,91 @@ TEST_F(SkipstoneRoad, APlatformEightyUnitsAheadIsHiddenAndShowsAgainNearer) {
   ball->transform()->set_position({0, 0, 2});
   road->FixedUpdate();
   EXPECT_TRUE(road->activePlatforms[6]->activeSelf());
+}
+
+TEST_F(SkipstoneRoad, APlatformsHitFiresItsTriggersAndItsMissFlashRunsThreeTimesThenEndsClear) {
+  engine::GameObject* object = engine::GameObject::New("Tile");
+  auto* platform = object->AddComponent<Platform>();
+  // A bare platform does nothing either way.
+  platform->Hit(true);
+  platform->PlayFailEff();
+  platform->Reset();
+  nlohmann::json triggers = nlohmann::json::array();
+  for (const char* name : {Platform::kHitTrigger, Platform::kPerfectTrigger})
+    triggers.push_back({{"name", name}, {"type", "trigger"}});
+  // No transitions: a fired trigger stays set for the test to read.
+  const nlohmann::json controller = {{"name", "Tile"}, {"parameters", triggers}, {"states", {{{"name", "Rest"}}}}};
+  platform->anim = engine::Ref<engine::Animator>(
+      object->AddComponent<engine::Animator>(engine::AnimatorController::FromJson(controller)));
+  for (const bool perfect : {false, true}) {
+    platform->anim->ResetTrigger(Platform::kHitTrigger);
+    platform->anim->ResetTrigger(Platform::kPerfectTrigger);
+    platform->Hit(perfect);
+    EXPECT_TRUE(platform->anim->GetBool(Platform::kHitTrigger));
+    EXPECT_EQ(platform->anim->GetBool(Platform::kPerfectTrigger), perfect);
+  }
+
+  auto* mesh = engine::GameObject::New("Flash", object->transform())->AddComponent<engine::MeshRenderer>();
+  mesh->material().color.a = 0;
+  platform->meshRenderer = engine::Ref<engine::MeshRenderer>(mesh);
+  auto alpha = [&] { return mesh->material().color.a; };
+  // Up over 0.1 s, down over 0.1 s, three times: alpha by time since the start.
+  struct Sample {
+    double at;
+    float alpha;
+  };
+  platform->PlayFailEff();
+  double now = 0;
+  for (const Sample& s : std::vector<Sample>{{0.1, 1}, {0.2, 0}, {0.3, 1}, {0.4, 0}, {0.5, 1}}) {
+    app.RunFor(s.at - now);
+    now = s.at;
+    EXPECT_NEAR(alpha(), s.alpha, 0.2f) << s.at;
+  }
+  app.RunFor(0.3);
+  EXPECT_FLOAT_EQ(alpha(), 0) << "over after 0.6 s, clear";
+  app.RunFor(0.3);
+  EXPECT_FLOAT_EQ(alpha(), 0) << "and no fourth time";
+
+  // A second flash starts from the beginning; Reset ends one at once.
+  platform->PlayFailEff();
+  app.RunFor(0.15);
+  platform->PlayFailEff();
+  app.RunFor(0.1);
+  EXPECT_NEAR(alpha(), 1, 0.2f) << "restarted, at its first peak";
+  platform->Reset();
+  EXPECT_FLOAT_EQ(alpha(), 0);
+  app.RunFor(0.3);
+  EXPECT_FLOAT_EQ(alpha(), 0) << "nothing of the flash goes on";
+}
+
+TEST_F(SkipstoneRoad, ABallRunsAtTenBeforeItsSpeedIsSetAndRevivesOntoAStillPlatform) {
+  engine::GameObject* part = engine::GameObject::New("Jumping", ball->transform());
+  ball->jumpingPart = engine::Ref<engine::GameObject>(part);
+  EXPECT_FLOAT_EQ(ball->SpeedMoving, 10);
+  ball->StartMoving();
+  app.RunFor(1);
+  EXPECT_NEAR(ball->transform()->position().z, 10, 0.2f);
+
+  // Reviving before any platform was picked up only stops the ball.
+  ball->Revive();
+  EXPECT_FALSE(ball->isMoving);
+  EXPECT_NEAR(ball->transform()->position().z, 10, 0.2f);
+
+  engine::GameObject* mover = moving->GetItem();
+  auto* loop = mover->AddComponent<MovingLoop>();
+  ASSERT_TRUE(loop->enabled());
+  mover->transform()->set_position({2, 0, 7});
+  part->transform()->set_localScale({0.5f, 0.5f, 2});
+  ball->StartMoving();
+  ball->currentPlatform = engine::Ref<engine::Transform>(mover->transform());
+  ball->Revive();
+  EXPECT_FALSE(ball->isMoving);
+  EXPECT_FALSE(loop->enabled()) << "the platform stays under the ball";
+  EXPECT_FLOAT_EQ(ball->transform()->position().z, 7);
+  EXPECT_FLOAT_EQ(ball->offsetX, 2);
+  EXPECT_EQ(part->transform()->localPosition(), (engine::Vec3{2, 0, 0}));
+  EXPECT_EQ(part->transform()->localScale(), (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(ball->currentPlatform.get(), mover->transform());
 }
 
 TEST_F(SkipstoneRoad, AHopPeaksHalfWayAtAHeightCappedAtFour) {
