@@ -44,7 +44,10 @@ in_order() {
   done
 }
 
+# The record counts only this run's requests: an earlier run of the same
+# scenario on the same backend (a repeated or re-run test) is not counted.
 run() {
+  record_from="$(cat "$fixture/record.jsonl" 2>/dev/null | wc -l)"
   (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 40 --data-dir "$out/data" \
     --input-script "$scripts/$1" >"$out/stdout" 2>"$out/stderr")
   local status=$?
