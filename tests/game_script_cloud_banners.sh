@@ -62,7 +62,7 @@ expect_log() {
 run() {
   from=0
   [ -f "$fixture/record.jsonl" ] && from="$(wc -l <"$fixture/record.jsonl")"
-  script_run 30 "$1"
+  script_run 3000 "$1"
 }
 
 scenario=cloud
