@@ -30,7 +30,10 @@ no_secrets_logged() {
   done
   return 0
 }
-records() { grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl"; }
+# This run's requests only: an earlier run of the scenario on the same
+# backend (a repeated or re-run test) is not counted.
+record_from="$(cat "$fixture/record.jsonl" 2>/dev/null | wc -l)"
+records() { tail -n +"$((record_from + 1))" "$fixture/record.jsonl" | grep -F "\"scenario\":\"$scenario\""; }
 
 case "$which" in
 ok)
