@@ -82,8 +82,8 @@
 class InputScript {
  public:
   enum class Command {
-    Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, WaitNextLog, Background, Choose,
-    TapObject, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
+    Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, WaitNextLog,
+    Background, Choose, TapObject, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
   };
 
   struct Step {
