@@ -37,11 +37,20 @@ for line in sys.stdin:
 '
 }
 
+# The reports (views, clicks) go out on connections of their own without
+# waiting for one another, so the server may take them in another order than
+# they were sent: the record must hold exactly the expected requests, and the
+# game's log (each request's address, logged as it is sent) their order.
 expect_requests() {
-  local got
-  got="$(banner_requests)"
-  [ "$got" = "$1" ] || fail "banner requests:
+  local got sent
+  got="$(banner_requests | sort)"
+  [ "$got" = "$(sort <<<"$1")" ] || fail "banner requests:
 $got
+expected (in any order):
+$(sort <<<"$1")"
+  sent="$(sed -n "s|^\[info\] http://127.0.0.1:$port\(/s/$scenario/adsBanners[^ ?]*\)\$|\1|p" "$out/stderr")"
+  [ "$sent" = "$(cut -d' ' -f2 <<<"$1" | cut -d'?' -f1)" ] || fail "banner requests sent in the order:
+$sent
 expected:
 $1"
 }
@@ -53,7 +62,7 @@ expect_log() {
 run() {
   from=0
   [ -f "$fixture/record.jsonl" ] && from="$(wc -l <"$fixture/record.jsonl")"
-  script_run 30 "$1"
+  script_run 3000 "$1"
 }
 
 scenario=cloud

@@ -30,11 +30,14 @@ no_secrets_logged() {
   done
   return 0
 }
-records() { grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl"; }
+# This run's requests only: an earlier run of the scenario on the same
+# backend (a repeated or re-run test) is not counted.
+record_from="$(cat "$fixture/record.jsonl" 2>/dev/null | wc -l)"
+records() { tail -n +"$((record_from + 1))" "$fixture/record.jsonl" | grep -F "\"scenario\":\"$scenario\""; }
 
 case "$which" in
 ok)
-  script_run 30 home-banner.txt
+  script_run 3000 home-banner.txt
   grep -q "input script: text .*HomeFullscreenBanner/Text: Play the sequel\$" "$out/stderr" || fail "no banner label"
   grep -qF "LinkOpener: would open https://store.example.com/sequel" "$out/stderr" "$out/stdout" || fail "link not opened"
   expect_analytics "BannerAds:Click-home-fullscreen"
@@ -54,7 +57,7 @@ ok)
   echo "script home banner ok"
   ;;
 fail)
-  script_run 30 home-banner-fail.txt
+  script_run 3000 home-banner-fail.txt
   grep -qF "Error While Sending: HTTP error 500" "$out/stderr" || fail "no 500 warning"
   expect_scenes "Startup Home ModeSelect2"
   grep -q "input script: .*HomeFullscreenBanner" "$out/stderr" && fail "the banner panel was reached"

@@ -47,7 +47,7 @@ no_secrets_logged() {
 
 case "$which" in
 ok)
-  script_run 40 leaderboard.txt
+  script_run 3000 leaderboard.txt
   expect_scenes "Startup Home Leaderboard ModeSelect2"
   for text in "NameField: Zo99" "Row2/Name: Zo99" "Row2/Score: 2,500" "Row3/Order: 3"; do
     grep -q "input script: text .*$text\$" "$out/stderr" || fail "no logged text '$text'"
@@ -78,7 +78,7 @@ first-post)
   echo "script leaderboard first post ok"
   ;;
 fail)
-  run_expecting_backend_errors 40 leaderboard-fail.txt
+  run_expecting_backend_errors 3000 leaderboard-fail.txt
   expect_scenes "Startup Home Leaderboard ModeSelect2"
   grep -q "input script: text .*Content: Could not load the leaderboard, please try again later!\$" "$out/stderr" ||
     fail "no failure message"

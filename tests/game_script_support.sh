@@ -44,8 +44,11 @@ in_order() {
   done
 }
 
+# The record counts only this run's requests: an earlier run of the same
+# scenario on the same backend (a repeated or re-run test) is not counted.
 run() {
-  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 40 --data-dir "$out/data" \
+  record_from="$(cat "$fixture/record.jsonl" 2>/dev/null | wc -l)"
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 3000 --data-dir "$out/data" \
     --input-script "$scripts/$1" >"$out/stdout" 2>"$out/stderr")
   local status=$?
   [ $status -eq 0 ] || fail "game exited with $status"

@@ -67,7 +67,8 @@ constexpr CommandName kCommands[] = {
     {"tap-at", InputScript::Command::TapAt}, {"scene", InputScript::Command::Scene},
     {"drag", InputScript::Command::Drag},
     {"type", InputScript::Command::Type},   {"log-text", InputScript::Command::LogText},
-    {"wait-log", InputScript::Command::WaitLog}, {"background", InputScript::Command::Background},
+    {"wait-log", InputScript::Command::WaitLog}, {"wait-next-log", InputScript::Command::WaitNextLog},
+    {"background", InputScript::Command::Background},
     {"choose", InputScript::Command::Choose},
     {"tap-object", InputScript::Command::TapObject},
     {"press-text", InputScript::Command::PressText},
@@ -215,11 +216,12 @@ std::optional<std::string> ReadArguments(std::string_view name, std::string_view
     case Command::Shot:
     case Command::Scene:
     case Command::WaitLog:
+    case Command::WaitNextLog:
     case Command::TapObject:
       if (rest.empty())
         return command + (step.command == Command::Shot      ? " needs a file name"
                           : step.command == Command::Scene   ? " needs a scene name"
-                          : step.command == Command::WaitLog ? " needs a text"
+                          : step.command == Command::WaitLog || step.command == Command::WaitNextLog ? " needs a text"
                                                              : " needs an object path");
       step.text = std::string(rest);
       return std::nullopt;

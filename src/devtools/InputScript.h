@@ -48,6 +48,9 @@
 //                  option N (0 or more), then select it (its change event runs)
 //   wait-log TEXT  wait until a log line holding TEXT has been written since
 //                  the script started
+//   wait-next-log TEXT
+//                  wait until a log line holding TEXT is written after this
+//                  line begins (a second toast of the same words, say)
 //   background S   send the application to the background, and S seconds
 //                  of unscaled time later back to the foreground
 //   key back       the back key (Escape) down this frame, up the next
@@ -85,8 +88,8 @@
 class InputScript {
  public:
   enum class Command {
-    Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, Background, Choose,
-    TapObject, PressText, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
+    Music, Wait, WaitFor, Tap, Hold, Press, Shot, Quit, TapAt, Scene, Drag, Type, LogText, WaitLog, WaitNextLog,
+    Background, Choose, TapObject, PressText, LogActive, Key, KeyDown, KeyUp, Console, Down, Move, Up
   };
 
   struct Step {
@@ -97,7 +100,7 @@ class InputScript {
     bool top = false;     // tap, hold: on the top half's line
     double x = 0, y = 0;  // tap-at, down, move: screen pixels, origin bottom left; drag: the move
     std::string text;     // wait-for, press, drag, type, log-text, log-active, tap-object, tap-at (may be
-                          // empty): object path; shot: file; scene: name; wait-log: text; key, key-down,
+                          // empty): object path; shot: file; scene: name; wait-log, wait-next-log: text; key, key-down,
                           // key-up: the key's name; console: the line
     std::string typed;    // type: the text typed; press-text: the label's text
     int option = 0;       // choose: the option's position

@@ -80,12 +80,13 @@ InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
       world_.AddStageHook(engine::FrameStage::FrameStart, [this] { BeforeInput(); }, kBeforeInputOrder);
   afterDrawHook_ = world_.AddStageHook(engine::FrameStage::EndOfFrame, [this] { AfterDraw(); });
   for (const InputScript::Step& step : script_.steps())
-    if (step.command == InputScript::Command::WaitLog) awaitedLogs_.emplace_back(step.text, false);
+    if (step.command == InputScript::Command::WaitLog || step.command == InputScript::Command::WaitNextLog)
+      awaitedLogs_.emplace_back(step.text, 0);
   if (!awaitedLogs_.empty())
     logSink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
       std::lock_guard<std::mutex> hold(awaitedLogsLock_);
-      for (auto& [text, seen] : awaitedLogs_)
-        if (!seen && line.text.find(text) != std::string::npos) seen = true;
+      for (auto& [text, count] : awaitedLogs_)
+        if (line.text.find(text) != std::string::npos) ++count;
     });
 }
 
@@ -167,7 +168,9 @@ bool InputScriptPlayer::Run(const InputScript::Step& step) {
     case Command::Drag:
       return Drag(step);
     case Command::WaitLog:
-      return WaitLog(step);
+      return LogCount(step.text) > 0;
+    case Command::WaitNextLog:
+      return WaitNextLog(step);
     case Command::Background:
       return Background(step);
     case Command::Shot:
@@ -227,11 +230,21 @@ void InputScriptPlayer::ReleaseBackKey() {
   backKeyDown_ = false;
 }
 
-bool InputScriptPlayer::WaitLog(const InputScript::Step& step) const {
+int InputScriptPlayer::LogCount(const std::string& awaited) const {
   std::lock_guard<std::mutex> hold(awaitedLogsLock_);
-  for (const auto& [text, seen] : awaitedLogs_)
-    if (text == step.text) return seen;
-  return false;
+  for (const auto& [text, count] : awaitedLogs_)
+    if (text == awaited) return count;
+  return 0;
+}
+
+// The lines written before this one began (an earlier toast of the same
+// text, say) do not count: the count is taken in the frame the line starts.
+bool InputScriptPlayer::WaitNextLog(const InputScript::Step& step) {
+  const int count = LogCount(step.text);
+  if (logCountAtStart_ < 0) logCountAtStart_ = count;
+  if (count <= logCountAtStart_) return false;
+  logCountAtStart_ = -1;
+  return true;
 }
 
 bool InputScriptPlayer::Background(const InputScript::Step& step) {

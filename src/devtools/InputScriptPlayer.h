@@ -169,7 +169,9 @@ class InputScriptPlayer {
   bool Reaches(const InputScript::Step& step, engine::Vec2 screen, const engine::GameObject* target = nullptr);
   void TouchDown(engine::Vec2 screen, double holdSeconds, engine::Vec2 move = {});
   void MoveDraggingFingers();
-  bool WaitLog(const InputScript::Step& step) const;
+  // How many log lines have held `awaited` (a wait-log or wait-next-log text).
+  int LogCount(const std::string& awaited) const;
+  bool WaitNextLog(const InputScript::Step& step);
   bool Background(const InputScript::Step& step);
   void ReleaseDueFingers();
   bool PressBackKey();
@@ -192,10 +194,11 @@ class InputScriptPlayer {
   HeldFinger held_;
   std::vector<Shot> shots_;
   std::string lastScene_;
-  // wait-log: the script's texts and whether a log line held each yet.
-  // Log sinks run on the writing thread.
-  std::vector<std::pair<std::string, bool>> awaitedLogs_;
+  // wait-log, wait-next-log: the script's texts and how many log lines have
+  // held each. Log sinks run on the writing thread.
+  std::vector<std::pair<std::string, int>> awaitedLogs_;
   mutable std::mutex awaitedLogsLock_;
+  int logCountAtStart_ = -1;  // the waiting wait-next-log's count when it began
   int logSink_ = 0;
   bool inBackground_ = false;
   bool backKeyDown_ = false;

@@ -11,6 +11,7 @@
 #include "CatalogueFixture.h"
 #include "catalogue/BundleLoadResult.h"
 #include "catalogue/FileDownloader.h"
+#include "engine/net/NetTestSupport.h"
 #include "engine/net/WebRequestService.h"
 #include "engine/store/Files.h"
 #include "engine/store/PreferenceStore.h"
@@ -103,13 +104,13 @@ class Downloads : public catalogue_test::CatalogueWorld {
         return true;
       });
     });
-    auto closed = std::make_unique<engine::testing::HttpTestServer>();
-    refusedPort_ = closed->port();
-    closed->Stop();
+    refused_ = new nettest::LoopbackSocket(false);
   }
   static void TearDownTestSuite() {
     delete server_;
     server_ = nullptr;
+    delete refused_;
+    refused_ = nullptr;
   }
 
   void SetUp() override {
@@ -119,7 +120,7 @@ class Downloads : public catalogue_test::CatalogueWorld {
 
   std::string Url(Transport transport, Kind kind) const {
     if (transport == Transport::Fake) return std::string("https://fake.test") + Path(kind);
-    if (kind == Kind::Refused) return "http://127.0.0.1:" + std::to_string(refusedPort_) + Path(kind);
+    if (kind == Kind::Refused) return refused_->url(Path(kind));
     return server_->url(Path(kind));
   }
 
@@ -192,7 +193,7 @@ class Downloads : public catalogue_test::CatalogueWorld {
   void RunTable(Transport transport);
 
   inline static engine::testing::HttpTestServer* server_ = nullptr;
-  inline static int refusedPort_ = 0;
+  inline static nettest::LoopbackSocket* refused_ = nullptr;
   ApplicationClient* client_ = nullptr;
   engine::FakeWebTransport* fake_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "engine/fx/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
@@ -233,6 +234,25 @@ TEST_F(InputScriptPlayerTest, KeyBackPressesTheBackKeyForOneFrame) {
                         engine::Input::GetKey(engine::KeyCode::Escape));
   }
   EXPECT_EQ(frames, (std::vector<std::pair<bool, bool>>{{true, true}, {false, false}, {true, true}, {false, false}}));
+  EXPECT_TRUE(QuitAsked());
+}
+
+// `wait-log` is done by a line written at any time since the start, even
+// before the line is reached; `wait-next-log` only by one written after its
+// line begins, so the second of two same toasts is told from the first.
+TEST_F(InputScriptPlayerTest, WaitLogTakesAnEarlierLineAndWaitNextLogOnlyALaterOne) {
+  Play("wait 0.1\nwait-log toast: Done\nwait-next-log toast: Done\nwait-next-log toast: Done\nquit\n");
+  engine::Log::Info("toast: Done");
+  app_.RunFrames(10);
+  EXPECT_FALSE(QuitAsked()) << "wait-log took the early line; wait-next-log waits";
+  engine::Log::Info("toast: Done, and more");
+  app_.RunFrames(3);
+  EXPECT_FALSE(QuitAsked()) << "one new line completes one wait-next-log only";
+  engine::Log::Info("another line");
+  app_.RunFrames(3);
+  EXPECT_FALSE(QuitAsked());
+  engine::Log::Info("toast: Done");
+  app_.RunFrame();
   EXPECT_TRUE(QuitAsked());
 }
 

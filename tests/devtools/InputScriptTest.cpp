@@ -128,6 +128,8 @@ TEST(InputScript, TheFirstBadLineIsRefusedWithItsNumberAndReason) {
       {"tap-at -5 10", "input script: line 1: '-5' is not x in pixels (a plain decimal number of zero or more)"},
       {"tap-at 5 1e2", "input script: line 1: '1e2' is not y in pixels (a plain decimal number of zero or more)"},
       {"scene", "input script: line 1: scene needs a scene name"},
+      {"wait-log", "input script: line 1: wait-log needs a text"},
+      {"wait-next-log", "input script: line 1: wait-next-log needs a text"},
       {"drag", "input script: line 1: drag needs a move along x in pixels"},
       {"drag 10", "input script: line 1: drag needs a move along y in pixels"},
       {"drag 10 -20", "input script: line 1: drag needs a time in seconds"},

@@ -110,6 +110,13 @@ struct ClockRun {
 // `seconds`, running a frame about every 16 ms as a game would. Reads in the
 // first 100 ms count for monotonicity only: that is where the clock waits
 // for the first callbacks and the device buffer's latency.
+// Each read is stamped by the wall clock just before and just after it; a
+// read whose stamps lie more than kReadSpan apart (the reading thread was
+// put aside by a busy machine) does not say when it happened, so it counts
+// for monotonicity but not for the line: the line then measures the clock,
+// not the reader's scheduling.
+constexpr auto kReadSpan = std::chrono::microseconds(100);
+
 ClockRun ReadClock(engine::World& world, engine::AudioSource& source, double seconds) {
   using Clock = std::chrono::steady_clock;
   source.Play();
@@ -122,11 +129,14 @@ ClockRun ReadClock(engine::World& world, engine::AudioSource& source, double sec
   std::vector<double> when, times;
   double previous = 0;
   for (auto now = begin; now - begin < end; now = Clock::now()) {
+    const auto before = Clock::now();
     double t = source.timeAsDouble();
+    const auto after = Clock::now();
     if (t < previous) run.monotonic = false;
     previous = t;
-    if (now - begin > settle) {
-      when.push_back(std::chrono::duration<double>(now - begin).count());
+    if (before - begin > settle && after - before <= kReadSpan) {
+      when.push_back(std::chrono::duration<double>(before - begin).count() +
+                     std::chrono::duration<double>(after - before).count() / 2);
       times.push_back(t);
     }
     if (now - lastFrame > std::chrono::milliseconds(16)) {

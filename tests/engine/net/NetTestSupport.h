@@ -38,7 +38,9 @@ inline void RunFrames(engine::World& world, int frames) {
 }
 
 // A socket on a loopback port: listening (accepts at the kernel level but
-// never answers) or closed again (so connecting is refused).
+// never answers) or only bound (connecting is refused). The bound socket is
+// kept open rather than closed again, so no server of a test running beside
+// this one can take the port and answer where a refusal is expected.
 class LoopbackSocket {
  public:
   explicit LoopbackSocket(bool listen) {
@@ -50,17 +52,15 @@ class LoopbackSocket {
     socklen_t len = sizeof addr;
     ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
     port_ = ntohs(addr.sin_port);
-    if (listen) {
-      ::listen(fd_, 4);
-    } else {
-      ::close(fd_);
-      fd_ = -1;
-    }
+    if (listen) ::listen(fd_, 4);
   }
+  LoopbackSocket(const LoopbackSocket&) = delete;
+  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
   ~LoopbackSocket() {
     if (fd_ >= 0) ::close(fd_);
   }
   std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  int port() const { return port_; }
 
  private:
   int fd_ = -1;
