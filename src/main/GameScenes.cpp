@@ -113,8 +113,10 @@ void RegisterGameScenes() {
   RegisterAppScenes();
   // The built-in content is registered when the process object is made.
   GameProcessObject::registerContent = RegisterGameContent;
-  // A game scene's placeholder carries the game's controller, as the real
-  // scene does, so the pause and leave paths find it.
+  AddGameToPlaceholders();
+}
+
+void AddGameToPlaceholders() {
   PlaceholderScene::addGameController = [](engine::GameObject& statics) {
     auto* game = statics.AddComponent<GameController>();
     statics.AddComponent<GameStatic>()->gameController = game;

@@ -6,3 +6,8 @@
 // names nothing else registered. Registrations last for the current world
 // (see SceneRegistry): call it once the world exists.
 void RegisterGameScenes();
+
+// A game scene's placeholder carries the game's controller, as the real scene
+// does, so the pause and leave paths find it (RegisterGameScenes calls this;
+// a world that registers only the app frame's scenes may call it alone).
+void AddGameToPlaceholders();

@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "engine/scene/Resources.h"
 #include "gameplay/GameController.h"
+#include "main/GameScenes.h"
 
 using namespace scene_flow_test;
 using engine::ScreenOrientation;
@@ -23,6 +24,7 @@ class SceneTable : public SceneFlowWorld, public ::testing::WithParamInterface<s
   void SetUp() override {
     SceneFlowWorld::SetUp();
     RegisterAppScenes();
+    AddGameToPlaceholders();
     RegisterFlowScene("TableStart");
   }
 };
