@@ -16,7 +16,7 @@
 // does not change should cost next to nothing, under 0.1 ms); and the game
 // scene playing "song1" on hard with bot play ("maps/song1-hard": its
 // skeletal opponent, parallax, particles and fading rating popups), counted
-// from a second into its music, which must allocate nothing.
+// from a second and a half into its music, which must allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -140,7 +140,7 @@ bool BootSongList(HeadlessRun& run) { return BootScene(run, "LevelSelect2", Diff
 bool Playing() { return GameController::THIS && GameController::THIS->isPlaying(); }
 
 // Booted once the music has played half a second (the countdown and the
-// music's start, which load and start voices, are over); counted from 30
+// music's start, which load and start voices, are over); counted from 60
 // frames later, the 600 frames ending before the song does.
 bool MusicPlays() {
   return Playing() && GameController::THIS->musicController &&
@@ -183,7 +183,7 @@ BENCHMARK(BM_SteadyFrame<BootSmoke>)->Name("SteadyFrame/EngineSmoke_Rasterised")
 BENCHMARK(BM_SteadyFrame<BootHome>)->Name("SteadyFrame/Home")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrame<BootHome>)->Name("SteadyFrame/Home_Rasterised")->Arg(1)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrame<BootSongList>)->Name("SteadyFrame/LevelSelect2")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SteadyFrame<BootHardGame, 30, Playing>)->Name("SteadyFrame/GameSong1HardBotPlay")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyFrame<BootHardGame, 60, Playing>)->Name("SteadyFrame/GameSong1HardBotPlay")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,6 +38,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -195,7 +196,10 @@ class GameController : public SceneController {
   std::array<float, 4> laneLastStartTime{-10, -10, -10, -10};
   std::array<float, 4> laneLastLength{-10, -10, -10, -10};
   std::array<engine::Ref<BoxBase>, 4> laneLastBox;
+  // Start time of the last special note of each tag; kNoSpecialNoteYet for a
+  // tag listed before its first note.
   std::unordered_map<std::string, float> specialNoteLastTime;
+  static constexpr float kNoSpecialNoteYet = -std::numeric_limits<float>::infinity();
   bool isTestGroupNote = false;
   int prevSpawnLane = -1, prevSpawnLane2 = -1, spawnLane = -1, spawnLane2 = -1;
 
@@ -553,6 +557,9 @@ class GameController : public SceneController {
   virtual void UpdateTapAreaPosition(float duration);
   virtual void HandleTouchSuccessNote(BoxBase* box);
   virtual void OnTapAreaChanged();
+  // Gives every lane target its LanePush as the tap area is set up, rather
+  // than on the lane's first press in a played frame.
+  void AttachLanePushes();
   virtual void CheckSkipMapAnimations();
   virtual int GetCoinBonus(ChallengeResult result);
   virtual bool IsPointOverObjects(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::Vec3 point);

@@ -33,6 +33,12 @@ LanePush* PushOf(ImageAnimate& target) {
 
 }  // namespace
 
+void GameController::AttachLanePushes() {
+  for (const auto* targets : {&listTouchEffect, &listNoteTargetEffect})
+    for (const engine::Ref<ImageAnimate>& target : *targets)
+      if (target) PushOf(*target);
+}
+
 void GameController::PressLaneTarget(const std::vector<engine::Ref<ImageAnimate>>& targets, int lane, bool loop,
                                      float depth, bool returnAfter) {
   ImageAnimate* target = LaneTarget(targets, lane);

@@ -447,6 +447,7 @@ engine::Routine GameController::LoadTapArea() {
       listNoteTargetEffect.emplace_back(effect);
     if (musicController) musicController->Add(engine::Ref<engine::GameObject>(tTapArea2->gameObject()));
   }
+  AttachLanePushes();
   OnTapAreaChanged();
   co_return;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/DataEventHandler.h"
 #include "gameplay/GameController.h"
@@ -155,7 +157,8 @@ void GameController::ResetSpawnState(bool destroyBoxes) {
   lastPlayerNoteEnd = -10;
   laneLastStartTime = {-10, -10, -10, -10};
   laneLastLength = {-10, -10, -10, -10};
-  specialNoteLastTime.clear();
+  // Kept keys read as "no such note yet" (see PreCachedPrefab).
+  for (auto& entry : specialNoteLastTime) entry.second = kNoSpecialNoteYet;
   laneLastBox = {};
 }
 
@@ -188,12 +191,27 @@ engine::Routine FillFromTemplate(std::shared_ptr<GameObjectPool> pool, std::shar
   if (source) engine::Destroy(source.get());
 }
 
+// Digits and what the HUD writes round them (a decimal point, a sign, a
+// percent, a colon, the rating offset's "ms"), rasterised for every text of
+// the scene as the song loads, with each text's own characters: counts,
+// timers and rating popups then draw without adding glyphs in played frames.
+constexpr std::string_view kNumberGlyphs = "0123456789.,:%+-ms";
+
+void PrepareSceneGlyphs() {
+  std::string characters;
+  for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>(true)) {
+    characters.assign(text->text).append(kNumberGlyphs);
+    text->PrepareGlyphs(characters);
+  }
+}
+
 }  // namespace
 
 void GameController::MakeRatingTextPool() {
   engine::Ref<TextScoreBonusEffect> anchor;
   if (mapData) anchor = mapData->textScoreBonusEffect;
   textTouchEffPool = std::make_shared<GameObjectPool>([anchor](engine::GameObject* created) {
+    GameObjectPool::WakeWholeTree(*created);
     if (!anchor) return;
     created->transform()->set_position(anchor->transform()->position());
     created->transform()->set_localScale(anchor->transform()->localScale());
@@ -238,6 +256,7 @@ engine::Routine GameController::PreCachedPrefab() {
   }
   co_await FillRatingTextPool(musicController->GetMaxNoteByTag("", -1, 1.0f));
   if (!self || !musicController || !mapData) co_return;
+  PrepareSceneGlyphs();
 
   const NoteMappingData* mapping = mapData->noteMappingData.get();
   if (!mapping) co_return;
@@ -248,6 +267,8 @@ engine::Routine GameController::PreCachedPrefab() {
   }
   engine::Ref<engine::Transform> parent(container);
   for (const std::string& tag : tags) {
+    // Listed now, so the song's first note of a tag does not add it in a played frame.
+    specialNoteLastTime.try_emplace(tag, kNoSpecialNoteYet);
     auto entry = mapping->FindNoteMapping(0, tag, true);
     if (!entry) continue;
     co_await FillFromTemplate(GetPoolGameObject(tag, false), entry->prefab, parent,

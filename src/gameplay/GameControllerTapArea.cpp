@@ -36,6 +36,7 @@ void GameController::ChangeTapArea(engine::GameObject* tapArea) {
   MusicController* beat = musicController.get();
   ReplaceTapArea(*tapArea, tTapArea, listTouchEffect, beat, transform());
   if (IsReversedLayout()) ReplaceTapArea(*tapArea, tTapArea2, listNoteTargetEffect, beat, transform());
+  AttachLanePushes();
   OnTapAreaChanged();
 }
 

@@ -55,6 +55,7 @@ void TextScoreBonusEffect::Start() { Prepare(); }
 
 void TextScoreBonusEffect::Prepare() {
   TakeFourthPlace();
+  numSpritePos_.reserve(numSprites.size());
   if (!container) return;
   for (const auto* rating : {&gTextPerfect, &gTextGood, &gTextCool, &gTextBad})
     if (*rating) FullSequenceFor(rating->get());

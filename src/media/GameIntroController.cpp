@@ -1,6 +1,8 @@
 #include "media/GameIntroController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Text.h"
 #include "media/YoutubeVideoPlayer.h"
 #include "save/GameIntroStore.h"
 #include "save/StoreRegistry.h"
@@ -39,8 +41,13 @@ void GameIntroController::PreloadGameIntro() {
     player->endTime = currentIntro->endTime;
     player->Preload();
   }
-  for (auto& object : objectsDisableWhenPlay)
-    if (object) object->SetActive(false);
+  for (auto& object : objectsDisableWhenPlay) {
+    if (!object) continue;
+    // Their texts show again as the intro ends, in a played frame: their
+    // glyphs are made now instead.
+    for (const engine::Text* text : object->GetComponentsInChildren<engine::Text>(true)) text->PrepareGlyphs(text->text);
+    object->SetActive(false);
+  }
   // Without a player, or with one that has no stream (its preload fails at
   // once and raises no event), nothing will play: the same end as a stream
   // that fails later.

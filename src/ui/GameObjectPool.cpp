@@ -102,6 +102,9 @@ void GameObjectPool::CreateItem(GameObject* source, engine::Transform* parent) {
   copy->SetActive(false);
   if (!made) return;  // its OnDisable destroyed it
   freeObjects.push_back(made);
+  // Room for every object the pool holds to be in use at once, so taking
+  // one never grows the list in a played frame.
+  inUseObjects.reserve(freeObjects.size() + inUseObjects.size());
   if (auto* item = copy->GetComponent<PoolItemMonoBehaviour>()) item->pool = weak_from_this().lock();
   if (onObjectCreated) onObjectCreated(copy);
 }
@@ -114,6 +117,18 @@ engine::Routine GameObjectPool::PreCachedCor(GameObject* source, engine::Transfo
   }
   return PreCache(std::move(self), Ref<GameObject>(source), Ref<engine::Transform>(parent), parent != nullptr,
                   count);
+}
+
+void GameObjectPool::WakeWholeTree(GameObject& tree) {
+  std::vector<Ref<GameObject>> asleep;
+  tree.VisitTree(true, [&asleep](const GameObject& part) {
+    if (!part.activeSelf()) asleep.emplace_back(const_cast<GameObject*>(&part));
+    return true;
+  });
+  for (const Ref<GameObject>& part : asleep)
+    if (part) part->SetActive(true);
+  for (auto it = asleep.rbegin(); it != asleep.rend(); ++it)
+    if (*it) (*it)->SetActive(false);
 }
 
 engine::Routine GameObjectPool::NothingToDo() { co_return; }

@@ -80,6 +80,12 @@ class GameObjectPool : public std::enable_shared_from_this<GameObjectPool> {
   // last copy. Run it with co_await or StartCoroutine. It stops early when
   // `source` (or a given `parent`) has been destroyed meanwhile.
   engine::Routine PreCachedCor(engine::GameObject* source, engine::Transform* parent, int count);
+  // Runs the first wake of every object of an inactive `tree`, inactive
+  // parts too (each part activated once, then everything left as it was),
+  // so a copy made while a scene loads does its components' first-wake
+  // work (tween sequences, layout registration) then, not when it is first
+  // shown in a played frame. Nothing is drawn in between.
+  static void WakeWholeTree(engine::GameObject& tree);
 
  private:
   static engine::Routine PreCache(std::shared_ptr<GameObjectPool> pool, engine::Ref<engine::GameObject> source,

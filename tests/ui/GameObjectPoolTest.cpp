@@ -183,6 +183,43 @@ class PooledThing : public PoolItemMonoBehaviour {
   ENGINE_COMPONENT(PooledThing)
 };
 
+class WakeCounter : public engine::Component {
+  ENGINE_COMPONENT(WakeCounter)
+
+ public:
+  int awakened = 0;
+  void Awake() override { ++awakened; }
+};
+
+// A copy woken whole while its scene loads: every part, inactive ones too,
+// has had its first wake, and every part is left as active or inactive as
+// it was; a later showing wakes nothing again.
+TEST(GameObjectPoolTest, WakingAWholeTreeWakesEveryPartAndLeavesEachAsItWas) {
+  engine::testing::HeadlessEngine app{popup_toast_test::kFrame};
+  // Built inactive, as a pool keeps its copies: nothing has woken yet.
+  GameObject* root = GameObject::New("Popup");
+  root->SetActive(false);
+  GameObject* shown = GameObject::New("Shown", root->transform());
+  GameObject* hidden = GameObject::New("Hidden", root->transform());
+  GameObject* deep = GameObject::New("Deep", hidden->transform());
+  hidden->SetActive(false);
+  std::vector<WakeCounter*> counters;
+  for (GameObject* part : {root, shown, hidden, deep}) counters.push_back(part->AddComponent<WakeCounter>());
+  for (WakeCounter* counter : counters) ASSERT_EQ(counter->awakened, 0);
+
+  GameObjectPool::WakeWholeTree(*root);
+  EXPECT_FALSE(root->activeSelf());
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_FALSE(hidden->activeSelf());
+  EXPECT_TRUE(deep->activeSelf());
+  for (WakeCounter* counter : counters) EXPECT_EQ(counter->awakened, 1) << counter->gameObject()->name();
+
+  root->SetActive(true);
+  hidden->SetActive(true);
+  for (WakeCounter* counter : counters)
+    EXPECT_EQ(counter->awakened, 1) << "woken again: " << counter->gameObject()->name();
+}
+
 TEST(GameObjectPoolTest, CopiesMadeByThePoolKnowItAndCopiesMadeElsewhereDoNot) {
   engine::testing::HeadlessEngine app{popup_toast_test::kFrame};
   auto pool = std::make_shared<GameObjectPool>();

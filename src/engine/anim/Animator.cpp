@@ -28,7 +28,14 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController>
   parameters_.Reset(controller_.get());
   layers_.assign(controller_ ? controller_->layers().size() : 0, AnimatorLayerPlayback{});
   for (size_t i = 0; i < layers_.size(); ++i) layers_[i].Reset(controller_->layers()[i]);
+  LookUpSprites();
   ApplyPose();
+}
+
+void Animator::LookUpSprites() {
+  if (!controller_) return;
+  for (const auto& clip : controller_->animationClips())
+    if (clip) poser_.LookUpSprites(*clip);
 }
 
 const std::vector<AnimatorParameter>& Animator::parameters() const {
@@ -229,6 +236,7 @@ void Animator::CallEvent(const AnimationEvent& event) {
 void Animator::SetSpriteLookup(SpriteLookup lookup) {
   spriteLookup_ = lookup;
   poser_.SetSpriteLookup(std::move(lookup));
+  LookUpSprites();
   ApplyPose();
 }
 

@@ -123,6 +123,8 @@ class Animator : public Component {
   AnimatorParameterValues parameters_;
   std::vector<AnimatorLayerPlayback> layers_;
   float speed_ = 1;
+  // Has the poser look up every sprite the controller's clips name.
+  void LookUpSprites();
   ClipPoser poser_;
   AssetLookup assetLookup_;
 };

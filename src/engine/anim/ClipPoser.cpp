@@ -125,6 +125,15 @@ std::shared_ptr<Sprite> ClipPoser::FindSprite(const std::string& name, bool& fou
   return it->second;
 }
 
+void ClipPoser::LookUpSprites(const AnimationClip& clip) {
+  for (const ClipSpriteCurve& c : clip.spriteCurves())
+    for (const auto& key : c.curve.keys()) {
+      if (key.value.empty() || sprites_.contains(key.value)) continue;
+      std::shared_ptr<Sprite> sprite = spriteLookup_ ? spriteLookup_(key.value) : Resources::Load<Sprite>(key.value);
+      if (sprite) sprites_.emplace(key.value, std::move(sprite));
+    }
+}
+
 void ClipPoser::Pose(const AnimationClip& clip, float time, GameObject& root) {
   for (const ClipFloatCurve& c : clip.floatCurves())
     if (GameObject* go = Resolve(root, c.path)) WriteFloat(*go, c, c.curve.Evaluate(time));

@@ -32,11 +32,13 @@ using SpriteLookup = std::function<std::shared_ptr<Sprite>(const std::string& na
 class ClipPoser {
  public:
   ClipPoser() = default;
-  // Keeps the lookup, not what it found.
-  ClipPoser(const ClipPoser& other) : spriteLookup_(other.spriteLookup_) {}
+  // Keeps the lookup and the sprites it found (the same lookup would find
+  // them again), not the objects: those belong to the original's tree.
+  ClipPoser(const ClipPoser& other) : spriteLookup_(other.spriteLookup_), sprites_(other.sprites_) {}
   ClipPoser& operator=(const ClipPoser& other) {
     Forget();
     spriteLookup_ = other.spriteLookup_;
+    sprites_ = other.sprites_;
     return *this;
   }
 
@@ -45,6 +47,11 @@ class ClipPoser {
   void Forget();
 
   void Pose(const AnimationClip& clip, float time, GameObject& root);
+  // Looks up every sprite the clip's keys name now (an animator being set
+  // up), so its poses in played frames find them remembered. Only sprites
+  // found are remembered: a name not found is left to the first pose that
+  // needs it, which looks it up and reports it as without this.
+  void LookUpSprites(const AnimationClip& clip);
 
   // The object a clip path names below `root` ("" is the root), or nullptr.
   GameObject* Resolve(GameObject& root, const std::string& path);

@@ -202,7 +202,22 @@ void ParticleSystem::Simulate(float seconds) {
   if (playing_ && !emitting_ && particles_.empty()) playing_ = false;
 }
 
+void ParticleSystem::MakeRoom() {
+  int burst = 0;
+  for (const ParticleBurst& b : bursts) burst += std::max(0, b.count) * std::max(0, b.cycles);
+  const float lifetime = std::max(startLifetime.min, startLifetime.max);
+  const double flow = emissionEnabled ? std::ceil(double(std::max(0.0f, rateOverTime)) * std::max(0.0f, lifetime)) : 0;
+  const size_t room = size_t(std::clamp(double(burst) + flow + 1, 0.0, double(std::max(0, maxParticles))));
+  particles_.reserve(room);
+  vertices_.reserve(room * 4);
+  indices_.reserve(room * 6);
+  if (!(sprite && sprite->texture()) && !dot_) dot_ = MakeDot();
+}
+
+void ParticleSystem::RemapReferences(const CloneMap&) { MakeRoom(); }
+
 void ParticleSystem::OnEnable() {
+  MakeRoom();
   if (playOnAwake) Play(false);
 }
 

@@ -148,6 +148,9 @@ class ParticleSystem : public Renderable {
   // Lifecycle and drawing.
   void OnEnable() override;
   void OnDisable() override;
+  // A copy (a pooled effect, made while its scene loads) gets its storage
+  // here, so its first play does not grow it in a played frame.
+  void RemapReferences(const CloneMap& map) override;
   void Update() override;
   Rect bounds() const override;
   bool HasContent() const override { return !particles_.empty(); }
@@ -157,6 +160,9 @@ class ParticleSystem : public Renderable {
   template <class F>
   void ForSystems(bool withChildren, F&& apply);
   void Restart();
+  // Room for what these settings can have alive at once, and the dot
+  // texture when no sprite is set: what a first play and draw would make.
+  void MakeRoom();
   void EmitOne();
   void FireBursts(float from, float to, bool includeFrom);
   float Pick(const ParticleRange& r);

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 const char* DrawKindName(DrawKind kind) {
@@ -12,6 +14,21 @@ const char* DrawKindName(DrawKind kind) {
     case DrawKind::Line: return "line";
   }
   return "?";
+}
+
+void DrawList::MakeSpares() {
+  const size_t count = std::max(kMinSpares, items.size());
+  spareRecords_.reserve(spareRecords_.size() + count);
+  spareRuns_.reserve(spareRuns_.size() + count);
+  for (size_t i = 0; i < count; ++i) {
+    DrawRecord& record = spareRecords_.emplace_back();
+    record.name.reserve(kTextRoom);
+    record.text.reserve(kTextRoom);
+    record.texture.reserve(kTextRoom);
+    record.runs.reserve(1);
+    spareRuns_.emplace_back().text.reserve(kTextRoom);
+  }
+  items.reserve(items.size() + count);
 }
 
 const DrawRecord* DrawList::Find(std::string_view name) const {

@@ -87,12 +87,25 @@ class DrawList {
     recorded_ = 0;
   }
   DrawRecord& AddRecord() {
-    if (recorded_ == items.size()) AppendFromSpare(items, spareRecords_);
+    if (recorded_ == items.size()) {
+      if (spareRecords_.empty()) MakeSpares();
+      AppendFromSpare(items, spareRecords_);
+    }
     return items[recorded_++];
   }
-  void EndRecording() { SetAsideBeyond(items, recorded_, spareRecords_); }
+  void EndRecording() {
+    // A set-aside record gives its runs back to the shared spares: whichever
+    // record draws text next takes them, so runs only grow in number when a
+    // frame draws more runs than any before it.
+    for (size_t i = recorded_; i < items.size(); ++i) SetAsideBeyond(items[i].runs, 0, spareRuns_);
+    SetAsideBeyond(items, recorded_, spareRecords_);
+  }
   // Text runs set aside the same way, for the renderer to refill records' runs.
   std::vector<DrawTextRun>& spareRuns() { return spareRuns_; }
+  // Room a record's texts are given once: a line or two, so that whatever
+  // draws in a record's place next (another popup, a count gaining a digit)
+  // rarely needs more.
+  static constexpr size_t kTextRoom = 128;
 
   // The first record drawn by an object of this name, or nullptr.
   const DrawRecord* Find(std::string_view name) const;
@@ -105,6 +118,13 @@ class DrawList {
   std::vector<const DrawRecord*> OfKind(DrawKind kind) const;
 
  private:
+  // Records, and as many runs, made with their room in one step (at least
+  // kMinSpares, else as many as the list holds): a frame that draws a few
+  // more than any before (the first rating popups of a song) takes them
+  // instead of growing the list in a played frame.
+  void MakeSpares();
+  static constexpr size_t kMinSpares = 64;
+
   size_t recorded_ = 0;
   std::vector<DrawRecord> spareRecords_;
   std::vector<DrawTextRun> spareRuns_;

@@ -23,6 +23,16 @@ SDL_BlendMode ToSdl(BlendMode b) {
 }
 }  // namespace
 
+// Room for a busy frame's deferred drawing, so the frames of a scene
+// filling up (the first popups of a song) do not grow it as they play.
+RenderBackend::RenderBackend() {
+  constexpr size_t kCommandRoom = 512, kVertexRoom = 8192;
+  commands_.reserve(kCommandRoom);
+  scratch.reserve(kVertexRoom);
+  vertices_.reserve(kVertexRoom);
+  indices_.reserve(kVertexRoom * 3 / 2);
+}
+
 RenderBackend::~RenderBackend() { Destroy(); }
 
 void RenderBackend::Destroy() {

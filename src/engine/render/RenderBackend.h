@@ -33,7 +33,7 @@ class SortingLayers;
 
 class RenderBackend {
  public:
-  RenderBackend() = default;
+  RenderBackend();
   ~RenderBackend();
   RenderBackend(const RenderBackend&) = delete;
   RenderBackend& operator=(const RenderBackend&) = delete;

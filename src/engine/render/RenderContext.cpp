@@ -182,13 +182,19 @@ void RenderContext::ApplyClip() {
   backend_.SetClip(&sdl);
 }
 
+// Room for a few lines of glyphs at once, so a text longer than any drawn
+// before (a count gaining digits) does not grow the buffers in a played frame.
+RenderContext::RenderContext(RenderBackend& backend) : backend_(backend) {
+  constexpr size_t kGlyphRoom = 512;
+  glyphVertices_.reserve(kGlyphRoom * 4);
+  glyphIndices_.reserve(kGlyphRoom * 6);
+}
+
 namespace {
 // A record is refilled by whatever draws in its place next frame, often a
-// longer name or text (another popup, a count gaining a digit): its texts
-// get room for a line or two once, so few grow again once warm.
+// longer name or text: its texts keep the list's room (DrawList::kTextRoom).
 void AssignWithRoom(std::string& to, std::string_view from) {
-  constexpr size_t kTextRoom = 128;
-  if (to.capacity() < kTextRoom) to.reserve(kTextRoom);
+  if (to.capacity() < DrawList::kTextRoom) to.reserve(DrawList::kTextRoom);
   to.assign(from);
 }
 

@@ -127,7 +127,7 @@ class RenderContext {
 
  private:
   friend class Renderer;
-  explicit RenderContext(RenderBackend& backend) : backend_(backend) {}
+  explicit RenderContext(RenderBackend& backend);
   void BeginPass(const Camera* camera, const Rect& baseClip);
   void EndPass();
   void ApplyClip();

@@ -322,6 +322,27 @@ struct TextEngine::Scratch {
   TextLayout measure;  // PreferredSize's layout
 };
 
+void TextEngine::PrepareGlyphs(std::string_view characters, const TextSettings& settings) {
+  const Font& font = settings.font ? *settings.font : *Font::Default();
+  int smallest = settings.fontSize, largest = settings.fontSize;
+  if (settings.bestFit) {
+    smallest = std::min(settings.bestFitMinSize, settings.bestFitMaxSize);
+    largest = std::max(settings.bestFitMinSize, settings.bestFitMaxSize);
+  }
+  smallest = std::clamp(smallest, kMinFontSize, kMaxFontSize);
+  largest = std::clamp(largest, kMinFontSize, kMaxFontSize);
+  for (int size = smallest; size <= largest; ++size) {
+    Face* face = FaceFor(font, settings.fontStyle, size);
+    if (!face) return;
+    for (size_t i = 0; i < characters.size();) {
+      const char32_t cp = DecodeUtf8(characters, i);
+      if (cp == U'\r' || cp == U'\n') continue;
+      Advance(*face, cp == U'\t' ? U' ' : cp);
+      Glyph(font, settings.fontStyle, size, cp);
+    }
+  }
+}
+
 TextLayout TextEngine::Layout(std::string_view text, const TextSettings& settings, Vec2 boxSize) {
   TextLayout layout;
   LayoutInto(text, settings, boxSize, layout);

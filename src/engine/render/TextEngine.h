@@ -48,6 +48,12 @@ class TextEngine final : public WorldService {
   // font cannot be opened.
   const GlyphImage* Glyph(const Font& font, FontStyle style, int size, char32_t codepoint);
 
+  // Opens the faces a text with these settings lays out in (every size a
+  // best fit may try) and looks up and rasterises the glyphs of
+  // `characters` in each: what a text about to show them (a count, a
+  // timer) would otherwise do in the frame it first draws them.
+  void PrepareGlyphs(std::string_view characters, const TextSettings& settings);
+
   struct LineMetrics {
     float ascent = 0, descent = 0, lineSkip = 0;
   };

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/fx/ColliderPointer.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ void SetUpWorld(World& world, const RuntimeOptions& options) {
   world.Service<ColliderPointer>().blockedAt = [&world](Vec2 screenPoint) {
     return world.Service<EventSystem>().Raycast(screenPoint).isValid();
   };
+  // Made now rather than on a first buzz, which would come in a played frame.
+  world.Service<Haptics>();
   auto& mixer = world.Service<AudioMixer>();
   if (options.openAudioDevice) mixer.OpenDevice();
 }

@@ -23,6 +23,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,12 +50,13 @@ class EventAction {
   };
 
   EventAction() = default;
-  // Copies carry the persistent listeners only (see above).
+  // Copies carry the persistent listeners only (see above); they share the
+  // list until one of them changes it.
   EventAction(const EventAction& other) : persistent_(other.persistent_) {}
   EventAction& operator=(const EventAction& other) {
     if (this != &other) {
       persistent_ = other.persistent_;
-      runtime_.clear();
+      runtime_.reset();
     }
     return *this;
   }
@@ -63,20 +65,22 @@ class EventAction {
   // Returns an id for RemoveListener.
   int AddListener(Callback callback) {
     int id = nextId_++;
-    runtime_.push_back({id, std::make_shared<Callback>(std::move(callback))});
+    Writable(runtime_).push_back({id, std::make_shared<Callback>(std::move(callback))});
     return id;
   }
   void RemoveListener(int id) {
-    std::erase_if(runtime_, [id](const Entry& e) { return e.id == id; });
+    if (!Listed(id)) return;
+    std::erase_if(Writable(runtime_), [id](const Entry& e) { return e.id == id; });
   }
   // Clears the run-time listeners; persistent ones stay.
-  void RemoveAllListeners() { runtime_.clear(); }
-  size_t listenerCount() const { return runtime_.size(); }
+  void RemoveAllListeners() { runtime_.reset(); }
+  size_t listenerCount() const { return runtime_ ? runtime_->size() : 0; }
 
   // --- persistent listeners -----------------------------------------------------
   int AddPersistentListener(std::string action, Object* target, PersistentCall call) {
-    persistent_.push_back({std::move(action), Ref<Object>(target), std::move(call)});
-    return static_cast<int>(persistent_.size()) - 1;
+    auto& list = Writable(persistent_);
+    list.push_back({std::move(action), Ref<Object>(target), std::move(call)});
+    return static_cast<int>(list.size()) - 1;
   }
   // Binds a method of `target` taking the event's arguments.
   template <class T>
@@ -93,32 +97,43 @@ class EventAction {
     });
   }
   void RemovePersistentListener(int index) {
-    if (index >= 0 && index < static_cast<int>(persistent_.size())) persistent_.erase(persistent_.begin() + index);
+    if (index < 0 || index >= GetPersistentEventCount()) return;
+    auto& list = Writable(persistent_);
+    list.erase(list.begin() + index);
   }
-  int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
-  const PersistentListener& GetPersistentListener(int index) const { return persistent_.at(index); }
+  int GetPersistentEventCount() const { return persistent_ ? static_cast<int>(persistent_->size()) : 0; }
+  const PersistentListener& GetPersistentListener(int index) const {
+    if (!persistent_) throw std::out_of_range("EventAction: no persistent listener " + std::to_string(index));
+    return persistent_->at(index);
+  }
 
   // Instantiate support: a persistent target inside the copied tree becomes its copy.
   void RemapReferences(const CloneMap& map) {
-    for (auto& p : persistent_) map.Remap(p.target);
+    if (!persistent_) return;
+    for (auto& p : Writable(persistent_)) map.Remap(p.target);
   }
 
   void Invoke(Args... args) {
     std::weak_ptr<int> alive = life_;
-    // Snapshots: a listener may change the lists or destroy this event.
-    auto persistent = persistent_;
-    for (auto& p : persistent) {
-      Object* target = p.target.get();
-      if (p.hasTarget() && !target) continue;
-      if (!p.call) continue;
-      Guard(p.action, [&] { p.call(target, args...); });
-      if (alive.expired()) return;
+    // The lists as they stand now: a listener may change them or destroy
+    // this event, which then copies a list before changing it (see
+    // Writable), so what runs here stays as it was, without copying
+    // anything while nothing changes.
+    if (const std::shared_ptr<const Persistent> persistent = persistent_) {
+      for (auto& p : *persistent) {
+        Object* target = p.target.get();
+        if (p.hasTarget() && !target) continue;
+        if (!p.call) continue;
+        Guard(p.action, [&] { p.call(target, args...); });
+        if (alive.expired()) return;
+      }
     }
-    auto runtime = runtime_;
-    for (auto& e : runtime) {
-      if (alive.expired()) return;
-      if (!Listed(e.id)) continue;
-      Guard("listener", [&] { (*e.callback)(args...); });
+    if (const std::shared_ptr<const Runtime> runtime = runtime_) {
+      for (auto& e : *runtime) {
+        if (alive.expired()) return;
+        if (!Listed(e.id)) continue;
+        Guard("listener", [&] { (*e.callback)(args...); });
+      }
     }
   }
 
@@ -138,14 +153,29 @@ class EventAction {
     int id;
     std::shared_ptr<Callback> callback;
   };
+  using Persistent = std::vector<PersistentListener>;
+  using Runtime = std::vector<Entry>;
+
+  // A list to change: its own copy when another holds it too (a running
+  // Invoke, or a copy of this event).
+  template <class List>
+  static List& Writable(std::shared_ptr<List>& list) {
+    if (!list) {
+      list = std::make_shared<List>();
+    } else if (list.use_count() > 1) {
+      list = std::make_shared<List>(*list);
+    }
+    return *list;
+  }
   bool Listed(int id) const {
-    for (auto& e : runtime_)
+    if (!runtime_) return false;
+    for (auto& e : *runtime_)
       if (e.id == id) return true;
     return false;
   }
 
-  std::vector<PersistentListener> persistent_;
-  std::vector<Entry> runtime_;
+  std::shared_ptr<Persistent> persistent_;
+  std::shared_ptr<Runtime> runtime_;
   int nextId_ = 1;
   // Expires with this event (never copied), so Invoke notices its own end.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);

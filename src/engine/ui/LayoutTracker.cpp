@@ -31,7 +31,12 @@ size_t IndexOn(const GameObject& object, const Component* component) {
 
 }  // namespace
 
-LayoutTracker::LayoutTracker(World& world) : world_(world) {}
+LayoutTracker::LayoutTracker(World& world) : world_(world) {
+  // Root canvases come and go with popups: room for a busy screen's, so a
+  // first popup does not grow these lists in a played frame.
+  referencePixels_.reserve(kRootCanvasRoom);
+  pass_.rootCanvasObjects.reserve(kRootCanvasRoom);
+}
 
 LayoutTracker& LayoutTracker::Current() {
   // Asked for every child of every layout group in a pass, so the current

@@ -130,6 +130,7 @@ class LayoutTracker final : public WorldService {
   std::vector<Watched> watched_;
   std::vector<std::pair<Ref<Canvas>, float>> referencePixels_;
   Pass pass_;  // the outer update's lists, kept across updates
+  static constexpr size_t kRootCanvasRoom = 64;
   bool updating_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/TextEngine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextFitReport.h"
 
@@ -80,19 +81,38 @@ const TextLayout& Text::DrawnLayout(const TextSettings& s, Vec2 box) const {
   return drawn_.layout;
 }
 
-void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
+bool Text::DrawnSettings(const Canvas& canvas, TextSettings& s, Quad& quad) const {
   RectTransform* rt = rectTransform();
-  if (!rt || !state.canvas || text.empty()) return;
-  Quad quad = ScreenQuad(*state.canvas);
+  if (!rt) return false;
+  quad = ScreenQuad(canvas);
   Rect r = rt->rect();
   // Screen pixels per canvas unit, from the drawn rectangle.
   float scale = r.height > 0 ? quad.height() / r.height : (r.width > 0 ? quad.width() / r.width : 1);
-  if (!(scale > 0)) return;
-  TextSettings s = settings();
+  if (!(scale > 0)) return false;
+  s = settings();
   auto scaled = [scale](int size) { return std::max(1, static_cast<int>(std::lround(size * scale))); };
   s.fontSize = scaled(fontSize);
   s.bestFitMinSize = scaled(resizeTextMinSize);
   s.bestFitMaxSize = scaled(resizeTextMaxSize);
+  return true;
+}
+
+void Text::PrepareGlyphs(std::string_view characters) const {
+  const Canvas* on = canvas();
+  TextSettings s;
+  Quad quad;
+  if (!on || !DrawnSettings(*on, s, quad)) return;
+  TextEngine::Get().PrepareGlyphs(characters, s);
+  // Laid out once too, for the layout's storage; drawn, it lays out its own text.
+  LayoutTextInto(characters, s, {quad.width(), quad.height()}, drawn_.layout);
+  drawn_.valid = false;
+}
+
+void Text::Draw(RenderContext& ctx, const GraphicDrawState& state) const {
+  if (!state.canvas || text.empty()) return;
+  TextSettings s;
+  Quad quad;
+  if (!DrawnSettings(*state.canvas, s, quad)) return;
   // Tags replace the base colour; tint, material and group alpha apply to all.
   Color tint = tintColor();
   if (material) tint = material->color * tint;

@@ -11,6 +11,7 @@
 // ContentSizeFitter use both).
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
@@ -51,6 +52,10 @@ class Text : public Graphic, public ILayoutElement, public LayoutInputs {
   float preferredHeight() const override;
 
   void Draw(RenderContext& ctx, const GraphicDrawState& state) const override;
+  // Has the text engine rasterise `characters` at the sizes this text draws
+  // at on its canvas now (TextEngine::PrepareGlyphs), for a text that will
+  // show them later (a count, a timer); nothing when it has no canvas.
+  void PrepareGlyphs(std::string_view characters) const;
 
   void Awake() override;
   void OnDestroy() override;
@@ -72,6 +77,9 @@ class Text : public Graphic, public ILayoutElement, public LayoutInputs {
   // nothing but the colour changed (recoloured), else laid out again in
   // place.
   const TextLayout& DrawnLayout(const TextSettings& s, Vec2 box) const;
+  // The settings the text is drawn with on `canvas`, its sizes in screen
+  // pixels; false when it would not draw there (no rectangle, no size).
+  bool DrawnSettings(const Canvas& canvas, TextSettings& s, Quad& quad) const;
   // The last drawn layout, in screen pixels, with what it was made from: a
   // text whose text, settings and box did not change draws again without
   // laying out.

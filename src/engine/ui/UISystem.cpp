@@ -115,6 +115,13 @@ void Walk(const GameObject& go, const Canvas& batchCanvas, const Canvas& root, W
 
 UISystem::UISystem(World& world) : world_(world) {
   world_.Service<EventSystem>();
+  // Room for a busy screen's canvases (each rating popup is one), so the
+  // first popups do not grow the per-frame lists in a played frame.
+  for (auto* list : {&canvases_, &rootsToUpdate_}) list->reserve(kCanvasRoom);
+  drawBatches_.reserve(kCanvasRoom);
+  raycastBatches_.reserve(kCanvasRoom);
+  batchEntries_.reserve(kCanvasRoom);
+  spareElementLists_.reserve(kCanvasRoom);
   frameStartHook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { UpdateCanvases(); }, -60);
   drawHook_ = world_.AddStageHook(FrameStage::Draw, [this] { UpdateCanvases(); }, -10);
   pass_ = world_.Service<Renderer>().AddOverlayPass(0, [this](RenderContext& ctx) { Draw(ctx); });
@@ -212,7 +219,12 @@ void UISystem::CollectBatches(std::vector<Batch>& out) const {
   const size_t kept = std::min(out.size(), entries.size());
   for (size_t i = kept; i < out.size(); ++i) spareElementLists_.push_back(std::move(out[i].elements));
   out.resize(entries.size());
-  for (size_t i = kept; i < out.size() && !spareElementLists_.empty(); ++i) {
+  for (size_t i = kept; i < out.size(); ++i) {
+    if (spareElementLists_.empty()) {
+      // A new batch (a popup's canvas) gets room for a few graphics at once.
+      out[i].elements.reserve(kElementRoom);
+      continue;
+    }
     out[i].elements = std::move(spareElementLists_.back());
     spareElementLists_.pop_back();
   }

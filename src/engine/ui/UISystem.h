@@ -88,6 +88,8 @@ class UISystem final : public WorldService {
   template <class OnHit>
   void VisitHits(Vec2 p, OnHit&& onHit) const;
   World& world_;
+  static constexpr size_t kCanvasRoom = 64;
+  static constexpr size_t kElementRoom = 16;
   std::vector<Ref<Canvas>> canvases_;  // enable order
   // Per-frame working lists, kept so a steady frame allocates nothing.
   std::vector<Ref<Canvas>> rootsToUpdate_;

@@ -17,6 +17,8 @@ constexpr double kTimeSlack = 1e-3;
 VideoDecodeThread::VideoDecodeThread(std::string path, uint64_t serial, double startTime, bool looping,
                                      bool skipOnDrop)
     : latestSerial_(serial), looping_(looping), skipOnDrop_(skipOnDrop) {
+  // Room for every buffer Recycle keeps, so handing one back never grows the list.
+  spare_.reserve(kQueueCapacity + 2);
   thread_ = std::thread([this, path = std::move(path), startTime] { Run(path, startTime); });
 }
 

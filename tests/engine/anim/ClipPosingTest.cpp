@@ -2,6 +2,10 @@
 // sprite renderers and UI images, and active flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "AnimTestSupport.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
@@ -124,6 +128,27 @@ TEST_F(ClipPosing, ACopyAnimatesItsOwnTree) {
   EXPECT_EQ(copy->transform()->Find("Body")->gameObject()->GetComponent<SpriteRenderer>()->sprite, b)
       << "the copy keeps the sprite lookup";
   EXPECT_FLOAT_EQ(arm->transform()->localPosition().x, 0.0f) << "the original is left alone";
+}
+
+// Every sprite a clip names is looked up as the animator is set up, and a
+// copy (a pooled character) keeps what was found: its poses while playing
+// look nothing up.
+TEST_F(ClipPosing, SpritesAreLookedUpAtSetUpAndACopyKeepsThem) {
+  std::vector<std::string> asked;
+  animator->SetSpriteLookup([&](const std::string& name) -> std::shared_ptr<Sprite> {
+    asked.push_back(name);
+    return name == "a" ? a : name == "b" ? b : nullptr;
+  });
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "a"), 1);
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "b"), 1);
+
+  GameObject* copy = Instantiate(*root);
+  auto* copySprite = copy->transform()->Find("Body")->gameObject()->GetComponent<SpriteRenderer>();
+  auto* copyAnimator = copy->GetComponent<Animator>();
+  asked.clear();
+  for (float time : {0.1f, 0.6f}) copyAnimator->Play("Dance", 0, time);
+  EXPECT_EQ(copySprite->sprite, b);
+  EXPECT_TRUE(asked.empty()) << "a copy keeps what was found";
 }
 
 }  // namespace

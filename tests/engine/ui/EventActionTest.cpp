@@ -115,15 +115,24 @@ TEST(EventActionTest, ListenerRemovedDuringInvokeAndAddedDuringInvoke) {
   EXPECT_EQ(added, 1);
 }
 
+// Run-time and persistent listeners alike: the one that destroys the
+// event's owner is the last to run.
 TEST(EventActionTest, ListenerThatDestroysTheOwnerEndsTheInvoke) {
-  World world;
-  GameObject* panel = GameObject::New("panel");
-  auto* holder = panel->AddComponent<Holder>();
-  int later = 0;
-  holder->onFire.AddListener([panel] { DestroyImmediate(panel); });
-  holder->onFire.AddListener([&] { ++later; });
-  holder->onFire.Invoke();
-  EXPECT_EQ(later, 0);
+  for (const bool persistent : {false, true}) {
+    World world;
+    GameObject* panel = GameObject::New("panel");
+    auto* holder = panel->AddComponent<Holder>();
+    int later = 0;
+    if (persistent) {
+      holder->onFire.AddPersistentListener("close", nullptr, [panel](Object*) { DestroyImmediate(panel); });
+      holder->onFire.AddPersistentListener("after", nullptr, [&](Object*) { ++later; });
+    } else {
+      holder->onFire.AddListener([panel] { DestroyImmediate(panel); });
+      holder->onFire.AddListener([&] { ++later; });
+    }
+    holder->onFire.Invoke();
+    EXPECT_EQ(later, 0) << (persistent ? "persistent" : "run-time");
+  }
 }
 
 TEST(EventActionTest, InstantiateCopiesPersistentListenersOntoTheCopiedTarget) {
@@ -143,6 +152,42 @@ TEST(EventActionTest, InstantiateCopiesPersistentListenersOntoTheCopiedTarget) {
   EXPECT_EQ(copyCounter->hits, 1);
   EXPECT_EQ(counter->hits, 0);
   EXPECT_EQ(runTime, 0);  // run-time listeners belong to the original
+}
+
+// The lists as they stood when Invoke began run to the end, whatever a
+// listener changes; the changes hold from the next Invoke on.
+TEST(EventActionTest, PersistentListenersChangedDuringInvokeTakeEffectFromTheNextOne) {
+  EventAction<> ev;
+  std::vector<std::string> calls;
+  bool changed = false;
+  ev.AddPersistentListener("first", nullptr, [&](Object*) {
+    calls.push_back("first");
+    if (changed) return;
+    changed = true;
+    ev.RemovePersistentListener(1);
+    ev.AddPersistentListener("added", nullptr, [&](Object*) { calls.push_back("added"); });
+  });
+  ev.AddPersistentListener("second", nullptr, [&](Object*) { calls.push_back("second"); });
+  ev.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  calls.clear();
+  ev.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(EventActionTest, CopiesShareListenersUntilOneChanges) {
+  EventAction<> original;
+  int hits = 0;
+  original.AddPersistentListener("hit", nullptr, [&](Object*) { ++hits; });
+  EventAction<> copy = original;
+  copy.AddPersistentListener("hit again", nullptr, [&](Object*) { hits += 10; });
+  original.RemovePersistentListener(0);
+  EXPECT_EQ(original.GetPersistentEventCount(), 0);
+  ASSERT_EQ(copy.GetPersistentEventCount(), 2);
+  copy.Invoke();
+  EXPECT_EQ(hits, 11);
+  original.Invoke();
+  EXPECT_EQ(hits, 11);
 }
 
 }  // namespace
