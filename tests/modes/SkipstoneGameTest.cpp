@@ -810,8 +810,11 @@ TEST_F(SkipstoneController, TheRoadIsLaidASecondAfterTheAudioAndALaterStartIsSki
   EXPECT_TRUE(road->activePlatforms.empty()) << "not before a second has passed";
   ASSERT_TRUE(app.RunUntil([&] { return !road->activePlatforms.empty(); }, 30));
   EXPECT_NEAR(app.world().time().time - loaded, SkipstoneMusicController::kInitGameDelay, 0.05);
-  for (const auto& object : road->activePlatforms)
-    if (const auto& note = object->GetComponent<Platform>()->noteData) EXPECT_GE(note->time, 5);
+  for (const auto& object : road->activePlatforms) {
+    if (const auto& note = object->GetComponent<Platform>()->noteData) {
+      EXPECT_GE(note->time, 5);
+    }
+  }
 }
 
 TEST_F(SkipstoneController, InBotPlayALandingRatesAndCountsButScoresNothing) {
