@@ -103,7 +103,9 @@ TEST(SkipstoneSongList, TheManagerMakesOneRowPerSongAndNoneForAFolderWithoutSong
     for (SongHolder* shown : engine::FindObjectsOfType<SongHolder>())
       if (shown != row) names.push_back(shown->songName->text);
     EXPECT_EQ(names.size(), songs);
-    if (!empty) EXPECT_EQ(names, (std::vector<std::string>{"song1", "tutorial"}));
+    if (!empty) {
+      EXPECT_EQ(names, (std::vector<std::string>{"song1", "tutorial"}));
+    }
   }
 }
 
