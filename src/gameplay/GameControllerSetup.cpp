@@ -1,5 +1,5 @@
-// GameController: set-up and loading, from an empty game scene to the
-// countdown into PLAYING.
+// GameController: set-up and loading, from an empty game scene to a loaded
+// stage (the start of play is in GameControllerStart.cpp).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -91,9 +91,6 @@ void PlaceLikeStageBar(engine::GameObject& made, engine::GameObject& old) {
 
 constexpr std::string_view kMapNotFound = "Map is not found from downloaded asset ";
 constexpr float kLowerBottomLineY = -2.85f;
-constexpr float kIntroZoom = 0.4f;
-constexpr float kIntroZoomBeats = 150;
-constexpr float kCountdownSeconds = 3;
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Default(); }
 
@@ -597,157 +594,6 @@ void GameController::UpdateDistanceMoving() {
   engine::Transform* line = GetPerfectArea(isNoteDownToUp);
   if (!defaulBoxPos[0] || !line) return;
   distanceMoving = std::fabs(defaulBoxPos[0]->position().y - line->position().y);
-}
-
-namespace {
-
-// The stage's beat listeners: both characters, the other members of their
-// lists, the stage itself, its tick list and a companion that is not the
-// opponent.
-std::vector<engine::Ref<engine::GameObject>> TickObjects(const MapData& stage) {
-  std::vector<engine::Ref<engine::GameObject>> objects;
-  auto add = [&objects](const Character* character) {
-    if (character) objects.emplace_back(character->gameObject());
-  };
-  add(stage.myPlayer.get());
-  add(stage.opPlayer.get());
-  for (const auto* list : {&stage.myPlayers, &stage.opPlayers})
-    for (const auto& member : *list)
-      if (member && member != stage.myPlayer && member != stage.opPlayer) add(member.get());
-  objects.emplace_back(stage.gameObject());
-  for (const auto& object : stage.listTick)
-    if (object) objects.push_back(object);
-  if (stage.companionPlayer && stage.companionPlayer != stage.opPlayer) add(stage.companionPlayer.get());
-  return objects;
-}
-
-}  // namespace
-
-void GameController::AddTick(MapData* stage) {
-  if (!stage || !musicController) return;
-  for (const auto& object : TickObjects(*stage)) musicController->Add(object);
-}
-
-void GameController::RemoveTick(MapData* stage) {
-  if (!stage || !musicController) return;
-  for (const auto& object : TickObjects(*stage)) musicController->Remove(object);
-}
-
-void GameController::ApplyCharacterSwap(std::shared_ptr<Song> /*song*/) {
-  if (LevelController::ins && LevelController::ins->isSwapCharacter && mapData) mapData->SwapCharacter();
-}
-
-void GameController::CheckSkipMapAnimations() {
-  const bool story = LevelController::ins && LevelController::ins->gameMode == GameMode::StoryMode;
-  if (!story && GameConstants::ISASEIF == 0) ClearMapAnimations();
-}
-
-void GameController::ClearMapAnimations() {
-  if (!mapData) return;
-  mapData->listStartAnimation.clear();
-  mapData->listEndAnimation.clear();
-  mapData->listLoseAnimation.clear();
-}
-
-void GameController::SetPerfectArea() { perfectArea = tTapArea; }
-
-engine::Routine GameController::PlayStartAnimations() {
-  engine::Ref<GameController> self(this);
-  if (gameUI) gameUI->StartAnimation();
-  onAnimationsDone = [self] {
-    if (self) self->BeginPlay();
-  };
-  if (mapData && mapData->backgroundMusicStart) {
-    if (AudioManager2* audio = AudioManager2::Instance()) audio->PlayBGMusic(mapData->backgroundMusicStart, true);
-  }
-  co_await PlayAnimationList(currentAnimations);
-  if (!self) co_return;
-  BeginPlay();
-}
-
-void GameController::BeginPlay() {
-  if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
-  isStartAllowed = true;
-  if (!isStarted) startGame(1);
-}
-
-void GameController::startGame(int mode) {
-  if (!isStartAllowed) return;
-  if (mode != 2 && !(musicController && musicController->CanStartGame())) return;
-  isStarted = true;
-  if (mode < 1) {
-    StartCountdown(isRevival);
-    return;
-  }
-  if (musicController) musicController->SetCanGenerateNextNote(true);
-  StartCountdown(false);
-}
-
-void GameController::StartCountdown(bool resumeForm) {
-  StopPendingStart();
-  if (!resumeForm) startPhase_ = StartPhase::Countdown;
-  pendingStart_ = StartCoroutine(CountdownRoutine(resumeForm));
-}
-
-void GameController::StopPendingStart() {
-  if (IsCoroutineRunning(pendingStart_)) StopCoroutine(pendingStart_);
-  pendingStart_ = {};
-}
-
-engine::Routine GameController::CountdownRoutine(bool pauseFlag) {
-  co_await engine::WaitForEndOfFrame();
-  const float delay = pauseFlag ? kCountdownSeconds : std::fabs(kCountdownSeconds - timeMoving);
-  pendingStart_ = StartCoroutine(DelayedStart(delay, pauseFlag));
-  if (gameUI) gameUI->StartGameCount();
-  StartCoroutine(PlayIntroZoom());
-}
-
-engine::Routine GameController::DelayedStart(float delay, bool pauseFlag) {
-  engine::Ref<GameController> self(this);
-  co_await engine::WaitForSeconds(delay);
-  if (!self || gameState_ == GameState::PAUSE) co_return;
-  if (gameUI) gameUI->EndAnimation();
-  SetGameState(GameState::PLAYING);
-  if (!pauseFlag) {
-    currentTimeMusic = static_cast<float>(timeWaitBeforStart);
-    scrolledSincePlaying_ = 0;
-    leadInEnd_ = timeMoving;
-    startPhase_ = StartPhase::LeadIn;
-  }
-  if (startPhase_ == StartPhase::LeadIn) {
-    // The notes travel what is left of the lead-in before the music starts,
-    // so each reaches the line at its chart time.
-    co_await engine::WaitForSeconds(std::max(0.0f, leadInEnd_ - scrolledSincePlaying_));
-    if (!self || gameState_ == GameState::PAUSE) co_return;
-    firstMusicStarted_ = true;
-  }
-  startPhase_ = StartPhase::Music;
-  if (musicController) musicController->PlayMusic();
-  OnMusicStarted();
-}
-
-engine::Routine GameController::PlayIntroZoom() {
-  if (isIntroZoomDone) co_return;
-  isIntroZoomDone = true;
-  engine::Ref<GameController> self(this);
-  LockFocusCharacter();
-  SetCameraZoom(kIntroZoom, 0);
-  co_await engine::NextFrame();
-  if (!self) co_return;
-  const int tempo = musicController && musicController->bpm > 0 ? musicController->bpm : 120;
-  const float back = kIntroZoomBeats / static_cast<float>(tempo);
-  SetCameraZoom(0, back);
-  co_await engine::WaitForSeconds(back);
-  if (self) UnlockFocusCharacter();
-}
-
-void GameController::OnMusicStarted() {
-  // The boost is spent with the song's start, whether or not the scene has
-  // lucky items to give it.
-  if (!GameplayModifiers::isLuckyStarBoost) return;
-  if (LuckyItemManager* lucky = LuckyItemManager::ins.get())
-    lucky->GenerateLuckyItem(LuckyItemKind::LuckyStarItemBoost);
-  GameplayModifiers::isLuckyStarBoost = false;
 }
 
 void GameController::ShowDownloadFailure(const std::shared_ptr<Song>& song) {
