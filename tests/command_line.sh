@@ -121,11 +121,19 @@ for signal in TERM INT; do
   data="$out/signal-$signal"
   "$game" --headless --data-dir "$data" >"$out/stdout" 2>"$out/stderr" &
   pid=$!
-  # Wait until the run is past its start-up (the loader has finished).
-  for _ in $(seq 100); do
+  # Wait until the run is past its start-up (the loader has finished): the
+  # quit handlers are in place only while the frame loop runs, and a SIGINT
+  # sent earlier is ignored by a background job, so the run would never end.
+  for _ in $(seq 600); do
     grep -q "All assets loaded" "$out/stderr" && break
     sleep 0.1
   done
+  if ! grep -q "All assets loaded" "$out/stderr"; then
+    kill -9 "$pid"
+    wait "$pid"
+    fail "SIG$signal: the run did not finish loading in 60 s"
+    continue
+  fi
   kill -s "$signal" "$pid"
   wait "$pid"
   status=$?
