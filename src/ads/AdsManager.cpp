@@ -170,6 +170,23 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, st
   ShowInterstitial(isMain, std::move(shown), std::move(closed));
 }
 
+void AdsManager::ThenAfterInterstitial(bool isMain, std::function<void()> go, std::string_view noManagerWarning) {
+  AdsManager* ads = ins.get();
+  if (!ads) {
+    if (!noManagerWarning.empty()) engine::Log::Warning(std::string(noManagerWarning));
+    if (go) go();
+    return;
+  }
+  ads->ShowAdsAndLoading(
+      isMain,
+      [go](bool isShow) {
+        if (!isShow && go) go();
+      },
+      [go] {
+        if (go) go();
+      });
+}
+
 bool AdsManager::CanShowInterstitial(bool isMain) const {
   const float now = Now();
   const float since = now - (isMain ? lastTimeShowAdsFullVideo_ : lastTimeShowAdsFullVideo2_);

@@ -160,28 +160,14 @@ void SceneController::AllowActiveScene() {
     AllowSceneActivation();
     return;
   }
-  AdsManager* ads = AdsManager::ins.get();
-  if (!ads) {
-    engine::Log::Warning(kNoAdsManagerWarning);
-    AllowSceneActivation();
-    return;
-  }
   engine::Ref<SceneController> self(this);
-  ads->ShowAdsAndLoading(
+  AdsManager::ThenAfterInterstitial(
       false,
-      [self](bool isShow) {
-        if (SceneController* controller = self.get()) controller->OnAdsShow(isShow);
-      },
       [self] {
-        if (SceneController* controller = self.get()) controller->OnAdsClosed();
-      });
+        if (SceneController* controller = self.get()) controller->AllowSceneActivation();
+      },
+      kNoAdsManagerWarning);
 }
-
-void SceneController::OnAdsShow(bool isShow) {
-  if (!isShow) AllowSceneActivation();
-}
-
-void SceneController::OnAdsClosed() { AllowSceneActivation(); }
 
 // --- entering a game -------------------------------------------------------------
 

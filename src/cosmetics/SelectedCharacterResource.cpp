@@ -5,10 +5,10 @@
 #include "catalogue/ObjectLoadResult.h"
 #include "cosmetics/EmptyCharacterResource.h"
 #include "engine/log/Log.h"
-#include "engine/store/PreferenceStore.h"
 #include "online/IRequestResult.h"
 #include "online/RemoteConfig.h"
-#include "save/ProfileStore.h"
+#include "save/IProfileStore.h"
+#include "save/PlayerDataPrefs.h"
 #include "save/StoreRegistry.h"
 #include "util/RandomUtil.h"
 
@@ -70,7 +70,7 @@ std::shared_ptr<CharacterResourceCollection> SelectedCharacterResource::GetColle
 }
 
 bool SelectedCharacterResource::RandomSelect(const std::shared_ptr<CharacterResourceCollection>& collection,
-                                             std::string_view key, int index,
+                                             void (*storeInUse)(std::string_view), int index,
                                              std::shared_ptr<PrefixedCharacterResource>& cache) {
   const int count = collection ? static_cast<int>(collection->characterResources.size()) : 0;
   cache.reset();
@@ -78,20 +78,20 @@ bool SelectedCharacterResource::RandomSelect(const std::shared_ptr<CharacterReso
   if (index == -1) index = std::uniform_int_distribution<int>(1, count - 1)(RandomUtil::Generator());
   const int at = ((index % count) + count) % count;
   const auto& entry = collection->characterResources[static_cast<size_t>(at)];
-  if (entry) engine::PreferenceStore::Default().SetString(std::string(key), entry->id);
+  if (entry) storeInUse(entry->id);
   return true;
 }
 
 bool SelectedCharacterResource::RandomHeroSelect(int index) {
-  return RandomSelect(heroes, ProfileStore::kHeroKey, index, hero_);
+  return RandomSelect(heroes, PlayerDataPrefs::SetInUseHero, index, hero_);
 }
 
 bool SelectedCharacterResource::RandomCompanionSelect(int index) {
-  return RandomSelect(companions, ProfileStore::kCompanionKey, index, companion_);
+  return RandomSelect(companions, PlayerDataPrefs::SetInUseCompanion, index, companion_);
 }
 
 bool SelectedCharacterResource::RandomOPSelect(int index) {
-  return RandomSelect(opponents, ProfileStore::kOpponentKey, index, opponent_);
+  return RandomSelect(opponents, PlayerDataPrefs::SetInUseOpponent, index, opponent_);
 }
 
 void SelectedCharacterResource::LoadResourceManager() { StartCoroutine(LoadResourceManagerCor()); }

@@ -81,8 +81,9 @@ class SelectedCharacterResource : public Singleton<SelectedCharacterResource> {
   void OnInstanceCreated() override;
 
  private:
-  bool RandomSelect(const std::shared_ptr<CharacterResourceCollection>& collection, std::string_view key, int index,
-                    std::shared_ptr<PrefixedCharacterResource>& cache);
+  // `storeInUse` is the role's PlayerDataPrefs writer of the in-use id.
+  bool RandomSelect(const std::shared_ptr<CharacterResourceCollection>& collection,
+                    void (*storeInUse)(std::string_view), int index, std::shared_ptr<PrefixedCharacterResource>& cache);
   // Takes a delivered manager when it is complete.
   void TakeManager(std::shared_ptr<ResourceManager> manager);
 

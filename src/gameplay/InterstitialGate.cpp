@@ -1,25 +1,13 @@
 #include "gameplay/InterstitialGate.h"
 
 #include <string>
+#include <utility>
 
 #include "ads/AdsManager.h"
-#include "engine/log/Log.h"
 
 void InterstitialGate::Then(std::string_view who, std::function<void()> step) {
-  AdsManager* ads = AdsManager::ins.get();
-  if (!ads) {
-    engine::Log::Warning(std::string(who) + ": no AdsManager; going on without an interstitial");
-    if (step) step();
-    return;
-  }
-  ads->ShowAdsAndLoading(
-      true,
-      [step](bool shown) {
-        if (!shown && step) step();
-      },
-      [step] {
-        if (step) step();
-      });
+  AdsManager::ThenAfterInterstitial(true, std::move(step),
+                                    std::string(who) + ": no AdsManager; going on without an interstitial");
 }
 
 void InterstitialGate::ShowBanner() {

@@ -287,18 +287,8 @@ std::string GameResultSceneController::GetReturnSceneName() {
 // --- the ad gate -----------------------------------------------------------------
 
 void GameResultSceneController::PassAdGate(std::function<void()> go) {
-  AdsManager* ads = AdsManager::ins.get();
   LevelController* level = LevelController::ins.get();
-  if (!ads) {
-    go();
-    return;
-  }
-  ads->ShowAdsAndLoading(
-      level && level->IsStoryMode(),
-      [go](bool isShow) {
-        if (!isShow) go();
-      },
-      go);
+  AdsManager::ThenAfterInterstitial(level && level->IsStoryMode(), std::move(go));
 }
 
 void GameResultSceneController::RemapReferences(const engine::CloneMap& map) {

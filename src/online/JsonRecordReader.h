@@ -17,29 +17,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "util/IRequestBody.h"
+#include "util/JsonTraits.h"
 
 namespace JsonRecordReader {
 namespace detail {
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
 
 template <class T>
 bool ReadValue(const nlohmann::json& json, T& out, std::string_view name);
@@ -75,19 +64,13 @@ bool ReadNumber(const nlohmann::json& json, T& out, std::string_view name) {
 
 template <JsonRecord T>
 void ReadFields(const nlohmann::json& object, T& record) {
-  std::apply(
-      [&](const auto&... field) {
-        (
-            [&] {
-              auto it = object.find(std::string(field.name));
-              if (it != object.end() && !it->is_null()) {
-                auto value = record.*(field.member);
-                if (ReadValue(*it, value, field.name)) record.*(field.member) = std::move(value);
-              }
-            }(),
-            ...);
-      },
-      T::JsonFields());
+  JsonTraits::ForEachField<T>([&](const auto& field) {
+    auto it = object.find(std::string(field.name));
+    if (it != object.end() && !it->is_null()) {
+      auto value = record.*(field.member);
+      if (ReadValue(*it, value, field.name)) record.*(field.member) = std::move(value);
+    }
+  });
 }
 
 template <class T>
@@ -112,7 +95,7 @@ bool ReadValue(const nlohmann::json& json, T& out, std::string_view name) {
     if (!json.is_object()) return false;
     ReadFields(json, out);
     return true;
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (JsonTraits::IsVector<T>::value) {
     if (!json.is_array()) return false;
     T items;
     for (const auto& element : json) {
@@ -122,7 +105,7 @@ bool ReadValue(const nlohmann::json& json, T& out, std::string_view name) {
     }
     out = std::move(items);
     return true;
-  } else if constexpr (IsOptional<T>::value) {
+  } else if constexpr (JsonTraits::IsOptional<T>::value) {
     typename T::value_type value{};
     if (!ReadValue(json, value, name)) return false;
     out = std::move(value);

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/PreferenceStore.h"
+#include "save/ProfileStore.h"
 #include "util/Locale.h"
 
 namespace {
@@ -281,6 +282,12 @@ std::string PlayerDataPrefs::GetCurrentGunId() {
 }
 
 void PlayerDataPrefs::SetCurrentGunId(std::string_view id) { Store().SetString(kCurrentGunKey, id); }
+
+void PlayerDataPrefs::SetInUseHero(std::string_view id) { Store().SetString(ProfileStore::kHeroKey, id); }
+
+void PlayerDataPrefs::SetInUseCompanion(std::string_view id) { Store().SetString(ProfileStore::kCompanionKey, id); }
+
+void PlayerDataPrefs::SetInUseOpponent(std::string_view id) { Store().SetString(ProfileStore::kOpponentKey, id); }
 
 int32_t PlayerDataPrefs::GetPlayerExp() { return Store().GetInt(playerExpKey, 0); }
 

@@ -19,7 +19,10 @@
 //   "login-day-" + loginBonusId, "login-bonus-claimed-reward-" + loginBonusId + "-" + day
 //   "last-time-login", "IsConvertHighScoreOldToNew", "LogCurrentEngineVersion",
 //   "current_gun_id" (GameConstants::DEFAULT_GUN_ID when absent), "player_exp",
-//   "debug-offset-time".
+//   "debug-offset-time",
+//   "InUseCharacter", "GF-InUseCharacter", "OP-InUseCharacter" (the in-use
+//   skins of the three character roles, ProfileStore's keys; ProfileStore
+//   reads them back).
 //
 // Legacy keys, written by older versions and only read here:
 //   L(mode, id), high scores: SkipstoneFreePlay and TwoJiver "-2jiver" + id,
@@ -136,6 +139,10 @@ class PlayerDataPrefs {
   static void SetNoteColor(std::string_view name, const engine::Color& colour);
   static std::string GetCurrentGunId();
   static void SetCurrentGunId(std::string_view id);
+  // The in-use skin of a character role: the id stored as given.
+  static void SetInUseHero(std::string_view id);
+  static void SetInUseCompanion(std::string_view id);
+  static void SetInUseOpponent(std::string_view id);
   static int32_t GetPlayerExp();
 
   // --- counters ---------------------------------------------------------------

@@ -11,8 +11,10 @@
 //   "PlayerNameKey"             "Anonymous"
 //   "CachedSongDataKey"         catalogue cache time
 //   "SongAssetKey_" + songId    a song's asset cache time
-// The selection screens write the in-use ids themselves under those keys;
-// this store reads, tests and resets them. A stored id equal to its default
+// The character roles' in-use ids are written through PlayerDataPrefs
+// (SetInUseHero, SetInUseCompanion, SetInUseOpponent), the selection screens
+// write the others themselves under those keys; this store reads, tests and
+// resets them. A stored id equal to its default
 // does not count as custom.
 //
 // Cache times are local time (the callers pass local now; the tests compare

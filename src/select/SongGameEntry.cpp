@@ -14,24 +14,17 @@
 
 engine::Routine SongGameEntry::EnterGameCor(std::function<void()> loadGameScene) {
   co_await engine::WaitForSeconds(kWaitSeconds);
-  AdsManager* ads = AdsManager::ins.get();
-  if (PlayerDataPrefs::GetPlayGameCount() < GameConstants::TPGSCSA || !ads) {
+  if (PlayerDataPrefs::GetPlayGameCount() < GameConstants::TPGSCSA) {
     if (loadGameScene) loadGameScene();
     co_return;
   }
-  // Shared by both answers, so a load can never start twice.
+  // Shared by both answers of the ad gate, so a load can never start twice.
   auto load = std::make_shared<std::function<void()>>(std::move(loadGameScene));
-  auto runOnce = [load] {
+  AdsManager::ThenAfterInterstitial(false, [load] {
     std::function<void()> step = std::move(*load);
     *load = nullptr;
     if (step) step();
-  };
-  ads->ShowAdsAndLoading(
-      false,
-      [runOnce](bool shown) {
-        if (!shown) runOnce();
-      },
-      runOnce);
+  });
 }
 
 std::string SongGameEntry::ProgressText(float progress) {

@@ -9,7 +9,7 @@
 //   1. waits 1 s of game time;
 //   2. with fewer games played ("number_time_play_game") than
 //      GameConstants::TPGSCSA, calls loadGameScene at once;
-//   3. otherwise asks AdsManager::ShowAdsAndLoading(false, ...): no ad shown
+//   3. otherwise passes AdsManager::ThenAfterInterstitial(false, ...): no ad shown
 //      -> loadGameScene at once; an ad shown -> loadGameScene when it closes.
 //      Without an AdsManager the scene loads at once.
 //   `loadGameScene` is the owner's own step (a cell may replace it); it is

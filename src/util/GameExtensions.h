@@ -10,15 +10,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
-#include <vector>
 
 #include "app/Difficulty.h"
 #include "app/GameMode.h"
 #include "engine/core/Objects.h"
 #include "engine/time/WallClock.h"
 #include "util/IRequestBody.h"
+#include "util/JsonTraits.h"
 
 namespace engine {
 class Button;
@@ -29,24 +28,13 @@ namespace GameExtensions {
 namespace detail {
 
 template <class T>
-struct IsVector : std::false_type {};
-template <class E, class A>
-struct IsVector<std::vector<E, A>> : std::true_type {};
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class E>
-struct IsOptional<std::optional<E>> : std::true_type {};
-
-template <class T>
 nlohmann::ordered_json ToJsonValue(const T& value);
 
 template <JsonRecord T>
 nlohmann::ordered_json RecordToJson(const T& record) {
   auto object = nlohmann::ordered_json::object();
-  std::apply(
-      [&](const auto&... field) { ((object[std::string(field.name)] = ToJsonValue(record.*(field.member))), ...); },
-      T::JsonFields());
+  JsonTraits::ForEachField<T>(
+      [&](const auto& field) { object[std::string(field.name)] = ToJsonValue(record.*(field.member)); });
   return object;
 }
 
@@ -60,11 +48,11 @@ nlohmann::ordered_json ToJsonValue(const T& value) {
     return value;
   } else if constexpr (JsonRecord<T>) {
     return RecordToJson(value);
-  } else if constexpr (IsVector<T>::value) {
+  } else if constexpr (JsonTraits::IsVector<T>::value) {
     auto array = nlohmann::ordered_json::array();
     for (const auto& element : value) array.push_back(ToJsonValue(element));
     return array;
-  } else if constexpr (IsOptional<T>::value) {
+  } else if constexpr (JsonTraits::IsOptional<T>::value) {
     return value ? ToJsonValue(*value) : nlohmann::ordered_json();
   } else {
     static_assert(sizeof(T) == 0, "a serialised field must be a text, number, bool, enum, record, vector or optional");

@@ -143,4 +143,44 @@ TEST(AdsInterstitialGate, AShownAdThatFailsToShowStillCloses) {
   EXPECT_EQ(DesignCount("Ads:OnAdFailedToShow:Interstitial"), 1);
 }
 
+// The gate a scene change passes: the step runs exactly once, inside the call
+// when no ad is shown, only after the close when one is, and at once without
+// a manager (after the caller's warning, when it gives one).
+TEST(AdsInterstitialGate, TheStepAfterTheGateRunsOnceWhenTheFlowLetsItThrough) {
+  {
+    SCOPED_TRACE("a shown ad");
+    AdsWorld w;
+    w.app.RunFor(6);
+    int steps = 0;
+    AdsManager::ThenAfterInterstitial(true, [&] { ++steps; }, "unused");
+    EXPECT_EQ(steps, 0) << "not while the ad is up";
+    ASSERT_TRUE(w.app.RunUntil([&] { return steps > 0; }, 60));
+    w.app.RunFor(2);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(w.app.logs().Count(engine::LogLevel::Warning, "unused"), 0);
+  }
+  {
+    SCOPED_TRACE("a refused ad");
+    AdsWorld w;
+    w.app.RunFor(6);
+    int steps = 0;
+    AdsManager::ThenAfterInterstitial(false, [&] { ++steps; });
+    EXPECT_EQ(steps, 1) << "the other flow's first 60 s show nothing";
+    w.app.RunFor(2);
+    EXPECT_EQ(steps, 1);
+  }
+  for (const char* warning : {"Caller: no AdsManager", ""}) {
+    SCOPED_TRACE(warning);
+    engine::testing::HeadlessEngine app;
+    int steps = 0;
+    AdsManager::ThenAfterInterstitial(true, [&] { ++steps; }, warning);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning), *warning ? 1 : 0);
+    if (*warning) {
+      EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, warning), 1);
+    }
+    AdsManager::ThenAfterInterstitial(true, nullptr);  // an empty step is allowed
+  }
+}
+
 }  // namespace

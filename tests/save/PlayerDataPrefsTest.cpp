@@ -13,6 +13,8 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "save/PlayerDataPrefs.h"
+#include "save/ProfileStore.h"
+#include "save/StoreRegistry.h"
 
 using engine::PreferenceStore;
 
@@ -309,6 +311,44 @@ TEST(PlayerDataPrefsTest, RuntimeFieldsStartAfreshInEachWorld) {
   EXPECT_FALSE(PlayerDataPrefs::replayScreenShown);
   EXPECT_FALSE(PlayerDataPrefs::isFirstLaunchGame);
   EXPECT_EQ(PlayerDataPrefs::currentGunId(), "gun-1") << "re-read from this world's (empty) store";
+}
+
+// The roles' in-use skins are written here and read by the profile: each
+// writer lands on its own role's key, and resetting the characters clears
+// all three.
+TEST(PlayerDataPrefsTest, InUseRolesAreReadBackByTheProfile) {
+  struct Role {
+    const char* name;
+    void (*write)(std::string_view);
+    std::string (IProfileStore::*read)() const;
+    bool (IProfileStore::*custom)() const;
+    std::string_view defaultId;
+  };
+  const Role roles[] = {
+      {"hero", PlayerDataPrefs::SetInUseHero, &IProfileStore::GetInUseHero, &IProfileStore::IsCustomHero,
+       ProfileStore::DefaultHero},
+      {"companion", PlayerDataPrefs::SetInUseCompanion, &IProfileStore::GetInUseCompanion,
+       &IProfileStore::IsCustomCompanion, ProfileStore::DefaultCompanion},
+      {"opponent", PlayerDataPrefs::SetInUseOpponent, &IProfileStore::GetInUseOpponent,
+       &IProfileStore::IsCustomOpponent, ProfileStore::DefaultOpponent},
+  };
+  for (const Role& written : roles) {
+    SCOPED_TRACE(written.name);
+    engine::testing::HeadlessEngine app;
+    IProfileStore& profile = StoreRegistry::Instance().GetProfileStore();
+    written.write("skin-lime");
+    for (const Role& role : roles) {
+      SCOPED_TRACE(role.name);
+      const bool same = &role == &written;
+      EXPECT_EQ((profile.*role.read)(), same ? "skin-lime" : std::string(role.defaultId));
+      EXPECT_EQ((profile.*role.custom)(), same);
+    }
+    written.write(written.defaultId);
+    EXPECT_FALSE((profile.*written.custom)()) << "the default id stored is no custom skin";
+    written.write("skin-star");
+    profile.ResetInUseCharacters();
+    EXPECT_EQ((profile.*written.read)(), written.defaultId);
+  }
 }
 
 }  // namespace

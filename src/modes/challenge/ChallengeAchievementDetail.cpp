@@ -192,27 +192,15 @@ engine::Routine ChallengeAchievementDetail::EnterGameCor(std::string songId) {
     }
   }
   const bool rewarded = challenge && challengeAchievement && challengeAchievement->IsGotOverByAds(challenge->id);
-  AdsManager* ads = AdsManager::ins.get();
-  if (PlayerDataPrefs::GetPlayGameCount() < GameConstants::TPGSCSA || rewarded || !ads) {
+  if (PlayerDataPrefs::GetPlayGameCount() < GameConstants::TPGSCSA || rewarded) {
     LoadChallengeScene();
     co_return;
   }
   engine::Ref<ChallengeAchievementDetail> self(this);
-  ads->ShowAdsAndLoading(
-      false,
-      [self](bool shown) {
-        if (ChallengeAchievementDetail* panel = self.get()) panel->OnInterstitialShown(shown);
-      },
-      [self] {
-        if (ChallengeAchievementDetail* panel = self.get()) panel->OnInterstitialClosed();
-      });
+  AdsManager::ThenAfterInterstitial(false, [self] {
+    if (ChallengeAchievementDetail* panel = self.get()) panel->LoadChallengeScene();
+  });
 }
-
-void ChallengeAchievementDetail::OnInterstitialShown(bool isShow) {
-  if (!isShow) LoadChallengeScene();
-}
-
-void ChallengeAchievementDetail::OnInterstitialClosed() { LoadChallengeScene(); }
 
 void ChallengeAchievementDetail::LoadChallengeScene() {
   const std::string scene = LevelController::GetSceneGameChallengeName();

@@ -40,18 +40,12 @@ engine::Routine LeaderboardButtonController::OpenScene(std::string scene) {
   co_await engine::WaitForSeconds(delayBeforeLoading);
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->StartLoading();
   co_await engine::WaitForSeconds(delayLoading);
-  AdsManager* ads = AdsManager::ins.get();
-  if (PlayerDataPrefs::GetPlayGameCount() < GameConstants::TPGSCSA || !ads) {
+  if (PlayerDataPrefs::GetPlayGameCount() < GameConstants::TPGSCSA) {
     AllowActivation();
     co_return;
   }
   engine::Ref<LeaderboardButtonController> self(this);
-  ads->ShowAdsAndLoading(
-      false,
-      [self](bool isShow) {
-        if (!isShow && self) self->AllowActivation();
-      },
-      [self] {
-        if (self) self->AllowActivation();
-      });
+  AdsManager::ThenAfterInterstitial(false, [self] {
+    if (self) self->AllowActivation();
+  });
 }
