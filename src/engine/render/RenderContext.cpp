@@ -28,6 +28,17 @@ bool Touches(const Rect& a, const Rect& b) {
   return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax();
 }
 
+// Layout space (top-left origin, y down, pixels) onto a box's screen quad.
+struct LayoutOnBox {
+  explicit LayoutOnBox(const Quad& box) : origin(box.tl) {
+    const float w = box.width(), h = box.height();
+    xAxis = w > 1e-6f ? (box.tr - box.tl) / w : Vec2{1, 0};
+    yDown = h > 1e-6f ? (box.bl - box.tl) / h : Vec2{0, -1};
+  }
+  Vec2 At(float x, float y) const { return origin + xAxis * x + yDown * y; }
+  Vec2 origin, xAxis, yDown;
+};
+
 Vec2 UvAt(const Rect& uv, float u, float v) { return {uv.x + u * uv.width, uv.y + (1 - v) * uv.height}; }
 
 // Where a ray from `c` (unit square) in direction `angle` (radians) leaves the square.
@@ -485,16 +496,46 @@ TextLayout RenderContext::DrawText(std::string_view text, const TextSettings& se
   return layout;
 }
 
+// The layout maps onto the box affinely (LayoutOnBox), so the screen bound of a layout-space rectangle's corners holds
+// every point inside it. A glyph's ink (with its padding pixel) stays well
+// within two sizes of its pen, whatever the face.
+bool RenderContext::GlyphsMayTouchClip(const TextLayout& layout, const Quad& box) const {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const TextGlyph& g : layout.glyphs) {
+    const float reach = 2.0f * float(std::max(g.fontSize, 1)) + 2.0f;
+    const float gx0 = g.pen.x - reach, gx1 = g.pen.x + std::max(g.advance, 0.0f) + reach;
+    const float gy0 = g.pen.y - reach, gy1 = g.pen.y + reach;
+    if (!any) {
+      x0 = gx0, x1 = gx1, y0 = gy0, y1 = gy1;
+      any = true;
+    } else {
+      x0 = std::min(x0, gx0), x1 = std::max(x1, gx1), y0 = std::min(y0, gy0), y1 = std::max(y1, gy1);
+    }
+  }
+  if (!any) return false;
+  const LayoutOnBox onBox(box);
+  Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+  for (const Vec2 corner : {Vec2{x0, y0}, Vec2{x1, y0}, Vec2{x0, y1}, Vec2{x1, y1}}) {
+    const Vec2 p = onBox.At(corner.x, corner.y);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) return true;
+  return Touches(Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, clipRect());
+}
+
 void RenderContext::DrawTextLayout(const TextLayout& layout, const Quad& box, const DrawInfo& info, Color tint,
                                    Color recordColor) {
   if (tint.a <= 0) return;
   if (info.record) Record(info, box, recordColor, {}, &layout, tint);
   if (!backend_.text || !layout.font || layout.glyphs.empty()) return;
-  // Layout space (top-left origin, y down, pixels) onto the box.
-  float w = box.width(), h = box.height();
-  Vec2 xAxis = w > 1e-6f ? (box.tr - box.tl) / w : Vec2{1, 0};
-  Vec2 yDown = h > 1e-6f ? (box.bl - box.tl) / h : Vec2{0, -1};
-  auto map = [&](float x, float y) { return box.tl + xAxis * x + yDown * y; };
+  // A text scrolled out of its view (most rows of a long list) would have all
+  // its quads dropped by Submit: looking its glyphs up and making the quads
+  // is skipped instead.
+  if (clipEmpty_ || !backend_.ready() || !GlyphsMayTouchClip(layout, box)) return;
+  const LayoutOnBox onBox(box);
+  auto map = [&](float x, float y) { return onBox.At(x, y); };
 
   // The glyph quads of one atlas page at a time, in buffers kept across frames.
   std::vector<Vertex2D>& vertices = glyphVertices_;

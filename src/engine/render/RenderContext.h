@@ -139,6 +139,9 @@ class RenderContext {
   bool TryCopy(const std::shared_ptr<Texture2D>& texture, const Quad& quad, const Rect& uv, Color color, BlendMode blend);
   void SubmitPolygonFan(const std::shared_ptr<Texture2D>& texture, const Quad& quad, const Rect& uv,
                         std::span<const Vec2> unitPoints, Color color, BlendMode blend);
+  // Whether a layout's glyphs, placed on `box`, may reach the current clip:
+  // false only when a bound round every glyph's ink lies wholly outside it.
+  bool GlyphsMayTouchClip(const TextLayout& layout, const Quad& box) const;
 
   RenderBackend& backend_;
   const Camera* camera_ = nullptr;
