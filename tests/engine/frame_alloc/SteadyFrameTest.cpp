@@ -227,7 +227,9 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
            ASSERT_NE(tasks, nullptr);
            if (frame % 3 == 0) tasks->StartCoroutine(ShortTask(ref));
            // The routines end as they are started: none is left waiting.
-           if (frame >= 30) EXPECT_GE(tasks->finished, frame / 3 - 4);
+           if (frame >= 30) {
+             EXPECT_GE(tasks->finished, frame / 3 - 4);
+           }
          };
        }},
       {"fades, colour changes and delayed calls made, killed and completed",
@@ -241,7 +243,9 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
            if (frame % 6 == 0) DoColor(image, Color{0.5f, 0.5f, 0.5f, 0.5f}, 0.2f).Kill();
            int* count = calls.get();
            if (frame % 5 == 0) DelayedCall(0.02f, [count] { ++*count; });
-           if (frame >= 30) EXPECT_GE(*calls, frame / 5 - 2);
+           if (frame >= 30) {
+             EXPECT_GE(*calls, frame / 5 - 2);
+           }
          };
        }},
       {"animators stepping",
