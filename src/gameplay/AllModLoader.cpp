@@ -1,6 +1,7 @@
 #include "gameplay/AllModLoader.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/GameStatic.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +20,17 @@
 
 namespace {
 
+constexpr std::string_view kSwitchLogPrefix = "All mod load map ";
+
 GameController* RunningGame() { return GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr; }
 
+// The overlay comes back at every switch: it is kept for the loader's
+// life rather than built again mid-song.
 void StartOverlay() {
-  if (AlphaLoading* overlay = AlphaLoading::Instance()) overlay->StartLoading(AllModLoader::kFadeSeconds);
+  if (AlphaLoading* overlay = AlphaLoading::Instance()) {
+    overlay->keptWhenClosed = true;
+    overlay->StartLoading(AllModLoader::kFadeSeconds);
+  }
 }
 
 void EndOverlay() {
@@ -60,10 +68,12 @@ void AllModLoader::SetCurrentMap() {
   MapData* stage = game->mapData.get();
   if (!stage) return;
 
-  engine::Log::Info("All mod load map " + current->mapId);
+  switchLogLine_.assign(kSwitchLogPrefix).append(current->mapId);
+  engine::Log::Info(switchLogLine_);
   current->map->SetActive(true);
 
-  if (!baseSlots_.noted) {
+  const bool firstShown = !baseSlots_.noted;
+  if (firstShown) {
     baseSlots_ = {true, stage->myPlayer, stage->opPlayer, stage->textScoreBonusEffect};
   }
   const MapData* lent = current->map->GetComponent<MapData>();
@@ -79,9 +89,13 @@ void AllModLoader::SetCurrentMap() {
     engine::Transform* shown = current->map->transform();
     const engine::Vec3 scale = shown->localScale();
     const engine::Vec3 position = shown->localPosition();
-    shown->SetParent(game->background->transform(), false);
+    engine::Transform* background = game->background->transform();
+    shown->SetParent(background, false);
     shown->set_localScale(scale);
     shown->set_localPosition(position);
+    // At set-up: the next sub-stage comes in while this one is still there
+    // (its destroy lands at the end of the switch's frame).
+    if (firstShown) background->ReserveChildren(background->childCount() + 1);
   }
 }
 
@@ -126,6 +140,7 @@ void AllModLoader::OnDestroy() {
   for (auto& entry : listMapId) {
     if (entry.map) engine::Destroy(entry.map.get());
   }
+  AlphaLoading::ReleaseKept();
 }
 
 void AllModLoader::RemapReferences(const engine::CloneMap& map) {
@@ -138,6 +153,9 @@ void AllModLoader::RemapReferences(const engine::CloneMap& map) {
 void AllModLoader::SyncEntryStates() {
   while (entryStates_.size() < listMapId.size()) entryStates_.push_back({nextSerial_++, EntryLoad::NotStarted});
   entryStates_.resize(listMapId.size());
+  std::size_t longestId = 0;
+  for (const TimingMap& entry : listMapId) longestId = std::max(longestId, entry.mapId.size());
+  switchLogLine_.reserve(kSwitchLogPrefix.size() + longestId);
 }
 
 int AllModLoader::IndexOfSerial(std::uint64_t serial) const {

@@ -96,4 +96,5 @@ class AllModLoader : public engine::Component {
   std::uint64_t nextSerial_ = 1;
   int poolGeneration_ = 0;
   BaseSlots baseSlots_;
+  std::string switchLogLine_;  // kept, so a switch's log line allocates nothing
 };

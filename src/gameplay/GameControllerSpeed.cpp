@@ -17,6 +17,7 @@
 #include "gameplay/BoxBase.h"
 #include "gameplay/DataEventHandler.h"
 #include "gameplay/GameController.h"
+#include "gameplay/GameCounter.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
@@ -197,10 +198,18 @@ engine::Routine FillFromTemplate(std::shared_ptr<GameObjectPool> pool, std::shar
 // timers and rating popups then draw without adding glyphs in played frames.
 constexpr std::string_view kNumberGlyphs = "0123456789.,:%+-ms";
 
+// A counter's text (a sub-stage's spin count, empty as it loads) gets the
+// words it writes round its count as well.
 void PrepareSceneGlyphs() {
   std::string characters;
   for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>(true)) {
     characters.assign(text->text).append(kNumberGlyphs);
+    text->PrepareGlyphs(characters);
+  }
+  for (const GameCounter* counter : engine::FindObjectsOfType<GameCounter>(true)) {
+    const engine::Text* text = counter->counterText.get();
+    if (!text) continue;
+    characters.assign(counter->prefixCounterText).append(counter->afterFixCounterText).append(kNumberGlyphs);
     text->PrepareGlyphs(characters);
   }
 }

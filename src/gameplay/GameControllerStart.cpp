@@ -62,36 +62,36 @@ constexpr float kIntroZoom = 0.4f;
 constexpr float kIntroZoomBeats = 150;
 constexpr float kCountdownSeconds = 3;
 
-// The stage's beat listeners: both characters, the other members of their
-// lists, the stage itself, its tick list and a companion that is not the
-// opponent.
-std::vector<engine::Ref<engine::GameObject>> TickObjects(const MapData& stage) {
-  std::vector<engine::Ref<engine::GameObject>> objects;
-  auto add = [&objects](const Character* character) {
-    if (character) objects.emplace_back(character->gameObject());
+// The stage's beat listeners, handed to `visit` one by one (no list is made:
+// a stage switch mid-song calls this): both characters, the other members
+// of their lists, the stage itself, its tick list and a companion that is
+// not the opponent.
+template <class Visit>
+void ForEachTickObject(const MapData& stage, Visit&& visit) {
+  auto add = [&visit](const Character* character) {
+    if (character) visit(engine::Ref<engine::GameObject>(character->gameObject()));
   };
   add(stage.myPlayer.get());
   add(stage.opPlayer.get());
   for (const auto* list : {&stage.myPlayers, &stage.opPlayers})
     for (const auto& member : *list)
       if (member && member != stage.myPlayer && member != stage.opPlayer) add(member.get());
-  objects.emplace_back(stage.gameObject());
+  visit(engine::Ref<engine::GameObject>(stage.gameObject()));
   for (const auto& object : stage.listTick)
-    if (object) objects.push_back(object);
+    if (object) visit(object);
   if (stage.companionPlayer && stage.companionPlayer != stage.opPlayer) add(stage.companionPlayer.get());
-  return objects;
 }
 
 }  // namespace
 
 void GameController::AddTick(MapData* stage) {
   if (!stage || !musicController) return;
-  for (const auto& object : TickObjects(*stage)) musicController->Add(object);
+  ForEachTickObject(*stage, [this](const engine::Ref<engine::GameObject>& object) { musicController->Add(object); });
 }
 
 void GameController::RemoveTick(MapData* stage) {
   if (!stage || !musicController) return;
-  for (const auto& object : TickObjects(*stage)) musicController->Remove(object);
+  ForEachTickObject(*stage, [this](const engine::Ref<engine::GameObject>& object) { musicController->Remove(object); });
 }
 
 void GameController::ApplyCharacterSwap(std::shared_ptr<Song> /*song*/) {

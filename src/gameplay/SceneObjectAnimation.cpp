@@ -1,7 +1,8 @@
 #include "gameplay/SceneObjectAnimation.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
@@ -15,12 +16,16 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (size_t start = 0;;) {
+// The first N parts of `text` cut at `separator` into `parts`; returns how
+// many parts there are in all. Nothing is allocated: a rotation is read when
+// a stage that is shown mid-song starts turning.
+template <std::size_t N>
+std::size_t Split(std::string_view text, char separator, std::array<std::string_view, N>& parts) {
+  std::size_t count = 0;
+  for (size_t start = 0;; ++count) {
     const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return parts;
+    if (count < N) parts[count] = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (end == std::string_view::npos) return count + 1;
     start = end + 1;
   }
 }
@@ -28,10 +33,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }  // namespace
 
 std::optional<SceneObjectAnimation::Rotation> SceneObjectAnimation::ReadRotation(std::string_view text) {
-  const std::vector<std::string_view> parts = Split(text, ':');
-  if (parts.size() < 3) return std::nullopt;
-  const std::vector<std::string_view> angles = Split(parts[0], ',');
-  if (angles.size() < 3) return std::nullopt;
+  std::array<std::string_view, 3> parts;
+  if (Split(text, ':', parts) < 3) return std::nullopt;
+  std::array<std::string_view, 3> angles;
+  if (Split(parts[0], ',', angles) < 3) return std::nullopt;
   const std::optional<float> x = NumberReader::Read(angles[0]);
   const std::optional<float> y = NumberReader::Read(angles[1]);
   const std::optional<float> z = NumberReader::Read(angles[2]);

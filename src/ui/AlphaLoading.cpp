@@ -8,11 +8,17 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "util/RandomUtil.h"
 
 AlphaLoading* AlphaLoading::Instance() {
   if (instance) return instance.get();
+  if (AlphaLoading* kept = hiddenKept_.get()) {
+    hiddenKept_.reset();
+    kept->Wake();
+    return kept;
+  }
   if (!engine::World::Current()) return nullptr;
   auto tmpl = engine::Resources::Load<engine::Template>(std::string(kTemplatePath));
   if (!tmpl) {
@@ -38,9 +44,38 @@ void AlphaLoading::Awake() {
     return;
   }
   instance = this;
+  builtMaxTimeDestroy_ = maxTimeDestroy;
+  if (bg) builtAlpha_ = bg->color.a;
+  if (loadingText) builtText_ = loadingText->text;
 }
 
 void AlphaLoading::Start() { Init(); }
+
+void AlphaLoading::ReleaseKept() {
+  if (AlphaLoading* kept = hiddenKept_.get()) {
+    hiddenKept_.reset();
+    engine::Destroy(kept->gameObject());
+  }
+  if (AlphaLoading* shown = instance.get()) shown->keptWhenClosed = false;
+}
+
+void AlphaLoading::Wake() {
+  // A fade begun during the closing wait may still run on the hidden
+  // overlay; a built one starts with none.
+  if (bg) engine::Tweens::KillByTarget(bg.get());
+  instance = this;
+  progress = 0;
+  isCustomText = false;
+  elapsedTime = 0;
+  autoClosing_ = false;
+  backTakenFrame_ = -1;
+  maxTimeDestroy = builtMaxTimeDestroy_;
+  if (bg) bg->color.a = builtAlpha_;
+  if (loadingText) loadingText->text = builtText_;
+  initPending_ = true;
+  wokenFrame_ = engine::Time::frameCount();
+  gameObject()->SetActive(true);
+}
 
 void AlphaLoading::StartLoading(float fadeSeconds) {
   Init();
@@ -90,6 +125,12 @@ void AlphaLoading::Hide(float seconds) {
 }
 
 void AlphaLoading::Update() {
+  if (initPending_) {
+    // A built overlay has neither Start nor Update in the frame it is made.
+    if (wokenFrame_ == engine::Time::frameCount()) return;
+    initPending_ = false;
+    Init();
+  }
   if (offersClose() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
     backTakenFrame_ = engine::Time::frameCount();
     CloseByPlayer();
@@ -122,5 +163,10 @@ engine::Routine AlphaLoading::CloseAfter(engine::Ref<AlphaLoading> overlay, floa
   // A new Instance() in this same frame must build a fresh overlay, not
   // hand out the one being destroyed.
   if (instance == overlay) instance.reset();
+  if (overlay->keptWhenClosed) {
+    overlay->gameObject()->SetActive(false);
+    hiddenKept_ = overlay;
+    co_return;
+  }
   engine::Destroy(overlay->gameObject());
 }

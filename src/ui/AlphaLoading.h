@@ -32,6 +32,14 @@
 //   runs; closing again every frame would restart the fade each frame).
 // Fades are tweens of bg's alpha with the tween manager's default ease.
 //
+// Kept overlays: an overlay shown again and again within moments (a stage
+// that changes its scenery mid-song) may be marked keptWhenClosed. Such an
+// overlay, once closed, is hidden instead of destroyed (`instance` reads
+// empty all the same), and the next Instance() shows it again as a fresh
+// one would be: 0%, no custom text, the built maximum time, Start's Init in
+// the frame after. ReleaseKept lets it go (destroyed now if hidden, at its
+// close if shown).
+//
 // A wait that the player may give up offers its close (OfferClose): the
 // overlay shows its "Close" button until it ends, and the button or a back
 // press ends it (the 0.5 s fade) and runs each offered action once. Such a
@@ -70,8 +78,10 @@ class AlphaLoading : public engine::Component {
   std::array<int, 18> progressSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
   float elapsedTime = 0;
   bool isCustomText = false;
+  bool keptWhenClosed = false;
 
   static AlphaLoading* Instance();
+  static void ReleaseKept();
 
   void StartLoading(float fadeSeconds);
   void EndLoading(float fadeSeconds);
@@ -99,6 +109,18 @@ class AlphaLoading : public engine::Component {
  private:
   static engine::Routine CloseAfter(engine::Ref<AlphaLoading> overlay, float seconds);
   void WriteProgress();
+  // Shows a kept overlay again in the state its template built it in.
+  void Wake();
+
+  // The kept overlay while it is hidden.
+  static inline engine::Ref<AlphaLoading> hiddenKept_;
+  // As built (noted at Awake), for Wake.
+  int builtMaxTimeDestroy_ = 0;
+  float builtAlpha_ = 0;
+  std::string builtText_;
+  // Woken in frame wokenFrame_: Start's Init is still to come, in a later frame.
+  bool initPending_ = false;
+  int64_t wokenFrame_ = -1;
 
   void EndCloseOffer();
 

@@ -195,6 +195,38 @@ TEST(AllModLoader, ASwitchDuringARunningPoolLoadBuildsNoEntryTwiceAndLeavesNothi
   EXPECT_EQ(stage.LiveSubStages(), 0);
 }
 
+// The overlay over the first pool load comes back at every switch as the
+// same object, hidden in between, and goes with the loader.
+TEST(AllModLoader, EverySwitchShowsTheOneOverlayOfTheLoadAndItGoesWithTheLoader) {
+  StageSwitchFixture stage;
+  AddEntries(stage, 3);
+  stage.app.RunFrame();
+  engine::Ref<AlphaLoading> overlay = AlphaLoading::instance;
+  ASSERT_TRUE(overlay);
+  stage.LoadAndShow();
+  stage.app.RunFrames(10);
+  EXPECT_FALSE(AlphaLoading::instance) << "closed";
+  ASSERT_TRUE(overlay);
+  EXPECT_FALSE(overlay->gameObject()->activeSelf()) << "kept hidden";
+
+  for (float time : {1.5f, 2.5f}) {
+    SCOPED_TRACE(time);
+    stage.game.clock->time = time;
+    stage.app.RunFrame();
+    EXPECT_EQ(AlphaLoading::instance, overlay) << "shown again for the switch";
+    EXPECT_TRUE(overlay->gameObject()->activeSelf());
+    EXPECT_EQ(overlay->progress, 0);
+    stage.PlayAt(time);
+    stage.app.RunFrames(10);
+    EXPECT_FALSE(AlphaLoading::instance);
+  }
+  EXPECT_EQ(stage.ShownId(), "sub2");
+
+  engine::Destroy(stage.base->gameObject());
+  stage.app.RunFrame();
+  EXPECT_FALSE(overlay) << "released with the loader";
+}
+
 TEST(AllModLoader, WithoutAGameControllerNeitherTheCheckNorSetCurrentMapActs) {
   StageSwitchFixture stage;
   AddEntries(stage, 2);

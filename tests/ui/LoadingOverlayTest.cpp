@@ -216,6 +216,95 @@ TEST_F(AlphaLoadingTest, WithASmallAutoCloseTimeItClosesTwoSecondsAfterTheLastIn
   EXPECT_FALSE(watch);
 }
 
+// What a player sees of an overlay, frame by frame.
+struct OverlayFrame {
+  bool drawn;
+  float alpha;
+  std::string label;
+  bool operator==(const OverlayFrame&) const = default;
+};
+
+// An overlay marked kept comes back from its close as the very object, in
+// the state a freshly built one is in, and shows frame for frame what a
+// fresh one shows; while hidden it is neither the instance nor drawn.
+TEST_F(AlphaLoadingTest, AKeptOverlayComesBackAsAFreshOneWould) {
+  std::vector<OverlayFrame> shown[2];
+  for (bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "kept" : "built again");
+    RandomUtil::Seed(11);
+    AlphaLoading* first = AlphaLoading::Instance();
+    Ref<AlphaLoading> watch(first);
+    first->keptWhenClosed = kept;
+    first->maxTimeDestroy = 50;
+    first->StartLoading(0.1f);
+    app.RunFrames(10);
+    first->ShowCustomLoadingText("Loading map b - progress 40");
+    first->OfferClose([] {});
+    first->EndLoading(0.1f);
+    app.RunFrames(8);
+    EXPECT_FALSE(AlphaLoading::instance);
+    EXPECT_EQ(static_cast<bool>(watch), kept);
+    EXPECT_EQ(engine::Renderer::Get().lastFrame().Find("bg"), nullptr);
+
+    AlphaLoading* again = AlphaLoading::Instance();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again == watch.get(), kept);
+    EXPECT_EQ(AlphaLoading::instance.get(), again);
+    EXPECT_EQ(Label(again), "0%");
+    EXPECT_EQ(again->progress, 0);
+    EXPECT_FALSE(again->isCustomText);
+    EXPECT_EQ(again->maxTimeDestroy, 999999);
+    EXPECT_FALSE(again->closeButton->activeSelf());
+    EXPECT_FALSE(again->offersClose());
+    again->keptWhenClosed = kept;
+    again->StartLoading(0.25f);
+    for (int frame = 0; frame < 16; ++frame) {
+      if (frame == 10) again->EndLoading(0.25f);
+      app.RunFrame();
+      const engine::DrawRecord* bg = engine::Renderer::Get().lastFrame().Find("bg");
+      shown[kept].push_back({bg != nullptr, bg ? bg->color.a : -1, Label(again)});
+    }
+    app.RunFrames(8);
+    EXPECT_FALSE(AlphaLoading::instance);
+    AlphaLoading::ReleaseKept();
+    app.RunFrame();
+  }
+  EXPECT_EQ(shown[true], shown[false]);
+  EXPECT_FALSE(shown[true].front().drawn) << "Start's Init sets alpha 0 in the first frame";
+  EXPECT_GT(shown[true][7].alpha, 0.9f);
+}
+
+TEST_F(AlphaLoadingTest, ReleasingAKeptOverlayDestroysItHiddenNowOrShownAtItsClose) {
+  for (bool hidden : {true, false}) {
+    SCOPED_TRACE(hidden ? "hidden" : "shown");
+    AlphaLoading* overlay = AlphaLoading::Instance();
+    Ref<AlphaLoading> watch(overlay);
+    overlay->keptWhenClosed = true;
+    overlay->StartLoading(0.1f);
+    app.RunFrames(3);
+    if (hidden) {
+      overlay->EndLoading(0.1f);
+      app.RunFrames(8);
+      ASSERT_TRUE(watch) << "kept while hidden";
+      AlphaLoading::ReleaseKept();
+      app.RunFrame();
+    } else {
+      AlphaLoading::ReleaseKept();
+      app.RunFrames(3);
+      ASSERT_TRUE(watch);
+      overlay->EndLoading(0.1f);
+      app.RunFrames(8);
+    }
+    EXPECT_FALSE(watch);
+    EXPECT_FALSE(AlphaLoading::instance);
+    AlphaLoading* next = AlphaLoading::Instance();
+    EXPECT_NE(next, nullptr);
+    EXPECT_FALSE(next->keptWhenClosed) << "built afresh";
+    next->EndLoading(0.1f);
+    app.RunFrames(8);
+  }
+}
+
 TEST_F(AlphaLoadingTest, WithoutItsTemplateInstanceGivesNoneAndSaysWhy) {
   engine::Template::Unregister(std::string(AlphaLoading::kTemplatePath));
   EXPECT_EQ(AlphaLoading::Instance(), nullptr);

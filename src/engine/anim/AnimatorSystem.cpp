@@ -8,11 +8,14 @@
 
 namespace engine {
 namespace {
+// `step` is the copy of `list` a step walks: it gets the list's room, so a
+// step after an animator comes into play allocates nothing.
 template <class T>
-void AddOnce(std::vector<Ref<T>>& list, T* item) {
+void AddOnce(std::vector<Ref<T>>& list, std::vector<Ref<T>>& step, T* item) {
   if (!item) return;
   Ref<T> ref(item);
   if (std::find(list.begin(), list.end(), ref) == list.end()) list.push_back(ref);
+  if (step.capacity() < list.capacity()) step.reserve(list.capacity());
 }
 
 template <class T>
@@ -28,9 +31,9 @@ AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
 
 AnimatorSystem::~AnimatorSystem() { world_.RemoveStageHook(hook_); }
 
-void AnimatorSystem::Add(Animator* animator) { AddOnce(animators_, animator); }
+void AnimatorSystem::Add(Animator* animator) { AddOnce(animators_, stepAnimators_, animator); }
 void AnimatorSystem::Remove(Animator* animator) { RemoveFrom(animators_, animator); }
-void AnimatorSystem::Add(SkeletonAnimation* skeleton) { AddOnce(skeletons_, skeleton); }
+void AnimatorSystem::Add(SkeletonAnimation* skeleton) { AddOnce(skeletons_, stepSkeletons_, skeleton); }
 void AnimatorSystem::Remove(SkeletonAnimation* skeleton) { RemoveFrom(skeletons_, skeleton); }
 
 void AnimatorSystem::Step(float deltaTime) {

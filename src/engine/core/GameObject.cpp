@@ -79,6 +79,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   SceneVersion::Changed();
   if (!world) return;
   world->components_.emplace_back(c);
+  // A destroy lists the components it tears down: room for all there are,
+  // so that destroying a tree in a frame of play allocates nothing.
+  if (world->deletingComponents_.capacity() < world->components_.capacity())
+    world->deletingComponents_.reserve(world->components_.capacity());
   if (world->holdDepth_ > 0) {
     world->pendingHooks_.emplace_back(c);
   } else {

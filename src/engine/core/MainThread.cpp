@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -27,11 +28,27 @@ void DrainMainThreadQueue() {
     std::lock_guard lock(QueueMutex());
     if (Queue().empty()) return;
   }
-  std::deque<std::function<void()>> batch;
+  // The posts are swapped into a deque kept across drains (the two trade
+  // their storage back and forth, so a drain allocates nothing); a drain
+  // run from a callback takes a deque of its own.
+  static std::deque<std::function<void()>> kept;
+  static bool keptInUse = false;
+  std::optional<std::deque<std::function<void()>>> own;  // a deque allocates as it is made
+  const bool useKept = !keptInUse;
+  std::deque<std::function<void()>>& batch = useKept ? kept : own.emplace();
   {
     std::lock_guard lock(QueueMutex());
     batch.swap(Queue());
   }
+  struct Done {
+    std::deque<std::function<void()>>& batch;
+    bool useKept;
+    ~Done() {
+      batch.clear();
+      if (useKept) keptInUse = false;
+    }
+  } done{batch, useKept};
+  if (useKept) keptInUse = true;
   for (auto& cb : batch) cb();
 }
 

@@ -125,6 +125,10 @@ int Transform::childCount() const {
   return go ? static_cast<int>(go->children_.size()) : 0;
 }
 
+void Transform::ReserveChildren(int count) {
+  if (GameObject* go = gameObject(); go && count > 0) go->children_.reserve(static_cast<size_t>(count));
+}
+
 Transform* Transform::GetChild(int index) const {
   GameObject* go = gameObject();
   if (!go || index < 0 || index >= static_cast<int>(go->children_.size())) return nullptr;

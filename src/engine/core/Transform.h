@@ -46,6 +46,8 @@ class Transform : public Component {
   // With worldPositionStays the world position, rotation and scale are kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   int childCount() const;
+  // Room for `count` children, so that moving that many in allocates nothing.
+  void ReserveChildren(int count);
   Transform* GetChild(int index) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

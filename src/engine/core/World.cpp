@@ -27,6 +27,9 @@ std::vector<std::function<void()>>& StaticResets() {
 // turn into a burst of physics work.
 constexpr int kMaxFixedStepsPerFrame = 8;
 
+// Room each start and destroy queue has from the start.
+constexpr size_t kQueueRoom = 64;
+
 // Calls `run(batch)` with what `queue` held, leaving `queue` empty for
 // entries queued meanwhile. The batch is `spare`, whose storage is kept for
 // the next call, so a frame that starts or destroys things allocates
@@ -122,6 +125,11 @@ void Lifecycle::Teardown(World& world, Component& c) {
 
 World::World() : epoch_(g_nextEpoch++) {
   slots_.push_back({});  // slot 0 is never used, so a zero HandleId is empty
+  // The start and destroy queues trade storage with their batches each
+  // frame: both have room up front, so the first destroys or starts of a
+  // frame of play allocate nothing.
+  for (auto* queue : {&pendingStarts_, &startingNow_}) queue->reserve(kQueueRoom);
+  for (auto* queue : {&pendingDestroy_, &destroyingNow_}) queue->reserve(kQueueRoom);
   routines_ = std::make_unique<RoutineScheduler>(*this);
   kept_ = std::make_unique<Scene>("DontDestroyOnLoad", 0);
   g_current = this;
@@ -158,6 +166,10 @@ HandleId World::RegisterObject(Object* object) {
   } else {
     slot = static_cast<uint32_t>(slots_.size());
     slots_.push_back({});
+    // Every slot may come free at once (a big tree destroyed in a frame of
+    // play): the free list has room for all of them, so freeing never
+    // allocates.
+    if (freeSlots_.capacity() < slots_.capacity()) freeSlots_.reserve(slots_.capacity());
   }
   Slot& s = slots_[slot];
   s.object = object;

@@ -17,11 +17,14 @@ void MeshRenderer::Clear() {
     spareParts_.push_back(std::move(part));
   }
   parts.clear();
+  vertexCount_ = 0;
 }
 
 MeshPart& MeshRenderer::AddPart(std::shared_ptr<Texture2D> texture, BlendMode blend) {
   if (spareParts_.empty()) {
     parts.push_back(MeshPart{std::move(texture), blend, {}, {}});
+    // Every part may be set aside at the next Clear.
+    if (spareParts_.capacity() < parts.capacity()) spareParts_.reserve(parts.capacity());
   } else {
     parts.push_back(std::move(spareParts_.back()));
     spareParts_.pop_back();
@@ -38,6 +41,11 @@ void MeshRenderer::AddQuad(MeshPart& part, const Vec2 corners[4], const Rect& uv
   part.vertices.push_back({corners[2], {uv.xMax(), uv.y}, c});
   part.vertices.push_back({corners[3], {uv.xMax(), uv.yMax()}, c});
   for (int k : {0, 1, 2, 0, 2, 3}) part.indices.push_back(base + k);
+  // Room to draw what the mesh holds from the moment it holds it: a mesh
+  // filled ahead (hidden) and first drawn during play allocates nothing then.
+  vertexCount_ += 4;
+  if (screenVertices_.capacity() < vertexCount_)
+    screenVertices_.reserve(std::max(vertexCount_, 2 * screenVertices_.capacity()));
 }
 
 bool MeshRenderer::HasContent() const {

@@ -55,6 +55,7 @@ class MeshRenderer : public Renderable {
   std::vector<MeshPart> spareParts_;
   // Draw's screen-space vertices, all parts one after another.
   mutable std::vector<Vertex2D> screenVertices_;
+  size_t vertexCount_ = 0;  // added by AddQuad since the last Clear
 };
 
 }  // namespace engine

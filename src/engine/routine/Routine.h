@@ -29,6 +29,9 @@
 // ends at the next frame with one warning naming the routine's host: a bad
 // value computed somewhere upstream must not park a routine for ever.
 //
+// A routine's frame lives in a recycled block (RecycledBlocks): starting a
+// routine of a kind that has run before allocates nothing.
+//
 // Rules for routine code: take parameters by value, and keep no raw pointer
 // or reference across a wait, only Refs: the host may be gone on resume, in
 // which case the routine is destroyed instead (its locals' destructors run).
@@ -42,6 +45,7 @@
 #include <utility>
 
 #include "engine/core/AsyncOperation.h"
+#include "engine/core/RecycledBlocks.h"
 
 namespace engine {
 
@@ -108,6 +112,9 @@ class Routine {
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
     YieldTap* tap = nullptr;  // set inside a child run by NextYield, and in what it awaits
+
+    static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RecycledBlocks::Give(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

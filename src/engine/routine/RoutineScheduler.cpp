@@ -16,14 +16,12 @@ RoutineScheduler::~RoutineScheduler() = default;
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
   if (!routine.valid() || routine.done()) return {};
-  auto entry = std::make_unique<Entry>();
-  entry->id = nextId_++;
-  entry->host = Ref<Component>(&host);
-  entry->routine = std::move(routine);
-  entry->routine.Attach(&entry->state);
-  Entry& e = *entry;
-  uint64_t id = e.id;
-  entries_.emplace(id, std::move(entry));
+  const uint64_t id = nextId_++;
+  Entry& e = entries_.try_emplace(id).first->second;
+  e.id = id;
+  e.host = Ref<Component>(&host);
+  e.routine = std::move(routine);
+  e.routine.Attach(&e.state);
   if (!Resume(e)) {
     Stop(id);
     return {};
@@ -34,8 +32,8 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
 void RoutineScheduler::Stop(uint64_t id) {
   auto it = entries_.find(id);
   if (it == entries_.end()) return;
-  if (it->second->running) {
-    it->second->stopRequested = true;  // destroyed once it suspends
+  if (it->second.running) {
+    it->second.stopRequested = true;  // destroyed once it suspends
   } else {
     entries_.erase(it);
   }
@@ -43,18 +41,26 @@ void RoutineScheduler::Stop(uint64_t id) {
 
 bool RoutineScheduler::IsRunning(uint64_t id) const {
   auto it = entries_.find(id);
-  if (it == entries_.end() || it->second->stopRequested) return false;
+  if (it == entries_.end() || it->second.stopRequested) return false;
   // A routine whose host went away or left the active hierarchy is gone,
   // even before the next step drops its entry.
-  const Component* host = it->second->host.get();
+  const Component* host = it->second.host.get();
   return host && host->gameObject() && host->gameObject()->activeInHierarchy();
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
-  std::vector<uint64_t> ids;
-  for (auto& [id, e] : entries_)
-    if (e->host.get() == &host) ids.push_back(id);
-  for (uint64_t id : ids) Stop(id);
+  // The routines the host has now, found one at a time (no list is made: a
+  // host may go in a frame of play): a stop may end routines, whose
+  // teardown may start or stop others, so the search starts afresh each
+  // time, after the last id stopped.
+  const uint64_t startedBefore = nextId_;
+  for (uint64_t after = 0;;) {
+    auto it = entries_.upper_bound(after);
+    while (it != entries_.end() && it->first < startedBefore && it->second.host.get() != &host) ++it;
+    if (it == entries_.end() || it->first >= startedBefore) return;
+    after = it->first;
+    Stop(after);
+  }
 }
 
 bool RoutineScheduler::Ready(const Entry& e, Point point) const {
@@ -128,7 +134,7 @@ void RoutineScheduler::Step(Point point) {
   for (uint64_t id : ids) {
     auto it = entries_.find(id);
     if (it == entries_.end()) continue;
-    Entry& e = *it->second;
+    Entry& e = it->second;
     Component* host = e.host.get();
     // Routines keep running on a disabled component, not on an inactive object.
     if (!host || !host->gameObject() || !host->gameObject()->activeInHierarchy()) {

@@ -1,12 +1,14 @@
 #pragma once
 // RoutineScheduler: the routines started on components, stepped by the world
 // at three points of the frame (after the fixed steps, after Update, at the
-// end of the frame).
+// end of the frame). Its entries live in recycled blocks (RecycledBlocks),
+// so starting a routine in a warm frame allocates nothing.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/core/RecycledBlocks.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -49,7 +51,8 @@ class RoutineScheduler {
   void WarnOfRefusedWait(Entry& e);
 
   World& world_;
-  std::map<uint64_t, std::unique_ptr<Entry>> entries_;  // by id = start order
+  using Entries = std::map<uint64_t, Entry, std::less<>, RecycledAllocator<std::pair<const uint64_t, Entry>>>;
+  Entries entries_;  // by id = start order; an entry's address holds while it is listed
   std::vector<uint64_t> stepIds_;
   uint64_t nextId_ = 1;
   int64_t fixedSteps_ = 0;

@@ -1,9 +1,11 @@
 #include "engine/scene/Resources.h"
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/RecycledBlocks.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -14,8 +16,10 @@ std::filesystem::path& Root() {
   return root;
 }
 
-std::vector<std::function<void()>>& UnusedAssetReleases() {
-  static std::vector<std::function<void()>> releases;
+// A deque: a release step may register another while the steps are walked,
+// and the step running stays where it is.
+std::deque<std::function<void()>>& UnusedAssetReleases() {
+  static std::deque<std::function<void()>> releases;
   static const bool resetRegistered = [] {
     World::RegisterStaticReset([] { releases.clear(); });
     return true;
@@ -39,6 +43,30 @@ class UnloadOperation final : public AsyncOperation {
   void Finish() { Complete(); }
 };
 
+// The unloads asked for and not yet run, oldest first; each has one main
+// thread post that runs it. Kept across frames, so that asking allocates
+// nothing once warm (a stage switch mid-song asks).
+std::vector<std::shared_ptr<UnloadOperation>>& PendingUnloads() {
+  static std::vector<std::shared_ptr<UnloadOperation>> pending;
+  static const bool resetRegistered = [] {
+    World::RegisterStaticReset([] { pending.clear(); });
+    return true;
+  }();
+  (void)resetRegistered;
+  return pending;
+}
+
+void RunOldestUnload() {
+  std::vector<std::shared_ptr<UnloadOperation>>& pending = PendingUnloads();
+  if (pending.empty()) return;
+  std::deque<std::function<void()>>& releases = UnusedAssetReleases();
+  // Steps registered meanwhile wait for the next unload.
+  for (std::size_t i = 0, n = releases.size(); i < n; ++i) releases[i]();
+  const std::shared_ptr<UnloadOperation> operation = std::move(pending.front());
+  pending.erase(pending.begin());
+  operation->Finish();
+}
+
 bool IsSafeRelative(const std::filesystem::path& p) {
   if (p.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
   for (auto& part : p)
@@ -54,13 +82,9 @@ std::uint64_t Resources::asyncLoadsStarted() { return AsyncLoadCount(); }
 void Resources::CountAsyncLoad() { ++AsyncLoadCount(); }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
-  auto operation = std::make_shared<UnloadOperation>();
-  PostToMainThread([operation] {
-    // A release step may register another; walk a copy.
-    const auto releases = UnusedAssetReleases();
-    for (const auto& release : releases) release();
-    operation->Finish();
-  });
+  auto operation = std::allocate_shared<UnloadOperation>(RecycledAllocator<UnloadOperation>{});
+  PendingUnloads().push_back(operation);
+  PostToMainThread(&RunOldestUnload);
   return operation;
 }
 

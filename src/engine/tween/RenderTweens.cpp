@@ -40,7 +40,7 @@ Tween DoColor(const std::shared_ptr<Material>& material, Color to, float duratio
   auto setter = [held](Color c) {
     if (auto m = held.lock()) m->color = c;
   };
-  return tweening::Start(std::make_shared<tweening::ValueTween<Color>>(getter, setter, to, duration), nullptr);
+  return tweening::Start(tweening::MakeTween<tweening::ValueTween<Color>>(getter, setter, to, duration), nullptr);
 }
 
 Tween DoOrthoSize(Camera* camera, float to, float duration) {

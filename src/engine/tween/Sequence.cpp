@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 std::shared_ptr<tweening::TweenCore> Callback(std::function<void()> fn) {
-  return std::make_shared<tweening::CallbackTween>(std::move(fn));
+  return tweening::MakeTween<tweening::CallbackTween>(std::move(fn));
 }
 }  // namespace
 
@@ -63,7 +63,7 @@ Sequence& Sequence::PrependCallback(std::function<void()> callback) {
 Sequence NewSequence() {
   TweenManager* manager = TweenManager::Current();
   if (!manager) return Sequence();
-  auto core = std::make_shared<tweening::SequenceCore>();
+  auto core = tweening::MakeTween<tweening::SequenceCore>();
   manager->Add(core);
   return Sequence(core);
 }

@@ -52,8 +52,10 @@ class SequenceCore final : public TweenCore {
   void Adopt(TweenCore& tween);
   void Reorder();
 
-  std::vector<Entry> entries_;   // in the order they were added
-  std::vector<size_t> byStart_;  // indices by start time, stable
+  // In recycled blocks, as the sequence itself: building a sequence in a
+  // warm frame allocates nothing.
+  std::vector<Entry, RecycledAllocator<Entry>> entries_;    // in the order they were added
+  std::vector<size_t, RecycledAllocator<size_t>> byStart_;  // indices by start time, stable
   double length_ = 0;
   double lastStart_ = 0;
   bool playing_ = false;  // the playhead has been placed at least once

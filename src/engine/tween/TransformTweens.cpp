@@ -75,7 +75,7 @@ Tween Path(Transform* t, std::vector<Vec3> path, float duration, Get get, Set se
   auto setter = [ref, set](Vec3 v) {
     if (Transform* c = ref.get()) set(*c, v);
   };
-  return tweening::Start(std::make_shared<PathTween>(getter, setter, std::move(path), duration), t);
+  return tweening::Start(tweening::MakeTween<PathTween>(getter, setter, std::move(path), duration), t);
 }
 
 template <class Get, class Set>

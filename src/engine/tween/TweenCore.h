@@ -24,8 +24,10 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/core/RecycledBlocks.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
@@ -154,6 +156,14 @@ inline float LoopFraction(const TweenCore& t, double local, int64_t loop, bool e
 // The frame count of the current world (0 without one): the frame a
 // restart happens in.
 int64_t CurrentFrame();
+
+// Every kind of tween is made here: its state lives in a recycled block
+// (RecycledBlocks), so a tween made in a warm frame allocates nothing and
+// is built afresh, as a new one.
+template <class T, class... Args>
+std::shared_ptr<T> MakeTween(Args&&... args) {
+  return std::allocate_shared<T>(RecycledAllocator<T>{}, std::forward<Args>(args)...);
+}
 
 }  // namespace tweening
 }  // namespace engine

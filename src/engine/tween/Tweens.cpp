@@ -52,11 +52,11 @@ Tween Start(std::shared_ptr<TweenCore> tween, const Object* target) {
 }  // namespace tweening
 
 Tween DoTypeText(std::function<void(const std::string&)> setter, std::string_view text, float duration) {
-  return tweening::Start(std::make_shared<tweening::TextTween>(std::move(setter), text, duration), nullptr);
+  return tweening::Start(tweening::MakeTween<tweening::TextTween>(std::move(setter), text, duration), nullptr);
 }
 
 Tween DelayedCall(float seconds, std::function<void()> callback, bool unscaled) {
-  auto call = std::make_shared<tweening::CallbackTween>(std::move(callback));
+  auto call = tweening::MakeTween<tweening::CallbackTween>(std::move(callback));
   call->delay = seconds > 0 ? seconds : 0;
   call->unscaled = unscaled;
   call->ease = Ease::Linear;

@@ -41,7 +41,7 @@ Tween Start(std::shared_ptr<TweenCore> tween, const Object* target);
 // into an object that may be destroyed.
 template <class T>
 Tween DoTo(std::function<T()> getter, std::function<void(T)> setter, T to, float duration) {
-  return tweening::Start(std::make_shared<tweening::ValueTween<T>>(std::move(getter), std::move(setter), to, duration),
+  return tweening::Start(tweening::MakeTween<tweening::ValueTween<T>>(std::move(getter), std::move(setter), to, duration),
                          nullptr);
 }
 inline Tween DoFloat(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {

@@ -51,7 +51,7 @@ Tween DoText(Text* label, std::string_view text, float duration) {
   auto setter = [ref](const std::string& shown) {
     if (Text* t = ref.get()) t->text = shown;
   };
-  return tweening::Start(std::make_shared<tweening::TextTween>(setter, text, duration), label);
+  return tweening::Start(tweening::MakeTween<tweening::TextTween>(setter, text, duration), label);
 }
 
 }  // namespace engine

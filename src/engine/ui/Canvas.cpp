@@ -72,6 +72,15 @@ void Canvas::ForceUpdateCanvases() {
   if (World* w = World::Current()) w->Service<UISystem>().UpdateCanvases();
 }
 
+void Canvas::Awake() {
+  if (World* w = world()) w->Service<UISystem>().CanvasMade();
+}
+
+void Canvas::OnDestroy() {
+  if (World* w = world())
+    if (auto* ui = w->FindService<UISystem>()) ui->CanvasGone();
+}
+
 void Canvas::OnEnable() {
   if (World* w = world()) w->Service<UISystem>().Register(this);
 }

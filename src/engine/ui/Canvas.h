@@ -69,8 +69,10 @@ class Canvas : public Component {
   // (otherwise done once per frame before input routing and before drawing).
   static void ForceUpdateCanvases();
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void RemapReferences(const CloneMap& map) override;
 };
 

@@ -143,6 +143,21 @@ void UISystem::Register(Canvas* canvas) {
   if (canvas->isRootCanvas()) FitRoot(*canvas);
 }
 
+void UISystem::CanvasMade() {
+  ++madeCanvases_;
+  // One list for the canvas's draw batch and one for its raycast batch.
+  const size_t wanted = 2 * madeCanvases_;
+  if (spareElementLists_.capacity() < wanted) spareElementLists_.reserve(wanted);
+  while (drawBatches_.size() + raycastBatches_.size() + spareElementLists_.size() < wanted) {
+    spareElementLists_.emplace_back();
+    spareElementLists_.back().reserve(kElementRoom);
+  }
+}
+
+void UISystem::CanvasGone() {
+  if (madeCanvases_ > 0) --madeCanvases_;
+}
+
 void UISystem::Unregister(Canvas* canvas) {
   std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.get() == canvas; });
 }

@@ -31,6 +31,12 @@ class UISystem final : public WorldService {
   // under it are right before the first frame.
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
+  // A canvas made (its Awake) and gone (its OnDestroy): the draw and the
+  // raycast keep an element list ready for every canvas there is, so a
+  // canvas first shown during play (a popup, an overlay shown again)
+  // allocates nothing in that frame.
+  void CanvasMade();
+  void CanvasGone();
 
   // A graphic as its canvas shows it.
   struct Element {
@@ -104,6 +110,7 @@ class UISystem final : public WorldService {
   // handed to the batches added when more are again (canvases shown and
   // hidden in play), so their storage is not made anew each time.
   mutable std::vector<std::vector<Element>> spareElementLists_;
+  size_t madeCanvases_ = 0;
   int frameStartHook_ = 0, drawHook_ = 0, pass_ = 0;
 };
 

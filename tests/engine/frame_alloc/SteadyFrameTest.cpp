@@ -32,6 +32,9 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/UiTweens.h"
 
 namespace {
 
@@ -132,6 +135,25 @@ struct FrameWork {
   std::function<std::function<void(int frame)>(engine::testing::HeadlessEngine&)> setUp;
 };
 
+// Hosts the routines of a case.
+class RoutineHost : public Component {
+  ENGINE_COMPONENT(RoutineHost)
+ public:
+  int finished = 0;
+};
+
+Routine CountDown(int frames) {
+  for (int i = 0; i < frames; ++i) co_await NextFrame{};
+}
+
+// A wait of time, a nested routine and a wait for a condition, then the end.
+Routine ShortTask(Ref<RoutineHost> host) {
+  co_await WaitForSeconds(0.05f);
+  co_await CountDown(2);
+  co_await WaitUntil([host] { return static_cast<bool>(host); });
+  if (host) ++host->finished;
+}
+
 // Where a world object shows on the screen.
 Vec2 ScreenOf(const GameObject& go) {
   const Vec3 p = Camera::main()->WorldToScreenPoint(go.transform()->position());
@@ -194,6 +216,36 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
          return [](int) {
            Haptics::Impact(HapticImpact::Medium);
            Haptics::Cancel();
+         };
+       }},
+      {"routines started every few frames, each waiting, nesting and ending",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         auto* host = GameObject::New("Tasks")->AddComponent<RoutineHost>();
+         Ref<RoutineHost> ref(host);
+         return [ref](int frame) {
+           RoutineHost* tasks = ref.get();
+           ASSERT_NE(tasks, nullptr);
+           if (frame % 3 == 0) tasks->StartCoroutine(ShortTask(ref));
+           // The routines end as they are started: none is left waiting.
+           if (frame >= 30) {
+             EXPECT_GE(tasks->finished, frame / 3 - 4);
+           }
+         };
+       }},
+      {"fades, colour changes and delayed calls made, killed and completed",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         Ref<Image> panel(Find("Canvas/Panel")->GetComponent<Image>());
+         auto calls = std::make_shared<int>(0);
+         return [panel, calls](int frame) {
+           Image* image = panel.get();
+           ASSERT_NE(image, nullptr);
+           if (frame % 4 == 0) DoFade(image, frame % 8 == 0 ? 0.2f : 0.8f, 0.05f);
+           if (frame % 6 == 0) DoColor(image, Color{0.5f, 0.5f, 0.5f, 0.5f}, 0.2f).Kill();
+           int* count = calls.get();
+           if (frame % 5 == 0) DelayedCall(0.02f, [count] { ++*count; });
+           if (frame >= 30) {
+             EXPECT_GE(*calls, frame / 5 - 2);
+           }
          };
        }},
       {"animators stepping",
