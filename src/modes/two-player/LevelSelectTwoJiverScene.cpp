@@ -14,6 +14,7 @@
 #include "select/SongCellTemplates.h"
 #include "select/SongListPopup.h"
 #include "select/SongListScene.h"
+#include "ui/PanelColours.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr Color kButtonColour = SongListPopup::kButtonColour;
-constexpr Color kMarkColour{0.98f, 0.94f, 0.45f, 1};
 constexpr Vec2 kSideSize{200, 200};
 
 SongUI* AddTwoJiverCell(GameObject& root) { return root.AddComponent<TwoJiverSongUI>(); }
@@ -34,7 +34,7 @@ engine::Button* SideButton(const std::string& name, Transform* parent, Vec2 at, 
   engine::Button* button = engine::NewButton(name, parent, kSideSize, at, kButtonColour, "", 24);
   Transform* t = button->transform();
   GameObject* selected = engine::NewUIObject("Selected", t, {kSideSize.x + 16, kSideSize.y + 16});
-  selected->AddComponent<engine::Image>()->color = kMarkColour;
+  selected->AddComponent<engine::Image>()->color = PanelColours::kSelectedMark;
   selected->transform()->SetAsFirstSibling();
   mark = selected;
   icon = engine::NewUIObject("Icon", t, {160, 160})->AddComponent<engine::Image>();
