@@ -1,8 +1,8 @@
 #pragma once
 // PanelParts: the small pieces the game's panels are built from: panels
 // that take the touches meant for what lies behind them, pictures and
-// captions that let touches through, the marks of a selectable cell, and a
-// masked view scrolling a column of rows vertically.
+// captions that let touches through, input fields, the marks of a
+// selectable cell, and views scrolling a column of rows vertically.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -34,12 +34,14 @@ class PanelParts {
                                   engine::Vec2 position, int fontSize,
                                   engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
   // The back of a selectable cell `size` big: the cell's own picture in
-  // `colour` and, behind whatever the cell shows, the frame "Select" 4 wider
-  // on each side, shown while the cell is selected. Answers the frame.
+  // `colour` and its first child, the frame "Select" 4 wider on each side,
+  // shown while the cell is selected; what the cell shows is added after it
+  // and draws over it. Answers the frame.
   static engine::GameObject* AddSelectFrame(engine::GameObject& cell, engine::Vec2 size, engine::Color colour);
   // The covers over a selectable cell's content: "Lock" over the whole cell
   // while it is locked, and the dot "InUse" at `inUseAt` while it is the one
-  // in use. Called after the content, so they draw over it.
+  // in use. Called after the content, so they draw over it. Like the frame,
+  // they take no touches: a tap on them is the cell's.
   struct CellCovers {
     engine::GameObject* lock;
     engine::GameObject* inUse;
