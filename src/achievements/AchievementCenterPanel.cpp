@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
 
 using engine::Color;
@@ -25,7 +26,6 @@ namespace {
 
 constexpr Vec2 kRowSize{480, 160};
 const Color kRowColour{0.22f, 0.18f, 0.36f, 1};
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
 
 void BuildRow(Transform* parent) {
   engine::Image* background = PanelParts::NewPicture("Row", parent, kRowSize, {}, kRowColour);
@@ -84,9 +84,8 @@ AchievementCenterController* AchievementCenterPanel::Build(GameObject& panel) {
   auto* center = panel.AddComponent<AchievementCenterController>();
   const Vec2 size = panel.rectTransform()->sizeDelta();
   engine::NewLabel("Title", panel.transform(), {300, 50}, {-60, size.y / 2 - 40}, "Achievements", 30);
-  engine::Button* close =
-      engine::NewButton("Close", panel.transform(), {100, 50}, {size.x / 2 - 65, size.y / 2 - 40}, kButtonColour,
-                        "Close", 22);
+  engine::Button* close = engine::NewButton("Close", panel.transform(), {100, 50}, {size.x / 2 - 65, size.y / 2 - 40},
+                                            PanelColours::kButton, "Close", 22);
   close->onClick.AddPersistentListener("AchievementCenterController.Hide", center, &AchievementCenterController::Hide);
   center->achievementListController = BuildList(panel);
   panel.SetActive(false);

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
 #include "select/CustomisationView.h"
-#include "ui/ScreenCanvas.h"
+#include "ui/PanelColours.h"
 
 namespace BoostItemPanel {
 
@@ -21,7 +21,7 @@ BoostItemUI* Build(engine::Transform* canvas) {
   float x = -270 + kWidth / 2 + 2;
   auto button = [&](const char* name, const char* caption) {
     engine::Button* made =
-        engine::NewButton(name, row->transform(), {kWidth, kRowHeight}, {x, 0}, ScreenCanvas::kButtonColour, caption, 11);
+        engine::NewButton(name, row->transform(), {kWidth, kRowHeight}, {x, 0}, PanelColours::kButton, caption, 11);
     x += kWidth + 3;
     return made;
   };

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "gameplay/Character.h"
 #include "online/IRequestResult.h"
-#include "save/PlayerDataPrefs.h"
 #include "util/DebugLog.h"
 #include "util/SceneObjectUtil.h"
 
@@ -63,13 +62,7 @@ void CharacterResourceCollectionController::BuildCellsNow() {
 }
 
 void CharacterResourceCollectionController::UnlockCurrentCell() {
-  CharacterSelectCell* cell = currentCell.get();
-  if (!cell) return;
-  const std::string name = cell->characterModel;
-  PlayerDataPrefs::SetCharacterUnlocked(selectId, name, 1);
-  UseCell(cell);
-  DesignEvent("CharacterUnlock:", name);
-  OnCellClick(cell);
+  if (CharacterSelectCell* cell = UnlockAndUseCurrentCell()) OnCellClick(cell);
 }
 
 void CharacterResourceCollectionController::OnPreviewCreated(engine::GameObject* preview) {

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "online/IRequestResult.h"
-#include "save/PlayerDataPrefs.h"
 #include "ui/ShowAnimation.h"
 #include "util/GameExtensions.h"
 #include "util/SceneObjectUtil.h"
@@ -77,11 +76,4 @@ engine::Routine CustomObjectListController::LoadCharacter(engine::Ref<CharacterS
   }
 }
 
-void CustomObjectListController::UnlockCurrentCell() {
-  CharacterSelectCell* cell = currentCell.get();
-  if (!cell) return;
-  const std::string name = cell->characterModel;
-  PlayerDataPrefs::SetCharacterUnlocked(selectId, name, 1);
-  UseCell(cell);
-  DesignEvent("CharacterUnlock:", name);
-}
+void CustomObjectListController::UnlockCurrentCell() { UnlockAndUseCurrentCell(); }

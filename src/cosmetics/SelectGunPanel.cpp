@@ -7,7 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "ui/ScreenCanvas.h"
+#include "ui/PanelColours.h"
+#include "ui/PanelParts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -15,17 +16,15 @@ using engine::Transform;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
-const Color kPanelColour{0.1f, 0.08f, 0.2f, 0.98f};
 constexpr float kModelScale = 1.5f;
 
 }  // namespace
 
 SelectGunController* SelectGunPanel::Build(Transform* root) {
   // Made first, so the open panel draws over it.
-  engine::Button* open = engine::NewButton("Guns", root, {90, 60}, kGunsButtonPosition, kButtonColour, "Guns", 22);
-  GameObject* panel = engine::NewUIObject("GunSelect", root, {540, 960});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  engine::Button* open =
+      engine::NewButton("Guns", root, {90, 60}, kGunsButtonPosition, PanelColours::kButton, "Guns", 22);
+  GameObject* panel = PanelParts::NewPanel("GunSelect", root, {540, 960}, {}, PanelColours::kGearPage);
   auto* guns = panel->AddComponent<SelectGunController>();
   Transform* t = panel->transform();
   guns->gunsConfig = GunsConfig::Load();
@@ -34,14 +33,14 @@ SelectGunController* SelectGunPanel::Build(Transform* root) {
   holder->transform()->set_localScale({kModelScale, kModelScale, 1});
   guns->container = engine::NewUIObject("Container", holder->transform(), {260, 160})->transform();
   guns->guideText = engine::NewLabel("Guide", t, {500, 40}, {0, -120}, "", 24);
-  engine::NewButton("Previous", t, {120, 60}, {-190, -200}, kButtonColour, "<", 30)
+  engine::NewButton("Previous", t, {120, 60}, {-190, -200}, PanelColours::kButton, "<", 30)
       ->onClick.AddPersistentListener("SelectGunController.PrevGun", guns, &SelectGunController::PrevGun);
-  engine::NewButton("Next", t, {120, 60}, {190, -200}, kButtonColour, ">", 30)
+  engine::NewButton("Next", t, {120, 60}, {190, -200}, PanelColours::kButton, ">", 30)
       ->onClick.AddPersistentListener("SelectGunController.NextGun", guns, &SelectGunController::NextGun);
-  engine::Button* select = engine::NewButton("Select", t, {180, 60}, {0, -200}, kButtonColour, "Watch ad", 24);
+  engine::Button* select = engine::NewButton("Select", t, {180, 60}, {0, -200}, PanelColours::kButton, "Watch ad", 24);
   select->onClick.AddPersistentListener("SelectGunController.SelectGun", guns, &SelectGunController::SelectGun);
   guns->btnSelectGun = select->gameObject();
-  engine::NewButton("Close", t, {160, 60}, {0, -320}, kButtonColour, "Close", 24)
+  engine::NewButton("Close", t, {160, 60}, {0, -320}, PanelColours::kButton, "Close", 24)
       ->onClick.AddPersistentListener("SelectGunController.Hide", guns, &SelectGunController::Hide);
   panel->SetActive(false);
 

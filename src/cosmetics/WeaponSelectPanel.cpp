@@ -9,13 +9,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/PanelColours.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelParts.h"
-#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -25,12 +25,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
-const Color kPanelColour{0.1f, 0.08f, 0.2f, 0.98f};
-const Color kCellColour{0.22f, 0.2f, 0.35f, 1};
-const Color kLockColour{0.05f, 0.05f, 0.08f, 0.7f};
-const Color kSelectColour{0.98f, 0.94f, 0.45f, 1};
-const Color kInUseColour{0.35f, 0.9f, 0.45f, 1};
 const Color kSteel{0.75f, 0.78f, 0.82f, 1};
 const Color kWood{0.5f, 0.32f, 0.18f, 1};
 const Color kDark{0.2f, 0.2f, 0.24f, 1};
@@ -72,15 +66,10 @@ const Weapon kWeapons[] = {
     {"axe", WeaponSelectPanel::kAxePrice, "A heavy axe for heavy songs.", 1.1f, {55, 0, 0}, {0, 0, -15}, DrawAxe},
 };
 
-GameObject* Mark(const std::string& name, Transform* cell, Vec2 size, Color colour) {
-  return Rect(name, cell, size, {}, colour);
-}
-
 void BuildCell(const Weapon& weapon, Transform* content, WeaponSelect* panel) {
   GameObject* root = engine::NewUIObject(std::string("Cell-") + weapon.id, content, kCellSize);
   auto* cell = root->AddComponent<WeaponSelectCell>();
-  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
-  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->gSelect = PanelParts::AddSelectFrame(*root, kCellSize, PanelColours::kCell);
   GameObject* model = engine::NewUIObject(weapon.id, root->transform(), {120, 120}, {0, 10});
   auto* property = model->AddComponent<WeaponProperty>();
   property->scale = weapon.scale;
@@ -89,9 +78,9 @@ void BuildCell(const Weapon& weapon, Transform* content, WeaponSelect* panel) {
   property->description = weapon.description;
   weapon.draw(model->transform());
   engine::NewLabel("Label", root->transform(), {140, 30}, {0, -65}, WeaponProperty::DisplayName(weapon.id), 16);
-  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
-  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
-  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  const PanelParts::CellCovers covers = PanelParts::AddCellCovers(*root, kCellSize, {30, 30}, {55, 65});
+  cell->gLock = covers.lock;
+  cell->gInUse = covers.inUse;
   cell->coin = weapon.coin;
   cell->Init(panel, model);
   root->AddComponent<engine::Button>()->onClick.AddPersistentListener("WeaponSelectCell.OnClick", cell,
@@ -116,11 +105,7 @@ engine::ScrollRect* BuildStrip(Transform* panel, WeaponSelect* weapons) {
   scroll->movementType = engine::ScrollRect::MovementType::Clamped;
   scroll->vertical = false;
   GameObject* content = engine::NewUIObject("Content", box->transform(), {520, kCellSize.y});
-  auto* strip = content->AddComponent<engine::HorizontalLayoutGroup>();
-  strip->spacing = 10;
-  strip->childForceExpandWidth = false;
-  strip->childControlWidth = false;
-  strip->childControlHeight = false;
+  PanelLayout::MakeCellStrip(*content, 10);
   scroll->content = content->rectTransform();
   weapons->tParentIcon = content->transform();
   for (const Weapon& weapon : kWeapons) BuildCell(weapon, content->transform(), weapons);
@@ -128,14 +113,13 @@ engine::ScrollRect* BuildStrip(Transform* panel, WeaponSelect* weapons) {
 }
 
 engine::Button* PanelButton(const std::string& name, Transform* panel, Vec2 at, const std::string& caption) {
-  return engine::NewButton(name, panel, {150, 56}, at, kButtonColour, caption, 22);
+  return engine::NewButton(name, panel, {150, 56}, at, PanelColours::kButton, caption, 22);
 }
 
 }  // namespace
 
 WeaponSelect* WeaponSelectPanel::Build(Transform* root, Transform* buttons) {
-  GameObject* panel = engine::NewUIObject("WeaponSelect", root, {540, 960});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* panel = PanelParts::NewPanel("WeaponSelect", root, {540, 960}, {}, PanelColours::kGearPage);
   auto* weapons = panel->AddComponent<WeaponSelect>();
   Transform* t = panel->transform();
   weapons->listDefault = {std::string(kDefaultWeapon)};
@@ -163,7 +147,7 @@ WeaponSelect* WeaponSelectPanel::Build(Transform* root, Transform* buttons) {
       ->onClick.AddPersistentListener("WeaponSelect.Close", weapons, &WeaponSelect::Close);
   panel->SetActive(false);
 
-  engine::NewButton("Weapons", buttons, {130, 50}, {-195, 170}, kButtonColour, "Weapons", 20)
+  engine::NewButton("Weapons", buttons, {130, 50}, {-195, 170}, PanelColours::kButton, "Weapons", 20)
       ->onClick.AddPersistentListener("WeaponSelect.Open", weapons, &WeaponSelect::Open);
   return weapons;
 }

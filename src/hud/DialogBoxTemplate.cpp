@@ -20,6 +20,7 @@
 #include "gameplay/Dialog.h"
 #include "hud/DialogPortrait.h"
 #include "ui/ColliderOverRect.h"
+#include "ui/PanelParts.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ std::shared_ptr<engine::Sprite> FrameSprite() {
 
 // A picture that leaves taps to the box's collider.
 engine::Image* Picture(const char* name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 position) {
-  auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
-  image->raycastTarget = false;
-  return image;
+  return PanelParts::NewPicture(name, parent, size, position, engine::Color::White());
 }
 
 engine::GameObject* Portrait(const char* name, bool playerSide, float x, engine::Transform* parent) {

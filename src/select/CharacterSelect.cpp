@@ -315,14 +315,18 @@ void CharacterSelect::UseCell(CharacterSelectCell* cell) {
   SetShown(gButtonUse, false);  // the cell is in use now
 }
 
-void CharacterSelect::UnlockCurrentCell() {
+CharacterSelectCell* CharacterSelect::UnlockAndUseCurrentCell() {
   CharacterSelectCell* cell = currentCell.get();
-  if (!cell) return;
+  if (!cell) return nullptr;
   const std::string name = cell->characterModel;
   PlayerDataPrefs::SetCharacterUnlocked(selectId, name, 1);
   UseCell(cell);
   DesignEvent("CharacterUnlock:", name);
-  EndAlphaLoading(kLoadingFadeSeconds);
+  return cell;
+}
+
+void CharacterSelect::UnlockCurrentCell() {
+  if (UnlockAndUseCurrentCell()) EndAlphaLoading(kLoadingFadeSeconds);
 }
 
 void CharacterSelect::OnUnlockWithCoin() {

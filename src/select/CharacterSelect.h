@@ -176,5 +176,9 @@ class CharacterSelect : public engine::Component {
   // The name of the cell on the first child of tParentIcon, or "".
   std::string FirstCellName() const;
   void DesignEvent(std::string_view kind, const std::string& name) const;
+  // The unlock every list makes: the current cell's item stored unlocked,
+  // put in use, and told to analytics. Answers the cell, or null (nothing
+  // done) without a current cell.
+  CharacterSelectCell* UnlockAndUseCurrentCell();
   void ClearPreview();
 };

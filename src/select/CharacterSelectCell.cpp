@@ -6,7 +6,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/ui/Image.h"
 #include "select/CharacterSelect.h"
-#include "util/SceneObjectUtil.h"
 
 
 std::shared_ptr<CharacterResource> CharacterSelectCell::CharacterResource() const {
@@ -23,15 +22,6 @@ void CharacterSelectCell::OnClick() {
   if (CharacterSelect* list = BGSelect.get()) list->OnCellClick(this);
 }
 
-void CharacterSelectCell::UpdateStatus(bool locked, bool selected, bool inUse) {
-  SetShown(gLock, locked);
-  SetShown(gSelect, selected);
-  SetShown(gInUse, inUse);
-  isLock = locked;
-  isSelect = selected;
-  isInUse = inUse;
-}
-
 void CharacterSelectCell::Start() {
   if (sprite)
     if (engine::Image* icon = image.get()) {
@@ -44,7 +34,5 @@ void CharacterSelectCell::Start() {
 void CharacterSelectCell::RemapReferences(const engine::CloneMap& map) {
   map.Remap(BGSelect);
   map.Remap(image);
-  map.Remap(gLock);
-  map.Remap(gSelect);
-  map.Remap(gInUse);
+  RemapMarks(map);
 }

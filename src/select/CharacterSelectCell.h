@@ -2,8 +2,7 @@
 // CharacterSelectCell: one item of a selection list (CharacterSelect): an
 // icon button with three marks (locked, selected, in use) and what the list
 // shows while the item is selected (price, event, name, description). The
-// list decides the marks and the cell only shows them, so the three are
-// independent: a locked default item can show as selected and in use.
+// list decides the marks (SelectionMarks).
 //
 // `characterModel` names the item: it is the key part of every stored value
 // of the item and the name of its preview template.
@@ -20,30 +19,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
+#include "ui/SelectionMarks.h"
 
 namespace engine {
 class Image;
 }
 class CharacterSelect;
 
-class CharacterSelectCell : public engine::Component {
+class CharacterSelectCell : public engine::Component, public SelectionMarks {
   ENGINE_COMPONENT(CharacterSelectCell)
 
  public:
   engine::Ref<CharacterSelect> BGSelect;  // the owning list
   engine::Ref<engine::Image> image;
-  engine::Ref<engine::GameObject> gLock;
-  engine::Ref<engine::GameObject> gSelect;
-  engine::Ref<engine::GameObject> gInUse;
   std::string characterModel;
   std::shared_ptr<engine::Sprite> sprite;
   int coin = 0;         // 0 or less: no coin price
   std::string eventId;  // not empty: earned in the event whose scene this names
   std::string characterName;
   std::string characterDescription;
-  bool isLock = false;
-  bool isSelect = false;
-  bool isInUse = false;
   bool canUnlockByAds = true;
   std::shared_ptr<::CharacterResource> characterResource;
 
@@ -56,7 +50,6 @@ class CharacterSelectCell : public engine::Component {
   // The cell's button.
   void OnClick();
   const std::string& GetName() const { return characterModel; }
-  void UpdateStatus(bool locked, bool selected, bool inUse);
 
   // The one operation derived cells replace.
   void Start() override;

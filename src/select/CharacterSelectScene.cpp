@@ -19,6 +19,8 @@
 #include "select/SelectCharacterController.h"
 #include "select/SongCellTemplates.h"
 #include "select/SongUI.h"
+#include "ui/PanelColours.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
@@ -28,9 +30,7 @@ using engine::Transform;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kItemColour{0.2f, 0.17f, 0.33f, 1};
-const Color kLockColour{0.05f, 0.05f, 0.08f, 0.8f};
 // The detail popup: the character's icon and name above its song rows (room
 // for two), the close button below them.
 constexpr engine::Vec2 kDetailSize{540, 850};
@@ -38,16 +38,14 @@ constexpr engine::Vec2 kDetailPosition{0, -55};
 constexpr float kSongsHeight = 2 * SongCellTemplates::kRowHeight + 10;
 
 GameObject* BuildItemTemplate(Transform* parent) {
-  GameObject* root = engine::NewUIObject("ItemTemplate", parent, {220, 260});
-  root->AddComponent<engine::Image>()->color = kItemColour;
+  GameObject* root = PanelParts::NewPanel("ItemTemplate", parent, {220, 260}, {}, kItemColour);
   auto* item = root->AddComponent<CharacterItemUI>();
   item->icon = engine::NewUIObject("Icon", root->transform(), {160, 160}, {0, 30})->AddComponent<engine::Image>();
-  GameObject* lock = engine::NewUIObject("Lock", root->transform(), {220, 260});
-  lock->AddComponent<engine::Image>()->color = kLockColour;
-  engine::NewButton("Unlock", lock->transform(), {180, 56}, {0, -90}, kButtonColour, "Watch ad", 22)
+  GameObject* lock = PanelParts::NewPanel("Lock", root->transform(), {220, 260}, {}, PanelColours::kCardLock);
+  engine::NewButton("Unlock", lock->transform(), {180, 56}, {0, -90}, PanelColours::kButton, "Watch ad", 22)
       ->onClick.AddPersistentListener("CharacterItemUI.UnlockCharacter", item, &CharacterItemUI::UnlockCharacter);
   item->iconLock = lock;
-  engine::Button* detail = engine::NewButton("Detail", root->transform(), {180, 56}, {0, -90}, kButtonColour,
+  engine::Button* detail = engine::NewButton("Detail", root->transform(), {180, 56}, {0, -90}, PanelColours::kButton,
                                              "Detail", 22);
   detail->onClick.AddPersistentListener("CharacterItemUI.ShowCharacterDetail", item,
                                         &CharacterItemUI::ShowCharacterDetail);
@@ -59,8 +57,7 @@ GameObject* BuildItemTemplate(Transform* parent) {
 CharacterDetailUI* BuildDetail(Transform* root) {
   GameObject* holder = engine::NewUIObject("CharacterDetail", root, {540, 960});
   auto* detail = holder->AddComponent<CharacterDetailUI>();
-  GameObject* panel = engine::NewUIObject("Panel", holder->transform(), kDetailSize, kDetailPosition);
-  panel->AddComponent<engine::Image>()->color = kItemColour;
+  GameObject* panel = PanelParts::NewPanel("Panel", holder->transform(), kDetailSize, kDetailPosition, kItemColour);
   detail->icon = engine::NewUIObject("Icon", panel->transform(), {120, 120}, {-170, 340})->AddComponent<engine::Image>();
   detail->tName = engine::NewLabel("Name", panel->transform(), {300, 60}, {70, 340}, "", 30);
   GameObject* songs = engine::NewUIObject("Songs", panel->transform(), {SongCellTemplates::kWidth, kSongsHeight}, {0, -35});
@@ -70,7 +67,7 @@ CharacterDetailUI* BuildDetail(Transform* root) {
   column->childControlWidth = column->childControlHeight = false;
   column->childForceExpandWidth = column->childForceExpandHeight = false;
   detail->listSongContainer = songs->transform();
-  engine::NewButton("Close", panel->transform(), {160, 60}, {0, -385}, kButtonColour, "Close", 24)
+  engine::NewButton("Close", panel->transform(), {160, 60}, {0, -385}, PanelColours::kButton, "Close", 24)
       ->onClick.AddPersistentListener("CharacterDetailUI.Hide", detail, &CharacterDetailUI::Hide);
   // The row template, kept inactive beside the popup.
   SongUI* row = SongCellTemplates::BuildSongCell(holder->transform(), GameMode::CharacterTest, false,
@@ -96,7 +93,7 @@ void CharacterSelectScene::Build() {
   Transform* root = canvas->transform();
 
   engine::NewLabel("Title", root, {360, 80}, {40, 410}, "Character test", 38);
-  engine::NewButton("Back", root, {110, 64}, {-200, 410}, kButtonColour, "Back", 26)
+  engine::NewButton("Back", root, {110, 64}, {-200, 410}, PanelColours::kButton, "Back", 26)
       ->onClick.AddPersistentListener("SelectCharacterController.OnBackButtonClick", controller,
                                       &SelectCharacterController::OnBackButtonClick);
 

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -26,9 +25,10 @@
 #include "select/SelectCharacterViewUI.h"
 #include "select/SongSelectCell.h"
 #include "select/SongSelectCellView.h"
+#include "ui/PanelColours.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelParts.h"
 #include "ui/ObjectDisplayController.h"
-#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -41,12 +41,8 @@ namespace {
 // world y 1.2, so the figure stands whole between the title and the list.
 constexpr float kCharacterPreviewY = -1.0f;
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
-const Color kPanelColour{0.1f, 0.08f, 0.2f, 0.95f};
-const Color kCellColour{0.22f, 0.2f, 0.35f, 1};
-const Color kLockColour{0.05f, 0.05f, 0.08f, 0.7f};
-const Color kSelectColour{0.98f, 0.94f, 0.45f, 1};
-const Color kInUseColour{0.35f, 0.9f, 0.45f, 1};
+// A little lighter than the gear pages, so the world preview shows through.
+constexpr Color kPanelColour{0.1f, 0.08f, 0.2f, 0.95f};
 // The panels take the lower half of the screen; the upper half shows the
 // world preview behind the canvas.
 constexpr Vec2 kPanelSize{540, 480};
@@ -59,19 +55,14 @@ using ViewAction = void (SelectCharacterViewUI::*)();
 // `buttons` while it is open.
 template <class List>
 List* BuildListPanel(const std::string& name, const std::string& title, Transform* lists, GameObject* buttons) {
-  GameObject* panel = engine::NewUIObject(name, lists, kPanelSize, kPanelPosition);
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* panel = PanelParts::NewPanel(name, lists, kPanelSize, kPanelPosition, kPanelColour);
   auto* list = panel->AddComponent<List>();
   engine::NewLabel("Title", panel->transform(), {400, 50}, {0, 210}, title, 30);
   GameObject* cells = engine::NewUIObject("Cells", panel->transform(), {520, kCellSize.y}, {0, 100});
-  auto* strip = cells->AddComponent<engine::HorizontalLayoutGroup>();
-  strip->spacing = 10;
-  strip->childForceExpandWidth = false;
-  strip->childControlWidth = false;
-  strip->childControlHeight = false;
+  PanelLayout::MakeCellStrip(*cells, 10);
   list->tParentIcon = cells->transform();
   list->listDisable.emplace_back(buttons);
-  engine::NewButton("Close", panel->transform(), {140, 56}, {190, -200}, kButtonColour, "Close", 24)
+  engine::NewButton("Close", panel->transform(), {140, 56}, {190, -200}, PanelColours::kButton, "Close", 24)
       ->onClick.AddPersistentListener("CharacterSelect.Close", static_cast<CharacterSelect*>(list),
                                       &CharacterSelect::Close);
   panel->SetActive(false);
@@ -80,15 +71,20 @@ List* BuildListPanel(const std::string& name, const std::string& title, Transfor
 
 engine::Button* ListButton(const std::string& name, Transform* parent, Vec2 at, const std::string& caption,
                            const char* action, CharacterSelect* list, void (CharacterSelect::*handler)()) {
-  engine::Button* button = engine::NewButton(name, parent, {150, 56}, at, kButtonColour, caption, 22);
+  engine::Button* button = engine::NewButton(name, parent, {150, 56}, at, PanelColours::kButton, caption, 22);
   button->onClick.AddPersistentListener(action, list, handler);
   return button;
 }
 
 GameObject* Mark(const std::string& name, Transform* cell, Vec2 size, Color colour) {
-  GameObject* mark = engine::NewUIObject(name, cell, size);
-  mark->AddComponent<engine::Image>()->color = colour;
-  return mark;
+  return PanelParts::NewPanel(name, cell, size, {}, colour);
+}
+
+// A cell's lock cover and in-use dot, the dot at its corner.
+void CoverCell(CharacterSelectCell& cell, Vec2 size, Vec2 inUseSize, Vec2 inUseAt) {
+  const PanelParts::CellCovers covers = PanelParts::AddCellCovers(*cell.gameObject(), size, inUseSize, inUseAt);
+  cell.gLock = covers.lock;
+  cell.gInUse = covers.inUse;
 }
 
 // The map cell template: kept inactive beside the strip, never under it, so
@@ -96,13 +92,10 @@ GameObject* Mark(const std::string& name, Transform* cell, Vec2 size, Color colo
 GameObject* BuildMapCell(Transform* parent) {
   GameObject* root = engine::NewUIObject("MapCellTemplate", parent, kCellSize);
   auto* cell = root->AddComponent<MapSelectCell>();
-  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
-  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->gSelect = PanelParts::AddSelectFrame(*root, kCellSize, PanelColours::kCell);
   cell->image = engine::NewUIObject("Icon", root->transform(), {100, 100}, {0, 25})->AddComponent<engine::Image>();
   engine::NewLabel("Label", root->transform(), {140, 70}, {0, -45}, "", 16);
-  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
-  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
-  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  CoverCell(*cell, kCellSize, {30, 30}, {55, 65});
   auto* button = root->AddComponent<engine::Button>();
   button->onClick.AddPersistentListener("CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell),
                                         &CharacterSelectCell::OnClick);
@@ -136,20 +129,20 @@ MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previe
           ->gameObject();
   engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
                                    maps, &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
   maps->gButtonUnlockAds = ads->gameObject();
   engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
                                      maps, &CharacterSelect::OnUnlockWithCoin);
   maps->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
   maps->gButtonUnlockCoin = coins->gameObject();
-  engine::Button* preview = engine::NewButton("Preview", panel, {150, 56}, {190, -130}, kButtonColour, "Preview", 22);
+  engine::Button* preview =
+      engine::NewButton("Preview", panel, {150, 56}, {190, -130}, PanelColours::kButton, "Preview", 22);
   preview->onClick.AddPersistentListener("MapSelect.PreviewMap", maps, &MapSelect::PreviewMap);
   maps->buttonPreview = preview->gameObject();
   preview->gameObject()->SetActive(false);
 
   // Over the upper half, where the stage appears once it is loaded.
-  GameObject* container = engine::NewUIObject("PreviewPanel", panel, {300, 220}, {0, 480});
-  container->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* container = PanelParts::NewPanel("PreviewPanel", panel, {300, 220}, {0, 480}, kPanelColour);
   maps->iconChar = engine::NewUIObject("Icon", container->transform(), {120, 120}, {0, 40})->AddComponent<engine::Image>();
   maps->textInfo = engine::NewLabel("Info", container->transform(), {280, 80}, {0, -60}, "", 18);
   container->SetActive(false);
@@ -163,15 +156,13 @@ MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previe
 SongSelectCellView* BuildSongRow(Transform* parent) {
   GameObject* row = engine::NewUIObject("SongRow", parent, {540, ListSongSelectController::kRowHeight});
   auto* rowView = row->AddComponent<SongSelectCellView>();
-  GameObject* go = engine::NewUIObject("Cell", row->transform(), {520, ListSongSelectController::kRowHeight - 20});
+  const Vec2 cellSize{520, ListSongSelectController::kRowHeight - 20};
+  GameObject* go = engine::NewUIObject("Cell", row->transform(), cellSize);
   auto* cell = go->AddComponent<SongSelectCell>();
-  cell->gSelect = Mark("Select", go->transform(), {528, ListSongSelectController::kRowHeight - 12}, kSelectColour);
-  go->AddComponent<engine::Image>()->color = kCellColour;
+  cell->gSelect = PanelParts::AddSelectFrame(*go, cellSize, PanelColours::kCell);
   cell->image = engine::NewUIObject("Icon", go->transform(), {120, 120}, {-180, 0})->AddComponent<engine::Image>();
   cell->text = engine::NewLabel("Caption", go->transform(), {320, 160}, {60, 0}, "", 24);
-  cell->gLock = Mark("Lock", go->transform(), {520, ListSongSelectController::kRowHeight - 20}, kLockColour);
-  cell->gInUse = Mark("InUse", go->transform(), {36, 36}, kInUseColour);
-  cell->gInUse->transform()->set_localPosition({230, 100, 0});
+  CoverCell(*cell, cellSize, {36, 36}, {230, 100});
   go->AddComponent<engine::Button>()->onClick.AddPersistentListener(
       "CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell), &CharacterSelectCell::OnClick);
   cell->coin = 0;
@@ -185,8 +176,7 @@ SongSelectCellView* BuildSongRow(Transform* parent) {
 // The song picker over the whole screen: its rows in the upper part, its
 // texts and buttons below them.
 ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
-  GameObject* panel = engine::NewUIObject("SongList", lists, {540, 960});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* panel = PanelParts::NewPanel("SongList", lists, {540, 960}, {}, kPanelColour);
   Transform* t = panel->transform();
   GameObject* box = engine::NewUIObject("ListSong", t, CustomisationView::kSongListSize, CustomisationView::kSongListPosition);
   engine::RecyclingListView* view = PanelParts::MakeRecyclingList(*box);
@@ -204,13 +194,13 @@ ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
                           ->gameObject();
   engine::Button* ads = ListButton("UnlockAds", t, {0, -440}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds", songs,
                                    &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
   songs->gButtonUnlockAds = ads->gameObject();
   engine::Button* coins = ListButton("UnlockCoin", t, {0, -440}, "Unlock", "CharacterSelect.OnUnlockWithCoin", songs,
                                      &CharacterSelect::OnUnlockWithCoin);
   songs->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
   songs->gButtonUnlockCoin = coins->gameObject();
-  engine::NewButton("Close", t, {140, 56}, {190, -440}, kButtonColour, "Close", 24)
+  engine::NewButton("Close", t, {140, 56}, {190, -440}, PanelColours::kButton, "Close", 24)
       ->onClick.AddPersistentListener("CharacterSelect.Close", static_cast<CharacterSelect*>(songs),
                                       &CharacterSelect::Close);
   for (const auto& button : {songs->gButtonUse, songs->gButtonUnlockAds, songs->gButtonUnlockCoin})
@@ -226,12 +216,9 @@ ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
 CharacterSelectCell* BuildCharacterCell(Transform* parent) {
   GameObject* root = engine::NewUIObject("CharacterCellTemplate", parent, kCellSize);
   auto* cell = root->AddComponent<CharacterSelectCell>();
-  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
-  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->gSelect = PanelParts::AddSelectFrame(*root, kCellSize, PanelColours::kCell);
   cell->image = engine::NewUIObject("Icon", root->transform(), {120, 120}, {0, 15})->AddComponent<engine::Image>();
-  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
-  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
-  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  CoverCell(*cell, kCellSize, {30, 30}, {55, 65});
   root->AddComponent<engine::Button>()->onClick.AddPersistentListener(
       "CharacterSelectCell.OnClick", cell, &CharacterSelectCell::OnClick);
   cell->coin = 0;
@@ -265,16 +252,16 @@ CharacterResourceCollectionController* BuildCharacterList(const std::string& nam
           ->gameObject();
   engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
                                    list, &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
   list->gButtonUnlockAds = ads->gameObject();
   engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
                                      list, &CharacterSelect::OnUnlockWithCoin);
   list->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
   list->gButtonUnlockCoin = coins->gameObject();
-  engine::Button* voice = engine::NewButton("Voice", panel, {120, 56}, {190, -130}, kButtonColour, "Voice", 22);
+  engine::Button* voice = engine::NewButton("Voice", panel, {120, 56}, {190, -130}, PanelColours::kButton, "Voice", 22);
   auto* toggle = voice->gameObject()->AddComponent<CharacterVoiceButton>();
-  toggle->gEnable = Mark("On", voice->transform(), {20, 20}, kInUseColour);
-  toggle->gDisable = Mark("Off", voice->transform(), {20, 20}, kLockColour);
+  toggle->gEnable = Mark("On", voice->transform(), {20, 20}, PanelColours::kInUseMark);
+  toggle->gDisable = Mark("Off", voice->transform(), {20, 20}, PanelColours::kCellLock);
   voice->onClick.AddPersistentListener("CharacterVoiceButton.OnTogged", toggle, &CharacterVoiceButton::OnTogged);
   list->gButtonVoice = voice->gameObject();
   for (const auto& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin, list->gButtonVoice})
@@ -295,7 +282,7 @@ void BuildCharacterLists(SelectCharacterViewUI& view, Transform* lists, GameObje
   float x = -175;
   for (CharacterSelect* list : {static_cast<CharacterSelect*>(companions), static_cast<CharacterSelect*>(opponents)}) {
     const std::string caption = list == companions ? "Companions" : "Opponents";
-    engine::NewButton(caption, buttons->transform(), {150, 50}, {x, buttonsY}, kButtonColour, caption, 22)
+    engine::NewButton(caption, buttons->transform(), {150, 50}, {x, buttonsY}, PanelColours::kButton, caption, 22)
         ->onClick.AddPersistentListener("CharacterSelect.Open", list, static_cast<void (CharacterSelect::*)()>(&CharacterSelect::Open));
     x += 350;
   }
@@ -310,7 +297,7 @@ void AddLooksButtons(CharacterSelect& list, Transform* panel) {
           ->gameObject();
   engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
                                    &list, &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, kInUseColour)->transform()->set_localPosition({60, 16, 0});
+  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
   list.gButtonUnlockAds = ads->gameObject();
   engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
                                      &list, &CharacterSelect::OnUnlockWithCoin);
@@ -325,12 +312,9 @@ template <class Cell>
 Cell* BuildLooksCell(const std::string& name, Transform* parent) {
   GameObject* root = engine::NewUIObject(name, parent, kCellSize);
   auto* cell = root->AddComponent<Cell>();
-  cell->gSelect = Mark("Select", root->transform(), {kCellSize.x + 8, kCellSize.y + 8}, kSelectColour);
-  root->AddComponent<engine::Image>()->color = kCellColour;
+  cell->gSelect = PanelParts::AddSelectFrame(*root, kCellSize, PanelColours::kCell);
   cell->image = engine::NewUIObject("Icon", root->transform(), {100, 100}, {0, 15})->AddComponent<engine::Image>();
-  cell->gLock = Mark("Lock", root->transform(), kCellSize, kLockColour);
-  cell->gInUse = Mark("InUse", root->transform(), {30, 30}, kInUseColour);
-  cell->gInUse->transform()->set_localPosition({55, 65, 0});
+  CoverCell(*cell, kCellSize, {30, 30}, {55, 65});
   root->AddComponent<engine::Button>()->onClick.AddPersistentListener(
       "CharacterSelectCell.OnClick", static_cast<CharacterSelectCell*>(cell), &CharacterSelectCell::OnClick);
   cell->coin = 0;
@@ -414,8 +398,7 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   GameObject* previewHolder = GameObject::New("MapPreview");
   previewHolder->transform()->set_localPosition({0, 2.2f, 0});
 
-  GameObject* buttons = engine::NewUIObject("Buttons", root->transform(), {540, 480}, {0, -240});
-  buttons->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* buttons = PanelParts::NewPanel("Buttons", root->transform(), {540, 480}, {0, -240}, kPanelColour);
   struct Entry {
     const char* name;
     const char* caption;
@@ -432,7 +415,7 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   };
   float y = 170;
   for (const Entry& entry : entries) {
-    engine::NewButton(entry.name, buttons->transform(), {260, 60}, {0, y}, kButtonColour, entry.caption, 26)
+    engine::NewButton(entry.name, buttons->transform(), {260, 60}, {0, y}, PanelColours::kButton, entry.caption, 26)
         ->onClick.AddPersistentListener(entry.action, view, entry.open);
     y -= 72;
   }
@@ -440,7 +423,7 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   auto* display = lists->AddComponent<ObjectDisplayController>();
   view->objectDisplayController = display;
   engine::Button* close =
-      engine::NewButton("Close", buttons->transform(), {160, 56}, {0, y - 10}, kButtonColour, "Close", 24);
+      engine::NewButton("Close", buttons->transform(), {160, 56}, {0, y - 10}, PanelColours::kButton, "Close", 24);
   close->onClick.AddPersistentListener("ObjectDisplayController.Hide", display, &ObjectDisplayController::Hide);
   close->onClick.AddPersistentListener("GameObject.SetActive", root, &GameObject::SetActive, false);
   view->listSongs = BuildSongList(lists->transform(), buttons);

@@ -27,6 +27,8 @@
 #include "select/ModeSelectController.h"
 #include "select/SelectMode.h"
 #include "ui/ObjectDisplayController.h"
+#include "ui/PanelColours.h"
+#include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
@@ -37,8 +39,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
-const Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
 constexpr Vec2 kModeButtonSize{240, 60};
 constexpr std::string_view kEventScene = "EventWeek";
 
@@ -47,7 +47,7 @@ using Handler = void (ModeSelectController::*)();
 engine::Button* NewHandlerButton(const std::string& name, Transform* parent, Vec2 size, Vec2 position,
                                  const std::string& caption, ModeSelectController* controller, const char* action,
                                  Handler handler) {
-  engine::Button* button = engine::NewButton(name, parent, size, position, kButtonColour, caption, 26);
+  engine::Button* button = engine::NewButton(name, parent, size, position, PanelColours::kButton, caption, 26);
   button->onClick.AddPersistentListener(action, controller, handler);
   return button;
 }
@@ -86,12 +86,12 @@ void BuildModes(Transform* root, ModeSelectController* controller, GameObject* v
                      buttons[i].action, buttons[i].handler);
   // The character button shows the customisation view.
   engine::Button* character = engine::NewButton("Character", modes->transform(), kModeButtonSize,
-                                                place(buttons.size()), kButtonColour, "Customise", 26);
+                                                place(buttons.size()), PanelColours::kButton, "Customise", 26);
   character->onClick.AddPersistentListener("GameObject.SetActive", view, &GameObject::SetActive, true);
   controller->gCharacterButton = character->gameObject();
   // The built-in week event, opened by its scene's name.
   engine::Button* event = engine::NewButton("Event", modes->transform(), kModeButtonSize, place(buttons.size() + 1),
-                                            kButtonColour, "Event week", 26);
+                                            PanelColours::kButton, "Event week", 26);
   event->onClick.AddPersistentListener("ModeSelectController.OnClickEvent", controller,
                                        &ModeSelectController::OnClickEvent, std::string(kEventScene));
 }
@@ -123,7 +123,7 @@ void AttachRemoteSwitches(Transform* modes) {
 // The story sub-screen hides the button (it lies over the week map).
 void BuildAchievements(Transform* root, ModeSelectController* controller) {
   engine::Button* button =
-      engine::NewButton("Achievements", root, {300, 64}, {0, -320}, kButtonColour, "Achievements", 28);
+      engine::NewButton("Achievements", root, {300, 64}, {0, -320}, PanelColours::kButton, "Achievements", 28);
   GameObject* panel = engine::NewUIObject("AchievementCenter", root, {520, 900}, {0, -10});
   AchievementCenterController* center = AchievementCenterPanel::Build(*panel);
   button->onClick.AddPersistentListener("AchievementCenterController.ShowAchievementList", center,
@@ -135,8 +135,7 @@ void BuildAchievements(Transform* root, ModeSelectController* controller) {
 WeekSelect* BuildWeekSelect(Transform* root, ModeSelectController* controller) {
   // Below the difficulty row, over the mode buttons: the story sub-screen
   // needs the height for its week item and its map.
-  GameObject* panel = engine::NewUIObject("WeekSelect", root, WeekSelectPanel::kSize, {0, -115});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* panel = PanelParts::NewPanel("WeekSelect", root, WeekSelectPanel::kSize, {0, -115}, PanelColours::kPanel);
   engine::Button* start =
       NewHandlerButton("Start", panel->transform(), {200, 70}, {}, "Start", controller,
                        "ModeSelectController.OnClickStartStoryMode", &ModeSelectController::OnClickStartStoryMode);
@@ -164,9 +163,11 @@ SelectMode* ModeSelectScene::BuildDifficulty(Transform* parent, Vec2 position) {
     engine::Text* label = engine::NewLabel(kNames[i], row->transform(), {240, 70}, {}, kCaptions[i], 34);
     selector->listDifficultMode.emplace_back(label->gameObject());
   }
-  engine::Button* previous = engine::NewButton("Previous", row->transform(), {80, 70}, {-190, 0}, kButtonColour, "<", 34);
+  engine::Button* previous =
+      engine::NewButton("Previous", row->transform(), {80, 70}, {-190, 0}, PanelColours::kButton, "<", 34);
   previous->onClick.AddPersistentListener("SelectMode.PreviousMode", selector, &SelectMode::PreviousMode);
-  engine::Button* next = engine::NewButton("Next", row->transform(), {80, 70}, {190, 0}, kButtonColour, ">", 34);
+  engine::Button* next =
+      engine::NewButton("Next", row->transform(), {80, 70}, {190, 0}, PanelColours::kButton, ">", 34);
   next->onClick.AddPersistentListener("SelectMode.NextMode", selector, &SelectMode::NextMode);
   return selector;
 }

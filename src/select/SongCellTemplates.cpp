@@ -14,8 +14,8 @@
 #include "select/SelectGameNoteDirection.h"
 #include "select/SongUI.h"
 #include "select/SwapCharacterSelect.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
-#include "ui/ScreenCanvas.h"
 #include "ui/TabController.h"
 #include "ui/TabHeader.h"
 
@@ -26,17 +26,15 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 const Color kPlayColour{0.2f, 0.55f, 0.3f, 1};
 const Color kAdsColour{0.7f, 0.45f, 0.1f, 1};
 const Color kCoinColour{0.75f, 0.62f, 0.1f, 1};
 const Color kStarColour{1, 0.85f, 0.2f, 1};
 const Color kMarkColour{1, 1, 1, 0.85f};
-const Color kLockColour{0.05f, 0.05f, 0.08f, 0.8f};
 
 // A dark cover with a caption, drawn over a control to mark it locked.
 GameObject* NewLockMark(Transform* parent, Vec2 size, const std::string& caption) {
-  engine::Image* cover = PanelParts::NewPicture("Lock", parent, size, {}, kLockColour);
+  engine::Image* cover = PanelParts::NewPicture("Lock", parent, size, {}, PanelColours::kCardLock);
   engine::NewLabel("Label", cover->transform(), size, {}, caption, 18);
   return cover->gameObject();
 }
@@ -45,7 +43,8 @@ GameObject* NewLockMark(Transform* parent, Vec2 size, const std::string& caption
 TabHeader* AddTab(engine::Button* button, Vec2 size) {
   auto* tab = button->gameObject()->AddComponent<TabHeader>();
   GameObject* off = PanelParts::NewPicture("Off", button->transform(), size, {}, Color{0, 0, 0, 0.45f})->gameObject();
-  GameObject* on = PanelParts::NewPicture("On", button->transform(), size + Vec2{8, 8}, {}, Color{1, 1, 1, 0.25f})->gameObject();
+  GameObject* on =
+      PanelParts::NewPicture("On", button->transform(), size + Vec2{8, 8}, {}, Color{1, 1, 1, 0.25f})->gameObject();
   tab->listObjActive = {engine::Ref<GameObject>(on)};
   tab->objInActive = off;
   if (Transform* label = button->transform()->Find("Label")) {
@@ -73,8 +72,10 @@ void BuildSwapSelector(SongUI* cell, Transform* group) {
        "SwapCharacterSelect.SelectChar2"},
   };
   for (const Side& side : sides) {
-    GameObject* mark = PanelParts::NewPicture("Selected", root->transform(), {96, 96}, side.offset, kMarkColour)->gameObject();
-    engine::Button* button = engine::NewButton(side.name, root->transform(), {84, 84}, side.offset, kButtonColour, side.caption, 24);
+    GameObject* mark =
+        PanelParts::NewPicture("Selected", root->transform(), {96, 96}, side.offset, kMarkColour)->gameObject();
+    engine::Button* button =
+        engine::NewButton(side.name, root->transform(), {84, 84}, side.offset, PanelColours::kButton, side.caption, 24);
     button->onClick.AddPersistentListener(side.action, swap, side.select);
     // The character's picture fills the button; the caption stays readable over a plain one.
     engine::Image* image = PanelParts::NewPicture("Icon", button->transform(), {76, 76}, {}, Color::White());
@@ -98,10 +99,11 @@ void BuildDirectionChooser(SongUI* cell, Transform* group) {
   GameObject* root = engine::NewUIObject("NoteDirection", group, {170, 70}, SongCellTemplates::kDirectionPosition);
   auto* chooser = root->AddComponent<SelectGameNoteDirection>();
   root->AddComponent<TabController>();
-  engine::Button* down = engine::NewButton("Down", root->transform(), {76, 60}, {-40, 0}, kButtonColour, "Down", 20);
+  engine::Button* down =
+      engine::NewButton("Down", root->transform(), {76, 60}, {-40, 0}, PanelColours::kButton, "Down", 20);
   down->onClick.AddPersistentListener("SelectGameNoteDirection.SelectGameNoteDown", chooser,
                                       &SelectGameNoteDirection::SelectGameNoteDown);
-  engine::Button* up = engine::NewButton("Up", root->transform(), {76, 60}, {40, 0}, kButtonColour, "Up", 20);
+  engine::Button* up = engine::NewButton("Up", root->transform(), {76, 60}, {40, 0}, PanelColours::kButton, "Up", 20);
   up->onClick.AddPersistentListener("SelectGameNoteDirection.SelectGameNoteUp", chooser,
                                     &SelectGameNoteDirection::SelectGameNoteUp);
   chooser->tabNoteDown = AddTab(down, {76, 60});
@@ -155,9 +157,11 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
   cell->backgroundColor = {kLockedColour, kUnlockedColour};
   Transform* t = root->transform();
 
-  engine::Image* background = PanelParts::NewPicture("Background", t, {kWidth - 8, kRowHeight - 8}, {}, kUnlockedColour);
+  engine::Image* background =
+      PanelParts::NewPicture("Background", t, {kWidth - 8, kRowHeight - 8}, {}, kUnlockedColour);
   cell->mainBackground = background;
-  cell->tabHeader = PanelParts::NewPicture("Header", t, {kWidth - 8, 8}, {0, kRowHeight / 2 - 8}, Color{0.6f, 0.85f, 1, 1});
+  cell->tabHeader =
+      PanelParts::NewPicture("Header", t, {kWidth - 8, 8}, {0, kRowHeight / 2 - 8}, Color{0.6f, 0.85f, 1, 1});
   cell->indexTxt = engine::NewLabel("Index", t, {50, 50}, kIndexPosition, "", 30);
 
   // The drawn disc every row shows until a song's own disc replaces it.
@@ -171,7 +175,8 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
     cell->Stars.push_back(
         PanelParts::NewPicture("Star" + std::to_string(i + 1), t, {26, 26}, {185.0f + 30 * i, 105}, kStarColour)->gameObject());
 
-  engine::Button* favourite = engine::NewButton("Favorite", t, {50, 50}, kFavoritePosition, kButtonColour, "\u2665", 28);
+  engine::Button* favourite =
+      engine::NewButton("Favorite", t, {50, 50}, kFavoritePosition, PanelColours::kButton, "\u2665", 28);
   cell->favoriteStar = AddTab(favourite, {50, 50});
   favourite->onClick.AddPersistentListener("SongUI.toggleLikeSong", cell, &SongUI::toggleLikeSong);
   cell->guildText = engine::NewLabel("Guild", t, {120, 24}, {-175, -22}, std::string(SongUI::kDifficultText), 18);
@@ -179,7 +184,8 @@ SongUI* SongCellTemplates::BuildSongCell(Transform* parent, GameMode mode, bool 
   BuildUnlockGroup(cell, t);
   BuildLockedButtons(cell, t);
   if (withSongOption) {
-    engine::Button* options = engine::NewButton("Options", t, {100, 40}, kOptionsPosition, kButtonColour, "Options", 20);
+    engine::Button* options =
+        engine::NewButton("Options", t, {100, 40}, kOptionsPosition, PanelColours::kButton, "Options", 20);
     options->onClick.AddPersistentListener("SongUI.OnClickCustomSongOptionPopup", cell,
                                            &SongUI::OnClickCustomSongOptionPopup);
     cell->songOption = options->gameObject();

@@ -29,6 +29,7 @@
 #include "select/SongCellTemplates.h"
 #include "select/SongDiscAvatar.h"
 #include "select/SongUI.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
@@ -40,7 +41,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 // A template kept inactive under the list, as wide as the list.
 SongUI* KeepTemplate(SongUI* cell) {
@@ -50,19 +50,8 @@ SongUI* KeepTemplate(SongUI* cell) {
 }
 
 engine::InputField* BuildSearchBox(Transform* root) {
-  GameObject* box = engine::NewUIObject("Search", root, {440, 60}, {40, 330});
-  box->AddComponent<engine::Image>()->color = Color{1, 1, 1, 0.9f};
-  auto* field = box->AddComponent<engine::InputField>();
-  engine::Text* text = engine::NewLabel("Text", box->transform(), {420, 60}, {}, "", 26);
-  text->color = Color{0.1f, 0.1f, 0.1f, 1};
-  text->alignment = engine::TextAnchor::MiddleLeft;
-  text->raycastTarget = false;
-  engine::Text* hint = engine::NewLabel("Placeholder", box->transform(), {420, 60}, {}, "Search a song or singer", 24);
-  hint->color = Color{0.45f, 0.45f, 0.45f, 1};
-  hint->alignment = engine::TextAnchor::MiddleLeft;
-  hint->raycastTarget = false;
-  field->textComponent = text;
-  field->placeholder = hint;
+  engine::InputField* field = PanelParts::NewInputField("Search", root, {440, 60}, {40, 330}, 420, 26);
+  PanelParts::AddPlaceholder(*field, "Search a song or singer", 24);
   return field;
 }
 
@@ -103,7 +92,7 @@ void SongListScene::Build(GameMode mode, const std::string& title, const CellTem
   backdrop->raycastTarget = false;
   engine::NewLabel("Title", root, {360, 70}, {40, 420}, title, 36);
 
-  engine::Button* back = engine::NewButton("Back", root, {100, 70}, {-210, 420}, kButtonColour, "Back", 26);
+  engine::Button* back = engine::NewButton("Back", root, {100, 70}, {-210, 420}, PanelColours::kButton, "Back", 26);
   back->onClick.AddPersistentListener("FreePlayController.OnBackButtonClick", controller,
                                       &FreePlayController::OnBackButtonClick);
 

@@ -2,7 +2,7 @@
 // ScreenCanvas: the canvas every screen of the game is laid out on. Screens
 // are drawn for a 540x960 portrait reference and scale with the real screen,
 // matching width and height equally, so one layout serves phones of any
-// shape. The menu screens also share the colour of their plain buttons.
+// shape.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -17,7 +17,6 @@ class ScreenCanvas {
   ScreenCanvas() = delete;
 
   static constexpr engine::Vec2 kReferenceResolution{540, 960};
-  static constexpr engine::Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
 
   // A new root canvas scaling with the screen from the reference size.
   static engine::Canvas* New(const std::string& name = "Canvas");

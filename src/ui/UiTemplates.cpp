@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/AlphaLoading.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
-#include "ui/ScreenCanvas.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
 
@@ -63,7 +63,7 @@ GameObject* UiTemplates::BuildAlphaLoadingCanvas(Transform* parent) {
   overlay->loadingText = label;
   overlay->bg = bg;
   engine::Button* close = engine::NewButton(std::string(AlphaLoading::kCloseButtonName), root->transform(), {200, 64},
-                                            {0, -120}, ScreenCanvas::kButtonColour, "Close", 30);
+                                            {0, -120}, PanelColours::kButton, "Close", 30);
   close->onClick.AddPersistentListener("AlphaLoading.CloseByPlayer", overlay, &AlphaLoading::CloseByPlayer);
   close->gameObject()->SetActive(false);
   overlay->closeButton = close->gameObject();

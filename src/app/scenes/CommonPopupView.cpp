@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/CommonPopup.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
-#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -22,7 +22,6 @@ using engine::Transform;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 }  // namespace
 
@@ -64,13 +63,14 @@ void CommonPopupView::Build(Transform* canvas) {
                                                      &popup->button4Text};
   for (size_t i = 0; i < buttons.size(); ++i) {
     const std::string name = "Button" + std::to_string(i + 1);
-    engine::Button* button = engine::NewButton(name, row->transform(), {120, 60}, {}, kButtonColour, "", 22);
+    engine::Button* button = engine::NewButton(name, row->transform(), {120, 60}, {}, PanelColours::kButton, "", 22);
     *buttons[i] = button;
     engine::Text* caption = button->GetComponentInChildren<engine::Text>();
     // Clear of the button's edges; a long caption ("Contact Us") draws smaller.
     caption->rectTransform()->set_sizeDelta({104, 60});
     *captions[i] = PanelParts::ShrinkToFit(caption, 14);
   }
-  popup->buttonClose = engine::NewButton("Close", panel->transform(), {50, 50}, {235, 215}, kButtonColour, "X", 24);
+  popup->buttonClose =
+      engine::NewButton("Close", panel->transform(), {50, 50}, {235, 215}, PanelColours::kButton, "X", 24);
   container->SetActive(false);
 }

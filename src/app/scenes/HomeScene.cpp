@@ -36,6 +36,7 @@
 #include "rewards/core/RewardPopupView.h"
 #include "rewards/login_bonus/LoginBonusView.h"
 #include "ui/CommonPopup.h"
+#include "ui/PanelColours.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
 
@@ -46,11 +47,10 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 engine::Button* NewButton(const std::string& name, Transform* parent, Vec2 size, Vec2 position,
                           const std::string& caption, int fontSize) {
-  return engine::NewButton(name, parent, size, position, kButtonColour, caption, fontSize);
+  return engine::NewButton(name, parent, size, position, PanelColours::kButton, caption, fontSize);
 }
 
 // A picture the start-up loader stored. The screen still works without it,
@@ -146,12 +146,12 @@ void HomeScene::Build() {
       NewPicture("Background", root, {0, 0}, {}, kBackgroundSprite, Color{0.12f, 0.1f, 0.22f, 1});
   background->gameObject()->rectTransform()->StretchToParent();
   background->raycastTarget = false;
-  engine::Image* title = NewPicture("Title", root, {400, 120}, {0, 250}, kTitleSprite, kButtonColour);
+  engine::Image* title = NewPicture("Title", root, {400, 120}, {0, 250}, kTitleSprite, PanelColours::kButton);
   BuildIntro(root, title->gameObject());
   title->raycastTarget = false;
   engine::NewLabel("Label", title->transform(), {400, 120}, {}, "Rhythm Battle", 44);
 
-  engine::Image* playImage = NewPicture("Play", root, {160, 160}, kPlayPosition, kPlaySprite, kButtonColour);
+  engine::Image* playImage = NewPicture("Play", root, {160, 160}, kPlayPosition, kPlaySprite, PanelColours::kButton);
   auto* play = playImage->gameObject()->AddComponent<engine::Button>();
   if (!playImage->sprite) engine::NewLabel("Label", playImage->transform(), {160, 160}, {}, "PLAY", 36);
   play->onClick.AddPersistentListener("HomeController.EnterGame", home, &HomeController::EnterGame);

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/PanelColours.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -62,8 +63,8 @@ void PlaceholderScene::Build(const std::string& sceneName) {
   engine::NewLabel("Title", canvas->transform(), {500, 80}, {0, 120}, std::string(sceneName), 40);
   engine::NewLabel("Note", canvas->transform(), {500, 50}, {0, 60}, "coming soon", 26);
 
-  auto* home = engine::NewButton("Home", canvas->transform(), {240, 80}, {0, -80}, Color{0.25f, 0.2f, 0.4f, 1},
-                                 "Home", 30);
+  auto* home =
+      engine::NewButton("Home", canvas->transform(), {240, 80}, {0, -80}, PanelColours::kButton, "Home", 30);
   engine::Ref<PlaceholderSceneController> controllerRef(controller);
   home->onClick.AddListener([controllerRef] {
     if (controllerRef) controllerRef->GoHome();

@@ -20,6 +20,7 @@
 #include "modes/challenge/ChallengeGameResult.h"
 #include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/challenge/ChallengeScene.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
@@ -45,7 +46,7 @@ ChallengeController* BuildRoadMap(Transform* canvas) {
       true;
   ChallengeController* controller = ChallengeScene::BuildRoadMap(at);
   engine::Button* back =
-      engine::NewButton("Back", at, {110, 64}, {-200, 420}, ScreenCanvas::kButtonColour, "Back", 26);
+      engine::NewButton("Back", at, {110, 64}, {-200, 420}, PanelColours::kButton, "Back", 26);
   back->onClick.AddListener(On(controller, &ChallengeController::Hide));
   controller->challengeAchievementDetail->transform()->SetAsLastSibling();
   controller->transform()->SetParent(canvas, false);

@@ -11,7 +11,6 @@
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -20,6 +19,8 @@
 #include "modes/challenge/ChallengeAchievementItemController.h"
 #include "modes/challenge/ChallengeController.h"
 #include "modes/challenge/ChallengeItemController.h"
+#include "ui/PanelColours.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/TabController.h"
@@ -33,45 +34,26 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
-constexpr Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
 constexpr Color kCardColour{0.28f, 0.24f, 0.45f, 1};
 constexpr Color kBarColour{0.95f, 0.8f, 0.3f, 1};
 constexpr Color kRowColour{0.9f, 0.9f, 0.95f, 1};
-constexpr Color kDarkText{0.1f, 0.1f, 0.1f, 1};
 constexpr float kItemWidth = 166;
 constexpr Vec2 kRowSize{160, 52};
 
-void Prefer(GameObject* object, Vec2 size) {
-  auto* element = object->AddComponent<engine::LayoutElement>();
-  element->preferredWidthValue = size.x;
-  element->preferredHeightValue = size.y;
-}
-
-template <class Group>
-Group* Arrange(GameObject* object, float spacing, engine::TextAnchor alignment) {
-  auto* group = object->AddComponent<Group>();
-  group->spacing = spacing;
-  group->childAlignment = alignment;
-  group->childControlWidth = group->childControlHeight = true;
-  group->childForceExpandWidth = group->childForceExpandHeight = false;
-  return group;
-}
-
 GameObject* BuildRowTemplate(Transform* templates) {
-  GameObject* row = engine::NewUIObject("ChallengeAchievementRow", templates, kRowSize);
-  row->AddComponent<engine::Image>()->color = kRowColour;
+  GameObject* row = PanelParts::NewPanel("ChallengeAchievementRow", templates, kRowSize, {}, kRowColour);
   auto* item = row->AddComponent<ChallengeAchievementItemController>();
   auto* button = row->AddComponent<engine::Button>();
   button->onClick.AddPersistentListener("ChallengeAchievementItemController.OnClick", item,
                                         &ChallengeAchievementItemController::OnClick);
-  Prefer(row, kRowSize);
+  PanelLayout::Prefer(*row, kRowSize);
   // The icon (-78..-42) and the title (-41..63) leave the row's right end
   // (64..78) to the collected and ad marks.
   item->icon = PanelParts::NewPicture("Icon", row->transform(), {36, 36}, {-60, 0}, Color::White());
   item->txtTitle = PanelParts::NewCaption("Title", row->transform(), {104, 48}, {11, 0}, 13);
-  item->txtTitle->color = kDarkText;
-  item->collectedIcon = PanelParts::NewPicture("Collected", row->transform(), {14, 14}, {71, 16}, Color{0.2f, 0.8f, 0.2f, 1})
+  item->txtTitle->color = PanelColours::kDarkText;
+  item->collectedIcon =
+      PanelParts::NewPicture("Collected", row->transform(), {14, 14}, {71, 16}, Color{0.2f, 0.8f, 0.2f, 1})
                             ->gameObject();
   item->byPassIcon = PanelParts::NewPicture("ByPass", row->transform(), {14, 14}, {71, 16}, Color{1, 0.6f, 0.1f, 1})
                          ->gameObject();
@@ -91,30 +73,28 @@ engine::Image* HalfBar(const char* name, Transform* bar, float from) {
 
 GameObject* BuildItemTemplate(Transform* templates, GameObject* rowTemplate) {
   GameObject* root = engine::NewUIObject("ChallengeItem", templates, {kItemWidth, 100});
-  Arrange<engine::VerticalLayoutGroup>(root, 2, engine::TextAnchor::UpperCenter);
+  PanelLayout::Arrange<engine::VerticalLayoutGroup>(*root, 2, engine::TextAnchor::UpperCenter);
   auto* item = root->AddComponent<ChallengeItemController>();
 
   // The bar's halves hang on its anchors, so the layout sees one element.
   GameObject* bar = engine::NewUIObject("ForkBar", root->transform(), {kItemWidth, 6});
-  Prefer(bar, {kItemWidth, 6});
+  PanelLayout::Prefer(*bar, {kItemWidth, 6});
   item->left = HalfBar("Left", bar->transform(), 0);
   item->right = HalfBar("Right", bar->transform(), 0.5f);
 
-  GameObject* card = engine::NewUIObject("Card", root->transform(), {kItemWidth, 60});
-  card->AddComponent<engine::Image>()->color = kCardColour;
-  auto* rows = Arrange<engine::VerticalLayoutGroup>(card, 3, engine::TextAnchor::UpperCenter);
+  GameObject* card = PanelParts::NewPanel("Card", root->transform(), {kItemWidth, 60}, {}, kCardColour);
+  auto* rows = PanelLayout::Arrange<engine::VerticalLayoutGroup>(*card, 3, engine::TextAnchor::UpperCenter);
   rows->padding = {3, 3, 3, 3};
   GameObject* header = engine::NewUIObject("Header", card->transform(), {kRowSize.x, 18});
-  Prefer(header, {kRowSize.x, 18});
-  GameObject* lock = engine::NewUIObject("Lock", header->transform(), {kRowSize.x, 18});
-  lock->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.5f};
+  PanelLayout::Prefer(*header, {kRowSize.x, 18});
+  GameObject* lock = PanelParts::NewPanel("Lock", header->transform(), {kRowSize.x, 18}, {}, Color{0, 0, 0, 0.5f});
   engine::NewLabel("Text", lock->transform(), {kRowSize.x, 18}, {}, "Locked", 14);
   item->challengeAchievementContainer = card->transform();
   item->challengeAchievementTemplate = rowTemplate;
   item->lockObject = lock;
 
   engine::Image* bottom = PanelParts::NewPicture("Bottom", root->transform(), {8, 20}, {}, kBarColour);
-  Prefer(bottom->gameObject(), {8, 20});
+  PanelLayout::Prefer(*bottom->gameObject(), {8, 20});
   item->bottom = bottom->gameObject();
   root->SetActive(false);
   return root;
@@ -122,7 +102,7 @@ GameObject* BuildItemTemplate(Transform* templates, GameObject* rowTemplate) {
 
 GameObject* BuildForkTemplate(Transform* templates) {
   GameObject* fork = engine::NewUIObject("Fork", templates, {kItemWidth * 3, 100});
-  Arrange<engine::HorizontalLayoutGroup>(fork, 4, engine::TextAnchor::UpperCenter);
+  PanelLayout::Arrange<engine::HorizontalLayoutGroup>(*fork, 4, engine::TextAnchor::UpperCenter);
   fork->SetActive(false);
   return fork;
 }
@@ -130,7 +110,8 @@ GameObject* BuildForkTemplate(Transform* templates) {
 TabHeader* BuildModeTab(const std::string& name, const std::string& caption, TabController* group, float x,
                         ChallengeAchievementDetail* detail, void (ChallengeAchievementDetail::*select)(),
                         const char* action) {
-  engine::Button* button = engine::NewButton(name, group->transform(), {110, 48}, {x, 0}, kButtonColour, caption, 18);
+  engine::Button* button =
+      engine::NewButton(name, group->transform(), {110, 48}, {x, 0}, PanelColours::kButton, caption, 18);
   auto* tab = button->gameObject()->AddComponent<TabHeader>();
   // Wired here, not found at Start: the panel is first shown, and its tabs
   // set, before its first frame.
@@ -145,8 +126,7 @@ TabHeader* BuildModeTab(const std::string& name, const std::string& caption, Tab
 }
 
 ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
-  GameObject* panel = engine::NewUIObject("ChallengeDetail", canvas, {500, 600});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* panel = PanelParts::NewPanel("ChallengeDetail", canvas, {500, 600}, {}, PanelColours::kPanel);
   auto* detail = panel->AddComponent<ChallengeAchievementDetail>();
   Transform* root = panel->transform();
   detail->txtTitle = engine::NewLabel("Title", root, {380, 70}, {-20, 240}, "", 26);
@@ -177,7 +157,7 @@ ChallengeAchievementDetail* BuildDetail(Transform* canvas) {
   engine::Button* play = engine::NewButton("Play", root, {200, 70}, {0, -220}, Color{0.2f, 0.6f, 0.3f, 1}, "Play", 30);
   play->onClick.AddPersistentListener("ChallengeAchievementDetail.OnPlayButtonClicked", detail,
                                       &ChallengeAchievementDetail::OnPlayButtonClicked);
-  engine::Button* close = engine::NewButton("Close", root, {60, 60}, {210, 260}, kButtonColour, "X", 28);
+  engine::Button* close = engine::NewButton("Close", root, {60, 60}, {210, 260}, PanelColours::kButton, "X", 28);
   close->onClick.AddPersistentListener("ChallengeAchievementDetail.Close", detail, &ChallengeAchievementDetail::Close);
   panel->SetActive(false);
   return detail;
@@ -215,10 +195,10 @@ void ChallengeScene::Build() {
   GameObject::New("GameStatic")->AddComponent<GameStatic>()->currentScreen = ScreenKind::MAIN_MENU_SCREEN;
   engine::Canvas* canvas = ScreenCanvas::New();
   Transform* root = canvas->transform();
-  PanelParts::NewPicture("Background", root, ScreenCanvas::kReferenceResolution, {}, kPanelColour);
+  PanelParts::NewPicture("Background", root, ScreenCanvas::kReferenceResolution, {}, PanelColours::kPanel);
   engine::NewLabel("Title", root, {300, 70}, {40, 420}, "Challenges", 38);
   ChallengeController* controller = BuildRoadMap(root);
-  engine::Button* back = engine::NewButton("Back", root, {110, 64}, {-200, 420}, kButtonColour, "Back", 26);
+  engine::Button* back = engine::NewButton("Back", root, {110, 64}, {-200, 420}, PanelColours::kButton, "Back", 26);
   back->onClick.AddPersistentListener("ChallengeController.Hide", controller, &ChallengeController::Hide);
   // The panel over the map, the toasts and the popup over everything.
   controller->challengeAchievementDetail->transform()->SetAsLastSibling();

@@ -12,6 +12,8 @@
 #include "modes/freeplay/SongOptionPopup.h"
 #include "select/ModeSelectScene.h"
 #include "select/SelectMode.h"
+#include "ui/PanelColours.h"
+#include "ui/PanelParts.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -20,15 +22,13 @@ using engine::Vec2;
 
 namespace {
 
-const Color kButtonColour{0.25f, 0.2f, 0.4f, 1};
-const Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
 const Color kMarkColour{0.95f, 0.75f, 0.2f, 1};
 
 using Handler = void (SongOptionPopup::*)();
 
 engine::Button* NewAction(const std::string& name, Transform* parent, Vec2 size, Vec2 position,
                           const std::string& caption, SongOptionPopup* popup, Handler handler) {
-  engine::Button* button = engine::NewButton(name, parent, size, position, kButtonColour, caption, 24);
+  engine::Button* button = engine::NewButton(name, parent, size, position, PanelColours::kButton, caption, 24);
   button->onClick.AddPersistentListener("SongOptionPopup." + name, popup, handler);
   return button;
 }
@@ -36,36 +36,18 @@ engine::Button* NewAction(const std::string& name, Transform* parent, Vec2 size,
 // A bar along the bottom edge of a control `height` high, hidden until the
 // popup shows it.
 GameObject* NewMark(const std::string& name, Transform* parent, float width, float height) {
-  GameObject* mark = engine::NewUIObject(name, parent, {width, 8}, {0, -height / 2 + 4});
-  auto* image = mark->AddComponent<engine::Image>();
-  image->color = kMarkColour;
-  image->raycastTarget = false;
+  GameObject* mark = PanelParts::NewPicture(name, parent, {width, 8}, {0, -height / 2 + 4}, kMarkColour)->gameObject();
   mark->SetActive(false);
   return mark;
 }
 
-engine::Image* NewIcon(const std::string& name, Transform* parent, Vec2 size, Color colour) {
-  auto* image = engine::NewUIObject(name, parent, size)->AddComponent<engine::Image>();
-  image->color = colour;
-  image->raycastTarget = false;
-  return image;
-}
-
 engine::InputField* NewTimeField(const std::string& name, Transform* parent, Vec2 position, const std::string& hint,
                                  SongOptionPopup* popup) {
-  GameObject* box = engine::NewUIObject(name, parent, {180, 56}, position);
-  box->AddComponent<engine::Image>()->color = Color{1, 1, 1, 0.9f};
-  auto* field = box->AddComponent<engine::InputField>();
+  engine::InputField* field =
+      PanelParts::NewInputField(name, parent, {180, 56}, position, 170, 26, engine::TextAnchor::MiddleCenter);
   field->contentType = engine::InputField::ContentType::IntegerNumber;
   field->characterLimit = SongOptionPopupView::kTimeDigits;
-  engine::Text* text = engine::NewLabel("Text", box->transform(), {170, 56}, {}, "", 26);
-  text->color = Color{0.1f, 0.1f, 0.1f, 1};
-  text->raycastTarget = false;
-  engine::Text* placeholder = engine::NewLabel("Placeholder", box->transform(), {170, 56}, {}, hint, 22);
-  placeholder->color = Color{0.45f, 0.45f, 0.45f, 1};
-  placeholder->raycastTarget = false;
-  field->textComponent = text;
-  field->placeholder = placeholder;
+  PanelParts::AddPlaceholder(*field, hint, 22);
   field->onValueChanged.AddPersistentListener(
       "SongOptionPopup.OnStartEndTimeValueChanged", popup,
       [](engine::Object* target, std::string) { static_cast<SongOptionPopup*>(target)->OnStartEndTimeValueChanged(); });
@@ -81,7 +63,7 @@ SongOptionPopup* SongOptionPopupView::Build(Transform* root) {
   body->rectTransform()->StretchToParent();
   body->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0.6f};
   Transform* panel = body->transform();
-  engine::NewUIObject("Panel", panel, {500, 720})->AddComponent<engine::Image>()->color = kPanelColour;
+  PanelParts::NewPanel("Panel", panel, {500, 720}, {}, PanelColours::kPanel);
   // The difficulty selector is made before the popup's component, so it
   // starts (taking the play state's difficulty) before the popup hides its
   // body; every opening then sets its own default.
@@ -95,13 +77,15 @@ SongOptionPopup* SongOptionPopupView::Build(Transform* root) {
   const Vec2 iconSize{110, 110};
   engine::Button* char1 = NewAction("Character1", panel, {120, 120}, {-110, 225}, "", popup,
                                     &SongOptionPopup::OnSelectCharacter1);
-  popup->character1Disable = NewIcon("Disable", char1->transform(), iconSize, Color{0.4f, 0.4f, 0.45f, 1});
-  popup->character1Enable = NewIcon("Enable", char1->transform(), iconSize, Color{0.3f, 0.6f, 1, 1});
+  popup->character1Disable =
+      PanelParts::NewPicture("Disable", char1->transform(), iconSize, {}, Color{0.4f, 0.4f, 0.45f, 1});
+  popup->character1Enable = PanelParts::NewPicture("Enable", char1->transform(), iconSize, {}, Color{0.3f, 0.6f, 1, 1});
   engine::NewLabel("Caption", char1->transform(), {120, 30}, {0, -75}, "Player 1", 20)->raycastTarget = false;
   engine::Button* char2 = NewAction("Character2", panel, {120, 120}, {110, 225}, "", popup,
                                     &SongOptionPopup::OnSelectCharacter2);
-  popup->character2Disable = NewIcon("Disable", char2->transform(), iconSize, Color{0.4f, 0.4f, 0.45f, 1});
-  popup->character2Enable = NewIcon("Enable", char2->transform(), iconSize, Color{1, 0.4f, 0.4f, 1});
+  popup->character2Disable =
+      PanelParts::NewPicture("Disable", char2->transform(), iconSize, {}, Color{0.4f, 0.4f, 0.45f, 1});
+  popup->character2Enable = PanelParts::NewPicture("Enable", char2->transform(), iconSize, {}, Color{1, 0.4f, 0.4f, 1});
   engine::NewLabel("Caption", char2->transform(), {120, 30}, {0, -75}, "Player 2", 20)->raycastTarget = false;
 
   engine::Button* down = NewAction("NoteDown", panel, {180, 56}, {-110, 95}, "Notes down", popup,

@@ -23,7 +23,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Color kButtonColour = SongListPopup::kButtonColour;
 constexpr Color kScreenColour{0.12f, 0.1f, 0.2f, 1};
 constexpr Color kOpponentStripColour{0.32f, 0.31f, 0.31f, 0.6f};
 constexpr Color kArrowGlyphColour{0.1f, 0.1f, 0.15f, 1};
@@ -60,6 +59,24 @@ engine::Button* LayoutButton(const std::string& name, Transform* parent, Vec2 at
   return button;
 }
 
+// The chooser's two layout buttons, its play and close buttons.
+void AddChooserControls(SelectTapAreaControlMode& popup, Transform* t) {
+  using Scene = LevelSelectLandscapeScene;
+  LayoutButton("Layout1", t, Scene::kLayout1Position, -1, "You: left",
+               {&popup.left1, &popup.down1, &popup.up1, &popup.right1}, popup.imageButtonControl1)
+      ->onClick.AddPersistentListener("SelectTapAreaControlMode.OnSelectControlMode1", &popup,
+                                      &SelectTapAreaControlMode::OnSelectControlMode1);
+  LayoutButton("Layout2", t, Scene::kLayout2Position, 1, "You: right",
+               {&popup.left2, &popup.down2, &popup.up2, &popup.right2}, popup.imageButtonControl2)
+      ->onClick.AddPersistentListener("SelectTapAreaControlMode.OnSelectControlMode2", &popup,
+                                      &SelectTapAreaControlMode::OnSelectControlMode2);
+  SongListPopup::NewPlayButton(t, Scene::kPlayPosition)
+      ->onClick.AddPersistentListener("SelectTapAreaControlMode.OnPlaySong", &popup,
+                                      &SelectTapAreaControlMode::OnPlaySong);
+  SongListPopup::NewCloseButton(t, Scene::kClosePosition)
+      ->onClick.AddPersistentListener("SelectTapAreaControlMode.Hide", &popup, &SelectTapAreaControlMode::Hide);
+}
+
 }  // namespace
 
 SongUI* LevelSelectLandscapeScene::BuildCell(Transform* parent, bool withSongOption) {
@@ -67,26 +84,8 @@ SongUI* LevelSelectLandscapeScene::BuildCell(Transform* parent, bool withSongOpt
 }
 
 SelectTapAreaControlMode* LevelSelectLandscapeScene::BuildChooser(Transform* canvas) {
-  GameObject* root = SongListPopup::NewRoot(kPopupName, canvas);
-  auto* popup = root->AddComponent<SelectTapAreaControlMode>();
-  GameObject* container = SongListPopup::NewContainer(*root, "Which lanes are yours?");
-  Transform* t = container->transform();
-
-  LayoutButton("Layout1", t, kLayout1Position, -1, "You: left", {&popup->left1, &popup->down1, &popup->up1, &popup->right1},
-               popup->imageButtonControl1)
-      ->onClick.AddPersistentListener("SelectTapAreaControlMode.OnSelectControlMode1", popup,
-                                      &SelectTapAreaControlMode::OnSelectControlMode1);
-  LayoutButton("Layout2", t, kLayout2Position, 1, "You: right", {&popup->left2, &popup->down2, &popup->up2, &popup->right2},
-               popup->imageButtonControl2)
-      ->onClick.AddPersistentListener("SelectTapAreaControlMode.OnSelectControlMode2", popup,
-                                      &SelectTapAreaControlMode::OnSelectControlMode2);
-  engine::NewButton("Play", t, {200, 70}, kPlayPosition, kButtonColour, "Play", 26)
-      ->onClick.AddPersistentListener("SelectTapAreaControlMode.OnPlaySong", popup, &SelectTapAreaControlMode::OnPlaySong);
-  engine::NewButton("Close", t, {70, 70}, kClosePosition, kButtonColour, "X", 26)
-      ->onClick.AddPersistentListener("SelectTapAreaControlMode.Hide", popup, &SelectTapAreaControlMode::Hide);
-  container->SetActive(false);
-  popup->container = container;
-  return popup;
+  return SongListPopup::Build<SelectTapAreaControlMode>(kPopupName, canvas, "Which lanes are yours?",
+                                                        &AddChooserControls);
 }
 
 void LevelSelectLandscapeScene::Build() {

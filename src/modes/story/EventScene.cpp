@@ -23,6 +23,7 @@
 #include "engine/ui/UIFactory.h"
 #include "modes/story/EventController.h"
 #include "modes/story/WeekEventItem.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/ToastHolder.h"
@@ -43,7 +44,6 @@ const Color kRowColour{0.18f, 0.14f, 0.32f, 1};
 const Color kRewardRowColour{0.24f, 0.16f, 0.3f, 1};
 const Color kGlowColour{1.0f, 0.82f, 0.2f, 1};
 const Color kFinishedColour{0.2f, 0.8f, 0.4f, 1};
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
 
 engine::Image* NewImage(const std::string& name, Transform* parent, Vec2 size, Vec2 position, Color colour) {
   auto* image = engine::NewUIObject(name, parent, size, position)->AddComponent<engine::Image>();
@@ -165,8 +165,8 @@ void EventScene::Build(const std::shared_ptr<SongData>& catalogue) {
   screen->gRewardItem = rewardRow->gameObject();
   templates->SetActive(false);
 
-  screen->btnQuit = engine::NewButton("Quit", root, {200, 70}, {-140, -380}, kButtonColour, "QUIT", 28);
-  screen->btnNext = engine::NewButton("Next", root, {200, 70}, {140, -380}, kButtonColour, "NEXT", 28);
+  screen->btnQuit = engine::NewButton("Quit", root, {200, 70}, {-140, -380}, PanelColours::kButton, "QUIT", 28);
+  screen->btnNext = engine::NewButton("Next", root, {200, 70}, {140, -380}, PanelColours::kButton, "NEXT", 28);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   BuildRewardReceived(screen, root);
 }

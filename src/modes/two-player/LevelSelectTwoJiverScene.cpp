@@ -14,6 +14,7 @@
 #include "select/SongCellTemplates.h"
 #include "select/SongListPopup.h"
 #include "select/SongListScene.h"
+#include "ui/PanelColours.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr Color kButtonColour = SongListPopup::kButtonColour;
-constexpr Color kMarkColour{0.98f, 0.94f, 0.45f, 1};
 constexpr Vec2 kSideSize{200, 200};
 
 SongUI* AddTwoJiverCell(GameObject& root) { return root.AddComponent<TwoJiverSongUI>(); }
@@ -34,12 +34,30 @@ engine::Button* SideButton(const std::string& name, Transform* parent, Vec2 at, 
   engine::Button* button = engine::NewButton(name, parent, kSideSize, at, kButtonColour, "", 24);
   Transform* t = button->transform();
   GameObject* selected = engine::NewUIObject("Selected", t, {kSideSize.x + 16, kSideSize.y + 16});
-  selected->AddComponent<engine::Image>()->color = kMarkColour;
+  selected->AddComponent<engine::Image>()->color = PanelColours::kSelectedMark;
   selected->transform()->SetAsFirstSibling();
   mark = selected;
   icon = engine::NewUIObject("Icon", t, {160, 160})->AddComponent<engine::Image>();
   engine::NewLabel("Caption", t, {200, 36}, {0, -125}, caption, 24);
   return button;
+}
+
+// The popup's two side buttons, its random, play and close buttons.
+void AddSideControls(TwoJiverSongUIDetail& popup, Transform* t) {
+  using Scene = LevelSelectTwoJiverScene;
+  SideButton("Side1", t, Scene::kSide1Position, "Side 1", popup.character1, popup.selectCharacter1)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectCharacter1", &popup,
+                                      &TwoJiverSongUIDetail::SelectCharacter1);
+  SideButton("Side2", t, Scene::kSide2Position, "Side 2", popup.character2, popup.selectCharacter2)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectCharacter2", &popup,
+                                      &TwoJiverSongUIDetail::SelectCharacter2);
+  engine::NewButton("Random", t, {200, 70}, Scene::kRandomPosition, kButtonColour, "Random", 26)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectRandomCharacter", &popup,
+                                      &TwoJiverSongUIDetail::SelectRandomCharacter);
+  SongListPopup::NewPlayButton(t, Scene::kPlayPosition)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.PlaySong", &popup, &TwoJiverSongUIDetail::PlaySong);
+  SongListPopup::NewCloseButton(t, Scene::kClosePosition)
+      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.Hide", &popup, &TwoJiverSongUIDetail::Hide);
 }
 
 }  // namespace
@@ -49,27 +67,8 @@ SongUI* LevelSelectTwoJiverScene::BuildCell(Transform* parent, bool withSongOpti
 }
 
 TwoJiverSongUIDetail* LevelSelectTwoJiverScene::BuildSidePopup(Transform* canvas) {
-  GameObject* root = SongListPopup::NewRoot(kPopupName, canvas);
-  auto* popup = root->AddComponent<TwoJiverSongUIDetail>();
-  GameObject* container = SongListPopup::NewContainer(*root, "Who plays the song's character?");
-  Transform* t = container->transform();
-
-  SideButton("Side1", t, kSide1Position, "Side 1", popup->character1, popup->selectCharacter1)
-      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectCharacter1", popup,
-                                      &TwoJiverSongUIDetail::SelectCharacter1);
-  SideButton("Side2", t, kSide2Position, "Side 2", popup->character2, popup->selectCharacter2)
-      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectCharacter2", popup,
-                                      &TwoJiverSongUIDetail::SelectCharacter2);
-  engine::NewButton("Random", t, {200, 70}, kRandomPosition, kButtonColour, "Random", 26)
-      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.SelectRandomCharacter", popup,
-                                      &TwoJiverSongUIDetail::SelectRandomCharacter);
-  engine::NewButton("Play", t, {200, 70}, kPlayPosition, kButtonColour, "Play", 26)
-      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.PlaySong", popup, &TwoJiverSongUIDetail::PlaySong);
-  engine::NewButton("Close", t, {70, 70}, kClosePosition, kButtonColour, "X", 26)
-      ->onClick.AddPersistentListener("TwoJiverSongUIDetail.Hide", popup, &TwoJiverSongUIDetail::Hide);
-  container->SetActive(false);
-  popup->container = container;
-  return popup;
+  return SongListPopup::Build<TwoJiverSongUIDetail>(kPopupName, canvas, "Who plays the song's character?",
+                                                    &AddSideControls);
 }
 void LevelSelectTwoJiverScene::Register() {
   engine::SceneRegistry::Register(std::string(SceneController::SCENE_LEVEL_SELECT_TWO_JIVER), Build);

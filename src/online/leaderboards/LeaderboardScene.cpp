@@ -18,6 +18,7 @@
 #include "online/leaderboards/LeaderboardItemController.h"
 #include "online/support/PlayerNameButtonController.h"
 #include "online/support/PlayerNamePopup.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/SomethingWentWrong.h"
@@ -30,14 +31,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
-constexpr Color kDarkText{0.1f, 0.1f, 0.1f, 1};
-constexpr Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
 constexpr Vec2 kRowSize{480, 64};
 
 engine::Text* RowCaption(const char* name, Transform* row, float width, float x, engine::TextAnchor alignment) {
   engine::Text* text = PanelParts::NewCaption(name, row, {width, 60}, {x, 0}, 26, alignment);
-  text->color = kDarkText;
+  text->color = PanelColours::kDarkText;
   return text;
 }
 
@@ -46,7 +44,8 @@ engine::Text* RowCaption(const char* name, Transform* row, float width, float x,
 GameObject* BuildRowTemplate(Transform* root) {
   GameObject* row = engine::NewUIObject("LeaderboardRow", root, kRowSize, {});
   auto* item = row->AddComponent<LeaderboardItemController>();
-  item->background = PanelParts::NewPicture("Background", row->transform(), kRowSize, {}, LeaderboardItemController::kOtherRow);
+  item->background =
+      PanelParts::NewPicture("Background", row->transform(), kRowSize, {}, LeaderboardItemController::kOtherRow);
   item->txtOrder = RowCaption("Order", row->transform(), 60, -200, engine::TextAnchor::MiddleCenter);
   // A name of the field's 20 characters, or a longer one from the board,
   // draws smaller rather than losing its end.
@@ -70,32 +69,28 @@ engine::RecyclingListView* BuildList(Transform* root) {
 }
 
 SomethingWentWrong* BuildWarning(Transform* root) {
-  GameObject* panel = engine::NewUIObject("SomethingWentWrong", root, {460, 260}, {0, 0});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* panel = PanelParts::NewPanel("SomethingWentWrong", root, {460, 260}, {}, PanelColours::kPanel);
   auto* warning = panel->AddComponent<SomethingWentWrong>();
   warning->txtContent = engine::NewLabel("Content", panel->transform(), {420, 150}, {0, 40}, "", 26);
-  engine::Button* close = engine::NewButton("Close", panel->transform(), {160, 60}, {0, -80}, kButtonColour, "OK", 26);
+  engine::Button* close =
+      engine::NewButton("Close", panel->transform(), {160, 60}, {0, -80}, PanelColours::kButton, "OK", 26);
   close->onClick.AddPersistentListener("SomethingWentWrong.Hide", warning, &SomethingWentWrong::Hide);
   panel->SetActive(false);
   return warning;
 }
 
 PlayerNamePopup* BuildNamePopup(Transform* root) {
-  GameObject* panel = engine::NewUIObject("PlayerNamePopup", root, {480, 300}, {0, 0});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
+  GameObject* panel = PanelParts::NewPanel("PlayerNamePopup", root, {480, 300}, {}, PanelColours::kPanel);
   auto* popup = panel->AddComponent<PlayerNamePopup>();
   engine::NewLabel("Title", panel->transform(), {440, 50}, {0, 100}, "Your name", 30);
-  GameObject* box = engine::NewUIObject("NameField", panel->transform(), {400, 60}, {0, 20});
-  box->AddComponent<engine::Image>()->color = Color{1, 1, 1, 0.9f};
-  auto* field = box->AddComponent<engine::InputField>();
+  engine::InputField* field = PanelParts::NewInputField("NameField", panel->transform(), {400, 60}, {0, 20}, 380, 26);
   field->characterLimit = 20;
-  engine::Text* text = PanelParts::NewCaption("Text", box->transform(), {380, 60}, {}, 26);
-  text->color = kDarkText;
-  field->textComponent = text;
   popup->nameField = field;
-  engine::Button* save = engine::NewButton("Save", panel->transform(), {160, 60}, {-90, -90}, kButtonColour, "Save", 26);
+  engine::Button* save =
+      engine::NewButton("Save", panel->transform(), {160, 60}, {-90, -90}, PanelColours::kButton, "Save", 26);
   save->onClick.AddPersistentListener("PlayerNamePopup.SaveName", popup, &PlayerNamePopup::SaveName);
-  engine::Button* close = engine::NewButton("Close", panel->transform(), {160, 60}, {90, -90}, kButtonColour, "Close", 26);
+  engine::Button* close =
+      engine::NewButton("Close", panel->transform(), {160, 60}, {90, -90}, PanelColours::kButton, "Close", 26);
   close->onClick.AddPersistentListener("PlayerNamePopup.Hide", popup, &PlayerNamePopup::Hide);
   panel->SetActive(false);
   return popup;
@@ -106,7 +101,8 @@ void BuildNameButton(Transform* root, PlayerNamePopup* popup) {
   auto* button = holder->AddComponent<PlayerNameButtonController>();
   button->playerNamePopup = popup;
   button->playerName = engine::NewLabel("PlayerName", holder->transform(), {240, 60}, {-50, 0}, "", 28);
-  engine::Button* edit = engine::NewButton("Edit", holder->transform(), {100, 56}, {125, 0}, kButtonColour, "Edit", 24);
+  engine::Button* edit =
+      engine::NewButton("Edit", holder->transform(), {100, 56}, {125, 0}, PanelColours::kButton, "Edit", 24);
   edit->onClick.AddPersistentListener("PlayerNameButtonController.OnPlayerNameEdittingButtonClicked", button,
                                       &PlayerNameButtonController::OnPlayerNameEdittingButtonClicked);
 }
@@ -122,7 +118,7 @@ void LeaderboardScene::Build() {
   Transform* root = canvas->transform();
   controller->background = PanelParts::NewPicture("Background", root, ScreenCanvas::kReferenceResolution, {}, Color{});
   engine::NewLabel("Title", root, {360, 70}, {40, 410}, "Leaderboard", 38);
-  engine::Button* back = engine::NewButton("Back", root, {110, 64}, {-200, 410}, kButtonColour, "Back", 26);
+  engine::Button* back = engine::NewButton("Back", root, {110, 64}, {-200, 410}, PanelColours::kButton, "Back", 26);
   back->onClick.AddPersistentListener("LeaderboardController.OnBackButtonClicked", controller,
                                       &LeaderboardController::OnBackButtonClicked);
   engine::RecyclingListView* list = BuildList(root);

@@ -15,8 +15,8 @@
 #include "online/support/NoticeContactAdmin.h"
 #include "online/support/SubmitEmailUI.h"
 #include "online/support/SubmitFeedbackUI.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
-#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -25,29 +25,17 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Color kButtonColour = ScreenCanvas::kButtonColour;
-constexpr Color kPanelColour{0.16f, 0.13f, 0.28f, 1};
-constexpr Color kFieldColour{1, 1, 1, 0.9f};
-constexpr Color kDarkText{0.1f, 0.1f, 0.1f, 1};
 
 engine::Button* NewButton(const std::string& name, Transform* parent, Vec2 position, const std::string& caption) {
-  return engine::NewButton(name, parent, {180, 60}, position, kButtonColour, caption, 24);
+  return engine::NewButton(name, parent, {180, 60}, position, PanelColours::kButton, caption, 24);
 }
 
 GameObject* NewPanel(const std::string& name, Transform* parent, Vec2 size) {
-  GameObject* panel = engine::NewUIObject(name, parent, size, {0, 0});
-  panel->AddComponent<engine::Image>()->color = kPanelColour;
-  return panel;
+  return PanelParts::NewPanel(name, parent, size, {}, PanelColours::kPanel);
 }
 
 engine::InputField* NewField(const std::string& name, Transform* parent, Vec2 size, Vec2 position) {
-  GameObject* box = engine::NewUIObject(name, parent, size, position);
-  box->AddComponent<engine::Image>()->color = kFieldColour;
-  auto* field = box->AddComponent<engine::InputField>();
-  engine::Text* text = PanelParts::NewCaption("Text", box->transform(), {size.x - 20, size.y}, {}, 24);
-  text->color = kDarkText;
-  field->textComponent = text;
-  return field;
+  return PanelParts::NewInputField(name, parent, size, position, size.x - 20, 24);
 }
 
 SubmitEmailUI* BuildEmailPanel(Transform* parent) {
@@ -68,11 +56,10 @@ SubmitFeedbackUI* BuildFeedbackPanel(Transform* parent) {
   auto* ui = panel->AddComponent<SubmitFeedbackUI>();
   engine::NewLabel("Title", panel->transform(), {460, 50}, {0, 220}, "Feedback", 30);
   ui->emailInput = NewField("EmailInput", panel->transform(), {440, 60}, {0, 150});
-  GameObject* kind = engine::NewUIObject("FeedbackType", panel->transform(), {440, 60}, {0, 75});
-  kind->AddComponent<engine::Image>()->color = kFieldColour;
+  GameObject* kind = PanelParts::NewPanel("FeedbackType", panel->transform(), {440, 60}, {0, 75}, PanelColours::kField);
   auto* dropdown = kind->AddComponent<engine::Dropdown>();
   dropdown->captionText = PanelParts::NewCaption("Label", kind->transform(), {420, 60}, {}, 24);
-  dropdown->captionText->color = kDarkText;
+  dropdown->captionText->color = PanelColours::kDarkText;
   ui->feedbackType = dropdown;
   ui->feedbackInput = NewField("FeedbackInput", panel->transform(), {440, 200}, {0, -60});
   NewButton("Submit", panel->transform(), {-100, -210}, "Send")
@@ -135,7 +122,8 @@ void BuildNotice(Transform* root) {
 }  // namespace
 
 void CustomerSupportView::Build(Transform* root) {
-  engine::Button* open = engine::NewButton("SupportButton", root, {160, 60}, kButtonPosition, kButtonColour, "Support", 24);
+  engine::Button* open =
+      engine::NewButton("SupportButton", root, {160, 60}, kButtonPosition, PanelColours::kButton, "Support", 24);
   GameObject* screen = BuildScreen(root);
   BuildNotice(root);
   auto* button = open->gameObject()->AddComponent<CustomerSupportButton>();

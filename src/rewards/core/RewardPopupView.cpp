@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
-#include "ui/ScreenCanvas.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -22,7 +22,7 @@ void BuildFull(GameObject* panel, RewardReceivedPopup* popup) {
   popup->rewardIcon = icon;
   popup->rewardText = engine::NewLabel("Text", panel->transform(), {360, 110}, {0, 15}, "", 22);
   engine::Button* close =
-      engine::NewButton("Close", panel->transform(), {150, 54}, {0, -115}, ScreenCanvas::kButtonColour, "OK", 26);
+      engine::NewButton("Close", panel->transform(), {150, 54}, {0, -115}, PanelColours::kButton, "OK", 26);
   close->onClick.AddPersistentListener("RewardReceivedPopup.Hide", popup, &RewardReceivedPopup::Hide);
 }
 
@@ -37,7 +37,7 @@ void BuildLow(GameObject* panel, RewardReceivedPopup* popup) {
   popup->rewardText =
       PanelParts::ShrinkToFit(engine::NewLabel("Text", panel->transform(), {230, 44}, {-30, -18}, "", 18), 12);
   engine::Button* close =
-      engine::NewButton("Close", panel->transform(), {100, 56}, {180, 0}, ScreenCanvas::kButtonColour, "OK", 24);
+      engine::NewButton("Close", panel->transform(), {100, 56}, {180, 0}, PanelColours::kButton, "OK", 24);
   close->onClick.AddPersistentListener("RewardReceivedPopup.Hide", popup, &RewardReceivedPopup::Hide);
 }
 

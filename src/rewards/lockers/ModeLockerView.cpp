@@ -16,7 +16,7 @@
 #include "rewards/lockers/ShottingGameModeLocker.h"
 #include "rewards/lockers/SkipstoneModeLocker.h"
 #include "rewards/lockers/TwoJiverModeLocker.h"
-#include "ui/ScreenCanvas.h"
+#include "ui/PanelColours.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -32,7 +32,7 @@ SomethingWentWrong* BuildWarning(engine::Transform* canvas) {
   panel->AddComponent<engine::Image>()->color = Color{0.16f, 0.14f, 0.24f, 1};
   warning->txtContent = engine::NewLabel("Text", panel->transform(), {440, 200}, {0, 40}, "", 24);
   engine::Button* close =
-      engine::NewButton("Close", panel->transform(), {160, 60}, {0, -115}, ScreenCanvas::kButtonColour, "OK", 26);
+      engine::NewButton("Close", panel->transform(), {160, 60}, {0, -115}, PanelColours::kButton, "OK", 26);
   close->onClick.AddPersistentListener("SomethingWentWrong.Hide", warning, &SomethingWentWrong::Hide);
   root->SetActive(false);
   return warning;

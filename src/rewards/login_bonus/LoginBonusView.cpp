@@ -6,7 +6,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
-#include "ui/ScreenCanvas.h"
+#include "ui/PanelColours.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -57,11 +57,11 @@ LoginBonusPopup* BuildPopup(Transform* canvas) {
   popup->container = container->transform();
 
   engine::Button* claim =
-      engine::NewButton("Claim", panel->transform(), {180, 56}, {-110, -155}, ScreenCanvas::kButtonColour, "Claim", 26);
+      engine::NewButton("Claim", panel->transform(), {180, 56}, {-110, -155}, PanelColours::kButton, "Claim", 26);
   claim->onClick.AddPersistentListener("LoginBonusPopup.Claim", popup, &LoginBonusPopup::Claim);
   popup->btnClaim = claim->gameObject();
   engine::Button* close =
-      engine::NewButton("Close", panel->transform(), {180, 56}, {110, -155}, ScreenCanvas::kButtonColour, "Close", 26);
+      engine::NewButton("Close", panel->transform(), {180, 56}, {110, -155}, PanelColours::kButton, "Close", 26);
   close->onClick.AddPersistentListener("LoginBonusPopup.Hide", popup, &LoginBonusPopup::Hide);
 
   popup->itemPrefab = BuildDayTemplate(root->transform());
@@ -75,7 +75,7 @@ LoginBonusController* LoginBonusView::Build(Transform* canvas, engine::Vec2 butt
   auto* controller = GameObject::New("LoginBonusController")->AddComponent<LoginBonusController>();
   controller->loginBonusCollection = engine::Resources::Load<LoginBonusCollection>(LoginBonusCollection::kResourcePath);
   engine::Button* button = engine::NewButton("LoginBonusButton", canvas, {150, 60}, buttonPosition,
-                                             ScreenCanvas::kButtonColour, "Bonus", 24);
+                                             PanelColours::kButton, "Bonus", 24);
   button->onClick.AddPersistentListener("LoginBonusController.ShowLoginBonusPopup", controller,
                                         &LoginBonusController::ShowLoginBonusPopup);
   controller->btnLoginBonus = button->gameObject();
