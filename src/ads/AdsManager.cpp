@@ -170,21 +170,27 @@ void AdsManager::ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, st
   ShowInterstitial(isMain, std::move(shown), std::move(closed));
 }
 
-void AdsManager::ThenAfterInterstitial(bool isMain, std::function<void()> go, std::string_view noManagerWarning) {
+void AdsManager::PassInterstitial(bool isMain, std::function<void(bool)> shown, std::function<void()> closed,
+                                  std::string_view noManagerWarning) {
   AdsManager* ads = ins.get();
   if (!ads) {
     if (!noManagerWarning.empty()) engine::Log::Warning(std::string(noManagerWarning));
-    if (go) go();
+    if (closed) closed();
     return;
   }
-  ads->ShowAdsAndLoading(
+  ads->ShowAdsAndLoading(isMain, std::move(shown), std::move(closed));
+}
+
+void AdsManager::ThenAfterInterstitial(bool isMain, std::function<void()> go, std::string_view noManagerWarning) {
+  PassInterstitial(
       isMain,
       [go](bool isShow) {
         if (!isShow && go) go();
       },
       [go] {
         if (go) go();
-      });
+      },
+      noManagerWarning);
 }
 
 bool AdsManager::CanShowInterstitial(bool isMain) const {

@@ -95,11 +95,16 @@ class AdsManager : public engine::Component {
   void OnApplicationPause(bool paused) override;
 
   void ShowAdsAndLoading(bool isMain, std::function<void(bool)> cb, std::function<void()> cbClose);
-  // The ad gate before a scene change or another step: `go` runs once the
-  // interstitial flow of ins (ShowAdsAndLoading) lets it through: inside
-  // the call when no ad is shown, after the close when one is. Without a
-  // manager it runs at once, after the warning `noManagerWarning` when one
-  // is given. An empty `go` is allowed.
+  // The ad gate before a scene change, for a caller with its own two
+  // answers: the interstitial flow of ins (ShowAdsAndLoading) calls `shown`
+  // (false: no ad will show) and, after an ad, `closed`. Without a manager
+  // only `closed` runs, at once, after the warning `noManagerWarning` when
+  // one is given.
+  static void PassInterstitial(bool isMain, std::function<void(bool)> shown, std::function<void()> closed,
+                               std::string_view noManagerWarning = {});
+  // The same gate for a step: `go` runs once the flow lets it through:
+  // inside the call when no ad is shown, after the close when one is, at
+  // once without a manager. An empty `go` is allowed.
   static void ThenAfterInterstitial(bool isMain, std::function<void()> go, std::string_view noManagerWarning = {});
   bool CanShowInterstitial(bool isMain) const;
   void ShowRewardedAd(std::function<void()> successCb, std::function<void()> failCb, std::function<void()> skipCb,

@@ -161,13 +161,22 @@ void SceneController::AllowActiveScene() {
     return;
   }
   engine::Ref<SceneController> self(this);
-  AdsManager::ThenAfterInterstitial(
+  AdsManager::PassInterstitial(
       false,
+      [self](bool isShow) {
+        if (SceneController* controller = self.get()) controller->OnAdsShow(isShow);
+      },
       [self] {
-        if (SceneController* controller = self.get()) controller->AllowSceneActivation();
+        if (SceneController* controller = self.get()) controller->OnAdsClosed();
       },
       kNoAdsManagerWarning);
 }
+
+void SceneController::OnAdsShow(bool isShow) {
+  if (!isShow) AllowSceneActivation();
+}
+
+void SceneController::OnAdsClosed() { AllowSceneActivation(); }
 
 // --- entering a game -------------------------------------------------------------
 

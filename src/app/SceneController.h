@@ -171,6 +171,9 @@ class SceneController : public engine::Component {
                                bool isChangeSceneAfterLoaded, std::function<void()> onLoadedSceneCb);
   engine::Routine EnterNextLevelCor(std::shared_ptr<Song> song, GameMode mod, Difficulty mode, bool isTryWeek);
 
+  // The two answers of the interstitial flow.
+  void OnAdsShow(bool isShow);
+  void OnAdsClosed();
   // Lets the pending load activate (nothing without one).
   void AllowSceneActivation();
   // The shared download-failure popup ("OK" goes home, "Contact Us" opens

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ads/AdsFixture.h"
 #include "save/PlayerDataPrefs.h"
@@ -180,6 +182,34 @@ TEST(AdsInterstitialGate, TheStepAfterTheGateRunsOnceWhenTheFlowLetsItThrough) {
       EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, warning), 1);
     }
     AdsManager::ThenAfterInterstitial(true, nullptr);  // an empty step is allowed
+  }
+}
+
+// The two-answer form the scene flow uses: the shown answer comes inside the
+// call, the closed one only after the ad; without a manager only the closed
+// answer, at once.
+TEST(AdsInterstitialGate, TheTwoAnswersComeAsTheFlowGivesThem) {
+  {
+    SCOPED_TRACE("a shown ad");
+    AdsWorld w;
+    w.app.RunFor(6);
+    std::vector<std::string> answers;
+    AdsManager::PassInterstitial(
+        true, [&](bool shown) { answers.push_back(shown ? "shown" : "not shown"); },
+        [&] { answers.push_back("closed"); });
+    EXPECT_EQ(answers, std::vector<std::string>{"shown"}) << "shown at once, not closed while the ad is up";
+    ASSERT_TRUE(w.app.RunUntil([&] { return answers.size() > 1; }, 60));
+    EXPECT_EQ(answers, (std::vector<std::string>{"shown", "closed"}));
+  }
+  {
+    SCOPED_TRACE("no manager");
+    engine::testing::HeadlessEngine app;
+    std::vector<std::string> answers;
+    AdsManager::PassInterstitial(
+        false, [&](bool) { answers.push_back("shown answer"); }, [&] { answers.push_back("closed"); },
+        "Caller: no AdsManager");
+    EXPECT_EQ(answers, std::vector<std::string>{"closed"});
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Caller: no AdsManager"), 1);
   }
 }
 

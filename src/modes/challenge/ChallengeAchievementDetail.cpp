@@ -197,10 +197,21 @@ engine::Routine ChallengeAchievementDetail::EnterGameCor(std::string songId) {
     co_return;
   }
   engine::Ref<ChallengeAchievementDetail> self(this);
-  AdsManager::ThenAfterInterstitial(false, [self] {
-    if (ChallengeAchievementDetail* panel = self.get()) panel->LoadChallengeScene();
-  });
+  AdsManager::PassInterstitial(
+      false,
+      [self](bool shown) {
+        if (ChallengeAchievementDetail* panel = self.get()) panel->OnInterstitialShown(shown);
+      },
+      [self] {
+        if (ChallengeAchievementDetail* panel = self.get()) panel->OnInterstitialClosed();
+      });
 }
+
+void ChallengeAchievementDetail::OnInterstitialShown(bool isShow) {
+  if (!isShow) LoadChallengeScene();
+}
+
+void ChallengeAchievementDetail::OnInterstitialClosed() { LoadChallengeScene(); }
 
 void ChallengeAchievementDetail::LoadChallengeScene() {
   const std::string scene = LevelController::GetSceneGameChallengeName();

@@ -88,6 +88,8 @@ class ChallengeAchievementDetail : public engine::Component {
   void PlayChallenge();
   void PlaySong(const std::shared_ptr<ChallengeAchievement>& achievement);
   engine::Routine EnterGameCor(std::string songId);
+  void OnInterstitialShown(bool isShow);
+  void OnInterstitialClosed();
   void OnPlayAdWatched();
   void ShowDownloadFail();
   void EndStart() { starting_ = false; }
