@@ -5,6 +5,7 @@
 
 #include "achievements/BaseAchievement.h"
 #include "achievements/IAchievement.h"
+#include "achievements/IAchievementWayIn.h"
 #include "achievements/filters/BaseCountableFilter.h"
 #include "achievements/filters/GameModeFilter.h"
 #include "achievements/filters/SongFilter.h"
@@ -17,7 +18,6 @@
 #include "engine/core/CloneMap.h"
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
-#include "select/ModeSelectController.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ void AchievementItemController::OnClick() {
   if (target != GameMode::FreePlay && target != GameMode::StoryMode) return;
   // Checked before anything is written: a refused tap must not leave a
   // search or a week behind for the next visit.
-  auto* screen = dynamic_cast<ModeSelectController*>(SceneController::ins.get());
+  auto* screen = dynamic_cast<IAchievementWayIn*>(SceneController::ins.get());
   if (!screen) {
     engine::Log::Warning("Achievement " + id + ": the scene controller is not the mode-select screen; nothing opens");
     return;
@@ -149,10 +149,10 @@ void AchievementItemController::OnClick() {
     } else if (songMissing || !songId.empty()) {
       engine::Log::Warning("Achievement " + id + ": song " + songId + " not found");
     }
-    screen->OnClickFreePlay();
+    screen->OpenFreePlay();
   } else {
     if (LevelController* level = LevelController::ins.get()) level->currentWeek = week;
-    screen->OpenSubScreen(std::string(ModeSelectController::SUBSCENE_STORY_MODE));
+    screen->OpenStoryWeeks();
   }
 }
 

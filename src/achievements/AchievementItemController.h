@@ -19,7 +19,7 @@
 //   lacks, opens free play without a stored search, with the warning
 //   "Achievement <id>: song <songId> not found".
 // - A tap while the active scene controller is not the mode-select screen's
-//   writes and opens nothing, with a warning.
+//   (no IAchievementWayIn) writes and opens nothing, with a warning.
 #include <memory>
 #include <string>
 #include <vector>

@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "achievements/IGameEvent.h"
-#include "modes/challenge/ChallengeAchievement.h"
+
+class ChallengeAchievement;
 
 class ChallengeAchievementEvent : public IGameEvent {
  public:

@@ -9,7 +9,8 @@
 
 #include "achievements/GameResultRecord.h"
 #include "achievements/IGameEvent.h"
-#include "modes/challenge/IChallenge.h"
+
+class IChallenge;
 
 class ChallengeBrokenEvent : public IGameEvent {
  public:

@@ -9,13 +9,13 @@
 #include "app/LevelController.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Objects.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Ads.h"
 #include "engine/services/Analytics.h"
 #include "engine/time/Time.h"
-#include "gameplay/GameController.h"
 #include "media/AudioManager2.h"
 #include "save/PlayerDataPrefs.h"
 #include "ui/AlphaLoading.h"
@@ -42,6 +42,11 @@ void AdEvent(engine::AdEventType type, const std::string& unitId) {
 
 // Bits of the one-time warnings about missing ads data.
 enum MissingData { kBannerData = 1, kInterstitialData = 2, kRewardedData = 4, kRewardedInterstitialData = 8 };
+
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { AdsManager::editorKeysOn = nullptr; });
+  return true;
+}();
 
 }  // namespace
 
@@ -103,7 +108,7 @@ void AdsManager::Update() {
 void AdsManager::HandleEditorKeys() {
   // A development shortcut: forget the ads without releasing them, to try
   // the paths that find none.
-  if (!GameController::editorKeysEnabled || !engine::Input::GetKeyDown(engine::KeyCode::F)) return;
+  if (!editorKeysOn || !editorKeysOn() || !engine::Input::GetKeyDown(engine::KeyCode::F)) return;
   bannerView.reset();
   interstitialAd.reset();
   rewardedAd.reset();

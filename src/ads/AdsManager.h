@@ -49,6 +49,9 @@ class AdsManager : public engine::Component {
 
  public:
   static inline engine::Ref<AdsManager> ins;
+  // Whether the developer keys act; a running game fills it while it lives
+  // (its editor-keys switch). Unset, they never act. Reset with every world.
+  static inline std::function<bool()> editorKeysOn;
 
   static constexpr std::string_view kNotMainShowEvent = "Ads:ShowAds:NotMain";
   static constexpr std::string_view kNoRewardedLog = "No RewardedVideo available";

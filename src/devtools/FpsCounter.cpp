@@ -7,6 +7,8 @@
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UIFactory.h"
+#include "hud/GameUI.h"
 #include "save/SettingController.h"
 
 std::string FpsCounter::FpsLine(float frameSeconds) {
@@ -18,7 +20,24 @@ std::string FpsCounter::FpsLine(float frameSeconds) {
   return "v" + GameConstants::GAME_VERSION + " FPS: " + std::to_string(whole);
 }
 
-void FpsCounter::Awake() { ins = engine::Ref<FpsCounter>(this); }
+void FpsCounter::AddTo(engine::Transform* canvas) {
+  auto* counter = engine::NewUIObject("FpsCounter", canvas, {200, 24}, {-160, -456})->AddComponent<FpsCounter>();
+  engine::Text* text = engine::NewLabel("FpsText", counter->transform(), {200, 24}, {}, "", 16);
+  text->alignment = engine::TextAnchor::MiddleLeft;
+  text->raycastTarget = false;
+  counter->fpsText = engine::Ref<engine::Text>(text);
+}
+
+void FpsCounter::Awake() {
+  ins = engine::Ref<FpsCounter>(this);
+  GameUI::showFps = [](bool show) {
+    if (ins) ins->ShowFPS(show);
+  };
+}
+
+void FpsCounter::OnDestroy() {
+  if (!ins || ins.get() == this) GameUI::showFps = nullptr;
+}
 
 void FpsCounter::Start() { ShowFPS(SettingController::IsShowFPSStatus()); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // FpsCounter: the version and frame-rate display of a scene. The newest one
 // registers itself as `ins`; the HUD shows or hides its text by the
-// player's display setting (ShowFPS).
+// player's display setting (ShowFPS, through GameUI::showFps while it lives).
+// The game's HUD has one where the program adds it (AddTo, filled into
+// GameUIBuilder::addFpsCounter by the composition root).
 //
 // Before its first frame it shows the text when the frame-rate and HUD
 // settings are both on (SettingController::IsShowFPSStatus), else hides
@@ -29,10 +31,14 @@ class FpsCounter : public engine::Component {
   float hudRefreshRate = 1;   // seconds of unscaled time between two refreshes
   float nextRefreshTime = 0;  // unscaled time after which the text is refreshed
 
+  // A counter in the bottom-left corner of a HUD canvas, with its text.
+  static void AddTo(engine::Transform* canvas);
+
   // The text for a last frame of `frameSeconds`.
   static std::string FpsLine(float frameSeconds);
 
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void Update() override;
   // Shows or hides the text (the counter's own object without one).

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "gameplay/GameController.h"
 #include "gameplay/StageContent.h"
 
 MapData* TestMap::HoldNewStage(const std::string& name) {
@@ -13,4 +14,13 @@ MapData* TestMap::HoldNewStage(const std::string& name) {
   engine::DontDestroyOnLoad(holder);
   engine::DontDestroyOnLoad(stageObject);
   return stage;
+}
+
+void TestMap::Awake() {
+  Instance = engine::Ref<TestMap>(this);
+  GameController::forcedStage = [] { return Instance ? Instance->mapData.get() : nullptr; };
+}
+
+void TestMap::OnDestroy() {
+  if (!Instance || Instance.get() == this) GameController::forcedStage = nullptr;
 }

@@ -5,7 +5,9 @@
 // loading takes that stage and logs "TestMap: forcing stage <name>": a
 // stage without a parent (a template's stand-in) is copied into the game
 // scene, one placed under a parent is used as it is. Only the developer
-// scene "TestMap" and test fixtures make one.
+// scene "TestMap" and test fixtures make one. It reaches the game through
+// GameController::forcedStage, filled when a TestMap wakes and cleared when
+// the current one goes.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,6 +28,7 @@ class TestMap : public engine::Component {
   // until the game takes it. Its chart and music are the caller's to set.
   static MapData* HoldNewStage(const std::string& name);
 
-  void Awake() override { Instance = engine::Ref<TestMap>(this); }
+  void Awake() override;
+  void OnDestroy() override;
   void RemapReferences(const engine::CloneMap& map) override { map.Remap(mapData); }
 };

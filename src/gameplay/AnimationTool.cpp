@@ -18,6 +18,7 @@
 #include "chart/NoteMappingData.h"
 #include "chart/NoteMappingItem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ActionRegistry.h"
 #include "gameplay/Character.h"
@@ -28,11 +29,15 @@
 #include "hud/HealthBar.h"
 #include "hud/PreGameOverController.h"
 #include "media/AudioManager2.h"
-#include "modes/text-game/TextGameController.h"
 #include "save/PlayerDataPrefs.h"
 #include "util/NumberReader.h"
 
 namespace {
+
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { AnimationTool::showTextGame = nullptr; });
+  return true;
+}();
 
 // The text before the first colon and the one after it, when there is a colon.
 struct ColonPair {
@@ -361,7 +366,7 @@ void AnimationTool::ChangeListSongWeekStoryMode(const std::string& text) {
 }
 
 void AnimationTool::ShowTextGameController(int maxTime) {
-  if (TextGameController::ins) TextGameController::ins->Play(maxTime);
+  if (showTextGame) showTextGame(maxTime);
 }
 
 void AnimationTool::FireActionEvent(std::shared_ptr<ActionEvent> actionEvent) {

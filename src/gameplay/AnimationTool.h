@@ -11,6 +11,7 @@
 //
 // The hero is the player's character whatever side it stands on: with the
 // sides swapped the stage has exchanged its slots, so the hero is opPlayer.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,11 @@ class AnimationTool : public engine::Component {
  public:
   // Registers every action as "AnimationTool.<Action>" with its argument kind.
   static void RegisterActions();
+
+  // Opens the letter game with texts of at most `maxTime` seconds: the
+  // letter game fills it while it lives. Unset, ShowTextGameController does
+  // nothing. Reset with every world.
+  static inline std::function<void(int maxTime)> showTextGame;
 
   // Camera
   void FocusCharacter(int which);  // 0 the companion, 1 the hero, else the opponent

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "app/ScreenKind.h"
@@ -73,6 +74,7 @@ void GameController::ResetStatics() {
   debugRandomCharacter = false;
   debugCharacterIndex = 0;
   editorKeysEnabled = false;
+  forcedStage = nullptr;
 }
 
 std::string_view GameController::GameStateName(GameState state) {
@@ -99,6 +101,7 @@ void GameController::Awake() {
   THIS = engine::Ref<GameController>(this);
   FillChartGameHooks();
   SettingController::onTapAreaPositionChange = FollowTapAreaPosition;
+  AdsManager::editorKeysOn = [] { return editorKeysEnabled; };
 }
 
 void GameController::Update() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdsManager.h"
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
@@ -14,7 +15,6 @@
 #include "chart/LevelData.h"
 #include "cosmetics/CustomObjectResource.h"
 #include "cosmetics/NoteThemeData.h"
-#include "devtools/TestMap.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"
@@ -225,8 +225,8 @@ engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
   if (background) {
     engine::GameObject* stageObject = nullptr;
     LevelController* level = LevelController::ins.get();
-    if (TestMap::Instance && TestMap::Instance->mapData) {
-      stageObject = TestMap::Instance->mapData->gameObject();
+    if (MapData* forced = forcedStage ? forcedStage() : nullptr) {
+      stageObject = forced->gameObject();
       engine::Log::Info("TestMap: forcing stage " + stageObject->name());
       if (!stageObject->transform()->parent()) stageObject = engine::Instantiate(*stageObject);
     } else if (level && level->mapPreload && level->mapPreloadId.ends_with(song->id) &&
@@ -614,7 +614,10 @@ void GameController::OnGameReady() {}
 void GameController::OnDestroy() {
   // The settings screen keeps following the scene's game while another lives.
   const GameController* sceneGame = GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
-  if (!sceneGame || sceneGame == this) SettingController::onTapAreaPositionChange = nullptr;
+  if (!sceneGame || sceneGame == this) {
+    SettingController::onTapAreaPositionChange = nullptr;
+    AdsManager::editorKeysOn = nullptr;
+  }
   if (auto* tweens = engine::TweenManager::Current()) tweens->KillByTarget(this);
   if (musicController) musicController->Dispose();
   // Only a delivery service that exists unloads: the clean-up never makes one.

@@ -16,7 +16,6 @@
 #include "chart/LevelData.h"
 #include "cosmetics/CustomObjectResource.h"
 #include "cosmetics/NoteThemeData.h"
-#include "devtools/TestMap.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
 #include "engine/log/Log.h"

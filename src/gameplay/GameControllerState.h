@@ -67,6 +67,9 @@ class GameControllerState : public SceneController {
   static inline bool debugRandomCharacter = false;
   static inline int debugCharacterIndex = 0;
   static inline bool editorKeysEnabled = false;
+  // A developer tool's stage, played instead of the song's own while it
+  // gives one: the tool fills this while it lives (devtools' TestMap).
+  static inline std::function<MapData*()> forcedStage;
 
   // What the stage set-up put in place, for the run report: the chosen
   // skins' ids ("stage" for the stage's own character, "none" for a stage

@@ -9,7 +9,7 @@
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
-#include "devtools/FpsCounter.h"
+#include "engine/core/World.h"
 #include "gameplay/Character.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicTimeBar.h"
@@ -19,7 +19,6 @@
 #include "hud/ReplayGame.h"
 #include "hud/RunningGame.h"
 #include "media/AudioManager2.h"
-#include "modes/shooting/GunController.h"
 #include "save/PlayerDataPrefs.h"
 #include "save/SettingController.h"
 #include "ui/CommonPopup.h"
@@ -28,11 +27,19 @@
 
 namespace {
 
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] {
+    GameUI::showFps = nullptr;
+    GameUI::showGun = nullptr;
+  });
+  return true;
+}();
+
 constexpr engine::Vec3 kVideoAway{999, 999, 999};
 constexpr const char* kBotPlayLine = "BOT PLAY\n";
 
 void ShowGun(bool shown) {
-  if (GunController* gun = GunController::ins.get()) gun->gameObject()->SetActive(shown);
+  if (GameUI::showGun) GameUI::showGun(shown);
 }
 
 template <class Number>
@@ -123,7 +130,7 @@ void GameUI::ApplyHudVisibility() {
 
 void GameUI::ApplySetting() {
   ApplyHudVisibility();
-  if (FpsCounter* fps = FpsCounter::ins.get()) fps->ShowFPS(SettingController::IsShowFPSStatus());
+  if (showFps) showFps(SettingController::IsShowFPSStatus());
 }
 
 // --- countdown -------------------------------------------------------------------------

@@ -64,6 +64,7 @@
 //   OnPauseScreenExitButtonClick sets the time scale to 1 and leaves for
 //   the game's home target, with the custom song reset and the gameplay
 //   modifiers cleared; the panel stays as the scene goes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,13 @@ class GameUI : public engine::Component {
   static constexpr float kLeaveDelaySeconds = 1.0f;
   static constexpr const char* kCountDownSoundPrefix = "intro";
   static constexpr const char* kGameOverEndSound = "gameOverEnd";
+
+  // Shows or hides the frame-rate counter's text (ApplySetting): the newest
+  // counter fills it while it lives. Reset with every world.
+  static inline std::function<void(bool show)> showFps;
+  // Shows or hides the shooting mode's gun around stage animations and end
+  // screens: the newest gun fills it while it lives. Reset with every world.
+  static inline std::function<void(bool show)> showGun;
 
   engine::Ref<engine::GameObject> gStartGameCountDown;
   std::vector<engine::Ref<engine::GameObject>> listCountDown;

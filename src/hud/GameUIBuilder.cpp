@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/scenes/CommonPopupView.h"
-#include "devtools/FpsCounter.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -32,6 +32,11 @@
 #include "ui/ToastHolder.h"
 
 namespace {
+
+const bool kResetRegistered = [] {
+  engine::World::RegisterStaticReset([] { GameUIBuilder::addFpsCounter = nullptr; });
+  return true;
+}();
 
 using engine::Color;
 using engine::Transform;
@@ -232,16 +237,6 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
   return panel;
 }
 
-// The version and frame-rate line in the bottom-left corner; the counter
-// shows it by the player's display settings.
-void BuildFpsCounter(Transform* canvas) {
-  auto* counter = engine::NewUIObject("FpsCounter", canvas, {200, 24}, {-160, -456})->AddComponent<FpsCounter>();
-  engine::Text* text = engine::NewLabel("FpsText", counter->transform(), {200, 24}, {}, "", 16);
-  text->alignment = engine::TextAnchor::MiddleLeft;
-  text->raycastTarget = false;
-  counter->fpsText = engine::Ref<engine::Text>(text);
-}
-
 }  // namespace
 
 void GameUIBuilder::BuildMessages() {
@@ -290,7 +285,7 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   BuildPausePanel(*hud, root);
   BuildPreGameOver(root);
   BuildReplayScreens(*hud, root);
-  BuildFpsCounter(root);
+  if (addFpsCounter) addFpsCounter(root);
   TextGameCanvas::Build(camera);
   BuildMessages();
 

@@ -15,13 +15,16 @@
 //   "Exit", "PreGameOver" (the scene's PreGameOverController, with its
 //   hidden "DamageText"), and the revive panels "ReplayScreen"
 //   ("FreeRevival", "Revival", "Skip") and "ReplayAutoScreen" ("CountDown",
-//   "Revival", "Skip").
+//   "Revival", "Skip"), and the version and frame-rate counter where the
+//   program adds one (addFpsCounter).
 // Over the HUD, the letter game's camera canvas "TextGame" (TextGameCanvas),
 // hidden until a stage action plays it.
 // Over the HUD, and over the tutorial's dialogue box and hints, the overlay
 // canvas "Messages" holds what the game tells the player in play: "Toasts"
 // (the scene's toast holder) and "CommonPopup" (CommonPopupView).
 // Panels and play objects start hidden; the HUD shows them as the song goes.
+#include <functional>
+
 class GameController;
 class GameUI;
 class HealthBar;
@@ -29,11 +32,17 @@ class HealthBar;
 namespace engine {
 class Camera;
 class GameObject;
+class Transform;
 }
 
 class GameUIBuilder {
  public:
   GameUIBuilder() = delete;
+
+  // Adds the version and frame-rate counter under the HUD's canvas: the
+  // composition root fills it with the developer tools' counter. Unset, the
+  // HUD has none. Reset with every world.
+  static inline std::function<void(engine::Transform* canvas)> addFpsCounter;
 
   static constexpr const char* kCanvasName = "GameUI";
   static constexpr const char* kMessagesCanvasName = "Messages";

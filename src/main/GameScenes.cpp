@@ -9,6 +9,7 @@
 #include "chart/DNBGenerateDataScene.h"
 #include "devtools/ContentCheckScene.h"
 #include "devtools/DataCheckScene.h"
+#include "devtools/FpsCounter.h"
 #include "devtools/HealthBarAvatarsScene.h"
 #include "devtools/SpriteSheetPreviewScene.h"
 #include "devtools/TestCharacterScene.h"
@@ -22,6 +23,7 @@
 #include "gameplay/StageEffectActions.h"
 #include "gameplay/TriggerActions.h"
 #include "hud/GameResultScene.h"
+#include "hud/GameUIBuilder.h"
 #include "hud/TutorialDialogTemplates.h"
 #include "hud/TutorialHintTemplates.h"
 #include "modes/challenge/ChallengeGameResultScene.h"
@@ -77,6 +79,8 @@ void RegisterGameScenes() {
   SettingsPanel::Register();
   UiTemplates::Register();
   GameScene::Register();
+  // Every game scene's HUD carries the developer frame-rate counter.
+  GameUIBuilder::addFpsCounter = FpsCounter::AddTo;
   GameDownToUpScene::Register();
   GameLandscapeScene::Register();
   TwoJiverGameScene::Register();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "catalogue/Song.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLoadOperation.h"
 #include "engine/core/GameObject.h"
@@ -82,6 +83,8 @@ void MusicPlayer::FailLoad() {
   loadFailed_ = true;
   onLoadMusicError.Invoke();
 }
+
+bool MusicPlayer::SongHasVocal() const { return song && song->hasVocal; }
 
 void MusicPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia* map) {
   song = std::move(newSong);

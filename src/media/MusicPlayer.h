@@ -34,13 +34,14 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/Song.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "media/MusicLoadHandler.h"
 #include "media/StageMedia.h"
+
+class Song;
 
 class MusicPlayer : public engine::Component {
   ENGINE_COMPONENT(MusicPlayer)
@@ -93,7 +94,7 @@ class MusicPlayer : public engine::Component {
   // The completion step after a track has landed.
   virtual void OnAudioLoaded();
   virtual bool IsAudioReady();
-  bool SongHasVocal() const { return song && song->hasVocal; }
+  bool SongHasVocal() const;
   // Raises onLoadMusicError for the current load, once.
   void FailLoad();
   // Starts a new load: later results of earlier ones are dropped.

@@ -38,6 +38,7 @@
 #include <string>
 #include <string_view>
 
+#include "achievements/IAchievementWayIn.h"
 #include "ads/AdMessages.h"
 #include "app/Difficulty.h"
 #include "app/GameMode.h"
@@ -50,7 +51,7 @@ class SelectMode;
 class Song;
 class WeekSelect;
 
-class ModeSelectController : public SceneController {
+class ModeSelectController : public SceneController, public IAchievementWayIn {
   ENGINE_COMPONENT(ModeSelectController)
 
  public:
@@ -80,6 +81,10 @@ class ModeSelectController : public SceneController {
   // selects its mode and shows the week selector.
   void OpenSubScreen(const std::string& name) override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+  // An achievement row's way in: OnClickFreePlay, or the story sub-screen.
+  void OpenFreePlay() override { OnClickFreePlay(); }
+  void OpenStoryWeeks() override { OpenSubScreen(std::string(SUBSCENE_STORY_MODE)); }
 
   // --- button handlers ------------------------------------------------------------
   void OnClickFreePlay();

@@ -7,6 +7,7 @@
 #include "achievements/GameActivityCenter.h"
 #include "achievements/GeneralAchievement.h"
 #include "achievements/filters/ActionEventFilter.h"
+#include "modes/challenge/IChallenge.h"
 
 using namespace achievement_test;
 

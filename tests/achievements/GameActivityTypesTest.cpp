@@ -21,6 +21,7 @@
 #include "achievements/ResultRecordEvent.h"
 #include "achievements/SongProgressActivity.h"
 #include "modes/challenge/ChallengeAchievement.h"
+#include "modes/challenge/IChallenge.h"
 
 using namespace achievement_test;
 

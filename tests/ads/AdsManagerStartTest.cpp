@@ -8,9 +8,12 @@
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "app/SceneController.h"
+#include "engine/core/Objects.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "gameplay/GameController.h"
 
 using namespace ads_test;
 using engine::AdKind;
@@ -27,6 +30,38 @@ class RecordingProvider : public engine::LocalAdsProvider {
     LocalAdsProvider::Load(unit, std::move(listener));
   }
 };
+
+// The developer key F forgets the loaded ads, without releasing them, only
+// while a game lives with its editor keys on: the switch is the game's, so a
+// world without a game (or whose game is gone) keeps its ads.
+TEST(AdsManagerStart, TheDeveloperKeyForgetsTheAdsOnlyWhileAGameHasItsEditorKeysOn) {
+  AdsWorld w;
+  auto pressF = [&] {
+    w.app.PressKey(engine::KeyCode::F);
+    w.app.RunFrame();
+  };
+  auto loaded = [&] { return w.manager->bannerView && w.manager->interstitialAd && w.manager->rewardedAd; };
+  ASSERT_TRUE(loaded());
+  GameController::editorKeysEnabled = true;
+  pressF();
+  EXPECT_TRUE(loaded()) << "no game";
+
+  engine::GameObject* first = engine::GameObject::New("Game");
+  first->AddComponent<GameController>();
+  GameController::editorKeysEnabled = false;
+  pressF();
+  EXPECT_TRUE(loaded()) << "a game with its editor keys off";
+
+  GameController::editorKeysEnabled = true;
+  engine::DestroyImmediate(first);
+  pressF();
+  EXPECT_TRUE(loaded()) << "the game is gone";
+
+  engine::GameObject::New("Game")->AddComponent<GameController>();
+  pressF();
+  EXPECT_FALSE(w.manager->bannerView || w.manager->interstitialAd || w.manager->rewardedAd);
+  EXPECT_TRUE(w.Ready(AdKind::Interstitial, "local/interstitial")) << "forgotten, not released";
+}
 
 TEST(AdsManagerStart, InitialisationRequestsEachKindInOrderAndSetsTheVolume) {
   for (bool removed : {false, true}) {

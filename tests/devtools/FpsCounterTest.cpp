@@ -1,6 +1,7 @@
 // The frame-rate counter: the line it writes, when it refreshes (by
 // unscaled time, also hidden and at time scale 0), the display settings it
-// follows, and the counter every game scene holds under its HUD canvas.
+// follows, the counter every game scene holds under its HUD canvas, and
+// the HUD's setting that shows or hides it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "gameplay/GameScene.h"
+#include "hud/GameUI.h"
 #include "hud/GameUIBuilder.h"
+#include "main/GameScenes.h"
+#include "save/SettingController.h"
 
 namespace {
 
@@ -77,6 +81,7 @@ TEST(FpsCounter, FollowsTheFrameRateAndHudSettingsBeforeItsFirstFrame) {
 
 TEST(FpsCounter, TheGameSceneHoldsOneCounterUnderItsHud) {
   HeadlessEngine app;
+  RegisterGameScenes();
   GameScene::Build();
   app.RunFrames(2);
   FpsCounter* counter = FpsCounter::ins.get();
@@ -87,6 +92,36 @@ TEST(FpsCounter, TheGameSceneHoldsOneCounterUnderItsHud) {
   EXPECT_EQ(root->gameObject()->name(), GameUIBuilder::kCanvasName);
   ASSERT_TRUE(counter->fpsText);
   EXPECT_EQ(counter->fpsText->text.rfind("v4.0.0 FPS: ", 0), 0u) << counter->fpsText->text;
+}
+
+// Without the program's registrations the HUD has no counter and its
+// setting reaches none.
+TEST(FpsCounter, TheHudsSettingShowsOrHidesTheGameScenesCounter) {
+  {
+    HeadlessEngine app;
+    GameScene::Build();
+    app.RunFrames(2);
+    EXPECT_TRUE(engine::FindObjectsOfType<FpsCounter>().empty()) << "not registered";
+    GameUI* hud = engine::FindObjectOfType<GameUI>();
+    ASSERT_TRUE(hud);
+    hud->ApplySetting();
+  }
+  HeadlessEngine app;
+  RegisterGameScenes();
+  GameScene::Build();
+  app.RunFrames(2);
+  FpsCounter* counter = FpsCounter::ins.get();
+  GameUI* hud = engine::FindObjectOfType<GameUI>();
+  ASSERT_TRUE(counter && counter->fpsText && hud);
+  SettingController::set_IsShowHUD(true);
+  for (bool on : {false, true}) {
+    SettingController::set_IsShowFPS(on);
+    hud->ApplySetting();
+    EXPECT_EQ(counter->fpsText->gameObject()->activeSelf(), on) << on;
+  }
+  engine::DestroyImmediate(counter->gameObject());
+  SettingController::set_IsShowFPS(false);
+  hud->ApplySetting();  // the counter is gone: nothing to show or hide
 }
 
 }  // namespace

@@ -6,7 +6,19 @@
 #include "engine/platform/Platform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "hud/GameUI.h"
 #include "save/SettingController.h"
+
+void GunController::Awake() {
+  ins = engine::Ref<GunController>(this);
+  GameUI::showGun = [](bool shown) {
+    if (ins) ins->gameObject()->SetActive(shown);
+  };
+}
+
+void GunController::OnDestroy() {
+  if (!ins || ins.get() == this) GameUI::showGun = nullptr;
+}
 
 void GunController::Start() {
   if (engine::Transform* sight = gunSightTrans.get()) {

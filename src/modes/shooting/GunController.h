@@ -2,7 +2,8 @@
 // GunController: the shooting mode's gun: a model at the foot of the stage
 // and a sight on the hit line. The newest one registers itself as `ins` (in
 // Awake), so `ins` is empty in every other mode; the HUD hides and shows its
-// object around stage animations and end screens. Each gun template
+// object around stage animations and end screens (GameUI::showGun, filled
+// while a gun lives). Each gun template
 // ("guns/" + id, listed by GunsConfig) names its gun (`gunID`) and its
 // visible model (`gunTrans`), which the gun panel shows.
 //
@@ -74,7 +75,8 @@ class GunController : public engine::Component {
   float sightMinX = -3;
   float sightMaxX = 3;
 
-  void Awake() override { ins = engine::Ref<GunController>(this); }
+  void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   // The drag step.
   void Update() override;

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ActionRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "gameplay/AnimationTool.h"
 #include "gameplay/GameController.h"
 #include "gameplay/OnTapSprite.h"
 #include "media/AudioManager2.h"
@@ -65,7 +66,16 @@ TextGameController::TextGameController() {
   (void)registered;
 }
 
-void TextGameController::Awake() { ins = engine::Ref<TextGameController>(this); }
+void TextGameController::Awake() {
+  ins = engine::Ref<TextGameController>(this);
+  AnimationTool::showTextGame = [](int maxTime) {
+    if (ins) ins->Play(maxTime);
+  };
+}
+
+void TextGameController::OnDestroy() {
+  if (!ins || ins.get() == this) AnimationTool::showTextGame = nullptr;
+}
 
 void TextGameController::Start() {
   ins = engine::Ref<TextGameController>(this);

@@ -70,7 +70,10 @@ class TextGameController : public engine::Component {
   int time = 0;
   std::string currentText = "TEST";
 
+  // Also opens the letter game for the stage action
+  // AnimationTool.ShowTextGameController while this lives.
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
