@@ -12,6 +12,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "media/AudioManager2.h"
 #include "ui/ToastManager.h"
+#include "util/SceneObjectUtil.h"
 #include "util/TextUtil.h"
 
 namespace {
@@ -42,10 +43,6 @@ int ClampedQuality() {
   const int count = QualityLevelCount();
   if (count <= 0) return 0;
   return std::clamp(SettingController::Quality(), 0, count - 1);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-  if (label) label->text = std::move(text);
 }
 
 void InitBox(const engine::Ref<CheckBoxAnimation>& box, bool value) {
