@@ -13,6 +13,7 @@
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
+#include "gameplay/SceneGlyphs.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "ui/AlphaLoading.h"
 #include "util/SafeFileId.h"
@@ -36,6 +37,29 @@ void StartOverlay() {
 void EndOverlay() {
   // The overlay may have closed itself after its own maximum time.
   if (AlphaLoading::instance) AlphaLoading::instance->EndLoading(AllModLoader::kFadeSeconds);
+}
+
+// A sub-stage shows under the background in the place and size it was made
+// with there.
+void PlaceUnder(engine::Transform& shown, engine::Transform* parent) {
+  const engine::Vec3 scale = shown.localScale();
+  const engine::Vec3 position = shown.localPosition();
+  shown.SetParent(parent, false);
+  shown.set_localScale(scale);
+  shown.set_localPosition(position);
+}
+
+// A hidden sub-stage's texts draw at the size the background gives them
+// once it shows: their glyphs are prepared there, the sub-stage is then
+// put back where it waits, so its first frames add none.
+void PrepareGlyphsAsShown(engine::GameObject& map) {
+  GameController* game = RunningGame();
+  if (!game || !game->background) return;
+  engine::Transform& waiting = *map.transform();
+  engine::Transform* home = waiting.parent();
+  PlaceUnder(waiting, game->background->transform());
+  SceneGlyphs::PrepareUnder(map);
+  PlaceUnder(waiting, home);
 }
 
 void ShowLoadProgress(const std::string& mapId, float progress) {
@@ -86,13 +110,8 @@ void AllModLoader::SetCurrentMap() {
   stage->animCustomGameOver = lent ? lent->animCustomGameOver : engine::Ref<engine::Animator>();
 
   if (game->background) {
-    engine::Transform* shown = current->map->transform();
-    const engine::Vec3 scale = shown->localScale();
-    const engine::Vec3 position = shown->localPosition();
     engine::Transform* background = game->background->transform();
-    shown->SetParent(background, false);
-    shown->set_localScale(scale);
-    shown->set_localPosition(position);
+    PlaceUnder(*current->map->transform(), background);
     // At set-up: the next sub-stage comes in while this one is still there
     // (its destroy lands at the end of the switch's frame).
     if (firstShown) background->ReserveChildren(background->childCount() + 1);
@@ -215,6 +234,7 @@ engine::Routine AllModLoader::LoadEntry(std::uint64_t serial, bool showLoading) 
     co_return;
   }
   made->SetActive(false);
+  PrepareGlyphsAsShown(*made);
   entry.map = made;
   state.load = EntryLoad::Found;
 }

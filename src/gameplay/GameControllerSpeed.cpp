@@ -13,14 +13,13 @@
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Text.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/DataEventHandler.h"
 #include "gameplay/GameController.h"
-#include "gameplay/GameCounter.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
+#include "gameplay/SceneGlyphs.h"
 #include "gameplay/TimeMusicTrigger.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "hud/TouchEffect.h"
@@ -192,28 +191,6 @@ engine::Routine FillFromTemplate(std::shared_ptr<GameObjectPool> pool, std::shar
   if (source) engine::Destroy(source.get());
 }
 
-// Digits and what the HUD writes round them (a decimal point, a sign, a
-// percent, a colon, the rating offset's "ms"), rasterised for every text of
-// the scene as the song loads, with each text's own characters: counts,
-// timers and rating popups then draw without adding glyphs in played frames.
-constexpr std::string_view kNumberGlyphs = "0123456789.,:%+-ms";
-
-// A counter's text (a sub-stage's spin count, empty as it loads) gets the
-// words it writes round its count as well.
-void PrepareSceneGlyphs() {
-  std::string characters;
-  for (const engine::Text* text : engine::FindObjectsOfType<engine::Text>(true)) {
-    characters.assign(text->text).append(kNumberGlyphs);
-    text->PrepareGlyphs(characters);
-  }
-  for (const GameCounter* counter : engine::FindObjectsOfType<GameCounter>(true)) {
-    const engine::Text* text = counter->counterText.get();
-    if (!text) continue;
-    characters.assign(counter->prefixCounterText).append(counter->afterFixCounterText).append(kNumberGlyphs);
-    text->PrepareGlyphs(characters);
-  }
-}
-
 }  // namespace
 
 void GameController::MakeRatingTextPool() {
@@ -265,7 +242,7 @@ engine::Routine GameController::PreCachedPrefab() {
   }
   co_await FillRatingTextPool(musicController->GetMaxNoteByTag("", -1, 1.0f));
   if (!self || !musicController || !mapData) co_return;
-  PrepareSceneGlyphs();
+  SceneGlyphs::PrepareScene();
 
   const NoteMappingData* mapping = mapData->noteMappingData.get();
   if (!mapping) co_return;

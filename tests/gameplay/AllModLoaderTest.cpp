@@ -6,6 +6,12 @@
 #include "StageSwitchFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextEngine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
 #include "ui/AlphaLoading.h"
 
 using gameplay_test::StageSwitchFixture;
@@ -251,6 +257,44 @@ TEST(AllModLoader, TheOverlayClosesAfterItsOwnMaximumTimeWhileThePoolStillLoads)
   stage.LoadAndShow();
   EXPECT_EQ(stage.ShownId(), "sub0");
   EXPECT_EQ(stage.app.logs().Count(engine::LogLevel::Error), 0);
+}
+
+TEST(AllModLoader, AHiddenSubStagesCountDrawsWithGlyphsPreparedAtTheSizeItShowsAt) {
+  StageSwitchFixture stage;
+  engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>()->orthographicSize = 4.8f;
+  // The background shrinks what it holds: a sub-stage waiting outside it
+  // would draw its text larger than it will show.
+  stage.game.game->background->transform()->set_localScale({0.75f, 0.75f, 1});
+  engine::Ref<engine::Text> count;
+  engine::Template::Register("maps/counted", [&count](engine::Transform* parent) {
+    engine::GameObject* root = engine::GameObject::New("counted", parent);
+    engine::Canvas* canvas = engine::NewCanvas("Board", engine::RenderMode::WorldSpace);
+    canvas->transform()->SetParent(root->transform(), false);
+    canvas->transform()->set_localScale({0.01f, 0.01f, 1});
+    auto* text = engine::NewUIObject("Count", canvas->transform(), {300, 60})->AddComponent<engine::Text>("Spins: ");
+    text->fontSize = 40;
+    count = engine::Ref<engine::Text>(text);
+    return root;
+  });
+  stage.AddSubStage("plain");
+  stage.Entry(0, "plain");
+  stage.Entry(1, "counted");
+  stage.LoadAndShow();
+  stage.app.RunFrame();
+  ASSERT_TRUE(count);
+  EXPECT_FALSE(stage.loader->listMapId[1].map->transform()->parent()) << "it waits outside the background";
+
+  stage.PlayAt(1.5f);
+  ASSERT_EQ(stage.ShownId(), "counted");
+  // Its first count after the switch: digits it has never drawn.
+  const std::size_t glyphsBefore = engine::TextEngine::Get().GlyphImageCount();
+  count->text = "Spins: 42";
+  stage.app.RunFrame();
+  bool drawn = false;
+  for (const engine::DrawRecord& record : engine::Renderer::Get().lastFrame().items)
+    drawn = drawn || (record.name == "Count" && record.text == "Spins: 42");
+  EXPECT_TRUE(drawn);
+  EXPECT_EQ(engine::TextEngine::Get().GlyphImageCount(), glyphsBefore) << "no glyph made while the song plays";
 }
 
 }  // namespace

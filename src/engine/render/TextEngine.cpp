@@ -235,6 +235,12 @@ const TextEngine::GlyphImage* TextEngine::Glyph(const Font& font, FontStyle styl
   return &face->images.emplace(codepoint, std::move(image)).first->second;
 }
 
+std::size_t TextEngine::GlyphImageCount() const {
+  std::size_t count = 0;
+  for (const auto& [key, face] : faces_) count += face->images.size();
+  return count;
+}
+
 namespace {
 struct Char {
   char32_t cp;

@@ -8,6 +8,7 @@
 // (Texture2D, 1024 x 1024) the first time they are drawn, and tinted when
 // drawn. A font file that cannot be opened logs one error and lays out as
 // empty text.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,6 +54,9 @@ class TextEngine final : public WorldService {
   // `characters` in each: what a text about to show them (a count, a
   // timer) would otherwise do in the frame it first draws them.
   void PrepareGlyphs(std::string_view characters, const TextSettings& settings);
+  // How many glyph images every opened face holds (rasterised or empty): a
+  // count that grows while text draws shows glyphs made in those frames.
+  std::size_t GlyphImageCount() const;
 
   struct LineMetrics {
     float ascent = 0, descent = 0, lineSkip = 0;
