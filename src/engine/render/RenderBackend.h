@@ -13,10 +13,13 @@
 // Pixel formats are ARGB8888 throughout (SDL's software blitters are fastest
 // there); Texture2D's RGBA bytes are converted on upload.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/RecycledBlocks.h"
 
 #include <SDL2/SDL.h>
 
@@ -112,7 +115,11 @@ class RenderBackend {
   SDL_Texture* target_ = nullptr;   // window: the frame is drawn here, then copied
   int width_ = 0, height_ = 0;
   std::string error_;
-  std::unordered_map<const Texture2D*, UploadEntry> uploads_;
+  // A picture drawn for the first time (a title once the intro is over, a
+  // sub-stage's art) takes its entry from the recycled blocks.
+  using UploadMap = std::unordered_map<const Texture2D*, UploadEntry, std::hash<const Texture2D*>, std::equal_to<>,
+                                       RecycledAllocator<std::pair<const Texture2D* const, UploadEntry>>>;
+  UploadMap uploads_;
 };
 
 }  // namespace engine

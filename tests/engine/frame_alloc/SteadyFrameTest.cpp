@@ -263,4 +263,23 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
   }
 }
 
+TEST(SteadyFrame, APictureFirstShownInAWarmRasterisedFrameAllocatesNothing) {
+  // A picture that takes another's place (the title once the intro is
+  // over): its texture is new to the renderer when that frame is drawn into
+  // pixels.
+  engine::testing::HeadlessEngine engine;
+  BuildStillScene();
+  auto* art = GameObject::New("Title art")->AddComponent<SpriteRenderer>(WhiteSprite());
+  Ref<SpriteRenderer> ref(art);
+  std::shared_ptr<Sprite> title = WhiteSprite();
+  title->texture()->name = "title";
+  const uint64_t allocations = AllocationsOfSteadyFrames(engine, true, 30, [ref, title](int frame) {
+    if (frame == 40 && ref) ref->sprite = title;
+  });
+  EXPECT_EQ(allocations, 0u);
+  bool drawn = false;
+  for (const DrawRecord& record : Renderer::Get().lastFrame().items) drawn = drawn || record.texture == "title";
+  EXPECT_TRUE(drawn);
+}
+
 }  // namespace
