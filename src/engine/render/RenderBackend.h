@@ -19,11 +19,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/RecycledBlocks.h"
-
 #include <SDL2/SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/RecycledBlocks.h"
 #include "engine/render/RenderTypes.h"
 
 
