@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "AudioTestSupport.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "engine/audio/DeviceClock.h"
 
 using engine::audio::DeviceClock;
