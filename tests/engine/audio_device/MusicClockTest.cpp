@@ -151,6 +151,14 @@ ClockRun ReadClock(engine::World& world, engine::AudioSource& source, double sec
   return run;
 }
 
+// A source holding ten seconds of a quiet 220 Hz tone.
+engine::AudioSource* NewTenSecondSine() {
+  auto clip = engine::AudioClip::Create("long", 48000 * 10, 1, 48000, Sine(48000 * 10, 1, 48000, 220, 0.1f));
+  auto* source = engine::GameObject::New("music")->AddComponent<engine::AudioSource>();
+  source->set_clip(clip);
+  return source;
+}
+
 }  // namespace
 
 // Through SDL's dummy driver, which calls back on its own thread every
@@ -164,9 +172,7 @@ TEST(MusicClockDeviceTest, ReadingEveryMillisecondGivesAMonotonicSmoothClock) {
   engine::World world;
   auto& mixer = world.Service<engine::AudioMixer>();
   if (!mixer.OpenDevice()) GTEST_SKIP() << "SDL's dummy audio driver did not open";
-  auto clip = engine::AudioClip::Create("long", 48000 * 10, 1, 48000, Sine(48000 * 10, 1, 48000, 220, 0.1f));
-  auto* source = engine::GameObject::New("music")->AddComponent<engine::AudioSource>();
-  source->set_clip(clip);
+  engine::AudioSource* source = NewTenSecondSine();
 
   std::string attempts;
   bool smooth = false;
@@ -193,9 +199,7 @@ TEST(MusicClockDeviceTest, SeekAndPauseReadTheirTargetsAtOnce) {
   engine::World world;
   auto& mixer = world.Service<engine::AudioMixer>();
   if (!mixer.OpenDevice()) GTEST_SKIP() << "SDL's dummy audio driver did not open";
-  auto clip = engine::AudioClip::Create("long", 48000 * 10, 1, 48000, Sine(48000 * 10, 1, 48000, 220, 0.1f));
-  auto* source = engine::GameObject::New("music")->AddComponent<engine::AudioSource>();
-  source->set_clip(clip);
+  engine::AudioSource* source = NewTenSecondSine();
   source->Play();
   auto readFor = [&](std::chrono::milliseconds span, double* first, double* last) {
     const auto begin = std::chrono::steady_clock::now();
