@@ -11,7 +11,8 @@
 // must download the catalogue ("Expired: True") and find the maps of
 // tutorial, song1, the fixture song and song3 but not song4, with nothing
 // written for song4; the second must find the cached catalogue fresh
-// ("Expired: False") and send no catalogue request.
+// ("Expired: False") and the fixture song's cached bundle, and send no
+// request for either.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,7 +91,9 @@ int main(int argc, char** argv) {
     ++catalogueRequests;
     response.set_content(std::string(catalogueBundle->begin(), catalogueBundle->end()), "application/octet-stream");
   });
+  std::atomic<int> songRequests{0};
   server.Handle("GET", fixture::kBundlePath, [&](const httplib::Request&, httplib::Response& response) {
+    ++songRequests;
     response.set_content(std::string(songBundle->begin(), songBundle->end()), "application/octet-stream");
   });
   std::ofstream(data / "remote_config.json")
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
   Check(Has(second, std::string("ContentCheck: map ") + fixture::kSongId + " found"),
         "second run: the fixture song found from its cached bundle");
   Check(catalogueRequests == 1, "second run: no catalogue request");
+  Check(songRequests == 1, "second run: no request for the fixture song's bundle");
 
   if (failed > 0) {
     std::printf("--- first run ---\n%s\n--- second run ---\n%s\n", first.c_str(), second.c_str());

@@ -17,6 +17,9 @@
 // configuration ("remote_config.json" in its data folder) holding
 // "ISCLLAPI" 1, "ETLSD" 1 and "SONGDTURL" "http://127.0.0.1:<port>/songdata".
 // Exit code 0 once stopped, 1 when it cannot start, 2 on wrong usage.
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -59,6 +62,11 @@ int main(int argc, char** argv) {
   sigaddset(&stops, SIGTERM);
   sigaddset(&stops, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  // A test that is killed before it stops the server takes the server with
+  // it (the parent may already be gone by now).
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) return 0;
 
   std::string error;
   auto server = download_fixture::Server::Start(options, &error);
