@@ -239,6 +239,8 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
 
 }  // namespace
 
+void GameUIBuilder::BuildTextGame(engine::Camera* camera) { TextGameCanvas::Build(camera); }
+
 void GameUIBuilder::BuildMessages() {
   engine::Canvas* canvas = ScreenCanvas::New(kMessagesCanvasName);
   canvas->sortingOrder = kMessagesSortingOrder;
@@ -286,7 +288,6 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   BuildPreGameOver(root);
   BuildReplayScreens(*hud, root);
   if (addFpsCounter) addFpsCounter(root);
-  TextGameCanvas::Build(camera);
   BuildMessages();
 
   game.gameUI = hud;
