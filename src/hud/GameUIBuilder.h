@@ -11,8 +11,9 @@
 //   "PauseButton" (opens "PausePanel"), "HealthBar", "MusicTimeBar",
 //   "GameResult" (its "Next" is the result's next), "WeekClear" (the week
 //   clear panel of WeekClearPanel; its "Continue" clears the week), "GameOver" with "CharSprite", "Next", "Replay" and
-//   "Home", "PausePanel" (a PauseGameUI) with "Resume", "Replay" and
-//   "Exit", "PreGameOver" (the scene's PreGameOverController, with its
+//   "Home", "PausePanel" (a PauseGameUI) with "Resume", "Replay",
+//   "Exit" and "Settings" (which shows "SettingsPanel", the settings screen,
+//   over it), "PreGameOver" (the scene's PreGameOverController, with its
 //   hidden "DamageText"), and the revive panels "ReplayScreen"
 //   ("FreeRevival", "Revival", "Skip") and "ReplayAutoScreen" ("CountDown",
 //   "Revival", "Skip"), and the version and frame-rate counter where the
