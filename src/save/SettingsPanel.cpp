@@ -137,7 +137,7 @@ GameObject* SettingsPanel::Build(Transform* parent) {
   controller->tapAreaLabels = {"LOW", "MEDIUM", "HIGH"};
   Transform* t = root->transform();
 
-  Label("Title", t, {300, 50}, {0, kTitleY}, "Settings")->fontSize = 30;
+  Label("Title", t, {260, 50}, {0, kTitleY}, "Settings")->fontSize = 30;
   GameObject* close = engine::NewUIObject(std::string(kCloseButton), t, {110, 50}, {200, kTitleY});
   close->AddComponent<Image>()->color = Color(0.35f, 0.2f, 0.25f, 1);
   engine::Ref<GameObject> rootRef(root);
