@@ -40,6 +40,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kModeButtonSize{240, 60};
+// Screen x 144 to 536, y 4 to 136: right of Home, above the difficulty row.
+constexpr AchievementNotificationPanel::Band kNotificationBand{{392, 132}, {70, 410}, 2};
 constexpr std::string_view kEventScene = "EventWeek";
 
 using Handler = void (ModeSelectController::*)();
@@ -200,8 +202,10 @@ void ModeSelectScene::Build() {
 
   // Over the screen's panels while it is shown, under the toasts and the popup.
   view->transform()->SetAsLastSibling();
-  // Stage actions and activities still pending from earlier scenes.
-  AchievementSceneSet::Build(root);
+  // Stage actions and activities still pending from earlier scenes, shown
+  // over the title beside Home: the one band that no control of the screen,
+  // its story sub-screen or the customisation view lies in.
+  AchievementSceneSet::Build(root, kNotificationBand);
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
