@@ -29,12 +29,7 @@ open_then() {
 # The run, expected to stop on its last line with exit 1 and that line's
 # error alone, still on mode select.
 failing_run() {
-  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 20 --data-dir "$out/data" \
-    --input-script "$out/run.txt" >"$out/stdout" 2>"$out/stderr")
-  local status=$?
-  [ $status -eq 1 ] || fail "game exited with $status, expected 1"
-  [ "$(grep -c "^\[error\]" "$out/stderr")" -eq 1 ] || fail "not one error line"
-  grep -qxF "[error] input script: line $cut_line$1" "$out/stderr" || fail "no error line 'line $cut_line$1'"
+  script_run_refused 20 "$out/run.txt" "input script: line $cut_line$1"
   expect_scenes "Startup Home ModeSelect2"
   grep -q "^selection: mode FreePlay" "$out/stdout" && fail "free play was chosen"
   return 0

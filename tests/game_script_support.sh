@@ -114,14 +114,9 @@ covered)
   printf '%s\n' "press Canvas/CustomerSupport/FeedbackButton" "wait-for Canvas/CustomerSupport/SubmitFeedback/Submit" \
     "wait 1" "shot support-feedback.png" "press Canvas/LeaderboardButton" >>"$out/covered.txt"
   line="$(wc -l <"$out/covered.txt")"
-  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 60 --data-dir "$out/data" \
-    --input-script "$out/covered.txt" >"$out/stdout" 2>"$out/stderr")
-  status=$?
-  [ $status -eq 1 ] || fail "game exited with $status, expected 1"
-  [ "$(grep -c "^\[error\]" "$out/stderr")" -eq 1 ] || fail "not one error line"
   # Top stands at (70, 120) from the top: (70, 840).
-  grep -qxF "[error] input script: line $line: press Canvas/LeaderboardButton: the tap at (70, 840) lands on Canvas/CustomerSupport" \
-    "$out/stderr" || fail "the press of Top was not refused by the support screen"
+  script_run_refused 60 "$out/covered.txt" \
+    "input script: line $line: press Canvas/LeaderboardButton: the tap at (70, 840) lands on Canvas/CustomerSupport"
   grep -q "input script: scene Leaderboard" "$out/stderr" && fail "the leaderboard opened"
   expect_pictures support-feedback.png
   # The title's white letters whole in their row (the feedback panel starts
