@@ -360,8 +360,7 @@ class ButtonColumn {
  public:
   explicit ButtonColumn(Transform* panel) : panel_(panel) {}
   engine::Button* Add(const std::string& name, const std::string& caption) {
-    engine::Button* button =
-        engine::NewButton(name, panel_, {280, 60}, {0, y_}, PanelColours::kButton, caption, 26);
+    engine::Button* button = engine::NewButton(name, panel_, {280, 60}, {0, y_}, PanelColours::kButton, caption, 26);
     y_ -= kStep;
     return button;
   }
@@ -397,17 +396,28 @@ SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
   view->listHealthBars = BuildHealthBarList(lists->transform(), buttons);
   WeaponSelect* weapons = WeaponSelectPanel::Build(root->transform());
 
+  struct Entry {
+    const char* name;
+    const char* caption;
+    const char* action;
+    void (SelectCharacterViewUI::*open)();
+  };
   using V = SelectCharacterViewUI;
-  const auto open = static_cast<void (CharacterSelect::*)()>(&CharacterSelect::Open);
+  const Entry entries[] = {
+      {"Songs", "Songs", "SelectCharacterViewUI.OpenListSongs", &V::OpenListSongs},
+      {"Maps", "Maps", "SelectCharacterViewUI.OpenListMaps", &V::OpenListMaps},
+      {"Notes", "Notes", "SelectCharacterViewUI.OpenListNotes", &V::OpenListNotes},
+      {"HealthBars", "Health bars", "SelectCharacterViewUI.OpenListHealthBars", &V::OpenListHealthBars},
+      {"Heroes", "Heroes", "SelectCharacterViewUI.OpenListHeroes", &V::OpenListHeroes},
+  };
   ButtonColumn column(buttons->transform());
-  column.Add("Songs", "Songs")->onClick.AddPersistentListener("SelectCharacterViewUI.OpenListSongs", view, &V::OpenListSongs);
-  column.Add("Maps", "Maps")->onClick.AddPersistentListener("SelectCharacterViewUI.OpenListMaps", view, &V::OpenListMaps);
-  column.Add("Notes", "Notes")->onClick.AddPersistentListener("SelectCharacterViewUI.OpenListNotes", view, &V::OpenListNotes);
-  column.Add("HealthBars", "Health bars")
-      ->onClick.AddPersistentListener("SelectCharacterViewUI.OpenListHealthBars", view, &V::OpenListHealthBars);
-  column.Add("Heroes", "Heroes")->onClick.AddPersistentListener("SelectCharacterViewUI.OpenListHeroes", view, &V::OpenListHeroes);
-  column.Add("Companions", "Companions")->onClick.AddPersistentListener("CharacterSelect.Open", characters.companions, open);
-  column.Add("Opponents", "Opponents")->onClick.AddPersistentListener("CharacterSelect.Open", characters.opponents, open);
+  for (const Entry& entry : entries)
+    column.Add(entry.name, entry.caption)->onClick.AddPersistentListener(entry.action, view, entry.open);
+  const auto open = static_cast<void (CharacterSelect::*)()>(&CharacterSelect::Open);
+  column.Add("Companions", "Companions")
+      ->onClick.AddPersistentListener("CharacterSelect.Open", characters.companions, open);
+  column.Add("Opponents", "Opponents")
+      ->onClick.AddPersistentListener("CharacterSelect.Open", characters.opponents, open);
   column.Add("Weapons", "Weapons")->onClick.AddPersistentListener("WeaponSelect.Open", weapons, &WeaponSelect::Open);
   engine::Button* close =
       engine::NewButton("Close", buttons->transform(), {160, 56}, {0, -330}, PanelColours::kButton, "Close", 24);

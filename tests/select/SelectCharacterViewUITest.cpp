@@ -122,8 +122,9 @@ TEST_F(CustomisationViewTest, TheViewsButtonsStandApart) {
   EnterModeSelect();
   PressCustomise();
   std::vector<engine::GameObject*> buttons;
+  const engine::GameObject* panel = engine::Find("Canvas/CustomisationView/Buttons");
   for (engine::Button* button : engine::FindObjectsOfType<engine::Button>())
-    if (Within(button->gameObject(), engine::Find("Canvas/CustomisationView/Buttons"))) buttons.push_back(button->gameObject());
+    if (Within(button->gameObject(), panel)) buttons.push_back(button->gameObject());
   ASSERT_EQ(buttons.size(), 9u) << "the eight lists' and Close";
   for (size_t i = 0; i < buttons.size(); ++i)
     for (size_t j = i + 1; j < buttons.size(); ++j)
