@@ -206,7 +206,7 @@ TEST(ShootingGame, TheNoteThemeGivesItsNotesTintedAndAMissingOneTheStagesTinted)
     const char* theme;
     bool themed;
     bool tinted;
-    bool errorLine;
+    bool warned;
     bool lookedUp;
   };
   const Case cases[] = {
@@ -222,7 +222,7 @@ TEST(ShootingGame, TheNoteThemeGivesItsNotesTintedAndAMissingOneTheStagesTinted)
     for (const char* part : {"R", "G", "B"}) store.SetFloat(std::string("NOTE-Color-") + part + "-" + c.theme, 0.25f);
     engine::GameObject* stageShort = g.stage->shortNote.get();
     ASSERT_TRUE(g.Play());
-    EXPECT_EQ(g.app.logs().Contains(std::string(NoteThemeLookup::kMissingThemeError)), c.errorLine);
+    EXPECT_EQ(g.app.logs().Contains(std::string(NoteThemeLookup::kMissingThemeWarning)), c.warned);
     EXPECT_EQ(g.app.logs().Contains("notes/" + std::string(c.theme)), c.lookedUp && !c.themed);
     EXPECT_EQ(g.game->appliedCosmetics.note, c.themed ? c.theme : "default-note");
     engine::GameObject* shortNote = g.game->boxSquarePrefab.get();
