@@ -2,7 +2,7 @@
 # "clear_song1_normal" in the running game, headless, each run on a fresh
 # data folder from the game scene on song1 at normal:
 #   hit:    every note hit (achievement-song1.txt): collected, its analytics
-#           event once, a third notification under the first two, and the
+#           event once, a third notification beside the first two, and the
 #           two rewards of the others still handed over;
 #   misses: four notes missed and the song still won
 #           (achievement-song1-misses.txt): not collected, no analytics
@@ -26,10 +26,9 @@ case "$4" in
     [ "$(collections)" = 1 ] || fail "$event logged $(collections) times, expected once"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
     # The third notification (the file's order: first_win, hidden_song_one,
-    # clear_song1_normal) starts the grid's second row, without a second
-    # icon.
-    expect_shows achievement-notification.png "the third notification" 40 494 256 550 0.2 0.45 0.3 0.5
-    expect_shows achievement-notification.png "no second icon on the third" 236 489 258 511 0.2 0.45 0.3 0.9
+    # clear_song1_normal) ends the grid's first row, without a second icon.
+    expect_shows achievement-notification.png "the third notification" 372 342 524 394 0.2 0.45 0.3 0.5
+    expect_shows achievement-notification.png "no second icon on the third" 513 335 531 353 0.2 0.45 0.3 0.9
     ;;
   misses)
     script_run 60 achievement-song1-misses.txt --scene Game --song song1

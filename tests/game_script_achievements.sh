@@ -41,16 +41,19 @@ case "$which" in
     [ "$scenes" = "Game GameResult " ] || fail "scenes: $scenes"
     grep -q "RewardSystem: received 2 rewards" "$out/stderr" || fail "the two rewards never reached the reward system"
     grep -q "^result: VICTORY" "$out/stdout" || fail "the run report shows no win"
-    # The notifications, two a row, between the result's lines and its
-    # buttons (cells of 236 x 76 from (30, 400) and (274, 400)); only the
-    # second (the hidden achievement over song1's cast) has a second icon,
-    # in its top right corner.
-    shows achievement-notification.png "the first notification" 40 410 256 466 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the second notification" 284 410 500 466 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "the third notification" 40 494 256 550 0.2 0.45 0.3 0.5
-    shows achievement-notification.png "no second icon on the first" 236 405 258 427 0.2 0.45 0.3 0.9
-    shows achievement-notification.png "a second icon on the second" 480 405 502 427 0.2 0.45 0.3 0 0.5
-    shows achievement-notification.png "no second icon on the third" 236 489 258 511 0.2 0.45 0.3 0.9
+    # The notifications, three a row, in the band between the result's lines
+    # and its buttons (cells of 172 x 72 from (6, 332), (184, 332) and
+    # (362, 332), the next row from (6, 410)); only the second (the hidden
+    # achievement over song1's cast) has a second icon, in its top right
+    # corner.
+    shows achievement-notification.png "the first notification" 16 342 168 394 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the second notification" 194 342 346 394 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "the third notification" 372 342 524 394 0.2 0.45 0.3 0.5
+    shows achievement-notification.png "no second icon on the first" 157 335 175 353 0.2 0.45 0.3 0.9
+    shows achievement-notification.png "a second icon on the second" 335 335 353 353 0.2 0.45 0.3 0 0.5
+    shows achievement-notification.png "no second icon on the third" 513 335 531 353 0.2 0.45 0.3 0.9
+    # None of them over the result's buttons.
+    shows achievement-notification.png "Home and Next clear" 30 568 510 632 0.2 0.45 0.3 0 0.001
     # "VICTORY" (its yellow, #FBEF73) reads whole at every moment of the
     # reveal: with the notifications up, with the reward popup over them,
     # and after they shrank.

@@ -43,5 +43,5 @@ expect_shows food-served.png "plate 1 covered" $(lid 270) 0.75 0.78 0.85 0.5
 expect_shows food-revive.png "the revive panel's title" 130 205 410 255 1 1 1 0.05
 expect_shows food-revive.png "a dimmed covered plate" $(lid 447) 0.3 0.31 0.34 0.3
 # The result's plate and score lines, white with their best in yellow.
-expect_shows food-result.png "the result lines" 150 318 400 368 1 1 1 0.03
-expect_shows food-result.png "the best counts" 150 318 400 368 0.98 0.94 0.45 0.03
+expect_shows food-result.png "the result lines" 150 258 400 308 1 1 1 0.03
+expect_shows food-result.png "the best counts" 150 258 400 308 0.98 0.94 0.45 0.03

@@ -23,19 +23,27 @@ grep -Eq "^selection: mode StoryMode song song2 difficulty normal " "$out/stdout
 grep -q "WebRequest" "$out/stderr" && fail "a web request"
 grep -q "Download song fail" "$out/stderr" && fail "a download failure"
 
-expect_pictures week-select.png week-clear.png
+expect_pictures week-select.png song1-result.png week-clear-notified.png week-clear.png
 # Week 1's dancing character, drawn on its item (its body colour).
 expect_shows week-select.png "week 1's character" 0 0 539 959 0.95 0.55 0.3 0.001
 # The week clear's best score (its yellow, #FBEF73) shows 6 s after the
 # panel, clear of the notifications and the reward popup.
-expect_shows week-clear.png "the week's best score" 240 210 459 239 0.984 0.937 0.451 0.03
+expect_shows week-clear.png "the week's best score" 240 160 459 186 0.984 0.937 0.451 0.03
+# The nine notifications of the first week clear (their green) lie in the
+# band between the result's lines and its buttons: nearly all of Next and of
+# the week clear's Continue shows, 2 s into the result and 1 s into the
+# week clear.
+expect_shows song1-result.png "the notifications" 6 332 534 560 0.2 0.45 0.3 0.5
+expect_shows song1-result.png "Next clear of the notifications" 290 568 510 632 0.2 0.45 0.3 0 0.02
+expect_shows week-clear-notified.png "the notifications" 6 332 534 560 0.2 0.45 0.3 0.5
+expect_shows week-clear-notified.png "Continue clear of the notifications" 150 778 390 842 0.2 0.45 0.3 0 0.02
 # Week 1's tracks, its start button and its node on the map; the week clear
 # panel's Continue and the line announcing the week it unlocks.
 expect_shows week-select.png "week 1's tracks" 100 385 320 465 1 1 1 0.02
 expect_shows week-select.png "the start button" 180 595 360 655 0.196 0.157 0.314 0.8
 expect_shows week-select.png "week 1's node" 55 748 175 868 1 0.929 0.451 0.2
 expect_shows week-clear.png "Continue" 160 780 380 840 0.157 0.157 0.251 0.8
-expect_shows week-clear.png "the unlocked week" 100 380 440 400 0.973 0.91 0.439 0.04
+expect_shows week-clear.png "the unlocked week" 100 262 440 282 0.973 0.91 0.439 0.04
 
 expect_stored WeekComplete-week1-StoryMode=1 WeekUnlock-week2-StoryMode=1
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|hang|refused
+#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|hang|refused|covered
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
@@ -14,6 +14,11 @@
 # press).
 # refused (scenario sup-no, the e-mail answered 500 {"success": false}): the
 # failure toast, no "Success!", the e-mail panel still open with its text.
+# covered (scenario support): support.txt up to the support screen, its
+# feedback panel opened, a picture, and a press of Home's "Top", which lands
+# on the support screen over the whole of Home: exit 1 with that line's
+# error alone, still on Home; the picture shows the title whole above the
+# feedback panel and neither Top nor the Support button.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
@@ -21,6 +26,7 @@ fixture="$3" probe="$(readlink -f "$4")" which="$5"
 [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
 port="$(cat "$fixture/port")"
 scenario=support
+[ "$which" = covered ] && scenario=support
 [ "$which" = down ] && scenario=support-down
 [ "$which" = hang ] && scenario=sup-hang
 [ "$which" = refused ] && scenario=sup-no
@@ -102,6 +108,24 @@ refused)
   grep -qF "toast: Success!" "$out/stderr" && fail "a refused e-mail showed Success!"
   [ "$(record '"method":"POST"' "/supporter/follow-us" "zoe.new@example.com")" -eq 1 ] || fail "not one follow-us"
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang|refused" ;;
+covered)
+  # support.txt's steps up to the screen, then its feedback panel.
+  sed '/^press Canvas\/CustomerSupport\/EmailButton/,$d' "$scripts/support.txt" >"$out/covered.txt"
+  printf '%s\n' "press Canvas/CustomerSupport/FeedbackButton" "wait-for Canvas/CustomerSupport/SubmitFeedback/Submit" \
+    "wait 1" "shot support-feedback.png" "press Canvas/LeaderboardButton" >>"$out/covered.txt"
+  line="$(wc -l <"$out/covered.txt")"
+  # Top stands at (70, 120) from the top: (70, 840).
+  script_run_refused 60 "$out/covered.txt" \
+    "input script: line $line: press Canvas/LeaderboardButton: the tap at (70, 840) lands on Canvas/CustomerSupport"
+  grep -q "input script: scene Leaderboard" "$out/stderr" && fail "the leaderboard opened"
+  expect_pictures support-feedback.png
+  # The title's white letters whole in their row (the feedback panel starts
+  # 20 pixels below it); no Top (its blue) and no Support button corner.
+  expect_shows support-feedback.png "the title" 190 185 350 235 1 1 1 0.06
+  expect_shows support-feedback.png "the feedback panel below the title" 40 262 500 280 0.16 0.13 0.28 0.9
+  expect_shows support-feedback.png "no Top" 15 88 125 152 0.2 0.3 0.6 0 0.001
+  expect_shows support-feedback.png "no Support button" 380 802 530 830 0.25 0.2 0.4 0 0.001
+  ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang|refused|covered" ;;
 esac
 echo "PASS"

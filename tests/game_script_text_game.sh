@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The letter game over song1 on easy, headless on the game scene: the stage
-# opens it at 10.5 s. "complete": the panel shows four covered slots and the
-# word's letters, "BEAT" is tapped letter by letter, the first right letter
-# uncovers its slot's frame, the word is complete before the song ends and
-# the canvas's own tool gives 5 health in that frame. "wrong": the last
-# letter tapped first ends the game as wrong, with no health change.
+# The letter game over song1 on easy: the stage opens it at 1 s, over the
+# running song. "complete", from the start-up loader as a new player goes
+# (mode select one difficulty down, free play, song1's play button): the
+# panel shows four covered slots and the word's letters, "BEAT" is tapped
+# letter by letter 0.4 s apart, the first right letter uncovers its slot's
+# frame, the letters cost no health and hit no note, the word is complete
+# before the song ends and the canvas's own tool gives 5 health in that
+# frame. "wrong", headless on the game scene: the last letter tapped first
+# ends the game as wrong, with no health change.
 #   game_script_text_game.sh <game> <scripts folder> <png_probe> complete|wrong
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -15,10 +18,14 @@ health() { sed -n 's/.*input script: text GameUI\/HealthBar\/Health: //p' "$out/
 
 case "$which" in
 complete)
-  script_run 40 text-game.txt --scene Game --song song1 --difficulty easy
+  script_run 60 text-game.txt
+  expect_scenes "Startup Home ModeSelect2 LevelSelect2 Game"
+  grep -Eq "^selection: mode FreePlay song song1 difficulty easy( |$)" "$out/stdout" || fail "not song1 on easy"
   grep -q "Text game: BEAT complete" "$out/stderr" || fail "the word was not completed"
   grep -q "^scene: Game " "$out/stdout" || fail "the song had ended before the word was complete"
-  [ "$(health 2)" -eq "$(($(health 1) + 5))" ] || fail "health $(health 1) then $(health 2), expected a rise of 5"
+  grep -Eq "^play: state PLAYING .* perfect 0 good 0 cool 0 bad 0 " "$out/stdout" || fail "a letter's tap hit a note"
+  [ "$(health 2)" -eq "$(health 1)" ] || fail "health $(health 1) then $(health 2) over the first letters"
+  [ "$(health 3)" -eq "$(($(health 2) + 5))" ] || fail "health $(health 2) then $(health 3), expected a rise of 5"
   expect_pictures text-game.png text-game-first-letter.png
   expect_shows text-game.png "four covered slots" 28 408 263 472 0.45 0.45 0.55 0.75
   expect_shows text-game.png "no fifth slot" 277 408 325 472 0.45 0.45 0.55 0 0.01

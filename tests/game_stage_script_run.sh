@@ -6,7 +6,9 @@
 # scene after 40 s (2400 frames). A second run, cut while the step-24 zoom
 # holds (before the beat-12 reset at 6.5 s of music), writes its last frame:
 # the stage and the lanes drawn larger, the first character and the last
-# lane reaching where the unzoomed frame shows the background.
+# lane reaching where the unzoomed frame shows the background (the
+# character's head, above the letter game that the stage opens at 1 s over
+# the middle of the screen).
 #   game_stage_script_run.sh <game> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -31,6 +33,6 @@ SDL_AUDIODRIVER=dummy "$game" --headless --scene Game --song song1 --difficulty 
 status=$?
 [ $status -eq 0 ] || fail "the zoom run exited with $status"
 [ -s "$out/zoom.png" ] || fail "no screenshot of the zoom"
-expect_shows zoom.png "the first character zoomed" 55 300 95 450 1 0.451 0.451 0.5
+expect_shows zoom.png "the first character zoomed" 55 262 95 298 1 0.451 0.451 0.5
 expect_shows zoom.png "the last lane zoomed" 530 720 539 830 0.502 0.2 0.2 0.5
 echo "stage script run ok"

@@ -10,6 +10,12 @@
 #   expect_script_kept [log]             (no failed or waiting line, no label
 #                                        that loses text, in the log, by
 #                                        default $out/stderr)
+#   script_run_refused <seconds> <script file> <error> [game options...]
+#                                        (exit 1, and "[error] <error>" the
+#                                        run's one error line: a script that
+#                                        ends on a tap the game keeps from
+#                                        its target; the file is under the
+#                                        scripts folder, or a full path)
 #   script_run_timed <seconds> <script file> [game options...]
 #                                        (script_run, with the wall time of
 #                                        each "log-active" line in $out/beats)
@@ -68,6 +74,18 @@ script_run() {
   (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless "$@" --seconds "$seconds" --data-dir "$out/data" \
     --input-script "$scripts/$script" >"$out/stdout" 2>"$out/stderr")
   check_run $?
+}
+
+script_run_refused() {
+  local seconds="$1" script="$2" error="$3"
+  shift 3
+  [[ "$script" == /* ]] || script="$scripts/$script"
+  (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless "$@" --seconds "$seconds" --data-dir "$out/data" \
+    --input-script "$script" >"$out/stdout" 2>"$out/stderr")
+  local status=$?
+  [ $status -eq 1 ] || fail "game exited with $status, expected 1"
+  [ "$(grep -c "^\[error\]" "$out/stderr")" -eq 1 ] || fail "not one error line"
+  grep -qxF "[error] $error" "$out/stderr" || fail "no error line '$error'"
 }
 
 # The log passes through a stamper on its way to $out/stderr: the game writes

@@ -11,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "ui/GridFitToBox.h"
 #include "ui/PanelParts.h"
 
 using engine::Color;
@@ -20,75 +21,46 @@ using engine::Vec2;
 
 namespace {
 
-using Placement = AchievementNotificationPanel::Placement;
-
-// One item's parts: its size, the icon at its left, the second icon, and
-// the title over the text between them (each drawing smaller, down to its
-// floor, rather than losing words).
-struct ItemLook {
-  Vec2 size;
-  Vec2 iconSize, iconAt;
-  Vec2 secondarySize, secondaryAt;
-  Vec2 titleSize, titleAt;
-  int titleFont, titleFloor;
-  Vec2 textSize, textAt;
-  int textFont, textFloor;
-};
-
-// A row across the screen; nine of them (a first story week completes as
-// many) fit the screen's height in the column.
-constexpr ItemLook kWide{{480, 96}, {80, 80},  {-190, 0}, {64, 64},  {190, 0}, {290, 36},
-                         {5, 22},   26,        16,        {290, 44}, {5, -20}, 18, 12};
-constexpr float kWideSpacing = 8;
-// A cell of the two-column grid: the second icon in the top right corner,
-// beside the title.
-constexpr ItemLook kCompact{{236, 76}, {48, 48},   {-86, 0},  {26, 26},  {99, 22}, {136, 26},
-                            {10, 20},  18,         11,        {168, 40}, {26, -15}, 13, 9};
-
-void BuildItem(Transform* parent, const ItemLook& look) {
-  engine::Image* background = PanelParts::NewPicture("Item", parent, look.size, {}, Color{0.2f, 0.45f, 0.3f, 0.95f});
+// One item: the icon at its left, the title over the text beside it, and
+// the second icon in the top right corner beside the title (each label
+// drawing smaller, down to its floor, rather than losing words).
+void BuildItem(Transform* parent) {
+  engine::Image* background = PanelParts::NewPicture("Item", parent, AchievementNotificationPanel::kItemSize, {},
+                                                     Color{0.2f, 0.45f, 0.3f, 0.95f});
   auto* item = background->gameObject()->AddComponent<AchievementNotificationItemController>();
   Transform* at = background->transform();
-  item->icon = PanelParts::NewPicture("Icon", at, look.iconSize, look.iconAt, Color::White());
-  item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, look.secondarySize, look.secondaryAt, Color::White());
-  item->txtTitle = PanelParts::ShrinkToFit(
-      PanelParts::NewCaption("Title", at, look.titleSize, look.titleAt, look.titleFont), look.titleFloor);
-  item->txtContent = PanelParts::ShrinkToFit(
-      PanelParts::NewCaption("Content", at, look.textSize, look.textAt, look.textFont), look.textFloor);
+  item->icon = PanelParts::NewPicture("Icon", at, {40, 40}, {-61, 2}, Color::White());
+  item->secondaryIcon = PanelParts::NewPicture("SecondaryIcon", at, {18, 18}, {74, 24}, Color::White());
+  item->txtTitle = PanelParts::ShrinkToFit(PanelParts::NewCaption("Title", at, {100, 22}, {12, 22}, 14), 9);
+  item->txtContent = PanelParts::ShrinkToFit(PanelParts::NewCaption("Content", at, {122, 42}, {22, -12}, 11), 8);
 }
 
-// The items' holder: a column from the top of the screen, or the compact
-// grid over the band between the result's lines and its buttons.
-GameObject* BuildItems(Transform* panel, Placement placement) {
-  GameObject* items = engine::NewUIObject("Items", panel, panel->gameObject()->rectTransform()->sizeDelta());
-  if (placement == Placement::Top) {
-    auto* column = items->AddComponent<engine::VerticalLayoutGroup>();
-    column->spacing = kWideSpacing;
-    column->childAlignment = engine::TextAnchor::UpperCenter;
-    column->childControlWidth = column->childControlHeight = false;
-    column->childForceExpandWidth = column->childForceExpandHeight = false;
-    return items;
-  }
+// The items' holder: the band's grid, pinned at the band's top so that a
+// grid drawn smaller keeps its first row there.
+GameObject* BuildItems(Transform* panel, const AchievementNotificationPanel::Band& band) {
+  GameObject* items = engine::NewUIObject("Items", panel, band.size);
+  engine::RectTransform* rect = items->rectTransform();
+  rect->set_pivot({0.5f, 1});
+  rect->set_anchoredPosition({0, band.size.y / 2});
   auto* grid = items->AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = kCompact.size;
-  grid->spacing = {8, 8};
+  grid->cellSize = AchievementNotificationPanel::kItemSize;
+  grid->spacing = AchievementNotificationPanel::kItemSpacing;
   grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
+  grid->constraintCount = band.columns;
   grid->childAlignment = engine::TextAnchor::UpperCenter;
+  items->AddComponent<GridFitToBox>();
   return items;
 }
 
 }  // namespace
 
-AchievementNotificationController* AchievementNotificationPanel::Build(Transform* canvas, Placement placement) {
-  const bool top = placement == Placement::Top;
-  GameObject* panel = engine::NewUIObject(kName, canvas, top ? Vec2{500, 260} : kResultBandSize,
-                                          top ? Vec2{0, 330} : kResultBandPosition);
+AchievementNotificationController* AchievementNotificationPanel::Build(Transform* canvas, Band band) {
+  GameObject* panel = engine::NewUIObject(kName, canvas, band.size, band.position);
   auto* notifications = panel->AddComponent<AchievementNotificationController>();
-  notifications->collectedAchievementContainer = BuildItems(panel->transform(), placement)->transform();
+  notifications->collectedAchievementContainer = BuildItems(panel->transform(), band)->transform();
 
   GameObject* templates = engine::NewUIObject("Templates", panel->transform(), {0, 0});
-  BuildItem(templates->transform(), top ? kWide : kCompact);
+  BuildItem(templates->transform());
   notifications->collectedAchievementTemplate = templates->transform()->Find("Item")->gameObject();
   templates->SetActive(false);
   panel->SetActive(false);

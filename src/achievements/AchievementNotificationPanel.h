@@ -3,13 +3,15 @@
 // "AchievementNotification" (hidden until its first notification): "Items",
 // the container; "Templates" (inactive) with "Item": "Icon",
 // "SecondaryIcon", "Title", "Content". Nothing of it draws a backdrop or
-// takes touches, so the screen under it stays usable. Placements:
-//  - Top: 480 x 110 rows in a column from the top of the screen (a screen
-//    whose top holds nothing a first visit reveals);
-//  - Result: 236 x 76 cells, two a row, over the band kResultBandSize at
-//    kResultBandPosition (canvas units from the centre), which the result
-//    and week-clear panels leave between their caption, score and coin
-//    lines above and their buttons below; two rows fill it.
+// takes touches, so the screen under it stays usable.
+//
+// The panel covers the band its scene gives it, a rectangle (canvas units,
+// its centre from the canvas centre) that holds none of the scene's
+// controls. Items are kItemSize cells, `columns` a row, from the band's top;
+// when more rows come than the band holds, the whole grid shows smaller so
+// that every item stays inside the band (GridFitToBox). kResultBand, between
+// a result's lines and its buttons, holds the nine items of a first week
+// clear at full size.
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
@@ -20,10 +22,16 @@ class AchievementNotificationPanel {
   AchievementNotificationPanel() = delete;
 
   static constexpr const char* kName = "AchievementNotification";
-  static constexpr engine::Vec2 kResultBandSize{480, 160};
-  static constexpr engine::Vec2 kResultBandPosition{0, 0};
+  static constexpr engine::Vec2 kItemSize{172, 72};
+  static constexpr engine::Vec2 kItemSpacing{6, 6};
 
-  enum class Placement { Top, Result };
+  struct Band {
+    engine::Vec2 size;
+    engine::Vec2 position;
+    int columns;
+  };
+  // Screen rows 332 to 560 of the 960: three rows of three.
+  static constexpr Band kResultBand{{528, 228}, {0, 34}, 3};
 
-  static AchievementNotificationController* Build(engine::Transform* canvas, Placement placement = Placement::Top);
+  static AchievementNotificationController* Build(engine::Transform* canvas, Band band = kResultBand);
 };

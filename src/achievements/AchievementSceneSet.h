@@ -1,15 +1,13 @@
 #pragma once
 // AchievementSceneSet: what a scene needs to take the achievement activities
 // that reach it: the event handler over the shipped collection, its
-// notification panel on the given canvas, and the reward system the
-// achievements' rewards go to. The result scenes and the mode-select screen
-// build the same set; on a result scene (BuildForResult) the notifications
-// and the reward popup stand clear of the result's caption, score, coin
-// lines and buttons (the compact grid between the lines and the buttons,
-// or at `notificationsAt` for a result laid out otherwise; the popup low at
-// the bottom).
+// notification panel on the given canvas over the band the scene keeps free
+// of controls, and the reward system the achievements' rewards go to. The
+// result scenes and the mode-select screen build the same set; on a result
+// scene (BuildForResult) the reward popup sits low at the bottom, clear of
+// the result's lines, its buttons and the notifications (by default in the
+// band between the lines and the buttons).
 #include "achievements/AchievementNotificationPanel.h"
-#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 
 class AchievementEventHandler;
@@ -18,11 +16,13 @@ class AchievementSceneSet {
  public:
   AchievementSceneSet() = delete;
 
+  using Band = AchievementNotificationPanel::Band;
+
   // The panel goes on `canvas` as its last child at the time of the call.
-  static AchievementEventHandler* Build(engine::Transform* canvas);
-  static AchievementEventHandler* BuildForResult(
-      engine::Transform* canvas, engine::Vec2 notificationsAt = AchievementNotificationPanel::kResultBandPosition);
+  static AchievementEventHandler* Build(engine::Transform* canvas, Band notifications);
+  static AchievementEventHandler* BuildForResult(engine::Transform* canvas,
+                                                 Band notifications = AchievementNotificationPanel::kResultBand);
 
  private:
-  static AchievementEventHandler* Build(engine::Transform* canvas, bool onResult, engine::Vec2 notificationsAt);
+  static AchievementEventHandler* Build(engine::Transform* canvas, Band notifications, bool onResult);
 };

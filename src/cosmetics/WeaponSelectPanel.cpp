@@ -118,7 +118,7 @@ engine::Button* PanelButton(const std::string& name, Transform* panel, Vec2 at, 
 
 }  // namespace
 
-WeaponSelect* WeaponSelectPanel::Build(Transform* root, Transform* buttons) {
+WeaponSelect* WeaponSelectPanel::Build(Transform* root) {
   GameObject* panel = PanelParts::NewPanel("WeaponSelect", root, {540, 960}, {}, PanelColours::kGearPage);
   auto* weapons = panel->AddComponent<WeaponSelect>();
   Transform* t = panel->transform();
@@ -146,8 +146,5 @@ WeaponSelect* WeaponSelectPanel::Build(Transform* root, Transform* buttons) {
   PanelButton("Close", t, {180, -220}, "Close")
       ->onClick.AddPersistentListener("WeaponSelect.Close", weapons, &WeaponSelect::Close);
   panel->SetActive(false);
-
-  engine::NewButton("Weapons", buttons, {130, 50}, {-195, 170}, PanelColours::kButton, "Weapons", 20)
-      ->onClick.AddPersistentListener("WeaponSelect.Open", weapons, &WeaponSelect::Open);
   return weapons;
 }

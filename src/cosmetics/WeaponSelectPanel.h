@@ -1,6 +1,6 @@
 #pragma once
 // WeaponSelectPanel: the builder of the customisation view's weapon panel
-// and the "Weapons" button that opens it.
+// (the view's "Weapons" button opens it with WeaponSelect.Open).
 //
 //   "WeaponSelect" (inactive, the whole screen): WeaponSelect, listDefault
 //       ["gun-a"]
@@ -24,6 +24,6 @@ class WeaponSelectPanel {
   static constexpr int kAxePrice = 200;
   static constexpr std::string_view kDefaultWeapon = "gun-a";
 
-  // Builds the panel under `root` and its "Weapons" opener under `buttons`.
-  static WeaponSelect* Build(engine::Transform* root, engine::Transform* buttons);
+  // Builds the panel under `root`.
+  static WeaponSelect* Build(engine::Transform* root);
 };

@@ -52,6 +52,7 @@ GameController* GameScene::BuildWith(AddController addController, GameUIBuilder:
   auto* camera = engine::GameObject::New("Main Camera")->AddComponent<engine::Camera>();
   camera->backgroundColor = kSceneColor;
   camera->orthographicSize = StageContent::kCameraWidth / kPortraitAspect;
+  GameUIBuilder::BuildTextGame(camera);
 
   engine::GameObject* root = engine::GameObject::New("GameController");
   GameController* game = addController(*root);

@@ -5,7 +5,8 @@
 // (y -6.5) and top (y 6) lines, the default note and touch-effect
 // templates, tap area and rating popup, the stage's parent `background`, the lucky items (LuckyItemsBuilder),
 // the camera at the size the controller's set-up gives a 540x960 portrait
-// screen (3.2 / 0.5625), the HUD (GameUIBuilder), the music
+// screen (3.2 / 0.5625), the letter game's canvas (made before the
+// controller, see GameUIBuilder::BuildTextGame), the HUD (GameUIBuilder), the music
 // controller with its song player, the spectrum analyser on its
 // instrumental source (GameSpectrumAnalyser), and a GameStatic on
 // GAME_SCREEN. The same builder serves "GameEventMode", the game scene

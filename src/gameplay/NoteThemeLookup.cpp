@@ -29,7 +29,7 @@ engine::Routine NoteThemeLookup::Load(engine::Component* host, std::string id, s
   }
   if (!theme || !theme->tapArea) {
     theme = engine::Ref<NoteThemeData>();
-    engine::Log::Error(kMissingThemeError);
+    engine::Log::Warning("Note theme \"" + id + std::string(kMissingThemeWarning));
   }
   if (found) found->theme = theme;
 }

@@ -28,9 +28,9 @@ class NoteThemeLookup {
   static constexpr std::string_view kThemeKey = "NOTE-InUseCharacter";
   static constexpr std::string_view kDefaultTheme = "default-note";
   static constexpr std::string_view kThemeFolder = "notes/";
-  static constexpr std::string_view kMissingThemeError =
-      "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
-      "CharacterSelectCell->characterModel";
+  // The end of the warning `Note theme "<id>": no template ...`.
+  static constexpr std::string_view kMissingThemeWarning =
+      "\": no template in Resources/notes; the stage's own notes play";
 
   // What a lookup found: the theme, or empty for a missing one.
   struct Found {
@@ -42,7 +42,7 @@ class NoteThemeLookup {
   // The stage's own notes play: no id, or the default theme's.
   static bool IsDefault(std::string_view id);
   // A routine on `host`'s loader chain that fills `found` with the theme of
-  // the non-default `id`; a theme not found writes kMissingThemeError.
+  // the non-default `id`; a theme not found warns with kMissingThemeWarning.
   static engine::Routine Load(engine::Component* host, std::string id, std::shared_ptr<Found> found);
   // The theme's stored colour ("NOTE-Color-R/G/B-" + id) on the notes of
   // each template that has one.

@@ -21,8 +21,10 @@ namespace {
 
 constexpr float kPulseSeconds = 5;
 constexpr float kSampleSeconds = 10;
-// After the last player note (9.2 s): the letter game over the song's end.
-constexpr float kTextGameSeconds = 10.5f;
+// The letter game opens while the opponent sings its first phrase, so that
+// its whole countdown (at most kTextGameMaxSeconds) ends well before the
+// 12-second song does: a word finished at a human pace still counts.
+constexpr float kTextGameSeconds = 1.0f;
 constexpr int kTextGameMaxSeconds = 8;
 constexpr const char* kShakeText = "0.2,0.1:";  // the stage only, not the camera
 constexpr float kPropSpacing = 1.0f;
@@ -100,7 +102,7 @@ void Add(MapData& stage) {
   sample->triggers.emplace_back(CallOnTrigger(sample->transform(), "SampleEvent", nullptr, "EventHandler.SampleEvent"));
 
   engine::GameObject* tool = ChildOrNew(stage.transform(), "StageTool");
-  TimeMusicTrigger* textGame = AtTime(triggers, "TextGameAt10.5", kTextGameSeconds);
+  TimeMusicTrigger* textGame = AtTime(triggers, "TextGameAt1", kTextGameSeconds);
   textGame->triggers.emplace_back(CallOnTrigger(textGame->transform(), "ShowTextGame", tool,
                                                 "AnimationTool.ShowTextGameController",
                                                 engine::ActionArg::Int(kTextGameMaxSeconds)));

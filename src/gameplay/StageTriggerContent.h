@@ -7,8 +7,9 @@
 //  - "Triggers/PulseAt5": at 5 s, "Pulse" on two of the first four props,
 //    chosen at random;
 //  - "Triggers/SampleAt10": at 10 s, the bus's sample event;
-//  - "Triggers/TextGameAt10.5": at 10.5 s, after the last player note, the
-//    stage tool opens the letter game with at most 8 s;
+//  - "Triggers/TextGameAt1": at 1 s, during the opponent's first phrase,
+//    the stage tool opens the letter game with at most 8 s, so that its
+//    countdown ends at least a second before the 12-second song does;
 //  - "Triggers/BounceTick" and "Triggers/FlashBeatTick" in the stage's beat
 //    list: "Bounce" and "flashBeat" on every prop on every beat (the second
 //    held back while flashing lights are off);

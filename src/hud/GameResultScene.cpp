@@ -40,8 +40,12 @@ GameObject* Panel(const std::string& name, Transform* parent) { return HudBuildP
 void GameResultScene::BuildResultPanelContent(KovraGameResult* panel) {
   GameObject* root = panel->gameObject();
   Transform* at = root->transform();
+  // The caption, the coin line and the result's lines keep above the
+  // notification band (AchievementNotificationPanel::kResultBand), the
+  // buttons below it.
   panel->gameResultText = engine::NewLabel("Caption", at, {500, 70}, {0, 360}, "", 48);
-  panel->txtResult = engine::NewLabel("Result", at, {520, 300}, {0, 150}, "", 20);
+  panel->txtResult =
+      PanelParts::ShrinkToFit(engine::NewLabel("Result", at, {520, 118}, {0, 209}, "", 20), 16);
   panel->btnHome = ActionButton("Home", at, {-130, -120}, "Home", On(panel, &KovraGameResult::OnClickBtnHome));
   panel->btnNext = ActionButton("Next", at, {130, -120}, "Next", On(panel, &KovraGameResult::OnClickBtnNext));
   panel->btnUnlockAndNext =
@@ -59,9 +63,9 @@ void GameResultScene::BuildResultPanelContent(KovraGameResult* panel) {
   panel->btnUnlockByCoinAndNext->SetActive(false);
   panel->txtNumCoinNeedNextSong =
       engine::NewLabel("CoinNeed", panel->btnUnlockByCoinAndNext->transform(), {60, 30}, {80, 0}, "", 18);
-  GameObject* coin = engine::NewUIObject("Coin", at, {200, 50}, {0, 290});
+  GameObject* coin = engine::NewUIObject("Coin", at, {200, 44}, {0, 292});
   panel->coinObject = coin;
-  panel->coinText = engine::NewLabel("CoinText", coin->transform(), {200, 50}, {}, "", 32);
+  panel->coinText = engine::NewLabel("CoinText", coin->transform(), {200, 44}, {}, "", 32);
   GameObject* banner = engine::NewUIObject("Banner", at, {480, 80}, {0, -400});
   panel->banner = banner->AddComponent<BannerAds>();
   // The week's banner hides itself when the list has none for its week.
@@ -127,10 +131,11 @@ GameResultSceneController* GameResultScene::BuildWith(AddController addControlle
   WeekClearPanel::Build(*weekClear, On(controller, &GameResultSceneController::OnBtnClearWeekClick));
   controller->gWeekClear = weekClear;
 
-  BuildBoostPopups(*controller, root);
-
-  // The achievements that the pushed activity of the shown result completes.
+  // The achievements that the pushed activity of the shown result completes;
+  // the boost popups, modal, draw over them.
   AchievementSceneSet::BuildForResult(root);
+
+  BuildBoostPopups(*controller, root);
 
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

@@ -11,11 +11,12 @@
 //       "Banner";
 //     "WeekClear" (the week clear panel of WeekClearPanel, inactive; its
 //       "Continue" clears the week);
-//     "HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"
-//       (inactive), each with its "Title" naming the boost and what it
-//       does, "Accept" and "Decline";
 //     "AchievementNotification" (AchievementNotificationPanel, hidden
-//       until an activity completes achievements): "Items";
+//       until an activity completes achievements, in the band between the
+//       result's lines and its buttons): "Items";
+//     "HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"
+//       (inactive, drawn over the notifications), each with its "Title"
+//       naming the boost and what it does, "Accept" and "Decline";
 //     "Toasts" (the toast holder) and "CommonPopup";
 //     "CoinView" (CoinView, top left);
 //     "RewardPopup" (RewardPopupView, closed) beside the "RewardSystem"

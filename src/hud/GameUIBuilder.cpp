@@ -27,6 +27,7 @@
 #include "hud/ReplayGame.h"
 #include "modes/story/WeekClearPanel.h"
 #include "modes/text-game/TextGameCanvas.h"
+#include "save/SettingsPanel.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/TimeCountDown.h"
 #include "ui/ToastHolder.h"
@@ -155,7 +156,9 @@ void BuildGameOver(GameUI& hud, Transform* canvas) {
 
 // The pause panel over the whole screen, bound to the HUD's pause button
 // (built earlier, so that the open panel covers it); the panel's buttons
-// resume, replay and exit.
+// resume, replay, exit and open the settings screen over the panel (its
+// Close comes back to the panel; a tap-area change moves the paused game's
+// tap area and notes).
 void BuildPausePanel(GameUI& hud, Transform* canvas) {
   engine::GameObject* panel = Panel("PausePanel", canvas);
   auto* pauseUi = panel->AddComponent<PauseGameUI>();
@@ -172,6 +175,14 @@ void BuildPausePanel(GameUI& hud, Transform* canvas) {
   ActionButton("Exit", panel->transform(), {240, 80}, {0, -160}, "Exit", [hudRef] {
     if (hudRef) hudRef->OnPauseScreenExitButtonClick();
   });
+  if (engine::GameObject* settings = SettingsPanel::PlaceHidden(canvas)) {
+    engine::Ref<engine::GameObject> settingsRef(settings);
+    ActionButton("Settings", panel->transform(), {240, 80}, {0, -270}, "Settings", [settingsRef] {
+      if (!settingsRef) return;
+      settingsRef->transform()->SetAsLastSibling();  // over whatever the HUD placed after it
+      settingsRef->SetActive(true);
+    });
+  }
   if (auto* pause = hud.buttonPause ? hud.buttonPause->GetComponent<engine::Button>() : nullptr) {
     pause->onClick.AddListener([hudRef, panelRef] {
       if (hudRef) hudRef->OnPauseButtonClick(panelRef.get());
@@ -239,6 +250,8 @@ engine::GameObject* ResultPanel(const std::string& name, const std::string& capt
 
 }  // namespace
 
+void GameUIBuilder::BuildTextGame(engine::Camera* camera) { TextGameCanvas::Build(camera); }
+
 void GameUIBuilder::BuildMessages() {
   engine::Canvas* canvas = ScreenCanvas::New(kMessagesCanvasName);
   canvas->sortingOrder = kMessagesSortingOrder;
@@ -286,7 +299,6 @@ GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHe
   BuildPreGameOver(root);
   BuildReplayScreens(*hud, root);
   if (addFpsCounter) addFpsCounter(root);
-  TextGameCanvas::Build(camera);
   BuildMessages();
 
   game.gameUI = hud;

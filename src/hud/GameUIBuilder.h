@@ -11,14 +11,15 @@
 //   "PauseButton" (opens "PausePanel"), "HealthBar", "MusicTimeBar",
 //   "GameResult" (its "Next" is the result's next), "WeekClear" (the week
 //   clear panel of WeekClearPanel; its "Continue" clears the week), "GameOver" with "CharSprite", "Next", "Replay" and
-//   "Home", "PausePanel" (a PauseGameUI) with "Resume", "Replay" and
-//   "Exit", "PreGameOver" (the scene's PreGameOverController, with its
+//   "Home", "PausePanel" (a PauseGameUI) with "Resume", "Replay",
+//   "Exit" and "Settings" (which shows "SettingsPanel", the settings screen,
+//   over it), "PreGameOver" (the scene's PreGameOverController, with its
 //   hidden "DamageText"), and the revive panels "ReplayScreen"
 //   ("FreeRevival", "Revival", "Skip") and "ReplayAutoScreen" ("CountDown",
 //   "Revival", "Skip"), and the version and frame-rate counter where the
 //   program adds one (addFpsCounter).
 // Over the HUD, the letter game's camera canvas "TextGame" (TextGameCanvas),
-// hidden until a stage action plays it.
+// hidden until a stage action plays it; BuildTextGame makes it.
 // Over the HUD, and over the tutorial's dialogue box and hints, the overlay
 // canvas "Messages" holds what the game tells the player in play: "Toasts"
 // (the scene's toast holder) and "CommonPopup" (CommonPopupView).
@@ -59,6 +60,12 @@ class GameUIBuilder {
   // without them).
   static GameUI* Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar = nullptr,
                        AddGameUI addGameUI = nullptr);
+  // The letter game's canvas. The scene builds it before its game
+  // controller: objects update in the order they were made, so its letters
+  // see a finger before the controller's touch handling of the same frame
+  // does, and the tap that enters a letter never also presses the lane
+  // behind it.
+  static void BuildTextGame(engine::Camera* camera);
 
  private:
   static void BuildMessages();

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Template.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,7 +32,13 @@ using Handler = void (SettingController::*)();
 constexpr Vec2 kPanelSize{540, 960};
 constexpr Vec2 kBoxSize{250, 50};
 constexpr Vec2 kStepButtonSize{60, 44};
+constexpr Vec2 kWideButtonSize{300, 44};
 constexpr float kRowStep = 60;
+// Rows from the top of the 960-unit screen down: the title row, six rows
+// of check boxes, five steppers, the two buttons and the developer row.
+constexpr float kTitleY = 430;
+constexpr float kFirstBoxY = 360;
+constexpr float kFirstStepperY = -10;
 
 // Labels are drawn, never tapped: a tap on one reaches the control below.
 Text* Label(std::string name, Transform* parent, Vec2 size, Vec2 at, std::string text) {
@@ -79,9 +88,11 @@ Text* Stepper(std::string_view name, std::string title, Transform* parent, float
   GameObject* row = engine::NewUIObject(std::string(name), parent, {kPanelSize.x, kStepButtonSize.y}, {0, y});
   Transform* t = row->transform();
   Label("Title", t, {180, 44}, {-170, 0}, std::move(title));
-  MakeButton("Minus", t, kStepButtonSize, {10, 0}, controller, minusName, minus);
+  Button* less = MakeButton("Minus", t, kStepButtonSize, {10, 0}, controller, minusName, minus);
+  Label("Label", less->transform(), kStepButtonSize, {}, "-")->fontSize = 28;
   Text* value = Label("Value", t, {100, 44}, {100, 0}, "");
-  MakeButton("Plus", t, kStepButtonSize, {190, 0}, controller, plusName, plus);
+  Button* more = MakeButton("Plus", t, kStepButtonSize, {190, 0}, controller, plusName, plus);
+  Label("Label", more->transform(), kStepButtonSize, {}, "+")->fontSize = 28;
   return value;
 }
 
@@ -105,12 +116,35 @@ struct StepperSpec {
 
 void SettingsPanel::Register() { engine::Template::Register(std::string(kPath), &SettingsPanel::Build); }
 
+GameObject* SettingsPanel::PlaceHidden(Transform* parent) {
+  const auto tmpl = engine::Resources::Load<engine::Template>(std::string(kPath));
+  if (!tmpl) {
+    engine::Log::Warning("SettingsPanel: the template \"" + std::string(kPath) + "\" is not registered");
+    return nullptr;
+  }
+  GameObject* panel = engine::Instantiate(*tmpl, parent);
+  if (!panel) return nullptr;
+  panel->set_name(std::string(kPath));  // its screen's scripts address it by this name
+  panel->SetActive(false);
+  return panel;
+}
+
 GameObject* SettingsPanel::Build(Transform* parent) {
-  GameObject* root = engine::NewUIObject("SettingsPanel", parent, kPanelSize);
-  root->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.1f, 0.95f);
+  GameObject* root = engine::NewUIObject(std::string(kPath), parent, kPanelSize);
+  if (parent) root->rectTransform()->StretchToParent();
+  root->AddComponent<Image>()->color = Color(0.05f, 0.05f, 0.1f, 1);
   auto* controller = root->AddComponent<SettingController>();
   controller->tapAreaLabels = {"LOW", "MEDIUM", "HIGH"};
   Transform* t = root->transform();
+
+  Label("Title", t, {260, 50}, {0, kTitleY}, "Settings")->fontSize = 30;
+  GameObject* close = engine::NewUIObject(std::string(kCloseButton), t, {110, 50}, {200, kTitleY});
+  close->AddComponent<Image>()->color = Color(0.35f, 0.2f, 0.25f, 1);
+  engine::Ref<GameObject> rootRef(root);
+  close->AddComponent<Button>()->onClick.AddListener([rootRef] {
+    if (rootRef) rootRef->SetActive(false);
+  });
+  Label("Label", close->transform(), {110, 50}, {}, "Close");
 
   const BoxSpec boxes[] = {
       {&SettingController::settingSFX, "Sound effects", "OnSfxClick", &SettingController::OnSfxClick},
@@ -133,7 +167,7 @@ GameObject* SettingsPanel::Build(Transform* parent) {
   static_assert(std::size(boxes) == kCheckBoxNames.size());
   for (size_t i = 0; i < std::size(boxes); ++i) {
     const float x = i % 2 == 0 ? -135.0f : 135.0f;
-    const float y = 420.0f - kRowStep * static_cast<float>(i / 2);
+    const float y = kFirstBoxY - kRowStep * static_cast<float>(i / 2);
     controller->*boxes[i].field =
         CheckBox(kCheckBoxNames[i], boxes[i].caption, t, {x, y}, controller, boxes[i].handlerName, boxes[i].handler);
   }
@@ -152,7 +186,7 @@ GameObject* SettingsPanel::Build(Transform* parent) {
        &SettingController::OnMinusTapAreaPosition, "OnAddTapAreaPosition", &SettingController::OnAddTapAreaPosition},
   };
   static_assert(std::size(steppers) == kStepperNames.size());
-  float y = 40;
+  float y = kFirstStepperY;
   for (size_t i = 0; i < std::size(steppers); ++i) {
     const StepperSpec& row = steppers[i];
     controller->*row.field =
@@ -160,19 +194,19 @@ GameObject* SettingsPanel::Build(Transform* parent) {
     y -= kRowStep;
   }
 
-  Button* direction = MakeButton(std::string(kNoteDirectionButton), t, {300, 44}, {0, y}, controller,
+  Button* direction = MakeButton(std::string(kNoteDirectionButton), t, kWideButtonSize, {0, y}, controller,
                                  "OnNoteDirectionClick", &SettingController::OnNoteDirectionClick);
-  Label("Label", direction->transform(), {300, 44}, {}, "Note direction");
+  Label("Label", direction->transform(), kWideButtonSize, {}, "Note direction");
   y -= kRowStep;
-  Button* clearCache = MakeButton(std::string(kClearCacheButton), t, {300, 44}, {0, y}, controller,
+  Button* clearCache = MakeButton(std::string(kClearCacheButton), t, kWideButtonSize, {0, y}, controller,
                                   "OClearCachedDataButtonClicked", &SettingController::OClearCachedDataButtonClicked);
-  Label("Label", clearCache->transform(), {300, 44}, {}, "Clear cached songs");
+  Label("Label", clearCache->transform(), kWideButtonSize, {}, "Clear cached songs");
   y -= kRowStep;
 
-  GameObject* debug = engine::NewUIObject(std::string(kDebugPanel), t, {kPanelSize.x, 60}, {0, y - 20});
-  Button* clearData = MakeButton("ClearData", debug->transform(), {300, 44}, {}, controller, "OnClearData",
+  GameObject* debug = engine::NewUIObject(std::string(kDebugPanel), t, {kPanelSize.x, 60}, {0, y - 10});
+  Button* clearData = MakeButton("ClearData", debug->transform(), kWideButtonSize, {}, controller, "OnClearData",
                                  &SettingController::OnClearData);
-  Label("Label", clearData->transform(), {300, 44}, {}, "Delete all saved data");
+  Label("Label", clearData->transform(), kWideButtonSize, {}, "Delete all saved data");
   controller->debugPanel = debug;
   return root;
 }

@@ -267,6 +267,11 @@ void CharacterSelect::DressPreview(engine::GameObject* preview) {
   place->set_localScale({s.x * customScale, s.y * customScale, s.z * customScale});
 }
 
+std::string CharacterSelect::MissingTemplateWarning(std::string_view folder, std::string_view model) {
+  return "Selection list: no template \"" + std::string(model) + "\" in Resources/" + std::string(folder) +
+         " to preview";
+}
+
 void CharacterSelect::AddPreviewBeat(engine::GameObject* preview) {
   if (!preview) return;
   auto* beat = preview->AddComponent<BPMTick>();
@@ -291,8 +296,7 @@ engine::Routine CharacterSelect::LoadCharacter(engine::Ref<CharacterSelectCell> 
   }
   engine::Transform* holder = tCharacterShow.get();
   if (!found || !holder) {
-    engine::Log::Error(std::string(kMissingTemplateError) + prefabFolder + " (check the characterModel \"" + model +
-                       "\" of the cell)");
+    engine::Log::Warning(MissingTemplateWarning(prefabFolder, model));
     co_return;
   }
   engine::GameObject* instance = engine::Instantiate(*found, holder);

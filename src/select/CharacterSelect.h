@@ -24,9 +24,9 @@
 // again) and unused assets, then loads `prefabFolder` + "/" + name as a
 // template (asynchronously unless `isLoadAsync` is off) into
 // `tCharacterShow` and dresses it by what it carries (ShowPreview). A
-// missing template, by either path, logs kMissingTemplateError + folder +
-// the hint, and leaves the holder empty; a name that is not a safe file id
-// counts as missing.
+// missing template, by either path, or a missing holder, warns with
+// MissingTemplateWarning (the folder and the name) and leaves the holder
+// empty; a name that is not a safe file id counts as missing.
 //
 // Decisions:
 // - A missing first name of `listSpriteDefault`, or a missing first cell,
@@ -63,7 +63,8 @@ class CharacterSelect : public engine::Component {
  public:
   static constexpr std::string_view kUnlockSuffix = "UnlockCharacter";
   static constexpr std::string_view kInUseSuffix = "InUseCharacter";
-  static constexpr std::string_view kMissingTemplateError = "Character selection khong ton tai trong Resources/";
+  // "Selection list: no template "<model>" in Resources/<folder> to preview".
+  static std::string MissingTemplateWarning(std::string_view folder, std::string_view model);
   static constexpr std::string_view kNotEnoughCoinToast = "Not enough coin to unlock!";
   static constexpr std::string_view kNoAdsToast = AdMessages::kNoAdsOrInternetToast;
   static constexpr std::string_view kNoSceneControllerError = "NOT FOUND SceneController in scene";

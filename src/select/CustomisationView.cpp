@@ -9,6 +9,7 @@
 #include "cosmetics/CustomObjectListController.h"
 #include "cosmetics/HealthBarSelectCell.h"
 #include "cosmetics/ListNoteSelect.h"
+#include "cosmetics/WeaponSelect.h"
 #include "cosmetics/WeaponSelectPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -49,8 +50,6 @@ constexpr Vec2 kPanelSize{540, 480};
 constexpr Vec2 kPanelPosition{0, -240};
 constexpr Vec2 kCellSize{150, 170};
 
-using ViewAction = void (SelectCharacterViewUI::*)();
-
 // A list panel: "Title", the cell strip "Cells" and "Close"; the list hides
 // `buttons` while it is open.
 template <class List>
@@ -78,6 +77,24 @@ engine::Button* ListButton(const std::string& name, Transform* parent, Vec2 at, 
 
 GameObject* Mark(const std::string& name, Transform* cell, Vec2 size, Color colour) {
   return PanelParts::NewPanel(name, cell, size, {}, colour);
+}
+
+// The three buttons every list shows under its preview, at height `y` of
+// its panel: "Use", "UnlockAds" ("FREE", its "InUse" mark) and, in the same
+// place, "UnlockCoin" (its "Price"); all hidden until a cell is selected.
+void AddPreviewButtons(CharacterSelect& list, Transform* panel, float y) {
+  list.gButtonUse =
+      ListButton("Use", panel, {-190, y}, "Use", "CharacterSelect.OnPreviewUse", &list, &CharacterSelect::OnPreviewUse)
+          ->gameObject();
+  engine::Button* ads = ListButton("UnlockAds", panel, {0, y}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
+                                   &list, &CharacterSelect::OnPreviewUnlockWithAds);
+  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
+  list.gButtonUnlockAds = ads->gameObject();
+  engine::Button* coins = ListButton("UnlockCoin", panel, {0, y}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
+                                     &list, &CharacterSelect::OnUnlockWithCoin);
+  list.tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
+  list.gButtonUnlockCoin = coins->gameObject();
+  for (const auto& button : {list.gButtonUse, list.gButtonUnlockAds, list.gButtonUnlockCoin}) button->SetActive(false);
 }
 
 // A cell's lock cover and in-use dot, the dot at its corner.
@@ -114,7 +131,10 @@ MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previe
   maps->prefabFolder = "maps";
   maps->listSpriteDefault = {std::string(MapSelect::kDefaultMapId)};
   maps->customScale = 0.4f;
-  maps->tCharacterShow = previewHolder;
+  // Its own holder: a new selection empties the holder, which must not take
+  // the other lists' previews with it.
+  maps->tCharacterShow = GameObject::New("MapListPreview", previewHolder)->transform();
+  maps->tCharacterShow->gameObject()->SetActive(false);
 
   auto* load = maps->tParentIcon->gameObject()->AddComponent<MapSelectListLoad>();
   load->BGSelect = engine::Ref<CharacterSelect>(maps);
@@ -124,17 +144,7 @@ MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previe
   maps->tDescription = engine::NewLabel("Description", panel, {500, 36}, {0, -45}, "", 18);
   maps->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -75}, "", 18);
 
-  maps->gButtonUse =
-      ListButton("Use", panel, {-190, -130}, "Use", "CharacterSelect.OnPreviewUse", maps, &CharacterSelect::OnPreviewUse)
-          ->gameObject();
-  engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
-                                   maps, &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
-  maps->gButtonUnlockAds = ads->gameObject();
-  engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
-                                     maps, &CharacterSelect::OnUnlockWithCoin);
-  maps->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
-  maps->gButtonUnlockCoin = coins->gameObject();
+  AddPreviewButtons(*maps, panel, -130);
   engine::Button* preview =
       engine::NewButton("Preview", panel, {150, 56}, {190, -130}, PanelColours::kButton, "Preview", 22);
   preview->onClick.AddPersistentListener("MapSelect.PreviewMap", maps, &MapSelect::PreviewMap);
@@ -147,8 +157,6 @@ MapSelect* BuildMapList(Transform* lists, GameObject* buttons, Transform* previe
   maps->textInfo = engine::NewLabel("Info", container->transform(), {280, 80}, {0, -60}, "", 18);
   container->SetActive(false);
   maps->previewContainer = container;
-  for (const auto& button : {maps->gButtonUse, maps->gButtonUnlockAds, maps->gButtonUnlockCoin})
-    button->SetActive(false);
   return maps;
 }
 
@@ -189,22 +197,10 @@ ListSongSelectController* BuildSongList(Transform* lists, GameObject* buttons) {
   songs->listDisable.emplace_back(buttons);
   songs->tName = engine::NewLabel("Name", t, {500, 36}, {0, -340}, "", 24);
   songs->tDescription = engine::NewLabel("Description", t, {500, 60}, {0, -380}, "", 18);
-  songs->gButtonUse = ListButton("Use", t, {-190, -440}, "Use", "CharacterSelect.OnPreviewUse", songs,
-                                 &CharacterSelect::OnPreviewUse)
-                          ->gameObject();
-  engine::Button* ads = ListButton("UnlockAds", t, {0, -440}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds", songs,
-                                   &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
-  songs->gButtonUnlockAds = ads->gameObject();
-  engine::Button* coins = ListButton("UnlockCoin", t, {0, -440}, "Unlock", "CharacterSelect.OnUnlockWithCoin", songs,
-                                     &CharacterSelect::OnUnlockWithCoin);
-  songs->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
-  songs->gButtonUnlockCoin = coins->gameObject();
+  AddPreviewButtons(*songs, t, -440);
   engine::NewButton("Close", t, {140, 56}, {190, -440}, PanelColours::kButton, "Close", 24)
       ->onClick.AddPersistentListener("CharacterSelect.Close", static_cast<CharacterSelect*>(songs),
                                       &CharacterSelect::Close);
-  for (const auto& button : {songs->gButtonUse, songs->gButtonUnlockAds, songs->gButtonUnlockCoin})
-    button->SetActive(false);
   panel->SetActive(false);
   return songs;
 }
@@ -247,64 +243,34 @@ CharacterResourceCollectionController* BuildCharacterList(const std::string& nam
   avatar->SetActive(false);
   list->tName = engine::NewLabel("Name", panel, {500, 36}, {0, -10}, "", 24);
   list->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -75}, "", 18);
-  list->gButtonUse =
-      ListButton("Use", panel, {-190, -130}, "Use", "CharacterSelect.OnPreviewUse", list, &CharacterSelect::OnPreviewUse)
-          ->gameObject();
-  engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
-                                   list, &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
-  list->gButtonUnlockAds = ads->gameObject();
-  engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
-                                     list, &CharacterSelect::OnUnlockWithCoin);
-  list->tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
-  list->gButtonUnlockCoin = coins->gameObject();
+  AddPreviewButtons(*list, panel, -130);
   engine::Button* voice = engine::NewButton("Voice", panel, {120, 56}, {190, -130}, PanelColours::kButton, "Voice", 22);
   auto* toggle = voice->gameObject()->AddComponent<CharacterVoiceButton>();
   toggle->gEnable = Mark("On", voice->transform(), {20, 20}, PanelColours::kInUseMark);
   toggle->gDisable = Mark("Off", voice->transform(), {20, 20}, PanelColours::kCellLock);
   voice->onClick.AddPersistentListener("CharacterVoiceButton.OnTogged", toggle, &CharacterVoiceButton::OnTogged);
   list->gButtonVoice = voice->gameObject();
-  for (const auto& button : {list->gButtonUse, list->gButtonUnlockAds, list->gButtonUnlockCoin, list->gButtonVoice})
-    button->SetActive(false);
+  voice->gameObject()->SetActive(false);
   return list;
 }
 
-// The three lists; the hero list is the view's `listHeroes`, the two others
-// open from "Companions" and "Opponents" under `buttonPanel`.
-void BuildCharacterLists(SelectCharacterViewUI& view, Transform* lists, GameObject* buttons, Transform* previewHolder,
-                         float buttonsY) {
+// The three lists; the hero list is the view's `listHeroes`, the two
+// others open from the view's "Companions" and "Opponents".
+struct CharacterLists {
+  CharacterSelect* companions;
+  CharacterSelect* opponents;
+};
+CharacterLists BuildCharacterLists(SelectCharacterViewUI& view, Transform* lists, GameObject* buttons,
+                                   Transform* previewHolder) {
   view.listHeroes = BuildCharacterList("ListIconCharacter", "Heroes", "", "heroes", "default-bf", lists, buttons,
                                        previewHolder);
-  auto* companions = BuildCharacterList("ListIconGF", "Companions", "GF-", "companions", "default-gf", lists, buttons,
-                                        previewHolder);
-  auto* opponents = BuildCharacterList("ListIconOP", "Opponents", "OP-", "opponents", "default-op", lists, buttons,
-                                       previewHolder);
-  float x = -175;
-  for (CharacterSelect* list : {static_cast<CharacterSelect*>(companions), static_cast<CharacterSelect*>(opponents)}) {
-    const std::string caption = list == companions ? "Companions" : "Opponents";
-    engine::NewButton(caption, buttons->transform(), {150, 50}, {x, buttonsY}, PanelColours::kButton, caption, 22)
-        ->onClick.AddPersistentListener("CharacterSelect.Open", list, static_cast<void (CharacterSelect::*)()>(&CharacterSelect::Open));
-    x += 350;
-  }
+  return {BuildCharacterList("ListIconGF", "Companions", "GF-", "companions", "default-gf", lists, buttons,
+                             previewHolder),
+          BuildCharacterList("ListIconOP", "Opponents", "OP-", "opponents", "default-op", lists, buttons,
+                             previewHolder)};
 }
 
 // --- the looks lists (note themes, health bars) -------------------------------
-
-// The three buttons every looks list shows under its preview.
-void AddLooksButtons(CharacterSelect& list, Transform* panel) {
-  list.gButtonUse =
-      ListButton("Use", panel, {-190, -130}, "Use", "CharacterSelect.OnPreviewUse", &list, &CharacterSelect::OnPreviewUse)
-          ->gameObject();
-  engine::Button* ads = ListButton("UnlockAds", panel, {0, -130}, "FREE", "CharacterSelect.OnPreviewUnlockWithAds",
-                                   &list, &CharacterSelect::OnPreviewUnlockWithAds);
-  Mark("InUse", ads->transform(), {24, 24}, PanelColours::kInUseMark)->transform()->set_localPosition({60, 16, 0});
-  list.gButtonUnlockAds = ads->gameObject();
-  engine::Button* coins = ListButton("UnlockCoin", panel, {0, -130}, "Unlock", "CharacterSelect.OnUnlockWithCoin",
-                                     &list, &CharacterSelect::OnUnlockWithCoin);
-  list.tCoinNumber = engine::NewLabel("Price", coins->transform(), {60, 30}, {50, 0}, "", 18);
-  list.gButtonUnlockCoin = coins->gameObject();
-  for (const auto& button : {list.gButtonUse, list.gButtonUnlockAds, list.gButtonUnlockCoin}) button->SetActive(false);
-}
 
 // A looks cell of `Cell`: icon, the three marks, its button; kept inactive
 // beside the strip.
@@ -365,7 +331,7 @@ ListNoteSelect* BuildNoteList(Transform* lists, GameObject* buttons, Transform* 
   notes->tCharacterShow->gameObject()->SetActive(false);
   notes->colorPicker = BuildColorPicker(panel);
   notes->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -100}, "", 18);
-  AddLooksButtons(*notes, panel);
+  AddPreviewButtons(*notes, panel, -130);
   return notes;
 }
 
@@ -385,53 +351,78 @@ CustomObjectListController* BuildHealthBarList(Transform* lists, GameObject* but
   bars->imgCharacterAvatar = avatar->AddComponent<engine::Image>();
   avatar->SetActive(false);
   bars->guideText = engine::NewLabel("Guide", panel, {500, 30}, {0, -75}, "", 18);
-  AddLooksButtons(*bars, panel);
+  AddPreviewButtons(*bars, panel, -130);
   return bars;
 }
+
+// The view's own buttons: a column under its title, Close at the bottom.
+class ButtonColumn {
+ public:
+  explicit ButtonColumn(Transform* panel) : panel_(panel) {}
+  engine::Button* Add(const std::string& name, const std::string& caption) {
+    engine::Button* button = engine::NewButton(name, panel_, {280, 60}, {0, y_}, PanelColours::kButton, caption, 26);
+    y_ -= kStep;
+    return button;
+  }
+
+ private:
+  static constexpr float kStep = 72;
+  Transform* panel_;
+  float y_ = 300;
+};
 
 }  // namespace
 
 SelectCharacterViewUI* CustomisationView::Build(Transform* canvas) {
+  // The view takes every touch over the screen: what lies under it waits
+  // until its Close, also where the view itself draws nothing (the world
+  // previews show through above a list).
   GameObject* root = engine::NewUIObject("CustomisationView", canvas, {540, 960});
+  root->AddComponent<engine::Image>()->color = Color::Clear();
   auto* view = root->AddComponent<SelectCharacterViewUI>();
 
   GameObject* previewHolder = GameObject::New("MapPreview");
   previewHolder->transform()->set_localPosition({0, 2.2f, 0});
 
-  GameObject* buttons = PanelParts::NewPanel("Buttons", root->transform(), {540, 480}, {0, -240}, kPanelColour);
+  GameObject* buttons = PanelParts::NewPanel("Buttons", root->transform(), {540, 960}, {}, kPanelColour);
+  engine::NewLabel("Title", buttons->transform(), {400, 60}, {0, 400}, "Customise", 38);
+  GameObject* lists = engine::NewUIObject("Lists", root->transform(), {540, 960});
+  auto* display = lists->AddComponent<ObjectDisplayController>();
+  view->objectDisplayController = display;
+  view->listSongs = BuildSongList(lists->transform(), buttons);
+  view->listMaps = BuildMapList(lists->transform(), buttons, previewHolder->transform());
+  view->listNotes = BuildNoteList(lists->transform(), buttons, previewHolder->transform());
+  const CharacterLists characters = BuildCharacterLists(*view, lists->transform(), buttons, previewHolder->transform());
+  view->listHealthBars = BuildHealthBarList(lists->transform(), buttons);
+  WeaponSelect* weapons = WeaponSelectPanel::Build(root->transform());
+
   struct Entry {
     const char* name;
     const char* caption;
     const char* action;
-    ViewAction open;
+    void (SelectCharacterViewUI::*open)();
   };
   using V = SelectCharacterViewUI;
   const Entry entries[] = {
       {"Songs", "Songs", "SelectCharacterViewUI.OpenListSongs", &V::OpenListSongs},
       {"Maps", "Maps", "SelectCharacterViewUI.OpenListMaps", &V::OpenListMaps},
       {"Notes", "Notes", "SelectCharacterViewUI.OpenListNotes", &V::OpenListNotes},
-      {"Heroes", "Heroes", "SelectCharacterViewUI.OpenListHeroes", &V::OpenListHeroes},
       {"HealthBars", "Health bars", "SelectCharacterViewUI.OpenListHealthBars", &V::OpenListHealthBars},
+      {"Heroes", "Heroes", "SelectCharacterViewUI.OpenListHeroes", &V::OpenListHeroes},
   };
-  float y = 170;
-  for (const Entry& entry : entries) {
-    engine::NewButton(entry.name, buttons->transform(), {260, 60}, {0, y}, PanelColours::kButton, entry.caption, 26)
-        ->onClick.AddPersistentListener(entry.action, view, entry.open);
-    y -= 72;
-  }
-  GameObject* lists = engine::NewUIObject("Lists", root->transform(), {540, 960});
-  auto* display = lists->AddComponent<ObjectDisplayController>();
-  view->objectDisplayController = display;
+  ButtonColumn column(buttons->transform());
+  for (const Entry& entry : entries)
+    column.Add(entry.name, entry.caption)->onClick.AddPersistentListener(entry.action, view, entry.open);
+  const auto open = static_cast<void (CharacterSelect::*)()>(&CharacterSelect::Open);
+  column.Add("Companions", "Companions")
+      ->onClick.AddPersistentListener("CharacterSelect.Open", characters.companions, open);
+  column.Add("Opponents", "Opponents")
+      ->onClick.AddPersistentListener("CharacterSelect.Open", characters.opponents, open);
+  column.Add("Weapons", "Weapons")->onClick.AddPersistentListener("WeaponSelect.Open", weapons, &WeaponSelect::Open);
   engine::Button* close =
-      engine::NewButton("Close", buttons->transform(), {160, 56}, {0, y - 10}, PanelColours::kButton, "Close", 24);
+      engine::NewButton("Close", buttons->transform(), {160, 56}, {0, -330}, PanelColours::kButton, "Close", 24);
   close->onClick.AddPersistentListener("ObjectDisplayController.Hide", display, &ObjectDisplayController::Hide);
   close->onClick.AddPersistentListener("GameObject.SetActive", root, &GameObject::SetActive, false);
-  view->listSongs = BuildSongList(lists->transform(), buttons);
-  view->listMaps = BuildMapList(lists->transform(), buttons, previewHolder->transform());
-  view->listNotes = BuildNoteList(lists->transform(), buttons, previewHolder->transform());
-  BuildCharacterLists(*view, lists->transform(), buttons, previewHolder->transform(), y - 10);
-  view->listHealthBars = BuildHealthBarList(lists->transform(), buttons);
-  WeaponSelectPanel::Build(root->transform(), buttons->transform());  // "Weapons" and its panel
   CoinView::Build(root->transform(), kCoinViewPosition);
 
   root->SetActive(false);

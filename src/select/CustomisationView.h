@@ -1,22 +1,27 @@
 #pragma once
 // CustomisationView: the builder of the customisation view that the
 // mode-select screen keeps hidden under its canvas until the character
-// button shows it.
+// button shows it. The view covers the whole screen and takes every touch
+// over it (its root is a clear picture that catches them), also above an
+// open list, where the world preview shows through.
 //
 //   "CustomisationView" (inactive): SelectCharacterViewUI
-//     "Buttons": "Songs", "Maps", "Notes", "Heroes", "HealthBars" (the five
-//         Open* operations) and "Close" (the display controller's Hide,
-//         then the view hidden)
+//     "Buttons" (the whole screen): "Title" and a column of "Songs", "Maps",
+//         "Notes", "HealthBars", "Heroes" (the five Open* operations),
+//         "Companions", "Opponents" (the two other character lists' Open),
+//         "Weapons" (the weapon panel's Open), then "Close" (the display
+//         controller's Hide, then the view hidden)
 //     "Lists": the ObjectDisplayController that every Open* shows first
 //         (the screen that holds the view fills its lists);
 //         one panel per list, each inactive, each hiding "Buttons" while it
 //         is open and closed by its own "Close":
 //       "MapList": MapSelect ("MAP-", default "default-map", stages from
-//           the asset delivery), its cell strip "Cells" (MapSelectListLoad,
-//           cells named after their map id), "Use", "UnlockAds" ("FREE" /
-//           "EVENT" with its "InUse" child), "UnlockCoin" (its price),
-//           "Preview", "Name", "Description", "Guide" and the preview
-//           panel "PreviewPanel" ("Icon", "Info")
+//           the asset delivery, previewed under "MapListPreview"), its cell
+//           strip "Cells" (MapSelectListLoad, cells named after their map
+//           id), "Use", "UnlockAds" ("FREE" / "EVENT" with its "InUse"
+//           child), "UnlockCoin" (its price), "Preview", "Name",
+//           "Description", "Guide" and the preview panel "PreviewPanel"
+//           ("Icon", "Info")
 //       "SongList": the song picker ("SONG-", default "default-song"), the
 //           whole screen: its recycling list "ListSong" (rows kRowHeight
 //           high from the top edge at kSongListTop, screen pixels from the
@@ -25,7 +30,7 @@
 //       "ListNotes": the note themes ("NOTE-", from "notes", default
 //           "default-note"): "NoteCellTemplate", "ColorPicker" (sliders
 //           "R", "G", "B", 0 to 1), "Guide", "Use", "UnlockAds",
-//           "UnlockCoin"; its preview goes under "MapPreview"
+//           "UnlockCoin"; its preview goes under "ListNotesPreview"
 //       "ListHealthBars": the health-bar skins ("healthbar-", collection
 //           "healthbars/HealthBarCollection", default "default-health-bar"):
 //           "HealthBarCellTemplate" (a HealthBarSelectCell),
@@ -34,10 +39,13 @@
 //       "ListIconCharacter", "ListIconGF", "ListIconOP": the character
 //           lists (selection ids "", "GF-", "OP-"), each with its cell
 //           template "CharacterCellTemplate", "Avatar", "Name", "Guide",
-//           "Use", "UnlockAds", "UnlockCoin" and "Voice"; "Buttons" also
-//           holds "Companions" and "Opponents", which open the two last
+//           "Use", "UnlockAds", "UnlockCoin" and "Voice"
+//     "WeaponSelect": the weapon panel (WeaponSelectPanel)
 //     "CoinView": the coin balance (CoinView), at kCoinViewPosition
-//   "MapPreview": the world holder of the map preview, above the panels
+//   "MapPreview": the world holder of the lists' previews, above the
+//       panels; each list previews into a holder of its own under it
+//       ("MapListPreview", "ListNotesPreview", "<character list>Preview"),
+//       since a new selection empties the list's holder
 // Map cells share the template's price kMapPrice, ad flag, name and
 // description.
 #include "engine/core/Math.h"

@@ -83,8 +83,8 @@ void MapSelect::PreviewMap() {
   previewRoutine = StartCoroutine(LoadMapPreview(engine::Ref<CharacterSelectCell>(cell)));
 }
 
-void MapSelect::LogMissingTemplate() const {
-  engine::Log::Error(std::string(kMissingTemplateError) + prefabFolder + std::string(kMissingTemplateHint));
+void MapSelect::WarnMissingTemplate(const std::string& id) const {
+  engine::Log::Warning(MissingTemplateWarning(prefabFolder, id));
 }
 
 engine::Routine MapSelect::LoadMapPreview(engine::Ref<CharacterSelectCell> cell) {
@@ -98,7 +98,7 @@ engine::Routine MapSelect::LoadMapPreview(engine::Ref<CharacterSelectCell> cell)
     if (!song) song = DefaultMapSong();
     AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
     if (!delivery) {
-      LogMissingTemplate();
+      WarnMissingTemplate(id);
       co_return;
     }
     engine::Ref<AssetDeliveryDownload> deliveryRef(delivery);
@@ -111,7 +111,7 @@ engine::Routine MapSelect::LoadMapPreview(engine::Ref<CharacterSelectCell> cell)
   }
   engine::Transform* holder = tCharacterShow.get();
   if ((!found && !builtIn) || !holder) {
-    LogMissingTemplate();
+    WarnMissingTemplate(id);
     co_return;
   }
   engine::GameObject* instance = found ? engine::Instantiate(*found, holder) : engine::Instantiate(*builtIn, holder);

@@ -19,9 +19,10 @@
 //
 // Decisions:
 // - A map id that the song list lacks previews the default map.
-// - A missing stage template logs kMissingTemplateError + folder + the hint
-//   and leaves the panel and button as they were.
+// - A missing stage template warns (MissingTemplateWarning, the folder and
+//   the map id) and leaves the panel and button as they were.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -44,8 +45,6 @@ class MapSelect : public CharacterSelect {
   static constexpr std::string_view kDefaultMapName = "Default Map";
   static constexpr std::string_view kNoPreviewToast = "Can not preview this map, please try again later!";
   static constexpr std::string_view kEventOnlyGuide = "This map is received from event only!";
-  static constexpr std::string_view kMissingTemplateHint =
-      ". Kiem tra lai id cua nhan vat trong CharacterSelectCell->characterModel";
 
   engine::Ref<engine::GameObject> previewContainer;
   engine::Ref<engine::Image> iconChar;
@@ -69,5 +68,5 @@ class MapSelect : public CharacterSelect {
   engine::Routine LoadMapPreview(engine::Ref<CharacterSelectCell> cell);
 
  private:
-  void LogMissingTemplate() const;
+  void WarnMissingTemplate(const std::string& id) const;
 };

@@ -40,6 +40,8 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kModeButtonSize{240, 60};
+// Screen x 144 to 536, y 4 to 136: right of Home, above the difficulty row.
+constexpr AchievementNotificationPanel::Band kNotificationBand{{392, 132}, {70, 410}, 2};
 constexpr std::string_view kEventScene = "EventWeek";
 
 using Handler = void (ModeSelectController::*)();
@@ -60,7 +62,7 @@ struct ModeButton {
   Handler handler;
 };
 
-void BuildModes(Transform* root, ModeSelectController* controller, GameObject* view) {
+void BuildModes(Transform* root, ModeSelectController* controller, SelectCharacterViewUI* customisation) {
   GameObject* modes = engine::NewUIObject("Modes", root, {520, 420}, {0, 50});
   using C = ModeSelectController;
   const std::array<ModeButton, 11> buttons{{
@@ -84,10 +86,15 @@ void BuildModes(Transform* root, ModeSelectController* controller, GameObject* v
   for (size_t i = 0; i < buttons.size(); ++i)
     NewHandlerButton(buttons[i].name, modes->transform(), kModeButtonSize, place(i), buttons[i].caption, controller,
                      buttons[i].action, buttons[i].handler);
-  // The character button shows the customisation view.
+  // The character button shows the customisation view over the whole
+  // screen, its display set with it (the screen's own controls hidden until
+  // the view's Close).
   engine::Button* character = engine::NewButton("Character", modes->transform(), kModeButtonSize,
                                                 place(buttons.size()), PanelColours::kButton, "Customise", 26);
-  character->onClick.AddPersistentListener("GameObject.SetActive", view, &GameObject::SetActive, true);
+  character->onClick.AddPersistentListener("GameObject.SetActive", customisation->gameObject(),
+                                           &GameObject::SetActive, true);
+  if (ObjectDisplayController* display = customisation->objectDisplayController.get())
+    character->onClick.AddPersistentListener("ObjectDisplayController.Show", display, &ObjectDisplayController::Show);
   controller->gCharacterButton = character->gameObject();
   // The built-in week event, opened by its scene's name.
   engine::Button* event = engine::NewButton("Event", modes->transform(), kModeButtonSize, place(buttons.size() + 1),
@@ -187,21 +194,26 @@ void ModeSelectScene::Build() {
   controller->selectMode = BuildDifficulty(root, {0, 300});
   SelectCharacterViewUI* customisation = CustomisationView::Build(root);
   GameObject* view = customisation->gameObject();
-  BuildModes(root, controller, view);
+  BuildModes(root, controller, customisation);
   AttachRemoteSwitches(root->Find("Modes"));
   controller->weekSelect = BuildWeekSelect(root, controller);
   BuildAchievements(root, controller);
-  // A list of the view hides the screen's controls, so its preview shows
-  // through; closing the view brings them back. (The achievement center
-  // itself stays as it is: it is hidden until its button opens it.)
+  // From the view's opening to its Close the screen's own controls are
+  // hidden: the view alone shows and takes the touches, and a list's world
+  // preview shows through above the list. Close brings them all back. (The
+  // achievement center itself stays as it is: it is hidden until its button
+  // opens it.)
   if (ObjectDisplayController* display = customisation->objectDisplayController.get())
-    display->listObjectsDisable = {controller->selectMode->gameObject(), root->Find("Modes")->gameObject(),
+    display->listObjectsDisable = {root->Find("Title")->gameObject(), root->Find("Home")->gameObject(),
+                                   controller->selectMode->gameObject(), root->Find("Modes")->gameObject(),
                                    root->Find("Achievements")->gameObject()};
 
   // Over the screen's panels while it is shown, under the toasts and the popup.
   view->transform()->SetAsLastSibling();
-  // Stage actions and activities still pending from earlier scenes.
-  AchievementSceneSet::Build(root);
+  // Stage actions and activities still pending from earlier scenes, shown
+  // over the title beside Home: the one band that no control of the screen,
+  // its story sub-screen or the customisation view lies in.
+  AchievementSceneSet::Build(root, kNotificationBand);
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);

@@ -127,7 +127,7 @@ namespace {
 TEST(ShippedNotifications, SongOneWonAtNormalShowsClearSongOne) {
   achievement_test::AchievementWorld w;
   AchievementEventHandler* handler = engine::World::Current()->BuildWithHooksHeld(
-      [] { return AchievementSceneSet::Build(engine::NewCanvas("Canvas")->transform()); });
+      [] { return AchievementSceneSet::BuildForResult(engine::NewCanvas("Canvas")->transform()); });
   w.app.RunFrame();
   auto record = achievement_test::Record("song1");
   record->SetDifficulty(Difficulty::normal);

@@ -1,11 +1,9 @@
 // Every shipped achievement reads whole where it shows: its title and text
-// in both notification items (a screen's row and a result scene's compact
-// cell), and its title, text and reward
-// lines in the achievement center's row, each label laid out at its own
-// size in its own box (the keywords replaced by the songs' names).
+// in the notification item, and its title, text and reward lines in the
+// achievement center's row, each label laid out at its own size in its own
+// box (the keywords replaced by the songs' names).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -33,12 +31,10 @@ std::string Cut(const char* where, const engine::Text* label) {
 
 TEST(ShippedAchievementTexts, FitTheNotificationItemAndTheListRow) {
   achievement_test::AchievementWorld w;
-  using Placement = AchievementNotificationPanel::Placement;
-  auto [notifications, center] = engine::World::Current()->BuildWithHooksHeld([] {
+  auto [panel, center] = engine::World::Current()->BuildWithHooksHeld([] {
     engine::Canvas* canvas = engine::NewCanvas("Canvas");
     engine::GameObject* centerPanel = engine::NewUIObject("AchievementCenter", canvas->transform(), {500, 860});
-    return std::pair{std::array{AchievementNotificationPanel::Build(canvas->transform(), Placement::Top),
-                                AchievementNotificationPanel::Build(canvas->transform(), Placement::Result)},
+    return std::pair{AchievementNotificationPanel::Build(canvas->transform()),
                      AchievementCenterPanel::Build(*centerPanel)};
   });
   w.app.RunFrame();
@@ -51,17 +47,15 @@ TEST(ShippedAchievementTexts, FitTheNotificationItemAndTheListRow) {
   int checked = 0;
   for (const std::shared_ptr<BaseAchievement>& achievement : collection->AllAchievements()) {
     SCOPED_TRACE(achievement->Id());
-    for (AchievementNotificationController* panel : notifications) {
-      panel->Show({achievement});
-      w.app.RunFrame();
-      AchievementNotificationItemController* item = nullptr;
-      engine::Transform* items = panel->collectedAchievementContainer.get();
-      for (int i = 0; i < items->childCount() && !item; ++i)
-        item = items->GetChild(i)->gameObject()->GetComponent<AchievementNotificationItemController>();
-      ASSERT_NE(item, nullptr);
-      EXPECT_EQ(Cut("notification title", item->txtTitle.get()), "");
-      EXPECT_EQ(Cut("notification text", item->txtContent.get()), "");
-    }
+    panel->Show({achievement});
+    w.app.RunFrame();
+    AchievementNotificationItemController* item = nullptr;
+    engine::Transform* items = panel->collectedAchievementContainer.get();
+    for (int i = 0; i < items->childCount() && !item; ++i)
+      item = items->GetChild(i)->gameObject()->GetComponent<AchievementNotificationItemController>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Cut("notification title", item->txtTitle.get()), "");
+    EXPECT_EQ(Cut("notification text", item->txtContent.get()), "");
 
     AchievementItemController* row = list->BindToUI(achievement);
     ASSERT_NE(row, nullptr);

@@ -50,8 +50,7 @@ class WeaponSelectTest : public scene_flow_test::SceneFlowWorld {
     engine::SceneRegistry::Register("Weapons", [this] {
       engine::GameObject::New("Controller")->AddComponent<scene_flow_test::FlowController>();
       engine::Transform* root = engine::NewCanvas("Canvas")->transform();
-      buttons = engine::NewUIObject("Buttons", root, {540, 480})->transform();
-      panel = WeaponSelectPanel::Build(root, buttons);
+      panel = WeaponSelectPanel::Build(root);
       engine::NewUIObject("Toasts", root, {540, 200})->AddComponent<ToastHolder>();
     });
   }
@@ -95,7 +94,6 @@ class WeaponSelectTest : public scene_flow_test::SceneFlowWorld {
            (Shown(panel->gButtonUnlockCoin) ? "coin" : "");
   }
 
-  engine::Transform* buttons = nullptr;
   WeaponSelect* panel = nullptr;
 };
 

@@ -115,7 +115,8 @@ TEST_F(SetupPaths, AMissingOrUnsafeNoteThemeLogsAndKeepsTheDefaultTapArea) {
     LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
     ASSERT_TRUE(app.LoadScene("Game"));
     ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->tTapArea; }, 60)) << theme;
-    EXPECT_TRUE(app.logs().Contains("Character selection khong ton tai trong Resources/notes")) << theme;
+    EXPECT_TRUE(app.logs().Contains(std::string("Note theme \"") + theme + "\": no template in Resources/notes"))
+        << theme;
     EXPECT_EQ(GameController::THIS->listTouchEffect.size(), 4u) << theme << ": the stage's own lanes";
   }
 }
@@ -130,7 +131,7 @@ TEST_F(SetupPaths, AShippedNoteThemeDressesTheStagesTapAreaAndPlaysItsNotes) {
   ASSERT_TRUE(app.LoadScene("Game"));
   ASSERT_TRUE(app.RunUntil([] { return GameController::THIS && GameController::THIS->tTapArea; }, 60));
   GameController& game = *GameController::THIS;
-  EXPECT_FALSE(app.logs().Contains("Character selection khong ton tai"));
+  EXPECT_FALSE(app.logs().Contains("no template"));
 
   auto theme = engine::Template::Find("notes/pastel");
   ASSERT_NE(theme, nullptr);

@@ -1,7 +1,8 @@
 // The pause panel in the real game scene: which states the pause button
 // acts in, time standing still while the panel is open, resuming through
 // the interstitial gate and the start countdown, leaving for the mode's
-// target and replaying the song after its held load.
+// target, replaying the song after its held load, and the settings screen
+// opened over the panel.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +10,15 @@
 
 #include "../gameplay/MusicFixture.h"
 #include "PauseFixture.h"
+#include "app/GameConstants.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "gameplay/BoxBase.h"
 #include "gameplay/GameplayModifiers.h"
 #include "media/AudioManager2.h"
+#include "save/SettingController.h"
 
 namespace {
 
@@ -126,6 +133,59 @@ TEST(PausePanel, TheAppComingBackLeavesThePlayersPauseToThePanel) {
   EXPECT_TRUE(g.PanelOpen());
   EXPECT_FLOAT_EQ(PausedGame::timeScale(), 0.0f);
   g.Press("PausePanel/Resume");
+  ASSERT_TRUE(g.app.RunUntil([&] { return g.game->isPlaying(); }, 300));
+  EXPECT_EQ(g.StateChanges("PAUSE -> PREPARING"), 1);
+}
+
+// Settings opens the settings screen over the panel, and every touch over
+// it lands on the screen. A tap-area change there moves the paused game's
+// notes at once and its tap area with the time that the resume starts
+// (0.5 s, inside the countdown), so a waiting note keeps its distance to
+// the line. Close gives the panel back; Resume goes on through the countdown.
+TEST(PausePanel, SettingsOpenOverThePanelAndATapAreaChangeMovesTheLineWithTheWaitingNotes) {
+  PausedGame g;
+  g.AddAds(false);
+  SettingController::set_TapAreaPositionSetting(1);
+  ASSERT_TRUE(g.Start());
+  ASSERT_TRUE(g.RunToMusicTime(1));
+  BoxBase* note = g.game->CreateBox(g.musicTime() + 1, 0, 1.6f, true, 1, 0, true, "", 60);
+  const auto centre = [&](const std::string& path) {
+    return engine::RectTransformUtility::ScreenRect(g.Find(path)->rectTransform()).center();
+  };
+  const auto tap = [&](const std::string& path) { g.app.Tap(centre(path)); };
+  const auto gap = [&] { return note->transform()->position().y - g.game->tTapArea->position().y; };
+
+  tap("PauseButton");
+  ASSERT_TRUE(g.PanelOpen());
+  engine::GameObject* settings = g.Find("SettingsPanel");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->activeSelf());
+  tap("PausePanel/Settings");
+  ASSERT_TRUE(settings->activeInHierarchy());
+  for (const char* under : {"PausePanel/Resume", "PausePanel/Replay", "PausePanel/Exit", "PausePanel/Settings",
+                            "PauseButton"}) {
+    SCOPED_TRACE(under);
+    const engine::RaycastResult hit = g.app.world().Service<engine::EventSystem>().Raycast(centre(under));
+    ASSERT_TRUE(hit.isValid());
+    EXPECT_TRUE(hit.gameObject->transform()->IsChildOf(settings->transform()))
+        << "taken by " << engine::ObjectPath(*hit.gameObject);
+  }
+
+  const float before = gap();
+  const float lineBefore = g.game->tTapArea->localPosition().y;
+  tap("SettingsPanel/TapArea/Plus");
+  EXPECT_EQ(SettingController::TapAreaPositionSetting(), 2);
+  tap("SettingsPanel/Close");
+  EXPECT_FALSE(settings->activeSelf());
+  EXPECT_TRUE(g.PanelOpen()) << "back to the pause panel";
+  EXPECT_EQ(g.game->gameState(), State::PAUSE);
+
+  tap("PausePanel/Resume");
+  g.app.RunFor(0.6);
+  EXPECT_EQ(g.game->gameState(), State::PREPARING) << "still in the countdown";
+  EXPECT_NEAR(g.game->tTapArea->localPosition().y - lineBefore,
+              GameConstants::LINEPOSYHI - GameConstants::LINEPOSY, 1e-3);
+  EXPECT_NEAR(gap(), before, 1e-3) << "the waiting note moved with the line";
   ASSERT_TRUE(g.app.RunUntil([&] { return g.game->isPlaying(); }, 300));
   EXPECT_EQ(g.StateChanges("PAUSE -> PREPARING"), 1);
 }

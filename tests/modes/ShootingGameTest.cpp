@@ -171,25 +171,33 @@ TEST(ShootingGame, StartAnimationsOverBeforeTheGunComesLeaveItShown) {
   EXPECT_TRUE(g.Gun()->gameObject()->activeSelf());
 }
 
-TEST(ShootingGame, TheGunComesFromTheStoredIdAndAnUnsafeOrUnknownIdGivesNone) {
+// A stored id that names none of the guns (empty, unknown, another case,
+// unsafe) plays with the first gun of the list, says so once and stays
+// stored as it was.
+TEST(ShootingGame, TheGunComesFromTheStoredIdAndAnIdOfNoOwnedGunGivesTheFirstGun) {
   struct Case {
     const char* id;
-    bool made;
+    const char* played;
+    bool warned;
   };
-  for (const Case& c : {Case{"gun-2", true}, Case{"gun-9", false}, Case{"../gun-1", false}}) {
+  for (const Case& c : {Case{"gun-2", "gun-2", false}, Case{"gun-1", "gun-1", false}, Case{"", "gun-1", true},
+                        Case{"gun-9", "gun-1", true}, Case{"GUN-1", "gun-1", true}, Case{"../gun-1", "gun-1", true}}) {
     SCOPED_TRACE(c.id);
     ShootingGame g({.gunId = c.id});
     ASSERT_TRUE(g.Play());
-    EXPECT_EQ(static_cast<bool>(g.Gun()), c.made);
-    if (c.made) {
-      EXPECT_EQ(g.Gun()->gunID, c.id);
-    }
-    // A finger on a note at the line changes nothing without a gun.
+    ASSERT_TRUE(g.Gun());
+    EXPECT_EQ(g.Gun()->gunID, c.played);
+    const std::string warning = std::string("ShottingGame: saved gun \"") + c.id + "\" is not an owned gun; using gun-1";
+    EXPECT_EQ(g.app.logs().Count(engine::LogLevel::Warning, warning), c.warned ? 1 : 0);
+    EXPECT_EQ(g.app.logs().Count(engine::LogLevel::Warning, "is not an owned gun"), c.warned ? 1 : 0);
+    EXPECT_EQ(PlayerDataPrefs::currentGunId(), c.id);
+    EXPECT_EQ(engine::PreferenceStore::Default().GetString(PlayerDataPrefs::kCurrentGunKey), c.id);
+    // A finger on a note at the line shoots it.
     BoxBase* note = g.game->CreateBox(g.game->currentTimeMusic + 2, 0, 1.6f, true, 1, 0, true, "", 60);
     note->transform()->set_position({0, GameConstants::SHOOTING_LINE_Y, 0});
     g.app.TouchBegin(0, {270, 200});
     g.app.RunFrame();
-    EXPECT_EQ(note->isTouched, c.made);
+    EXPECT_TRUE(note->isTouched);
   }
 }
 
@@ -198,7 +206,7 @@ TEST(ShootingGame, TheNoteThemeGivesItsNotesTintedAndAMissingOneTheStagesTinted)
     const char* theme;
     bool themed;
     bool tinted;
-    bool errorLine;
+    bool warned;
     bool lookedUp;
   };
   const Case cases[] = {
@@ -214,7 +222,7 @@ TEST(ShootingGame, TheNoteThemeGivesItsNotesTintedAndAMissingOneTheStagesTinted)
     for (const char* part : {"R", "G", "B"}) store.SetFloat(std::string("NOTE-Color-") + part + "-" + c.theme, 0.25f);
     engine::GameObject* stageShort = g.stage->shortNote.get();
     ASSERT_TRUE(g.Play());
-    EXPECT_EQ(g.app.logs().Contains(std::string(NoteThemeLookup::kMissingThemeError)), c.errorLine);
+    EXPECT_EQ(g.app.logs().Contains(std::string(NoteThemeLookup::kMissingThemeWarning)), c.warned);
     EXPECT_EQ(g.app.logs().Contains("notes/" + std::string(c.theme)), c.lookedUp && !c.themed);
     EXPECT_EQ(g.game->appliedCosmetics.note, c.themed ? c.theme : "default-note");
     engine::GameObject* shortNote = g.game->boxSquarePrefab.get();

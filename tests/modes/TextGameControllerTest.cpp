@@ -1,7 +1,8 @@
 // The letter game on the canvas the game scenes carry (TextGameCanvas): the
 // weighted draw of its text, the slots and buttons a game lays out, the
 // letter check and its events, the countdown and closing, and its start in
-// a game scene.
+// a game scene, where it opens over the running song and its letters
+// keep their finger from the lanes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,17 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "../gameplay/EasyGameScene.h"
 #include "app/GameStatic.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
+#include "engine/fx/Collider.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/AnimationTool.h"
+#include "gameplay/BoxBase.h"
 #include "gameplay/GameController.h"
+#include "gameplay/MusicController.h"
 #include "gameplay/OnTapSprite.h"
+#include "hud/HealthBar.h"
 #include "media/AudioManager2.h"
+#include "media/MusicPlayer.h"
 #include "modes/text-game/TextGameCanvas.h"
 #include "modes/text-game/TextGameController.h"
 #include "ui/ImageAnimate.h"
@@ -228,3 +236,62 @@ TEST(TextGameController, StartsUnderTheGameControllersParentFollowingTheMainCame
 }
 
 }  // namespace
+
+// song1 on easy opens the game over the running song, early enough that its
+// whole countdown ends at least a second before the song does. A finger that enters
+// a letter presses no lane behind it: it neither touches a note waiting
+// there nor, over an empty lane while a note is on screen, counts as a
+// wrong tap that costs health. The same finger on the hit line below the
+// panel does press the lane, so the note was there to be pressed.
+TEST(TextGameController, InPlayItEndsBeforeTheSongAndALetterTapPressesNoLaneBehindIt) {
+  enum class Finger { OnTheLetter, OnTheLineBelow };
+  struct Case {
+    const char* name;
+    Finger finger;
+    float noteOffsetX;  // from the letter, in world units
+    bool pressesLane;
+  };
+  const Case cases[] = {
+      {"a letter over a waiting note", Finger::OnTheLetter, 0, false},
+      {"a letter over an empty lane, a note elsewhere", Finger::OnTheLetter, 3.2f, false},
+      {"the same finger on the hit line", Finger::OnTheLineBelow, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::HeadlessEngine app(1.0 / 60);
+    engine::Platform::Get().isMobile = true;
+    GameController* game = gameplay_test::LoadEasySong1(app);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(app.RunUntil(
+        [] {
+          const TextGameController* letters = TextGameController::ins.get();
+          return letters && letters->transform()->GetChild(0)->gameObject()->activeSelf();
+        },
+        60 * 20));
+    ASSERT_TRUE(game->isPlaying()) << "the song runs under the panel";
+    TextGameController* letters = TextGameController::ins.get();
+    const float songLength = game->musicController->musicPlayer->GetLength();
+    ASSERT_GT(songLength, 0);
+    EXPECT_LE(game->musicController->GetCurrentTimePlay() + static_cast<float>(letters->time) + 1, songLength);
+    engine::Text* first = nullptr;
+    for (const auto& button : letters->textList)
+      if (button->gameObject()->activeSelf() && button->text == letters->currentText.substr(0, 1)) first = button.get();
+    ASSERT_NE(first, nullptr);
+    const engine::Vec3 letterAt = first->gameObject()->GetComponent<engine::BoxCollider2D>()->bounds().center;
+    const float lineY = game->tTapArea->position().y;
+    BoxBase* note = game->CreateBox(game->currentTimeMusic + 2, 0, 1.6f, true, 1, 0, true, "", 60);
+    note->transform()->set_position({letterAt.x + c.noteOffsetX, lineY, 0});
+    const float health = game->healthBar->currentHealth;
+    const int32_t pressed = game->GetResultRecord().PressedLaneCount();
+
+    const engine::Vec3 world = c.finger == Finger::OnTheLetter ? letterAt : engine::Vec3{letterAt.x, lineY, 0};
+    const engine::Vec3 screen = game->mainCamera->WorldToScreenPoint(world);
+    app.Tap({screen.x, screen.y});
+    EXPECT_EQ(note->isTouched, c.pressesLane);
+    EXPECT_EQ(game->GetResultRecord().PressedLaneCount() > pressed, c.pressesLane);
+    if (!c.pressesLane) {
+      EXPECT_EQ(game->healthBar->currentHealth, health);
+    }
+    EXPECT_EQ(letters->letterIndex, c.finger == Finger::OnTheLetter ? 1 : 0);
+  }
+}

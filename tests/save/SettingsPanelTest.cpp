@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "SettingsTestSupport.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Haptics.h"
 #include "engine/store/AppPaths.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/RectTransformUtility.h"
 
 using engine::PreferenceStore;
 using settings_test::BuildPanel;
@@ -133,6 +136,33 @@ TEST_F(SettingsPanelTest, EveryCheckBoxTogglesItselfAndItsSetting) {
     EXPECT_EQ(PreferenceStore::Default().GetInt(b.key, -1), 1);
     EXPECT_TRUE(Shows(screen, b.name, true));
   }
+}
+
+// Every part a player reads or presses lies whole on the 540 x 960 screen
+// and none lies over another; the developer row's button (hidden) has a
+// place of its own too, so a tap there reaches nothing else.
+TEST_F(SettingsPanelTest, EveryRowFitsTheScreenWithNoPartOverAnother) {
+  auto app = Run();
+  SettingController* screen = BuildPanel(*app);
+  ASSERT_NE(screen, nullptr);
+  std::vector<std::string> parts = {"Title", std::string(SettingsPanel::kCloseButton),
+                                    std::string(SettingsPanel::kNoteDirectionButton),
+                                    std::string(SettingsPanel::kClearCacheButton),
+                                    std::string(SettingsPanel::kClearDataButton)};
+  for (std::string_view box : SettingsPanel::kCheckBoxNames) parts.emplace_back(box);
+  for (std::string_view row : SettingsPanel::kStepperNames)
+    for (const char* part : {"/Title", "/Minus", "/Value", "/Plus"}) parts.push_back(std::string(row) + part);
+  const engine::Rect whole{0, 0, 540, 960};
+  std::vector<engine::Rect> rects;
+  for (const std::string& part : parts) {
+    engine::Transform* t = Part(screen, part);
+    ASSERT_NE(t, nullptr);
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(t->gameObject()->rectTransform());
+    EXPECT_TRUE(r.width > 0 && whole.Contains({r.xMin(), r.yMin()}) && whole.Contains({r.xMax(), r.yMax()})) << part;
+    rects.push_back(r);
+  }
+  for (size_t i = 0; i < rects.size(); ++i)
+    for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(rects[i].Overlaps(rects[j])) << parts[i] << " / " << parts[j];
 }
 
 }  // namespace

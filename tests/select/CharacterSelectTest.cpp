@@ -360,7 +360,7 @@ TEST_P(MissingTemplate, LogsAndLeavesTheHolderEmpty) {
     Select(1);
     app.RunFrames(10);
     EXPECT_TRUE(Previews().empty());
-    EXPECT_TRUE(app.logs().Contains("Character selection khong ton tai trong Resources/chars"));
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Selection list: no template \"b\" in Resources/chars"), 1);
     EXPECT_EQ(list->tName->text, "Name b") << "texts are set before the load";
   }
 }

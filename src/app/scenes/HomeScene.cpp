@@ -35,6 +35,7 @@
 #include "rewards/coins/CoinView.h"
 #include "rewards/core/RewardPopupView.h"
 #include "rewards/login_bonus/LoginBonusView.h"
+#include "save/SettingsPanel.h"
 #include "ui/CommonPopup.h"
 #include "ui/PanelColours.h"
 #include "ui/ScreenCanvas.h"
@@ -108,16 +109,29 @@ void BuildRewards(Transform* canvas) {
   RewardPopupView::Build(canvas);
 }
 
+// The settings screen, hidden until "SettingsButton" shows it.
+void BuildSettings(Transform* canvas) {
+  engine::Button* button = NewButton("SettingsButton", canvas, HomeScene::kSettingsButtonSize,
+                                     HomeScene::kSettingsButtonPosition, "Settings", 24);
+  GameObject* panel = SettingsPanel::PlaceHidden(canvas);
+  if (!panel) return;
+  engine::Ref<GameObject> panelRef(panel);
+  button->onClick.AddListener([panelRef] {
+    if (panelRef) panelRef->SetActive(true);
+  });
+}
+
 // Draw order, bottom to top (later siblings draw over earlier ones and take
 // the touches first): the home controls as built, then the cloud strip,
-// then these in turn. The popups and the support screen cover the strip;
+// then these in turn. The popups, the support and settings screens cover the strip;
 // the intro covers all of that but the exit popup, the back key's answer;
 // the full-screen banners and the force-update panel cover everything.
-constexpr std::array<const char*, 14> kStackedLast{
+constexpr std::array<const char*, 15> kStackedLast{
     CloudAdsBannersView::kHomeBannerName,
     "LoginBonusPopup",
     "RewardPopup",
     "CustomerSupport",
+    SettingsPanel::kPath.data(),  // the template's root is named after its path
     "CommonPopup",
     "ContactAdminNotice",
     "Toasts",
@@ -167,6 +181,7 @@ void HomeScene::Build() {
   version->gameVersionText = engine::NewLabel("Version", root, {400, 40}, {0, -420}, "", 22);
 
   LeaderboardScene::BuildButton(root, GameMode::StoryMode, HomeScene::kLeaderboardTint, HomeScene::kLeaderboardPosition);
+  BuildSettings(root);
 
   GameObject* toasts = engine::NewUIObject("Toasts", root, {540, 200}, {0, 200});
   toasts->AddComponent<ToastHolder>();

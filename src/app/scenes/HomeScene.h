@@ -16,6 +16,7 @@
 //     "PrivacyPolicy"  PrivacyPolicyUI, -> PrivacyPolicyUI.OnClick, at kPrivacyPosition
 //     "Version"        GameVersionInfo's label
 //     "LeaderboardButton" the story-mode leaderboard, at kLeaderboardPosition
+//     "SettingsButton" shows "SettingsPanel", at kSettingsButtonPosition
 //     "CoinView"       the coin balance (CoinView), at kCoinViewPosition
 //     "LoginBonusButton" (LoginBonusView), at kLoginBonusButtonPosition
 //     "SupportButton"  opens "CustomerSupport" (CustomerSupportView)
@@ -24,6 +25,9 @@
 //     "RewardPopup"    the claimed rewards, with the "RewardSystem" object
 //                      (RewardPopupView), above the login popup
 //     "CustomerSupport" the support screen, over every home control
+//     "SettingsPanel"  the settings screen (SettingsPanel), hidden until its
+//                      button shows it; over every home control and taking
+//                      every touch over them, its "Close" hides it again
 //     "CommonPopup"    CommonPopup ("Container" inactive: title, message,
 //                      four buttons, close control, icon)
 //     "ContactAdminNotice" the modal contact notice (CustomerSupportView)
@@ -67,6 +71,9 @@ class HomeScene {
   static constexpr engine::Vec2 kSkipPosition{190, 430};
   static constexpr engine::Vec2 kCoinViewPosition{-180, 448};
   static constexpr engine::Vec2 kLoginBonusButtonPosition{-190, -230};
+  // Top right, across from the coin view.
+  static constexpr engine::Vec2 kSettingsButtonPosition{190, 448};
+  static constexpr engine::Vec2 kSettingsButtonSize{140, 52};
 
   // Makes the scene's objects (the registered builder).
   static void Build();

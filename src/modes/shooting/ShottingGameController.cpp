@@ -10,11 +10,13 @@
 #include "app/LevelController.h"
 #include "app/SceneController.h"
 #include "cosmetics/CosmeticPath.h"
+#include "cosmetics/GunsConfig.h"
 #include "cosmetics/NoteThemeData.h"
 #include "engine/core/CloneMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Template.h"
+#include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
@@ -99,10 +101,22 @@ engine::Routine ShottingGameController::LoadSongRoutine(std::shared_ptr<Song> so
   MakeGun();
 }
 
-// The stored id comes from the preference store: only a safe one names a
-// template, any other is a missing gun.
+std::string ShottingGameController::GunInUseId() {
+  const std::string& saved = PlayerDataPrefs::currentGunId();
+  const std::shared_ptr<GunsConfig> guns = GunsConfig::Load();
+  std::string first = GameConstants::DEFAULT_GUN_ID;
+  if (guns) {
+    for (const auto& gun : guns->listGuns)
+      if (gun && gun->gunID == saved) return saved;
+    if (!guns->listGuns.empty() && guns->listGuns.front()) first = guns->listGuns.front()->gunID;
+  }
+  engine::Log::Warning("ShottingGame: saved gun \"" + saved + "\" is not an owned gun; using " + first);
+  return first;
+}
+
+// Only a safe id names a template (the fallback is content, but checked the same).
 void ShottingGameController::MakeGun() {
-  const std::string path = CosmeticPath::Of(kGunFolder, PlayerDataPrefs::currentGunId());
+  const std::string path = CosmeticPath::Of(kGunFolder, GunInUseId());
   auto gunTemplate = path.empty() ? nullptr : engine::Resources::Load<engine::Template>(path);
   if (!gunTemplate) return;
   engine::GameObject* made = engine::Instantiate(*gunTemplate, gunContainerTrans.get());

@@ -15,8 +15,13 @@
 // did not handle. A special note always counts as a short one.
 //
 // Decisions:
-// - With no live gun (no template for the id, an unsafe id, or the gun of an
-//   earlier scene gone) HandleTouch does nothing.
+// - The stored gun id comes from outside: one that names none of the guns
+//   of GunsConfig (an empty, unknown, differently cased or unsafe id)
+//   plays with the list's first gun, with the warning
+//   `ShottingGame: saved gun "<id>" is not an owned gun; using <first>`,
+//   and the stored value stays as it is.
+// - With no live gun (no template for the gun, or the gun of an earlier
+//   scene gone) HandleTouch does nothing.
 // - The handled set of a pass lives in a buffer the controller reuses: the
 //   pass first lists its notes in pool order, then both phases walk that
 //   list, so a pass allocates nothing once the buffer has grown.
@@ -33,6 +38,7 @@
 // - Leaving loads "LevelSelectShottingGame" after the interstitial step,
 //   with the running week event's id cleared.
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +99,9 @@ class ShottingGameController : public GameController {
   bool InSight(const BoxBase& note, engine::Vec3 sight) const;
   bool InSightWithMargin(const BoxBase& note, engine::Vec3 sight, float margin) const;
   void MakeGun();
+  // The id of the gun to play with: the stored one when it names a gun of
+  // GunsConfig, else the list's first (warned).
+  static std::string GunInUseId();
   float StageCameraSize() const;
   void PulseTapArea();
 

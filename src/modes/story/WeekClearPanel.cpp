@@ -23,21 +23,25 @@ KovraWeekClear* WeekClearPanel::Build(engine::GameObject& panel, std::function<v
   auto* clear = panel.AddComponent<KovraWeekClear>();
   clear->onContinue = std::move(onContinue);
 
-  engine::NewLabel("Title", at, {480, 70}, {0, 380}, "WEEK CLEAR", 44);
-  clear->txtResult = engine::NewLabel("Result", at, {500, 120}, {0, 270}, "", 26);
+  // Top to bottom: the title, the result lines, the coin line and the
+  // unlock notice above the result scene's notification band
+  // (AchievementNotificationPanel::kResultBand), the week map and Continue
+  // below it.
+  engine::NewLabel("Title", at, {480, 60}, {0, 390}, "WEEK CLEAR", 44);
+  clear->txtResult = engine::NewLabel("Result", at, {500, 66}, {0, 325}, "", 26);
 
-  engine::GameObject* coin = engine::NewUIObject("Coin", at, {240, 50}, {0, 180});
-  clear->coinText = engine::NewLabel("Text", coin->transform(), {240, 50}, {}, "", 32);
+  engine::GameObject* coin = engine::NewUIObject("Coin", at, {240, 44}, {0, 266});
+  clear->coinText = engine::NewLabel("Text", coin->transform(), {240, 44}, {}, "", 32);
   coin->SetActive(false);
   clear->coinObject = coin;
 
-  engine::GameObject* notice = engine::NewUIObject("UnlockWeek", at, {480, 110}, {0, 80});
+  engine::GameObject* notice = engine::NewUIObject("UnlockWeek", at, {480, 88}, {0, 193});
   notice->AddComponent<engine::Image>()->color = kNoticeColor;
-  clear->txtResult2 = engine::NewLabel("Text", notice->transform(), {460, 100}, {}, "", 24);
+  clear->txtResult2 = engine::NewLabel("Text", notice->transform(), {460, 84}, {}, "", 24);
   notice->SetActive(false);
   clear->gUnlockWeek = notice;
 
-  WeekProgressionUI* map = WeekMapContent::BuildMap(at, {520, 250}, {0, -120});
+  WeekProgressionUI* map = WeekMapContent::BuildMap(at, {520, 202}, {0, -187});
   map->gameObject()->SetActive(false);
   clear->weekProgressionUI = map;
 

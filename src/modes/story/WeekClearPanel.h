@@ -5,6 +5,8 @@
 // notice, hidden, with "Text"), "Coin" (the coin line, with "Text"), "Map"
 // (the week map, hidden until the reveal shows it) and "Continue", which
 // runs `onContinue` (the host's clear-week control) once per showing.
+// Nothing of the panel lies in AchievementNotificationPanel::kResultBand,
+// where the result scene shows its notifications.
 #include <functional>
 
 namespace engine {

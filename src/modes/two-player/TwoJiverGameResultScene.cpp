@@ -26,8 +26,9 @@ using engine::Ref;
 using engine::Transform;
 using engine::Vec2;
 
-// The band below the Home and Replay row (which ends 312 below the centre).
-constexpr Vec2 kNotificationsPosition{0, -396};
+// The band below the Home and Replay row (which ends 312 below the centre)
+// down to the screen's bottom edge: two rows of three.
+constexpr AchievementNotificationPanel::Band kNotificationBand{{528, 156}, {0, -400}, 3};
 using ResultScreenParts::ActionButton;
 using ResultScreenParts::kPanelColor;
 
@@ -107,7 +108,7 @@ void TwoJiverGameResultScene::Build() {
   // The two-player game pushes its finished song where no handler waits;
   // it is taken here. Its notifications go below the buttons, clear of the
   // result's caption and both players' lines.
-  AchievementSceneSet::BuildForResult(root, kNotificationsPosition);
+  AchievementSceneSet::BuildForResult(root, kNotificationBand);
   engine::NewUIObject("Toasts", root, {540, 200}, {0, 200})->AddComponent<ToastHolder>();
   CommonPopupView::Build(root);
 }

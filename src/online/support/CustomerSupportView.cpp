@@ -25,6 +25,9 @@ using engine::Vec2;
 
 namespace {
 
+constexpr Color kBackdropColour{0.08f, 0.06f, 0.16f, 1};
+constexpr Vec2 kFrameSize{520, 640};
+constexpr float kTitleY = 270;
 
 engine::Button* NewButton(const std::string& name, Transform* parent, Vec2 position, const std::string& caption) {
   return engine::NewButton(name, parent, {180, 60}, position, PanelColours::kButton, caption, 24);
@@ -51,8 +54,9 @@ SubmitEmailUI* BuildEmailPanel(Transform* parent) {
   return ui;
 }
 
+// Below the screen's title, whose lower edge is 240 pixels from the top.
 SubmitFeedbackUI* BuildFeedbackPanel(Transform* parent) {
-  GameObject* panel = NewPanel("SubmitFeedback", parent, {500, 520});
+  GameObject* panel = PanelParts::NewPanel("SubmitFeedback", parent, {500, 520}, {0, -40}, PanelColours::kPanel);
   auto* ui = panel->AddComponent<SubmitFeedbackUI>();
   engine::NewLabel("Title", panel->transform(), {460, 50}, {0, 220}, "Feedback", 30);
   ui->emailInput = NewField("EmailInput", panel->transform(), {440, 60}, {0, 150});
@@ -70,11 +74,16 @@ SubmitFeedbackUI* BuildFeedbackPanel(Transform* parent) {
   return ui;
 }
 
+// The screen covers the whole of Home and takes every touch over it: its
+// backdrop stretches over the canvas, the panel "Frame" lies in the middle.
 GameObject* BuildScreen(Transform* root) {
-  GameObject* screen = NewPanel("CustomerSupport", root, {520, 640});
+  GameObject* screen = engine::NewUIObject("CustomerSupport", root, {0, 0});
+  screen->rectTransform()->StretchToParent();
+  screen->AddComponent<engine::Image>()->color = kBackdropColour;
   auto* support = screen->AddComponent<CustomerSupportController>();
   Transform* t = screen->transform();
-  engine::NewLabel("Title", t, {480, 60}, {0, 270}, "Support", 34);
+  PanelParts::NewPicture("Frame", t, kFrameSize, {}, PanelColours::kPanel);
+  engine::NewLabel("Title", t, {480, 60}, {0, kTitleY}, "Support", 34);
   NewButton("EmailButton", t, {-100, 180}, "E-mail")
       ->onClick.AddPersistentListener("CustomerSupportController.ShowSubmitEmailScreen", support,
                                       &CustomerSupportController::ShowSubmitEmailScreen);

@@ -3,9 +3,13 @@
 // `root` in this order (the screen over its button, the notice over both;
 // the home screen stacks them among its other parts):
 //   "SupportButton"      CustomerSupportButton -> opens "CustomerSupport"
-//   "CustomerSupport"    inactive, CustomerSupportController: "EmailButton",
-//                        "FeedbackButton", "Facebook", "Youtube", "Discord",
-//                        "Tiktok", "Close", and its inactive panels
+//   "CustomerSupport"    inactive, CustomerSupportController: the whole
+//                        screen, a backdrop that takes every touch over
+//                        what lies under it; the panel "Frame" with its
+//                        "Title", "EmailButton", "FeedbackButton",
+//                        "Facebook", "Youtube", "Discord", "Tiktok",
+//                        "Close", and its inactive panels, both below the
+//                        title
 //     "SubmitEmail"      SubmitEmailUI: "EmailInput", "Submit", "Close"
 //     "SubmitFeedback"   SubmitFeedbackUI: "EmailInput", "FeedbackInput",
 //                        the empty drop-down "FeedbackType", "Submit", "Close"
