@@ -4,7 +4,7 @@
 # Every character of the built-in stages is checked and complete; the map
 # check reports exactly the four stages without a music clip of their own
 # (the songs play their own audio files); the song check reports exactly
-# the two songs whose charts come in their bundles, then closes; no other
+# the one song whose chart comes in its pack (song3), then closes; no other
 # error is logged.
 set -u
 game="$(readlink -f "$1")"
@@ -21,7 +21,6 @@ expected="[error] Chua gan file nhac cho map tutorial
 [error] Chua gan file nhac cho map song1
 [error] Chua gan file nhac cho map song1-easy
 [error] Chua gan file nhac cho map song1-hard
-[error] Thieu level trong build song2
 [error] Thieu level trong build song3"
 errors="$(grep "^\[error\]" "$out/stderr")"
 [ "$errors" = "$expected" ] || fail "the findings differ: $errors"

@@ -2,20 +2,25 @@
 # The challenge road map in the running game, headless from the start-up
 # loader on a fresh data folder (the challenge mode's week tunable "CHMUW"
 # at -1, so its mode-select button is open on a fresh install):
-#   game_script_challenge.sh <game> <scripts folder> <png_probe> start|download-fail|win|win-note-up|note-up-bot|broken|broken-panel
+#   game_script_challenge.sh <game> <scripts folder> <png_probe> <content_server> start|download-fail|win|song-two|win-note-up|note-up-bot|broken|broken-panel
 # start: the map's build line, the detail panel of c1's a1 (its title and
 #   conditions, only the normal mark, free play highlighted), the note-up
 #   tab and Play into "GameChallengeDownToUp": the closing selection and
 #   challenge lines, one start event and no interstitial (no game played
 #   yet, below "TPGSCSA" 2).
-# download-fail: Play on c2's a2, whose song is not in the build and has no
-#   content server to come from: the download-failure popup over the map,
-#   the failure event, and "Challenge" still the scene.
+# download-fail: Play on c2's a2 with the download fixture's catalogue,
+#   which publishes its song, Song Two, as a download at an address that
+#   refuses: the fetch fails with the web request's own error lines, the
+#   download-failure popup shows over the map, the failure event is sent,
+#   and "Challenge" is still the scene.
 # win: c1's a1 played in free play with every note hit: the live text
 #   green from the start, the finished game's record pushed in the
 #   challenge mode, the result panel's verdict, conditions and coins, one
 #   collected event and no end-of-game break, Next onto the road map with
 #   c2 open, the closing challenge line and the coins paid.
+# song-two: c1 won as in win, then c2's a2 on Song Two (built in, so
+#   offline) with every player note hit: its title names the score to beat,
+#   the result is a WIN, and c2 is got over.
 # win-note-up: the same win in the note-up mode: every note pressed on the
 #   bottom tap area as it reaches the top line, notes drawn between the two
 #   tap areas while the song plays, the same result, coins and closing line.
@@ -29,7 +34,7 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-probe="$(readlink -f "$3")" which="$4"
+probe="$(readlink -f "$3")" content_server="$(readlink -f "$4")" which="$5"
 echo '{"IGTSGIFT": 0, "CHMUW": -1}' >"$out/data/remote_config.json"
 
 # What both played runs show: the way into the challenge game and on to
@@ -79,16 +84,21 @@ start)
   expect_shows challenge-detail.png "note up not highlighted" 160 635 260 639 0.95 0.8 0.3 0 0.05
   ;;
 download-fail)
-  # The fetch of song2 fails with the web request's own error lines.
+  serve_download_fixture "$content_server" --refused --download song2
   (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 60 --data-dir "$out/data" \
     --input-script "$scripts/challenge-download-fail.txt" >"$out/stdout" 2>"$out/stderr")
   [ $? -eq 0 ] || fail "game exited with an error"
-  grep "^\[error\]" "$out/stderr" | grep -v "Connection error!!!" | grep -q . && fail "unexpected errors in the log"
+  # The refused fetches log their own errors, the geolocation's too.
+  grep "^\[error\]" "$out/stderr" | grep -Ev "Connection error!!!|^\[error\] GeoCountry: " | grep -q . &&
+    fail "unexpected errors in the log"
   expect_script_kept
   expect_scenes "Startup Home ModeSelect2 Challenge"
   grep -q "^scene: Challenge " "$out/stdout" || fail "the run did not end on Challenge"
   grep -qF "text Canvas/CommonPopup/Container/Panel/Message: Download song fail, Please turn internet connection." \
     "$out/stderr" || fail "no download-failure message"
+  grep -qE "^\[warning\] WebRequest: GET http://127\.0\.0\.1:[0-9]+/bundles/song4-download failed" "$out/stderr" ||
+    fail "no failed fetch of the fixture's address"
+  grep -q "Load song data failed" "$out/stderr" && fail "the fixture's catalogue did not load"
   expect_analytics "DownloadSongFail:song2"
   grep -qx "challenge: c2 achievement a2 mode FreePlay got-over 0 by-ads 0" "$out/stdout" || fail "no challenge line"
   expect_pictures challenge-download-fail.png
@@ -116,6 +126,20 @@ win)
   expect_shows challenge-win.png "the home button" 40 575 240 625 0.25 0.25 0.35 0.5
   expect_shows challenge-win.png "no replay button" 40 655 240 705 0.25 0.25 0.35 0 0.05
   expect_shows challenge-win.png "no unlock-and-next button" 300 655 500 705 0.25 0.25 0.35 0 0.05
+  ;;
+song-two)
+  script_run 120 challenge-song-two.txt
+  expect_scenes "Startup Home ModeSelect2 Challenge GameChallenge ChallengeGameResult GameChallenge ChallengeGameResult"
+  grep -qF "input script: text Canvas/ChallengeController/RoadMap/ChallengeDetail/Title: Score over 80 on Song Two" \
+    "$out/stderr" || fail "no title of a2 naming its score"
+  grep -qF "input script: text Canvas/ResultPanel/Title: <color=#00FF00>WIN</color>" "$out/stderr" || fail "no WIN"
+  grep -Eq "^selection: mode Challenge song song2 difficulty normal " "$out/stdout" || fail "song2 was not played"
+  # Song Two has no coin bonus of its own: the challenges' default, 15.
+  grep -qx "challenge: c2 achievement a2 mode FreePlay got-over 1 by-ads 0 result WIN coins 15" "$out/stdout" ||
+    fail "no closing challenge line of c2's win"
+  grep -q "WebRequest" "$out/stderr" && fail "a web request"
+  expect_stored ChallengeStorage_GetOver_c2_a2=1 "PlayerCoin=$((100 + 20 + 15))"
+  expect_pictures challenge-song-two.png
   ;;
 win-note-up)
   script_run 90 challenge-win-note-up.txt

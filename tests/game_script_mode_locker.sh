@@ -38,7 +38,7 @@ caption() { # <picture> <what> <column> <row>: the caption's line holds none of 
   --input-script "$scripts/mode-locker-unlock.txt" >"$out/stdout" 2>"$out/stderr")
 [ $? -eq 0 ] || fail "game exited with an error"
 expect_script_kept
-expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
+expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult Game"
 grep -qF "Mode locker ChallengeModeLocker: locked (required week 0, story week 0)" "$out/stderr" ||
   fail "the challenge was not locked on the first visit"
 for locker in NodeUp TwoJiver Skipstone ShottingGame; do

@@ -1,27 +1,27 @@
 #!/usr/bin/env bash
-# A whole story week end to end, headless, from the start-up loader: home,
-# mode select, the story sub-screen on week 1, "tutorial" and "song1" played
-# from their charts, and the week clear panel, whose continue pays the
-# week's coins and unlocks week 2. Checked from outside: exit 0, the scene
-# lines in order, no failed script line, no error before the continue press
-# (week 2's first song is not in the build, so its download may fail after
-# it), the pictures, the completion, unlock and week best in the store, and
-# the five mode unlocks announced once each.
+# The story to its last week end to end, headless, from the start-up loader
+# on a fresh data folder with no network. The first launch: home, mode
+# select, the story sub-screen on week 1, "tutorial" and "song1" played from
+# their charts, and the week clear panel, whose continue pays the week's
+# coins, unlocks week 2 and starts its first song, "song2", built in. The
+# second launch of that folder, in bot play: week 2's Start, "song2" and
+# "song3" to the last week's clear, which announces no week, and its
+# continue back to mode select. Checked from outside: exit 0, the scene
+# lines in order, no failed script line, no error and no web request, the
+# pictures, the completion, unlock and week best in the store, and the five
+# mode unlocks announced once each.
 #   game_script_story_week.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 probe="$(readlink -f "$3")"
-(cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --seconds 150 --data-dir "$out/data" \
-  --input-script "$scripts/story-week.txt" >"$out/stdout" 2>"$out/stderr")
-status=$?
-[ $status -eq 0 ] || fail "game exited with $status"
-expect_script_kept
+script_run 150 story-week.txt
 grep -q "input script: shot written to week-clear.png" "$out/stderr" || fail "no week clear picture"
-sed '/input script: shot written to week-clear.png/q' "$out/stderr" | grep -q "^\[error\]" &&
-  fail "errors in the log before the continue press"
-
-expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult"
+expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult Game"
+grep -q "^scene: Game " "$out/stdout" || fail "the run did not end in week 2's first game"
+grep -Eq "^selection: mode StoryMode song song2 difficulty normal " "$out/stdout" || fail "week 2 did not start song2"
+grep -q "WebRequest" "$out/stderr" && fail "a web request"
+grep -q "Download song fail" "$out/stderr" && fail "a download failure"
 
 expect_pictures week-select.png song1-result.png week-clear-notified.png week-clear.png
 # Week 1's dancing character, drawn on its item (its body colour).
@@ -56,5 +56,17 @@ for mode in NodeUpModeAchievement ChallengeAchievement SkipstoneModeAchievement 
 done
 best="$(stored_value high_score_StoryMode_week-week1)"
 [ -n "$best" ] && [ "$best" -gt 0 ] || fail "no week best score for week 1 ($best)"
+cat "$out/stdout"
+
+# Week 2, on the second launch.
+script_run 150 story-week-two.txt --bot-play
+expect_scenes "Startup Home ModeSelect2 Game GameResult Game GameResult ModeSelect2"
+grep -q "^scene: ModeSelect2 " "$out/stdout" || fail "the run did not end on mode select"
+[ "$(grep -c "^\[info\] Game result: WIN perfect 10 " "$out/stderr")" = 2 ] || fail "song2 and song3 not both won"
+grep -q "WebRequest" "$out/stderr" && fail "a web request in week 2"
+grep -qx "\[info\] input script: active Canvas/WeekClear/UnlockWeek 0" "$out/stderr" || fail "the last week announces a week"
+grep -qx "\[info\] input script: active Canvas/CommonPopup/Container 0" "$out/stderr" || fail "a popup over mode select"
+expect_pictures week-two-select.png week-two-clear.png week-two-after.png
+expect_stored WeekComplete-week2-StoryMode=1
 cat "$out/stdout"
 echo "script story week ok (week score $best)"

@@ -39,16 +39,24 @@
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
 #                                        a picture, through $probe: png_probe)
+#   serve_download_fixture <content_server> [options...]
+#                                        (the download fixture served for
+#                                        this run, see below)
 
 script_setup() {
   game="$(readlink -f "$1")"
   scripts="$(readlink -f "$2")"
   out="$(mktemp -d)"
   # KEEP_OUT=1 keeps the run's folder (pictures, log, data) for a look.
-  trap '[ -n "${KEEP_OUT:-}" ] && echo "kept $out" || rm -rf "$out"' EXIT
+  trap end_run EXIT
   mkdir -p "$out/data"
   # No tutorial game after the first home visit: play leads to mode select.
   echo '{"IGTSGIFT": 0}' >"$out/data/remote_config.json"
+}
+
+end_run() {
+  [ -n "${content_server_pid:-}" ] && kill "$content_server_pid" 2>/dev/null
+  if [ -n "${KEEP_OUT:-}" ]; then echo "kept $out"; else rm -rf "$out"; fi
 }
 
 fail() {
@@ -251,4 +259,38 @@ expect_shows() {
   local picture="$1" what="$2"
   shift 2
   "$probe" "$out/$picture" "$@" >"$out/probe" 2>&1 || fail "$picture does not show $what: $(cat "$out/probe")"
+}
+
+# The download fixture (tools/content_server/DownloadFixture.h) for this
+# run: content_server started with the options (--refused, --download ID)
+# on a free port of 127.0.0.1 until the run ends, and the run's remote
+# configuration ($out/data/remote_config.json, whose other members stay)
+# turned to download its catalogue ("ISCLLAPI" 1, "ETLSD" 1, "SONGDTURL").
+# The other online services of such a run ask a port that refuses, so no
+# request leaves the machine. $content_port is the server's port.
+serve_download_fixture() {
+  local server="$1"
+  shift
+  "$server" --port-file "$out/content_port" "$@" >"$out/content_server.log" 2>&1 &
+  content_server_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$out/content_port" ] && break
+    kill -0 "$content_server_pid" 2>/dev/null || fail "content_server did not start: $(cat "$out/content_server.log")"
+    sleep 0.1
+  done
+  [ -s "$out/content_port" ] || fail "content_server did not start"
+  content_port="$(cat "$out/content_port")"
+  local refused
+  refused="$(sed -n 's/^content_server: refusing //p' "$out/content_server.log")"
+  [ -n "$refused" ] || fail "content_server names no refusing address"
+  export GAME_CLOUD_FUNCTIONS_URL="$refused" GAME_GEO_SERVICE_URL="$refused" GAME_BACKUP_SERVER_URL="$refused"
+  export GAME_TIME_SERVICE_URL="$refused" GAME_COUNTER_SERVICE_URL="$refused" GAME_BANNER_CONFIG_URL="$refused"
+  export GAME_NETWORK_CHECK_URL="$refused" GAME_BACKEND_TIMEOUT_SECONDS=2
+  python3 - "$out/data/remote_config.json" "http://127.0.0.1:$content_port/songdata" <<'PY' || fail "no remote configuration"
+import json, os, sys
+path, url = sys.argv[1], sys.argv[2]
+config = json.load(open(path)) if os.path.exists(path) else {}
+config.update({"ISCLLAPI": 1, "ETLSD": 1, "SONGDTURL": url})
+json.dump(config, open(path, "w"))
+PY
 }

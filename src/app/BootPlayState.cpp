@@ -5,6 +5,7 @@
 #include "app/GameMode.h"
 #include "app/LevelController.h"
 #include "app/SceneController.h"
+#include "engine/scene/SceneManager.h"
 
 std::string BootPlayState::SongFor(std::string_view scene, std::string songId) {
   if (!songId.empty()) return songId;
@@ -22,4 +23,10 @@ bool BootPlayState::Apply(LevelController& level, std::string_view scene, std::s
   const bool twoPlayer = scene == SceneController::SCENE_GAME_TWO_JIVER;
   level.StartGame(twoPlayer ? GameMode::TwoJiver : GameMode::FreePlay, song, false);
   return true;
+}
+
+void BootPlayState::HoldBotPlay() {
+  engine::SceneManager::AddSceneLoaded([](engine::Scene&) {
+    if (LevelController* level = LevelController::ins.get()) level->isBotPlay = true;
+  });
 }

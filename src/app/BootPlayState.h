@@ -5,6 +5,8 @@
 // scene "GameTwoJiver"). A boot into the game scene without
 // a song plays kGameSceneSong, as a fresh run would; other scenes without a
 // song start no game, so the home screen keeps its own first-launch path.
+// A boot into "Startup" with --bot-play starts no game: HoldBotPlay makes
+// every game the player goes on to play itself, whatever a screen resets.
 #include <string>
 #include <string_view>
 
@@ -27,4 +29,8 @@ class BootPlayState {
   // not in the catalogue.
   static bool Apply(LevelController& level, std::string_view scene, std::string songId, Difficulty difficulty,
                     bool botPlay);
+
+  // From now on in the current world, each scene load sets the play state's
+  // bot play, once the start-up scene has made the play state.
+  static void HoldBotPlay();
 };

@@ -175,6 +175,12 @@ LevelController::SongPtr LevelController::NextSong() {
   return current;
 }
 
+LevelController::SongPtr LevelController::NextSongAfterWeek() {
+  const bool listEnds = !GetNextSong();
+  SongPtr next = NextSong();  // it unlocks what follows the week either way
+  return listEnds ? nullptr : next;
+}
+
 LevelController::SongPtr LevelController::PreviousSong() {
   numRevival = 0;
   if (currentSongId < 1) return nullptr;

@@ -142,6 +142,10 @@ class LevelController : public engine::Component {
   // week, or past "MAXWSIGAME"; at the end of the list outside those, the
   // current song again.
   SongPtr NextSong();
+  // NextSong for the week clear's continue: the same, except that the end of
+  // the list (the story's last week cleared) gives none, so the player goes
+  // back to the mode's screen rather than into that week's last song again.
+  SongPtr NextSongAfterWeek();
   // None on the first song (the index stays); currentWeek is not changed.
   SongPtr PreviousSong();
   // Clears the running scores. In the story modes the whole week restarts

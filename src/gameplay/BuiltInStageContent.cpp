@@ -87,6 +87,8 @@ void Register() {
   // Hard and hell: song1's stage and settings, switching through sub-stages.
   RegisterStage("maps/song1-hard", "song1-hard", 0, "maps/song1-mapping", SwitchStageContent::AddSubStageLoader);
   SwitchStageContent::RegisterSubStages();
+  // Week 2's first song: the common stage, which every difficulty plays.
+  RegisterStage("maps/song2", "song2");
   // The one song of real length: the common stage on every difficulty.
   RegisterStage("maps/encore", "encore");
   RegisterStage("maps/encore-easy", "encore-easy");

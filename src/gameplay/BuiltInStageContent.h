@@ -12,7 +12,8 @@
 // on every difficulty; "maps/song1-hard", which hard and hell use, is
 // "maps/song1" with the sub-stage loader of SwitchStageContent, whose
 // sub-stages "maps/switch-a" .. "maps/switch-c" are registered here too),
-// the default map CatalogueContent::kDefaultMapPath, the encore stages, and
+// the default map CatalogueContent::kDefaultMapPath, "maps/song2" (the
+// common stage, on every difficulty), the encore stages, and
 // the component types a bundle's "prefab" assets may name ("MapData",
 // "Character"; a "MapData" stage gets StageContent's content too).
 namespace BuiltInStageContent {

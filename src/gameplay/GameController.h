@@ -69,6 +69,7 @@ class GameObjectPool;
 class ImageAnimate;
 class LevelData;
 class MapData;
+class LevelController;
 class Song;
 class TextScoreBonusEffect;
 namespace Kovra {
@@ -206,7 +207,9 @@ class GameController : public GameControllerState {
   void FinishSlowMotion();
   void SetSlowMotionInTime(int seconds);
   // The result panel's next button: the week-clear screen when the week is
-  // cleared, else NextLevel; the week-clear button clears it, then NextLevel.
+  // cleared, else NextLevel; the week-clear button clears it, then goes on as
+  // NextLevel does, home after the story's last week
+  // (LevelController::NextSongAfterWeek).
   void OnBtnNextClick();
   void OnBtnClearWeekClick();
   // Replays the song (the week in the story modes) through the held load.
@@ -229,6 +232,8 @@ class GameController : public GameControllerState {
   void LogProgressionComplete();
 
  private:
+  // NextLevel with the play state's step to its next song.
+  void GoToNextLevel(std::shared_ptr<Song> (LevelController::*step)());
   void StartPreGameOverSequence();
   void FinishLoseSequence();
   // `rewind`: the seconds the music went back, so the notes go back as far.

@@ -182,11 +182,13 @@ void GameController::PushFinishedRecord() {
 
 // --- next, previous and same song -----------------------------------------------------
 
-void GameController::NextLevel() {
+void GameController::NextLevel() { GoToNextLevel(&LevelController::NextSong); }
+
+void GameController::GoToNextLevel(std::shared_ptr<Song> (LevelController::*step)()) {
   SetGameState(GameState::PRE_GAME_OVER);
   LogProgressionComplete();
   LevelController* level = LevelController::ins.get();
-  std::shared_ptr<Song> song = level ? level->NextSong() : nullptr;
+  std::shared_ptr<Song> song = level ? (level->*step)() : nullptr;
   if (AudioManager2* audio = AudioManager2::Instance()) audio->PlaySFX(std::string(kConfirmSound), "", -1);
   if (!song) {
     GoToHome();
@@ -212,7 +214,7 @@ void GameController::OnBtnNextClick() {
 
 void GameController::OnBtnClearWeekClick() {
   if (LevelController* level = LevelController::ins.get()) level->ClearWeek();
-  NextLevel();
+  GoToNextLevel(&LevelController::NextSongAfterWeek);
 }
 
 void GameController::StartLoadNextLevel() {

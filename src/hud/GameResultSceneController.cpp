@@ -112,17 +112,19 @@ void GameResultSceneController::OnBtnNextClick() {
 
 void GameResultSceneController::OnBtnClearWeekClick() {
   if (LevelController* level = LevelController::ins.get()) level->ClearWeek();
-  NextLevel();
+  GoToNextLevel(&LevelController::NextSongAfterWeek);
 }
 
-void GameResultSceneController::NextLevel() {
+void GameResultSceneController::NextLevel() { GoToNextLevel(&LevelController::NextSong); }
+
+void GameResultSceneController::GoToNextLevel(std::shared_ptr<Song> (LevelController::*step)()) {
   PlaySound(kConfirmSound);
   LevelController* level = LevelController::ins.get();
   if (!level || IsCharacterTestMode(level->gameMode)) {
     StartCoroutine(HomeCor());
     return;
   }
-  std::shared_ptr<Song> nextSong = level->NextSong();
+  std::shared_ptr<Song> nextSong = (level->*step)();
   if (!nextSong) {
     StartCoroutine(HomeCor());
     return;

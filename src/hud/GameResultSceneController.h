@@ -34,6 +34,8 @@
 namespace engine {
 class SceneLoadOperation;
 }
+class LevelController;
+class Song;
 
 class GameResultSceneController : public SceneController {
   ENGINE_COMPONENT(GameResultSceneController)
@@ -87,6 +89,10 @@ class GameResultSceneController : public SceneController {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
+  // NextLevel with the play state's step to its next song: the week clear's
+  // continue takes LevelController::NextSongAfterWeek, which leaves home
+  // after the story's last week.
+  void GoToNextLevel(std::shared_ptr<Song> (LevelController::*step)());
   engine::Routine HomeCor();
   engine::Routine LeaveWithAds();
   engine::Routine ReplayWithDelay();

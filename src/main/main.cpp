@@ -7,7 +7,8 @@
 // --song plays "song1", see BootPlayState); an id the catalogue lacks is a
 // usage error. They hold for the run: a later load of the remote
 // configuration (which rebuilds the song list and applies its default
-// difficulty) puts them back. --input-script plays a script of taps and waits
+// difficulty) puts them back. A boot into "Startup" takes --bot-play alone:
+// every game of the run plays itself. --input-script plays a script of taps and waits
 // (InputScript) in a headless run; the whole script is checked before the
 // run starts, and a run whose script fails (a shot not written, a tap that
 // would land on something other than its target, a line still waiting at
@@ -196,6 +197,7 @@ int main(int argc, char** argv) {
     }
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);
+    if (bootsStartup && botPlay) BootPlayState::HoldBotPlay();
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
     if (!level) return;
     HoldChosenPlay(BootPlayState::SongFor(options.scene, songId), difficulty);

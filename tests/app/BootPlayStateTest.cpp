@@ -1,13 +1,15 @@
 // The play state of a boot straight into a scene: the game scene plays
 // "song1" when no song is named (not the catalogue's first, the tutorial),
 // a named song wins, other scenes start nothing, and an unknown song
-// changes nothing.
+// changes nothing. A boot into the start-up scene holds bot play over every
+// later scene load.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "PlayStateFixture.h"
 #include "app/BootPlayState.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/testing/HeadlessEngine.h"
 
 namespace {
@@ -48,6 +50,21 @@ TEST(BootPlayState, TheGameSceneWithoutASongPlaysSong1OnTheGivenDifficultyInFree
     EXPECT_EQ(level->gameMode, GameMode::FreePlay) << what;
     EXPECT_EQ(level->gameDifficultMode, Difficulty::hard) << what;
     EXPECT_TRUE(level->isBotPlay) << what;
+  }
+}
+
+TEST(BootPlayState, HeldBotPlayComesBackWithEverySceneLoadOnlyInItsWorld) {
+  for (const bool held : {true, false}) {
+    engine::testing::HeadlessEngine app;
+    engine::SceneRegistry::Register("Next", [] {});
+    if (held) BootPlayState::HoldBotPlay();
+    LevelController* level = MakePlayState(MakeCatalogue({MakeSong("song1", 1)}));
+    EXPECT_FALSE(level->isBotPlay) << "until a scene loads";
+    ASSERT_TRUE(app.LoadScene("Next"));
+    EXPECT_EQ(level->isBotPlay, held);
+    level->ResetCustomSong();  // a screen's reset, as a song row's play button does
+    ASSERT_TRUE(app.LoadScene("Next"));
+    EXPECT_EQ(level->isBotPlay, held) << "held: " << held;
   }
 }
 

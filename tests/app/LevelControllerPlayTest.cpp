@@ -136,6 +136,22 @@ TEST(LevelControllerPlay, FinishingAStoryWeekUnlocksTheNextOneForThatStoryKind) 
   }
 }
 
+TEST(LevelControllerPlay, AfterAWeekClearTheStoryGoesOnUntilTheListEnds) {
+  engine::testing::HeadlessEngine app;
+  LevelController* level = ThreeWeeks();
+  level->StartGame(GameMode::StoryMode, "s0-1", false);
+  EXPECT_EQ(IdOf(level->NextSongAfterWeek()), "s1-0") << "the next week's first song";
+  EXPECT_EQ(Store().GetInt("WeekUnlock-w1-StoryMode"), 1);
+
+  level->currentWeek = 2;
+  level->StartGame(GameMode::StoryMode, "s2-1", false);
+  EXPECT_EQ(level->NextSongAfterWeek(), nullptr) << "the last week leads to no song";
+  EXPECT_EQ(IdOf(level->GetCurrentSong()), "s2-1") << "the index stays";
+
+  level->StartGame(GameMode::FreePlay, "s2-1", false);
+  EXPECT_EQ(level->NextSongAfterWeek(), nullptr) << "the end of any list";
+}
+
 TEST(LevelControllerPlay, ATryWeekStopsAtTheWeeksEndAndUnlocksNothing) {
   engine::testing::HeadlessEngine app;
   LevelController* level = ThreeWeeks();

@@ -115,8 +115,12 @@ TEST_F(CatalogueData, TheBuiltInCataloguesLoadFromTheirResourcePaths) {
   EXPECT_EQ(main->listNewSongsID, std::vector<std::string>{"song3"});
   EXPECT_EQ(main->weeksRelationships.size(), 1u);
   EXPECT_EQ(main->cloudSongDataUrl, "");
-  EXPECT_EQ(main->listSong[2]->songUrlCollection.AssetUrl(Difficulty::normal), "http://127.0.0.1:8765/bundles/song2");
-  EXPECT_EQ(main->listSong[2]->songUrlCollection.AssetUrl(Difficulty::hard), "http://127.0.0.1:8765/bundles/song2");
+  // Every song plays offline: built in, or (song3) from its week's pack.
+  for (const auto& song : main->listSong) {
+    EXPECT_EQ(song->isIncludeInBuild, song->id != "song3") << song->id;
+    EXPECT_FALSE(song->NeedToDownloadAsset()) << song->id;
+    EXPECT_EQ(song->songUrlCollection.AssetUrl(Difficulty::normal), "") << song->id;
+  }
   EXPECT_FALSE(main->listSong[0]->hasVocal);
 
   auto events = engine::Resources::Load<SongData>(CatalogueContent::kEventCatalogue);
@@ -142,14 +146,20 @@ TEST_F(CatalogueData, DownloadAddressAndCachePath) {
 TEST_F(CatalogueData, OfflineAndFavouriteListsAreNewListsInCatalogueOrder) {
   auto data = engine::Resources::Load<SongData>(CatalogueContent::kMainCatalogue);
   ASSERT_NE(data, nullptr);
+  // A song delivered by download, after the catalogue's own.
+  auto delivered = std::make_shared<Song>();
+  delivered->id = "delivered";
+  delivered->isIncludeInBuild = false;
+  delivered->SaveAssetUrl("https://cdn.test/bundles/delivered", Difficulty::normal);
+  data->listSong.push_back(delivered);
   auto offline = data->listSongOffline();
-  // "encore" is built in like song1, after the delivered songs.
-  EXPECT_EQ(Ids(offline), (std::vector<std::string>{"tutorial", "song1", "encore"}));
+  // song3 waits for its pack, the delivered song for its bundle.
+  EXPECT_EQ(Ids(offline), (std::vector<std::string>{"tutorial", "song1", "song2", "encore"}));
   offline.clear();
-  EXPECT_EQ(data->listSong.size(), 5u);
+  EXPECT_EQ(data->listSong.size(), 6u);
 
-  catalogue_test::WriteFile(Data() / "bundles" / "song2", "bundle bytes");
-  EXPECT_EQ(Ids(data->listSongOffline()), (std::vector<std::string>{"tutorial", "song1", "song2", "encore"}));
+  catalogue_test::WriteFile(Data() / "bundles" / "delivered", "bundle bytes");
+  EXPECT_EQ(Ids(data->listSongOffline()), (std::vector<std::string>{"tutorial", "song1", "song2", "encore", "delivered"}));
 
   const auto packs = Data() / "packs-source";
   catalogue_test::WriteFile(packs / "week2", catalogue_test::BundleText({{"song3", "prefab", catalogue_test::Prefab("song3")}}));
@@ -159,7 +169,8 @@ TEST_F(CatalogueData, OfflineAndFavouriteListsAreNewListsInCatalogueOrder) {
   engine::AssetPackService::Get().Configure(config);
   auto request = engine::AssetPackService::Get().RetrievePack("week2");
   ASSERT_TRUE(app_.RunUntil([&] { return request->isDone(); }, 1'000'000));
-  EXPECT_EQ(Ids(data->listSongOffline()), (std::vector<std::string>{"tutorial", "song1", "song2", "song3", "encore"}));
+  EXPECT_EQ(Ids(data->listSongOffline()),
+            (std::vector<std::string>{"tutorial", "song1", "song2", "song3", "encore", "delivered"}));
 
   engine::PreferenceStore::Default().SetInt("favorite_song_FreePlay_song2", 1);
   engine::PreferenceStore::Default().SetInt("favorite_song_StoryMode_song1", 1);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChartGenSupport.h"
+#include "DownloadFixture.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "main/GameContent.h"
@@ -186,20 +187,26 @@ TEST_F(BuiltInCharts, TheTutorialServesItsSongAndEveryMissingChart) {
   EXPECT_TRUE(std::any_of(songs.begin(), songs.end(), [](const auto& s) { return s->id == "tutorial"; }));
 }
 
-// song2 comes in its server bundle, song3 in the pack "week2": each stage's
-// MapData names a chart asset of its own bundle under "noteDatas".
+// The download fixture's song comes in its map bundle, song3 in the pack
+// "week2": each stage's MapData names a chart asset of its own bundle under
+// "noteDatas".
 TEST_F(BuiltInCharts, DeliveredSongsCarryTheirChartInTheirStage) {
-  struct Delivered {
-    const char* id;
-    fs::path bundle;
-  } delivered[] = {{"song2", fs::path(TEST_BINARY_DIR) / "content_server" / "bundles" / "song2"},
-                   {"song3", ContentFolder() / "streaming" / "week2"}};
   RegisterGameTemplates();  // the stage components' makers
   CatalogueContent::RegisterForWorld();   // the prefab kind
+  std::string error;
+  auto fixtureBundle = download_fixture::MapBundle(&error);
+  ASSERT_TRUE(fixtureBundle) << error;
+  struct Delivered {
+    std::string id;
+    std::string fileId;  // the song description and the music
+    std::shared_ptr<engine::AssetBundle> bundle;
+  } delivered[] = {{download_fixture::kSongId, download_fixture::kChartDescription,
+                    engine::AssetBundle::LoadFromMemory(std::move(*fixtureBundle), download_fixture::kSongId)},
+                   {"song3", "song3", engine::AssetBundle::LoadFromFile(ContentFolder() / "streaming" / "week2")}};
   for (const Delivered& d : delivered) {
     SCOPED_TRACE(d.id);
-    auto bundle = engine::AssetBundle::LoadFromFile(d.bundle);
-    ASSERT_NE(bundle, nullptr) << d.bundle;
+    const auto& bundle = d.bundle;
+    ASSERT_NE(bundle, nullptr);
     // The stage is the bundle's first asset, as both lookups of the game
     // (a ".prefab" name in a map bundle, the song id in a pack) find it.
     const auto names = bundle->GetAllAssetNames();
@@ -218,8 +225,7 @@ TEST_F(BuiltInCharts, DeliveredSongsCarryTheirChartInTheirStage) {
 
     auto chartAsset = bundle->LoadAsset<engine::TextAsset>((*map)["noteDatas"][0].get<std::string>());
     ASSERT_NE(chartAsset, nullptr) << "the stage's chart is in its bundle";
-    std::string error;
-    auto expected = chartgen::ChartText(chartgen::DescriptionFile(SongsFolder(), d.id), chartgen::ChartForm::Section, &error);
+    auto expected = chartgen::ChartText(chartgen::DescriptionFile(SongsFolder(), d.fileId), chartgen::ChartForm::Section, &error);
     ASSERT_TRUE(expected) << error;
     EXPECT_EQ(chartAsset->text(), *expected) << "made by the chart tool from the song's description";
 
@@ -231,7 +237,7 @@ TEST_F(BuiltInCharts, DeliveredSongsCarryTheirChartInTheirStage) {
     ASSERT_NE(stageMap, nullptr);
     ASSERT_EQ(stageMap->noteDatas.size(), 1u);
     EXPECT_EQ(stageMap->noteDatas[0]->text(), *expected);
-    const chartgen::Chart chart = SongChart(d.id);
+    const chartgen::Chart chart = SongChart(d.fileId);
     for (Difficulty difficulty : {Difficulty::easy, Difficulty::hell}) {
       play_->gameDifficultMode = difficulty;
       LevelData* data = NewLevelData();
@@ -240,7 +246,7 @@ TEST_F(BuiltInCharts, DeliveredSongsCarryTheirChartInTheirStage) {
       EXPECT_EQ(data->loadReport.error, "");
       EXPECT_EQ(data->boxesOriginal.size(), chart.NoteCount());
       ExpectTempoIntervals(*data, chart);
-      ExpectSongContent(*data, ClipSeconds(std::string(d.id) + "_Inst"));
+      ExpectSongContent(*data, ClipSeconds(d.fileId + "_Inst"));
     }
   }
 }

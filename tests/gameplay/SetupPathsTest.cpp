@@ -11,11 +11,14 @@
 #include <string>
 #include <thread>
 
+#include "DownloadFixture.h"
 #include "GameplayTestSupport.h"
 #include "MusicFixture.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "app/SceneController.h"
+#include "catalogue/SongData.h"
+#include "catalogue/SongDataReader.h"
 #include "main/GameScenes.h"
 #include "devtools/TestMap.h"
 #include "engine/core/Objects.h"
@@ -202,11 +205,18 @@ TEST_F(SetupPaths, AnUnsafeOrUnknownCustomMapIsMissingAndTheSongsStagePlays) {
 }
 
 TEST_F(SetupPaths, ACustomSongWithoutItsStagePlaysTheSongsOwnMusicAndSaysSo) {
-  // song2 is in the catalogue, but its stage is not in the build and there
-  // is no server to fetch it from.
+  // The download fixture's song is in the catalogue, but its stage is in no
+  // build and its address refuses.
+  const std::string url = download_fixture::RefusedAddress() + download_fixture::kBundlePath;
+  std::string error;
+  auto published = SongDataReader::Read({{"listSong", {download_fixture::SongEntry(url)}}}, "fixture", &error);
+  ASSERT_TRUE(published) << error;
+  level_->songData->listSong.push_back(published->listSong.front());
+  level_->PrepareListSong();
   GameConstants::CUSTOM_MAP_OR_SONG_ENABLE = GameConstants::CUSTOM_MAP_AND_SONG_ENABLE;
-  engine::PreferenceStore::Default().SetString("SONG-InUseCharacter", "song2");
+  engine::PreferenceStore::Default().SetString("SONG-InUseCharacter", download_fixture::kSongId);
   ASSERT_TRUE(Play(nullptr, Difficulty::normal, [](GameController& g) { return g.isStartAllowed; }));
+  EXPECT_TRUE(app_.logs().Contains("WebRequest: GET " + url + " failed")) << "its stage was asked for";
   ASSERT_TRUE(game_->musicController->currentSong);
   EXPECT_EQ(game_->musicController->currentSong->id, "song1");
   EXPECT_TRUE(app_.logs().Contains("toast: Download custom map fail, Please turn internet connection and try again!"));

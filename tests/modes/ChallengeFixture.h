@@ -1,10 +1,10 @@
 #pragma once
 // The challenge road map over the shipped sample map
 // (content/challenges/ChallengeRoadMap.json) and a play state listing
-// song1 ("Song One", in the build) and song2 ("Song Two", not in the build
-// and with nothing to fetch, so its download fails). The four challenge
-// game scenes and mode select are empty flow scenes; "Challenge" is the
-// real scene builder.
+// song1 ("Song One", in the build) and song2 ("Song Two", which this
+// catalogue lists as not in the build and with nothing to fetch, so its
+// download fails). The four challenge game scenes and mode select are empty
+// flow scenes; "Challenge" is the real scene builder.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,14 +3,16 @@
 //   content_check <game executable>
 //
 // It serves, on 127.0.0.1 and a free port, a catalogue bundle (tutorial and
-// song1 built in, song2 downloaded from this server, song3 in the pack
-// week2, song4 whose bundle answers 404) and song2's map bundle; writes a
-// remote configuration with "ISCLLAPI" 1, "ETLSD" 1 and "SONGDTURL" at the
-// catalogue; and runs the game headless in "ContentCheck" twice over one
-// data folder. The first run must download the catalogue ("Expired: True")
-// and find the maps of tutorial, song1, song2 and song3 but not song4, with
-// nothing written for song4; the second must find the cached catalogue
-// fresh ("Expired: False") and send no catalogue request.
+// song1 built in, the download fixture's song "song4-download" downloaded
+// from this server, song3 in the pack week2, song4 whose bundle answers 404)
+// and the fixture song's map bundle; writes a remote configuration with
+// "ISCLLAPI" 1, "ETLSD" 1 and "SONGDTURL" at the catalogue; and runs the
+// game headless in "ContentCheck" twice over one data folder. The first run
+// must download the catalogue ("Expired: True") and find the maps of
+// tutorial, song1, the fixture song and song3 but not song4, with nothing
+// written for song4; the second must find the cached catalogue fresh
+// ("Expired: False") and the fixture song's cached bundle, and send no
+// request for either.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/BundleWriter.h"
+#include "DownloadFixture.h"
 #include "engine/testing/HttpTestServer.h"
 
 namespace {
@@ -34,18 +36,6 @@ int passed = 0, failed = 0;
 void Check(bool ok, const std::string& what) {
   (ok ? passed : failed)++;
   std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
-}
-
-std::string Bundle(const std::string& name, const std::string& kind, const std::string& content) {
-  engine::BundleManifest manifest;
-  manifest.assets.push_back({name, kind, "entry"});
-  auto bytes = engine::BuildBundle(
-      manifest,
-      [&](const engine::BundleAssetEntry&, std::string*) -> std::optional<std::vector<uint8_t>> {
-        return std::vector<uint8_t>(content.begin(), content.end());
-      },
-      nullptr);
-  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 std::string Song(const std::string& id, const std::string& week, bool builtIn, const std::string& url) {
@@ -85,27 +75,34 @@ int main(int argc, char** argv) {
 
   engine::testing::HttpTestServer server;
   std::atomic<int> catalogueRequests{0};
+  namespace fixture = download_fixture;
   const std::string catalogue =
       R"({"listSong": [)" + Song("tutorial", "week1", true, "") + "," + Song("song1", "week1", true, "") + "," +
-      Song("song2", "week2", false, server.url("/bundles/song2")) + "," + Song("song3", "week2", false, "") + "," +
+      fixture::SongEntry(server.url(fixture::kBundlePath)).dump() + "," + Song("song3", "week2", false, "") + "," +
       Song("song4", "week2", false, server.url("/bundles/song4")) + "]}";
-  const std::string catalogueBundle = Bundle("assets/songdata.asset", "json", catalogue);
-  const std::string song2Bundle =
-      Bundle("assets/maps/song2.prefab", "prefab", R"({"name": "song2", "components": [{"type": "MapData"}]})");
-  server.Handle("GET", "/songdata", [&](const httplib::Request&, httplib::Response& response) {
+  std::string error;
+  const auto catalogueBundle = fixture::CatalogueBundle(catalogue, &error);
+  const auto songBundle = fixture::MapBundle(&error);
+  if (!catalogueBundle || !songBundle) {
+    std::fprintf(stderr, "content_check: %s\n", error.c_str());
+    return 1;
+  }
+  server.Handle("GET", fixture::kCataloguePath, [&](const httplib::Request&, httplib::Response& response) {
     ++catalogueRequests;
-    response.set_content(catalogueBundle, "application/octet-stream");
+    response.set_content(std::string(catalogueBundle->begin(), catalogueBundle->end()), "application/octet-stream");
   });
-  server.Handle("GET", "/bundles/song2", [&](const httplib::Request&, httplib::Response& response) {
-    response.set_content(song2Bundle, "application/octet-stream");
+  std::atomic<int> songRequests{0};
+  server.Handle("GET", fixture::kBundlePath, [&](const httplib::Request&, httplib::Response& response) {
+    ++songRequests;
+    response.set_content(std::string(songBundle->begin(), songBundle->end()), "application/octet-stream");
   });
   std::ofstream(data / "remote_config.json")
-      << R"({"ISCLLAPI": "1", "ETLSD": "1", "SONGDTURL": ")" << server.url("/songdata?key=secret") << R"("})";
+      << R"({"ISCLLAPI": "1", "ETLSD": "1", "SONGDTURL": ")" << server.url(std::string(fixture::kCataloguePath) + "?key=secret") << R"("})";
 
   const std::string first = RunGame(argv[1], data);
   Check(lastExit == 0 && !Has(first, "runtime error") && !Has(first, "AddressSanitizer"), "first run: a clean exit");
   Check(Has(first, "Expired: True"), "first run: the catalogue cache is expired");
-  for (const char* id : {"tutorial", "song1", "song2", "song3"})
+  for (const char* id : {"tutorial", "song1", fixture::kSongId, "song3"})
     Check(Has(first, std::string("ContentCheck: map ") + id + " found"), std::string("first run: ") + id + " found");
   Check(Has(first, "ContentCheck: map song4 missing"), "first run: song4 missing");
   Check(!fs::exists(data / "bundles" / "song4") && !fs::exists(data / "bundles" / "song4.part"),
@@ -116,8 +113,10 @@ int main(int argc, char** argv) {
   const std::string second = RunGame(argv[1], data);
   Check(lastExit == 0 && !Has(second, "runtime error") && !Has(second, "AddressSanitizer"), "second run: a clean exit");
   Check(Has(second, "Expired: False"), "second run: the cached catalogue is fresh");
-  Check(Has(second, "ContentCheck: map song2 found"), "second run: song2 found from its cached bundle");
+  Check(Has(second, std::string("ContentCheck: map ") + fixture::kSongId + " found"),
+        "second run: the fixture song found from its cached bundle");
   Check(catalogueRequests == 1, "second run: no catalogue request");
+  Check(songRequests == 1, "second run: no request for the fixture song's bundle");
 
   if (failed > 0) {
     std::printf("--- first run ---\n%s\n--- second run ---\n%s\n", first.c_str(), second.c_str());

@@ -1,72 +1,88 @@
-// content_server: serves the generated server folder (song bundles and the
-// catalogue bundle) for a manual run of the game against a real server:
+// content_server: serves the download fixture (DownloadFixture.h) on
+// 127.0.0.1 and a free port, until it is stopped (SIGTERM or SIGINT):
 //
-//   content_server [--root <folder>] [--port <port>]     (default port 8765)
+//   content_server [--port-file <file>] [--refused] [--download <song id>]... [--catalogue <SongData.json>]
 //
-// then run the game with a remote configuration ("remote_config.json" in its
-// data folder) holding "ISCLLAPI" 1, "ETLSD" 1 and
-// "SONGDTURL" "http://127.0.0.1:8765/songdata". It binds 127.0.0.1 only and
-// serves only regular files inside the root (no "..", no hidden files).
-#include <httplib.h>
+// GET /songdata is the published catalogue's bundle: the catalogue (by
+// default the shipped content/data/SongData.json) with the fixture song
+// "song4-download" appended; GET /bundles/song4-download is that song's map
+// bundle. --refused gives the song an address that refuses instead (a port
+// bound and closed), --download publishes a catalogue song as a download at
+// the fixture song's address too. Once it serves, it prints
+//   content_server: serving http://127.0.0.1:<port>
+//   content_server: refusing http://127.0.0.1:<port>
+// (the second an address that refuses, for a run's other online services),
+// then writes the port into the port file, whole (written beside it and
+// renamed). A run of the game then downloads from it with a remote
+// configuration ("remote_config.json" in its data folder) holding
+// "ISCLLAPI" 1, "ETLSD" 1 and "SONGDTURL" "http://127.0.0.1:<port>/songdata".
+// Exit code 0 once stopped, 1 when it cannot start, 2 on wrong usage.
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "engine/store/Files.h"
-
-#ifndef CONTENT_SERVER_ROOT
-#define CONTENT_SERVER_ROOT "."
-#endif
+#include "DownloadFixture.h"
+#include "engine/store/AtomicFile.h"
 
 namespace {
 
-bool IsServablePath(const std::string& path) {
-  if (path.size() < 2 || path.front() != '/') return false;
-  size_t start = 1;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    const std::string segment = path.substr(start, end - start);
-    if (segment.empty() || segment.front() == '.') return false;
-    start = end + 1;
-  }
-  return path.find('\\') == std::string::npos;
+int Usage() {
+  std::fprintf(stderr,
+               "usage: content_server [--port-file <file>] [--refused] [--download <song id>]..."
+               " [--catalogue <SongData.json>]\n");
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path root = CONTENT_SERVER_ROOT;
-  int port = 8765;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  download_fixture::Server::Options options;
+  std::string portFile;
+  for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--root") root = argv[i + 1];
-    else if (option == "--port") port = std::atoi(argv[i + 1]);
-    else {
-      std::fprintf(stderr, "usage: content_server [--root <folder>] [--port <port>]\n");
-      return 2;
+    if (option == "--refused") {
+      options.refused = true;
+    } else if (i + 1 < argc && option == "--port-file") {
+      portFile = argv[++i];
+    } else if (i + 1 < argc && option == "--download") {
+      options.downloads.push_back(argv[++i]);
+    } else if (i + 1 < argc && option == "--catalogue") {
+      options.catalogue = argv[++i];
+    } else {
+      return Usage();
     }
   }
-  httplib::Server server;
-  server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
-    if (!IsServablePath(request.path)) {
-      response.status = 404;
-      return;
-    }
-    auto bytes = engine::ReadFileBytes(root / request.path.substr(1));
-    if (!bytes) {
-      response.status = 404;
-      return;
-    }
-    response.set_content(std::string(bytes->begin(), bytes->end()), "application/octet-stream");
-  });
-  std::printf("content_server: serving %s on http://127.0.0.1:%d\n", root.string().c_str(), port);
-  std::fflush(stdout);
-  if (!server.listen("127.0.0.1", port)) {
-    std::fprintf(stderr, "content_server: cannot listen on 127.0.0.1:%d\n", port);
+  // Blocked before the server's threads start, so that only sigwait takes
+  // the stop signals.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  // A test that is killed before it stops the server takes the server with
+  // it (the parent may already be gone by now).
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) return 0;
+
+  std::string error;
+  auto server = download_fixture::Server::Start(options, &error);
+  if (!server) {
+    std::fprintf(stderr, "content_server: %s\n", error.c_str());
     return 1;
   }
+  // The lines first: a reader that sees the port file sees them too.
+  std::printf("content_server: serving http://127.0.0.1:%d\n", server->port());
+  std::printf("content_server: refusing %s\n", download_fixture::RefusedAddress().c_str());
+  std::fflush(stdout);
+  if (!portFile.empty() && !engine::WriteTextAtomic(portFile, std::to_string(server->port()), &error)) {
+    std::fprintf(stderr, "content_server: %s: %s\n", portFile.c_str(), error.c_str());
+    return 1;
+  }
+  int signal = 0;
+  sigwait(&stops, &signal);
   return 0;
 }
