@@ -7,7 +7,7 @@
 # one geo lookup without a token, one user-information GET, one follow-us
 # with the new address and one feedback of kind 1 in UTF-8.
 # down (scenario support-down): both failure toasts, both panels still open;
-# the feedback's toast on one line clear of the screen's 20-pixel edges.
+# the feedback's toast clear of the screen's 20-pixel edges.
 # long (scenario support-long, feedback refused with a 179-character
 # reason): the reason's toast cut at its third line, clear of the edges,
 # named once by the text-fit check; the panel still open.
@@ -82,7 +82,8 @@ ok)
   # dimmed under its full-screen backing.
   expect_shows contact.png "the login popup dimmed under the notice" 35 140 55 150 0.4 0.369 0.006 0.9
   expect_shows support.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
-  expect_shows support.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
+  # The toast hangs from its start position, its first line just under it.
+  expect_shows support.png "the feedback's toast" 205 645 335 690 1 1 1 0.05
   [ "$(record '"method":"GET"' "\"path\":\"/s/$scenario/geo/json\"")" -eq 1 ] || fail "not one geo lookup"
   [ "$(record "\"path\":\"/s/$scenario/geo/json\"" cloudtoken)" -eq 0 ] || fail "the geo lookup carried a token"
   [ "$(record '"method":"GET"' "/supporter/user-information")" -eq 1 ] || fail "not one user-information request"
