@@ -1,8 +1,8 @@
 // Toast texts through the toast template on the game's 540 x 960 screen:
 // what callers send (8 to 72 characters) reads whole on at most three lines
-// inside the screen, clear of both edges; a longer text is cut with an
-// ellipsis at the third line, still inside the screen, and the text-fit
-// check names it once.
+// inside the screen, clear of both edges, the toast growing downward from
+// one top edge; a longer text is cut with an ellipsis at the third line,
+// still inside the screen, and the text-fit check names it once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +64,9 @@ TEST(ToastFit, SentencesReadWholeOnThreeLinesAndALongerTextIsCutOnceNamed) {
        "Tải bản đồ thất bại, vui lòng bật kết nối mạng rồi thử lại sau vài phút!", 3, true},
       {"a text of 300 characters", Long300(), 3, false},
   };
+  // Every toast hangs from the same top edge at the same moment of its
+  // rise: a longer one reaches lower.
+  float firstTop = 0;
   for (const ToastCase& c : cases) {
     SCOPED_TRACE(c.what);
     engine::testing::HeadlessEngine app{popup_toast_test::kFrame};
@@ -86,7 +89,10 @@ TEST(ToastFit, SentencesReadWholeOnThreeLinesAndALongerTextIsCutOnceNamed) {
       EXPECT_TRUE(layout.visibleText.ends_with("\u2026")) << layout.visibleText;
     }
 
-    ExpectInsideTheScreenClearOfTheEdges(ScreenRectOf(*toast->rect), "the toast's box");
+    const Rect box = ScreenRectOf(*toast->rect);
+    ExpectInsideTheScreenClearOfTheEdges(box, "the toast's box");
+    if (&c == &cases.front()) firstTop = box.yMax();
+    EXPECT_NEAR(box.yMax(), firstTop, 0.5f) << "the toast's top edge";
     ExpectInsideTheScreenClearOfTheEdges(ScreenRectOf(*toast->label->rectTransform()), "the label");
     const engine::DrawRecord* drawn = engine::Renderer::Get().lastFrame().FindText(c.text.substr(0, c.text.find(' ')));
     ASSERT_NE(drawn, nullptr);
