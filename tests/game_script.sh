@@ -110,6 +110,15 @@ case "$which" in
 esac
 case "$which" in
   lose)
+    # Under the game-over panel every lane square is dimmed alike: no press
+    # light shows over it (the last wrong tap was on lane 3, the last
+    # released note on lane 0); nor over the revive offer.
+    expect_shows game-over.png "lane 0 dimmed" 20 675 110 765 0.149 0.067 0.176 0.8
+    expect_shows game-over.png "lane 1 dimmed" 155 675 245 765 0.059 0.149 0.2 0.8
+    expect_shows game-over.png "lane 2 dimmed" 290 675 380 765 0.067 0.176 0.086 0.8
+    expect_shows game-over.png "lane 3 dimmed" 425 675 515 765 0.2 0.078 0.078 0.8
+    expect_shows revive.png "lane 0 dimmed" 20 675 110 765 0.149 0.067 0.176 0.8
+    expect_shows revive.png "lane 3 dimmed" 425 675 515 765 0.2 0.078 0.078 0.8
     expect_shows revive.png "CONTINUE?" 130 205 410 255 1 1 1 0.1
     expect_shows revive.png "the free revive" 145 595 395 665 0.24 0.24 0.33 0.8
     expect_shows result.png "LOSE" 200 100 340 143 1 0.075 0 0.03

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|hang|refused|covered
+#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|long|hang|refused|covered
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
 # with the new address and one feedback of kind 1 in UTF-8.
-# down (scenario support-down): both failure toasts, both panels still open.
+# down (scenario support-down): both failure toasts, both panels still open;
+# the feedback's toast clear of the screen's 20-pixel edges.
+# long (scenario support-long, feedback refused with a 179-character
+# reason): the reason's toast cut at its third line, clear of the edges,
+# named once by the text-fit check; the panel still open.
 # hang (scenario sup-hang, the user information 10 s late): the e-mail
 # panel's wait given up by the overlay's Close and by the back key, each
 # with the failure toast; the panel stays shut and no quit confirmation
@@ -30,6 +34,7 @@ scenario=support
 [ "$which" = down ] && scenario=support-down
 [ "$which" = hang ] && scenario=sup-hang
 [ "$which" = refused ] && scenario=sup-no
+[ "$which" = long ] && scenario=support-long
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
@@ -58,8 +63,16 @@ run() {
     --input-script "$scripts/$1" >"$out/stdout" 2>"$out/stderr")
   local status=$?
   [ $status -eq 0 ] || fail "game exited with $status"
-  expect_script_kept
+  [ "${2:-}" = cut-toast ] || expect_script_kept
   return 0
+}
+
+# A toast's picture: no white letter in the screen's 20-pixel edges beside
+# it, and its white letters between them.
+expect_toast_inside() {
+  expect_shows "$1" "nothing of the toast in the left edge" 0 560 19 760 1 1 1 0 0
+  expect_shows "$1" "nothing of the toast in the right edge" 520 560 539 760 1 1 1 0 0
+  expect_shows "$1" "the toast's letters" 20 560 519 760 1 1 1 0.005
 }
 
 case "$which" in
@@ -75,7 +88,8 @@ ok)
   # dimmed under its full-screen backing.
   expect_shows contact.png "the login popup dimmed under the notice" 35 140 55 150 0.4 0.369 0.006 0.9
   expect_shows support.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
-  expect_shows support.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
+  # The toast hangs from its start position, its first line just under it.
+  expect_shows support.png "the feedback's toast" 205 645 335 690 1 1 1 0.05
   [ "$(record '"method":"GET"' "\"path\":\"/s/$scenario/geo/json\"")" -eq 1 ] || fail "not one geo lookup"
   [ "$(record "\"path\":\"/s/$scenario/geo/json\"" cloudtoken)" -eq 0 ] || fail "the geo lookup carried a token"
   [ "$(record '"method":"GET"' "/supporter/user-information")" -eq 1 ] || fail "not one user-information request"
@@ -89,6 +103,20 @@ down)
   in_order "toast: Submit failed, please try again!" "toast: Submit feedback failed, please try again!" \
     "text Canvas/CustomerSupport/SubmitFeedback/FeedbackInput: Zoë: notes drift on week 2" \
     "text Canvas/CustomerSupport/SubmitEmail/EmailInput: zoe.new@example.com"
+  expect_pictures fb-toast.png
+  expect_toast_inside fb-toast.png
+  ;;
+long)
+  run support_long_message.txt cut-toast
+  grep -q "input script: line" "$out/stderr" && fail "a script line failed or never completed"
+  reason="The feedback service is closed for maintenance tonight. Your message was kept on this device and goes"
+  [ "$(grep -c "text does not fit its box: " "$out/stderr")" -eq 1 ] || fail "not one text-fit warning"
+  grep -qF "text does not fit its box: Canvas/Toasts/Toast(Clone)/Label: \"$reason" "$out/stderr" ||
+    fail "the warning does not name the toast's label and the reason"
+  grep -q "input script: active Canvas/CustomerSupport/SubmitFeedback 1" "$out/stderr" ||
+    fail "the feedback panel closed"
+  expect_pictures fb-long.png
+  expect_toast_inside fb-long.png
   ;;
 hang)
   run support-hang.txt
@@ -126,6 +154,6 @@ covered)
   expect_shows support-feedback.png "no Top" 15 88 125 152 0.2 0.3 0.6 0 0.001
   expect_shows support-feedback.png "no Support button" 380 802 530 830 0.25 0.2 0.4 0 0.001
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang|refused|covered" ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|long|hang|refused|covered" ;;
 esac
 echo "PASS"

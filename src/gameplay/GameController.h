@@ -376,6 +376,11 @@ class GameController : public GameControllerState {
   // Gives every lane target its LanePush as the tap area is set up, rather
   // than on the lane's first press in a played frame.
   void AttachLanePushes();
+  // Every lane target of both tap areas back at rest, as a lost game's
+  // panels open over them: its frames stopped on the first one (a lane
+  // target's look at rest), its press let go. A release leaves a target on
+  // its last frame, the pressed look, which must not show over a panel.
+  void RestLaneTargets();
   virtual void CheckSkipMapAnimations();
   virtual int GetCoinBonus(ChallengeResult result);
   virtual bool IsPointOverObjects(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::Vec3 point);

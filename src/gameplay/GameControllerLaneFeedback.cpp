@@ -55,6 +55,16 @@ void GameController::ReleaseLaneTarget(const std::vector<engine::Ref<ImageAnimat
   PushOf(*target)->Release();
 }
 
+void GameController::RestLaneTargets() {
+  for (const auto* targets : {&listTouchEffect, &listNoteTargetEffect})
+    for (const engine::Ref<ImageAnimate>& target : *targets) {
+      if (!target) continue;
+      target->isPlaying = false;
+      target->UpdateSprite(0);
+      PushOf(*target)->Release();
+    }
+}
+
 void GameController::PlayTouchAnim(int lane, bool downToUp) {
   PressLaneTarget(listTouchEffect, lane, false, kLaneTouchDepth, true);
   if (downToUp) PressLaneTarget(listNoteTargetEffect, lane, false, kLaneTargetLift, true);

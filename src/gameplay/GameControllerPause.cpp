@@ -148,6 +148,7 @@ void GameController::FinishLoseSequence() {
 void GameController::ShowGameOver() {
   SetGameState(GameState::GAME_OVER);
   FocusCharacter(nullptr);
+  RestLaneTargets();
   if (gameUI) {
     gameUI->ShowGameOverScreen(mapData ? mapData->animCustomGameOver.get() : nullptr);
   } else {
@@ -159,6 +160,7 @@ void GameController::ShowGameOver() {
 void GameController::CheckAndShowRevivalPopup() {
   const int used = LevelController::ins ? LevelController::ins->numRevival : 0;
   if (used < GameConstants::NUMREVIVAL && gameUI) {
+    RestLaneTargets();
     gameUI->ShowReplayScreen();
     return;
   }

@@ -261,7 +261,7 @@ void GameUIBuilder::BuildMessages() {
 
 GameUI* GameUIBuilder::Build(GameController& game, engine::Camera* camera, AddHealthBar addHealthBar,
                              AddGameUI addGameUI) {
-  engine::Canvas* canvas = ScreenCanvas::NewInFrontOf(kCanvasName, camera);
+  engine::Canvas* canvas = ScreenCanvas::NewInFrontOf(kCanvasName, camera, kSortingOrder);
   Transform* root = canvas->transform();
   GameUI* hud = addGameUI ? addGameUI(*canvas->gameObject()) : canvas->gameObject()->AddComponent<GameUI>();
   engine::Ref<GameController> controller(&game);

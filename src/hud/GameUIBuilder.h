@@ -46,6 +46,14 @@ class GameUIBuilder {
   static inline std::function<void(engine::Transform* canvas)> addFpsCounter;
 
   static constexpr const char* kCanvasName = "GameUI";
+  // The HUD's place among the sorting orders: above every order a note or
+  // a lane square takes (notes 10 and 11, 99 and 100 while held, 200 for
+  // the tutorial's note, each raised by 100 in the pre-game-over replay;
+  // lane squares at most 106), so nothing of the play field covers it.
+  // The HUD's world sprites (the rating popups) draw on kSortingLayer,
+  // above the play field's layer, for the same reason.
+  static constexpr int kSortingOrder = 400;
+  static constexpr const char* kSortingLayer = "HUD";
   static constexpr const char* kMessagesCanvasName = "Messages";
   // Above the dialogue box (500) and the hints, below the loading overlays.
   static constexpr int kMessagesSortingOrder = 900;

@@ -1,11 +1,13 @@
 #include "hud/TextScoreBonusEffect.h"
 
 #include "engine/core/Transform.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
+#include "hud/GameUIBuilder.h"
 #include "save/SettingController.h"
 #include "ui/GameObjectPool.h"
 #include "util/SceneObjectUtil.h"
@@ -55,6 +57,11 @@ void TextScoreBonusEffect::Start() { Prepare(); }
 
 void TextScoreBonusEffect::Prepare() {
   TakeFourthPlace();
+  // A popup is the HUD's: it draws over the play field whatever order a
+  // note takes there.
+  const int layer = engine::SortingLayers::Get().Define(GameUIBuilder::kSortingLayer);
+  for (engine::SpriteRenderer* sprite : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    sprite->set_sortingLayerID(layer);
   numSpritePos_.reserve(numSprites.size());
   if (!container) return;
   for (const auto* rating : {&gTextPerfect, &gTextGood, &gTextCool, &gTextBad})

@@ -14,6 +14,10 @@
 // Handing back never deactivates the popup object itself: the pool's user
 // takes it again while it is active.
 //
+// Its sprites draw on the HUD's sorting layer (GameUIBuilder::kSortingLayer,
+// set as it wakes), above the play field's, so a play's sorting order
+// places it among popups only and no note covers it.
+//
 // Digits: the combo is padded to three characters ("7" -> "007"); place i
 // shows character i, places beyond the padded length are hidden, so a
 // longer combo shows its leading digits. "" and "0" show no digit. A place

@@ -27,19 +27,31 @@ void UiTemplates::Register() {
 }
 
 GameObject* UiTemplates::BuildToast(Transform* parent) {
+  // The toast hangs from its top edge, so that a longer message grows it
+  // downward from where a one-line toast stands.
+  constexpr engine::Vec2 kTop{0.5f, 1};
   GameObject* root = engine::NewUIObject("Toast", parent, {300, 60});
+  root->rectTransform()->set_pivot(kTop);
   auto* background = root->AddComponent<engine::Image>();
   background->color = Color(0.1f, 0.1f, 0.12f, 0.85f);
   background->raycastTarget = false;
   root->AddComponent<Toast>()->startPosition = -400;
 
-  Text* label = engine::NewLabel("Label", root->transform(), {290, 50}, {}, "", 28);
-  GameObject* labelObject = label->gameObject();
-  label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+  const float inset = Toast::kFitMargin / 2;
+  Text* label = engine::NewLabel("Label", root->transform(), {kToastTextWidth, 50}, {}, "", kToastFontSize);
+  engine::RectTransform* labelRect = label->rectTransform();
+  labelRect->set_anchorMin(kTop);
+  labelRect->set_anchorMax(kTop);
+  labelRect->set_pivot(kTop);
+  labelRect->set_anchoredPosition({0, -inset});
+  label->alignment = engine::TextAnchor::UpperCenter;
+  label->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
   label->verticalOverflow = engine::VerticalWrapMode::Overflow;
-  auto* fit = labelObject->AddComponent<engine::ContentSizeFitter>();
+  label->maxLines = kToastMaxLines;
+  auto* fit = label->gameObject()->AddComponent<engine::ContentSizeFitter>();
   fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
   fit->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+  fit->maxWidth = kToastTextWidth;
   return root;
 }
 

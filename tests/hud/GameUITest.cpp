@@ -2,6 +2,7 @@
 // the stage animation phases and the screens it opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,18 @@
 #include "ads/AdsManager.h"
 #include "app/GameConstants.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/video/VideoPlayer.h"
 #include "gameplay/MusicTimeBar.h"
+#include "gameplay/StageContent.h"
 #include "hud/HealthBar.h"
+#include "hud/HitRating.h"
+#include "hud/RatingPopupTemplate.h"
+#include "hud/TextScoreBonusEffect.h"
 #include "save/PlayerDataPrefs.h"
 #include "save/SettingController.h"
 
@@ -270,6 +278,46 @@ TEST_F(GameUITest, TheWeekClearScreenReplacesTheResultAndAsksForAnInterstitial) 
   EXPECT_TRUE(f_.Find("WeekClear")->activeSelf());
   EXPECT_FALSE(f_.Find("GameResult")->activeSelf());
   EXPECT_TRUE(ads->isRequesting()) << "an interstitial was asked for";
+}
+
+// Nothing of the play field covers the HUD: notes at every order they take
+// (10 and 11, 99 and 100 held, 200 the tutorial's, each raised by 100) and
+// a lane square lie under the score line, the pause button and the time
+// bar, and under a rating popup, while the notes keep their order among
+// themselves.
+TEST_F(GameUITest, TheHudAndItsRatingPopupsDrawOverNotesOfEveryOrder) {
+  const std::vector<int> noteOrders{10, 11, 99, 100, 200, 110, 111, 199, 200, 300, 106};
+  std::vector<std::string> notes;
+  for (size_t i = 0; i < noteOrders.size(); ++i) {
+    engine::GameObject* note = engine::GameObject::New("Note" + std::to_string(i));
+    auto* sprite = note->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = StageContent::Quad({1, 1, 1, 1});
+    sprite->sortingOrder = noteOrders[i];
+    notes.push_back(note->name());
+  }
+  engine::GameObject* source = engine::GameObject::New("RatingPopup");
+  TextScoreBonusEffect* popup = RatingPopupTemplate::Dress(*source);
+  f_.hud->textInfo->text = "Singer | Tune | Speed:x1";
+  f_.Find("MusicTimeBar")->SetActive(true);
+  app_.RunFrame();
+  popup->PlayEffectByState(HitRating::PERFECT, "7", "", 121);
+  app_.RunFrame();
+
+  const engine::DrawList& drawn = engine::Renderer::Get().lastFrame();
+  int lastNote = -1;
+  for (size_t i = 1; i < notes.size(); ++i) {
+    const int at = drawn.IndexOf(notes[i]);
+    ASSERT_GE(at, 0) << notes[i];
+    lastNote = std::max(lastNote, at);
+  }
+  EXPECT_LT(drawn.IndexOf(notes[0]), drawn.IndexOf(notes[1])) << "the player's note over the opponent's";
+  EXPECT_LT(drawn.IndexOf(notes[1]), drawn.IndexOf(notes[3])) << "a held note over one that falls";
+  for (const char* hud : {"InfoText", "MusicTimeBar", "PauseButton", "PERFECT", "Digit2"}) {
+    const int at = drawn.IndexOf(hud);
+    ASSERT_GE(at, 0) << hud;
+    EXPECT_GT(at, lastNote) << hud << " is drawn over every note";
+  }
+  EXPECT_EQ(drawn.items[size_t(drawn.IndexOf("PERFECT"))].sortingLayer, GameUIBuilder::kSortingLayer);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // clear-cache confirmation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ class ToastWiredTest : public popup_toast_test::PopupToastTest {
   }
   Toast* Shown() { return holder->transform()->GetChild(0)->gameObject()->GetComponent<Toast>(); }
 };
+
+// A drawn text's lines joined again as they were written.
+std::string Joined(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
 
 // Pixels of a frame inside a screen rectangle (bottom-left origin) close to a colour.
 int CountNear(const engine::Texture2D& frame, const Rect& r, Color c) {
@@ -101,7 +108,7 @@ TEST_F(ToastWiredTest, VietnameseToastsDrawEveryAccentedLetterFromDejaVuSans) {
   app.RunFrame();
   const DrawRecord* text = Drawn("Không có quảng cáo!");
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->text, message);
+  EXPECT_EQ(Joined(text->text), message) << "wrapped onto lines, every letter drawn";
 
   engine::Text* label = Shown()->label.get();
   ASSERT_NE(label, nullptr);
@@ -138,9 +145,9 @@ TEST(ToastSettingsTest, TheSettingsPanelsClearCacheButtonShowsARealToast) {
   ASSERT_NE(button, nullptr);
   app.Tap(button->gameObject()->rectTransform()->worldRect().center());
   app.RunFrame();
-  const DrawRecord* toast = engine::Renderer::Get().lastFrame().FindText("All cached assets are cleared successfully!");
+  const DrawRecord* toast = engine::Renderer::Get().lastFrame().FindText("All cached assets");
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->text, "All cached assets are cleared successfully!");
+  EXPECT_EQ(Joined(toast->text), "All cached assets are cleared successfully!");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -77,6 +78,9 @@ void EncodeUtf8(char32_t cp, std::string& out) {
 }
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x3000; }
+
+// What ends a line that a line limit cut short.
+constexpr char32_t kEllipsis = U'\u2026';
 
 FontStyle Combine(FontStyle base, bool bold, bool italic) {
   bool b = bold || base == FontStyle::Bold || base == FontStyle::BoldAndItalic;
@@ -426,6 +430,14 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
     for (const auto& l : lines) w = std::max(w, l.width);
     return w;
   };
+  const size_t lineLimit = settings.maxLines > 0 ? static_cast<size_t>(settings.maxLines) : SIZE_MAX;
+  auto overLimit = [&](const std::vector<Line>& lines) { return lines.size() > lineLimit; };
+  // The height of the lines a line limit keeps.
+  auto keptHeightOf = [&](const std::vector<Line>& lines) {
+    float h = 0;
+    for (size_t i = 0; i < lines.size() && i < lineLimit; ++i) h += lines[i].lineSkip * lineSpacing;
+    return h;
+  };
 
   int size = baseSize;
   if (settings.bestFit) {
@@ -435,7 +447,8 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
       build(s, out);
       if (!out.ok) return true;
       BreakLines(out.chars, wrap ? boxSize.x : 0, out.baseAscent, out.baseSkip, scratch.measured);
-      return widthOf(scratch.measured) <= boxSize.x + 0.01f && heightOf(scratch.measured) <= boxSize.y + 0.01f;
+      return widthOf(scratch.measured) <= boxSize.x + 0.01f && heightOf(scratch.measured) <= boxSize.y + 0.01f &&
+             !overLimit(scratch.measured);
     };
     // Largest fitting size: fit is monotonic in size, so bisect.
     size = lo;
@@ -473,13 +486,44 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
     layout.preferredWidth = widthOf(unwrapped);
     if (wrap && boxSize.x > 0) {
       if (size == baseSize) {
-        layout.preferredHeight = heightOf(lines);
+        layout.preferredHeight = keptHeightOf(lines);
       } else {
         BreakLines(ref.chars, boxSize.x, ref.baseAscent, ref.baseSkip, unwrapped);
-        layout.preferredHeight = heightOf(unwrapped);
+        layout.preferredHeight = keptHeightOf(unwrapped);
       }
     } else {
-      layout.preferredHeight = heightOf(unwrapped);
+      layout.preferredHeight = keptHeightOf(unwrapped);
+    }
+  }
+
+  // The line limit: the last kept line ends in an ellipsis, made from the
+  // text's own face, for which characters leave its end until it fits.
+  bool ellipsis = false;
+  Char dots{};
+  if (overLimit(lines)) {
+    lines.resize(lineLimit);
+    layout.truncated = true;
+    layout.fits = false;
+    if (Face* face = FaceFor(font, settings.fontStyle, size)) {
+      ellipsis = true;
+      Line& last = lines.back();
+      dots = Char{kEllipsis, settings.fontStyle, size, settings.color, false, text.size(), Advance(*face, kEllipsis),
+                  face->ascent, face->lineSkip};
+      const float room = wrap && boxSize.x > 0 ? boxSize.x + 0.01f : std::numeric_limits<float>::infinity();
+      while (last.end > last.begin &&
+             (last.width + dots.advance > room || IsSpace(built.chars[last.end - 1].cp))) {
+        --last.end;
+        last.width -= built.chars[last.end].advance;
+      }
+      if (last.end > last.begin) {
+        const Char& before = built.chars[last.end - 1];
+        dots.color = before.color;
+        dots.tagged = before.tagged;
+        dots.offset = before.offset;
+      }
+      last.width += dots.advance;
+      last.ascent = std::max(last.ascent, dots.ascent);
+      last.lineSkip = std::max(last.lineSkip, dots.lineSkip);
     }
   }
 
@@ -495,6 +539,7 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
       layout.truncated = true;
       layout.fits = false;
       lines.resize(keep);
+      ellipsis = false;
     }
   }
 
@@ -545,6 +590,11 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
       appendVisible(c.cp, c.color, c.tagged);
       pen += c.advance;
     }
+    if (ellipsis && li + 1 == lines.size()) {
+      layout.glyphs.push_back(TextGlyph{dots.cp, {pen, out.baseline}, dots.advance, dots.size, dots.style, dots.color,
+                                        dots.offset, dots.tagged});
+      appendVisible(dots.cp, dots.color, dots.tagged);
+    }
     out.glyphCount = layout.glyphs.size() - out.firstGlyph;
     layout.lines.push_back(out);
     y += out.height;
@@ -564,7 +614,7 @@ bool SameLayoutSettings(const TextSettings& a, const TextSettings& b) {
   return a.font == b.font && a.fontSize == b.fontSize && a.fontStyle == b.fontStyle && a.alignment == b.alignment &&
          a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.horizontalOverflow == b.horizontalOverflow &&
          a.verticalOverflow == b.verticalOverflow && a.bestFit == b.bestFit && a.bestFitMinSize == b.bestFitMinSize &&
-         a.bestFitMaxSize == b.bestFitMaxSize;
+         a.bestFitMaxSize == b.bestFitMaxSize && a.maxLines == b.maxLines;
 }
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, Vec2 boxSize) {

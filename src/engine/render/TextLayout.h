@@ -21,9 +21,14 @@
 // - bestFit: the largest whole size between bestFitMinSize and
 //   bestFitMaxSize at which every line fits in the box (width and height);
 //   the minimum when none fits. The size used is in `fontSizeUsed`.
+// - maxLines (0: no limit) keeps at most that many lines, whatever the
+//   vertical mode; when the text needs more, the last kept line ends in an
+//   ellipsis ("\u2026"), characters taken off its end until the ellipsis
+//   fits the box width (wrapping) or, unwrapped, simply appended. The
+//   preferred height counts at most that many lines.
 // - `fits` says whether the text kept every line and, with bestFit, whether
 //   some size of the range fit; lines that run past the box under an
-//   Overflow mode do not count against it.
+//   Overflow mode do not count against it, lines a line limit drops do.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +59,7 @@ struct TextSettings {
   bool bestFit = false;
   int bestFitMinSize = 10;
   int bestFitMaxSize = 40;
+  int maxLines = 0;  // 0: as many lines as the text needs
   Color color = Color::White();  // base colour; colour tags replace it
 };
 
@@ -93,7 +99,7 @@ struct TextLayout {
   // Size the text wants: width without wrapping; height when wrapped to the
   // box width (or unwrapped for Overflow).
   float preferredWidth = 0, preferredHeight = 0;
-  // Lines were dropped by truncation.
+  // Lines were dropped by truncation or by the line limit.
   bool truncated = false;
   // No line was dropped and, with best fit, a size of the range fit.
   bool fits = true;

@@ -23,6 +23,7 @@ TextSettings Text::settings() const {
   s.bestFit = resizeTextForBestFit;
   s.bestFitMinSize = resizeTextMinSize;
   s.bestFitMaxSize = resizeTextMaxSize;
+  s.maxLines = maxLines;
   s.color = color;
   return s;
 }

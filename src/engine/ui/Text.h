@@ -40,6 +40,9 @@ class Text : public Graphic, public ILayoutElement, public LayoutInputs {
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
   int resizeTextMaxSize = 40;
+  // At most this many lines, the last one ending in an ellipsis when the
+  // text needs more (0: no limit; see TextLayout.h).
+  int maxLines = 0;
 
   // The layout settings in canvas units.
   TextSettings settings() const;

@@ -32,9 +32,9 @@ bool IsInputFieldText(const Text& label) {
 }  // namespace
 
 void TextFitReport::Judge(const Text& label) {
-  if (label.horizontalOverflow == HorizontalWrapMode::Overflow ||
-      label.verticalOverflow == VerticalWrapMode::Overflow || !label.gameObject())
-    return;
+  const bool overflows = label.horizontalOverflow == HorizontalWrapMode::Overflow ||
+                         label.verticalOverflow == VerticalWrapMode::Overflow;
+  if ((overflows && label.maxLines <= 0) || !label.gameObject()) return;
   const RectTransform* rect = label.rectTransform();
   const Vec2 size = rect ? rect->rect().size() : Vec2{};
   const TextSettings settings = label.settings();

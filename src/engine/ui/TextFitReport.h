@@ -12,9 +12,11 @@
 // tween is judged whole. It fits when its layout keeps every line and, with
 // best fit, some size of its range fits (TextLayout::fits). An Overflow
 // mode, horizontal or vertical, is a label's leave to run past its box, so
-// such a label is never judged; neither is an input field's own text,
-// which scrolls. A label is laid out again only when its text, settings or
-// rectangle changed since it was last judged.
+// such a label is not judged unless it has a line limit (Text::maxLines):
+// then it is judged on that alone, and a text that needs more lines than
+// the limit at the label's width warns. An input field's own text, which
+// scrolls, is never judged. A label is laid out again only when its text,
+// settings or rectangle changed since it was last judged.
 #include <cstdint>
 #include <string>
 #include <unordered_map>

@@ -18,11 +18,13 @@ namespace {
 constexpr float kLandscapeMaskWidth = 12;
 constexpr float kPortraitMaskWidth = 6.4f;
 
-void Build(const float (&lanes)[2][4], float maskWidth) {
+void Build(const float (&lanes)[2][4], float maskWidth, float stageScale, float laneWidth) {
   GameController* base = GameScene::BuildWith([](engine::GameObject& root) -> GameController* {
     return root.AddComponent<LandscapeGameController>();
   });
   auto* game = static_cast<LandscapeGameController*>(base);
+  game->stageScale = stageScale;
+  game->laneWidth = laneWidth;
   engine::Transform* root = game->transform();
   for (int lane = 0; lane < 4; ++lane) {
     engine::Transform* first = game->defaulBoxPos[lane].get();
@@ -57,10 +59,10 @@ void GameLandscapeScene::Register() {
 
 void GameLandscapeScene::BuildLandscape() {
   SceneController::SetScreenOrientation(kLandscapeName);
-  Build(kLandscapeLanes, kLandscapeMaskWidth);
+  Build(kLandscapeLanes, kLandscapeMaskWidth, LandscapeGameController::kStageScale, 0);
 }
 
 void GameLandscapeScene::BuildPortrait() {
   SceneController::SetScreenOrientation(kPortraitName);
-  Build(kPortraitLanes, kPortraitMaskWidth);
+  Build(kPortraitLanes, kPortraitMaskWidth, kPortraitStageScale, kPortraitLaneWidth);
 }

@@ -142,13 +142,42 @@ void LandscapeGameController::SetupCamera() {
   GameController::SetupCamera();
   if (luckyStarCamera && mainCamera) luckyStarCamera->orthographicSize = mainCamera->orthographicSize;
   AdjustStage();
+  FitLanesToWidth();
+}
+
+// The receptors of both tap areas take the lane width; the notes' templates
+// narrow by the same factor before any note is made from them. Measured
+// from the receptors as they stand, so a second fit changes nothing.
+void LandscapeGameController::FitLanesToWidth() {
+  if (laneWidth <= 0) return;
+  const TapAreaController* first = ControllerOf(tTapArea.get());
+  const engine::SpriteRenderer* receptor = first && !first->sNotesLayer1.empty() ? first->sNotesLayer1[0].get() : nullptr;
+  const float width = receptor ? receptor->bounds().width : 0;
+  if (width <= 0) return;
+  const float factor = laneWidth / width;
+  auto narrow = [factor](engine::Transform* t) {
+    if (!t) return;
+    const engine::Vec3 s = t->localScale();
+    t->set_localScale({s.x * factor, s.y, s.z});
+  };
+  for (engine::Transform* area : {tTapArea.get(), tTapArea2.get()}) {
+    const TapAreaController* lanes = ControllerOf(area);
+    if (!lanes) continue;
+    for (const auto* layer : {&lanes->sNotesLayer1, &lanes->sNotesLayer2})
+      for (const auto& sprite : *layer)
+        if (sprite) narrow(sprite->transform());
+  }
+  // Only templates of this scene: one kept across scenes would narrow again
+  // in every game.
+  for (engine::GameObject* note : {boxSquarePrefab.get(), boxSquareLongPrefab.get()})
+    if (note && note->scene() == gameObject()->scene()) narrow(note->transform());
 }
 
 void LandscapeGameController::AdjustStage() {
   if (!mapData) return;
   // The base fit recorded the unscaled size, from which zoom events scale.
   engine::Transform* stage = mapData->transform();
-  stage->set_localScale(stage->localScale() * kStageScale);
+  stage->set_localScale(stage->localScale() * stageScale);
   engine::GameObject& root = *mapData->gameObject();
   StageMasking::ShowSpritesInsideMask(root);
   for (Dialog* dialog : root.GetComponentsInChildren<Dialog>(true))

@@ -17,8 +17,9 @@
 // tap area is shown dimmed. The notes' direction is never read: rising and
 // falling notes are placed and animated alike.
 //
-// Beyond the lanes: the stage is fitted into the screen (scaled 1.7 after
-// the base fit, drawn only inside the scene's sprite mask, its videos on
+// Beyond the lanes: the stage is fitted into the screen (scaled by the
+// scene's stageScale, 1.7 by default, after the base fit, drawn only inside
+// the scene's sprite mask, its videos on
 // the layer "LuckyStar"), the camera pans the stage on both axes to the
 // focused character, rating popups stand at world x 0, the banner ad stays
 // hidden during play, there is no intro zoom, and leaving returns to
@@ -56,6 +57,12 @@ class LandscapeGameController : public GameController {
 
   std::array<engine::Ref<engine::Transform>, 4> defaultBoxPos2;
   float laneHalfWidth = kLaneHalfWidth;
+  // The scene's fit of the play field: the stage's scale after the base
+  // camera fit, and the width a lane is drawn at, its receptors' and its
+  // notes' alike (the notes keep their share of the receptor's width; 0
+  // keeps the tap area's and the notes' own).
+  float stageScale = kStageScale;
+  float laneWidth = 0;
   // The camera of the layer "LuckyStar" over the main one; the camera fit
   // gives it the main camera's size.
   engine::Ref<engine::Camera> luckyStarCamera;
@@ -92,5 +99,6 @@ class LandscapeGameController : public GameController {
   void AlignReceptors(engine::Transform* tapArea, const std::array<engine::Ref<engine::Transform>, 4>& lanes);
   void DimOpponentTapArea();
   void AdjustStage();
+  void FitLanesToWidth();
   static void HideBannerByForce();
 };

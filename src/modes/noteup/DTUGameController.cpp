@@ -1,11 +1,21 @@
 #include "modes/noteup/DTUGameController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "app/GameConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/InterstitialGate.h"
 #include "gameplay/TapAreaController.h"
+#include "hud/GameUI.h"
 
 namespace {
 
@@ -85,6 +95,49 @@ void DTUGameController::OnTapAreaChanged() {
   if (!controller) return;
   controller->ChangeLayer1(kReceptorOrder);
   controller->ChangeLayer2(kSecondLayerOrder);
+}
+
+void DTUGameController::UpdateTapAreaPosition(float duration) {
+  tapArea2OffsetY = GameConstants::PLINEPOSY;
+  const float band = HudTopBandBottom();
+  if (tTapArea2 && std::isfinite(band)) {
+    // How far the line's lane squares reach above the line itself.
+    const float line = WorldY(tTapArea2.get());
+    float reach = 0;
+    for (const engine::SpriteRenderer* square : tTapArea2->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+      reach = std::max(reach, square->bounds().yMax() - line);
+    const float parentY = tTapArea2->parent() ? tTapArea2->parent()->position().y : 0;
+    tapArea2OffsetY = std::min(tapArea2OffsetY, band - kHudClearance - reach - parentY);
+  }
+  GameController::UpdateTapAreaPosition(duration);
+}
+
+float DTUGameController::HudTopBandBottom() const {
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  const GameUI* hud = gameUI.get();
+  const engine::Camera* camera = mainCamera.get();
+  const engine::RectTransform* canvas = hud ? hud->gameObject()->rectTransform() : nullptr;
+  if (!camera || !canvas || canvas->rect().height <= 0) return kNone;
+  std::vector<const engine::GameObject*> band;
+  if (hud->textInfo) band.push_back(hud->textInfo->gameObject());
+  if (hud->buttonPause) band.push_back(hud->buttonPause.get());
+  for (const auto& object : hud->listStartGame)
+    if (object) band.push_back(object.get());
+  // In the canvas's own units (its fit to the camera may lag a camera that
+  // has just changed size), then through the camera's view.
+  float lowest = kNone;
+  for (const engine::GameObject* top : band) {
+    const engine::RectTransform* rect = top->rectTransform();
+    if (!rect || canvas->InverseTransformPoint(rect->position()).y <= 0) continue;
+    for (const engine::Graphic* graphic : top->GetComponentsInChildren<engine::Graphic>(true)) {
+      engine::Vec3 corners[4];
+      graphic->rectTransform()->GetWorldCorners(corners);
+      lowest = std::min(lowest, canvas->InverseTransformPoint(corners[0]).y);
+    }
+  }
+  if (!std::isfinite(lowest)) return kNone;
+  const float halfHeight = canvas->rect().height / 2;
+  return camera->transform()->position().y + lowest / halfHeight * camera->orthographicSize;
 }
 
 engine::Routine DTUGameController::GoToHomeCor() {

@@ -15,6 +15,14 @@
 // except the loose window's lower bound, which adds the box's body (a box
 // is taken at most 0.7 units past the line, at the default tunables, and a
 // long box never by the loose test).
+// Decision: the hit line stands at "PLINEPOSY" unless its lane squares
+// would reach into the HUD's top band (the score line, the time bar with
+// its texts, the pause button: the HUD's play objects in the upper half of
+// its canvas, shown or not); then it stands lower, its squares kHudClearance
+// under the band's lowest edge, as the falling layout's line stands clear
+// above the health bar. It is worked out from the canvas's own layout and
+// the camera, so it holds on every screen shape and from the first
+// placement on, before the notes' travel distance is measured.
 #include <vector>
 
 #include "engine/routine/Routine.h"
@@ -27,6 +35,7 @@ class DTUGameController : public GameController {
   static constexpr float kHomeDelaySeconds = 1;
   static constexpr int kReceptorOrder = 106;
   static constexpr int kSecondLayerOrder = 105;
+  static constexpr float kHudClearance = 0.1f;
 
   // The second tap area, whatever the argument.
   engine::Transform* GetPerfectArea(bool downToUp) override;
@@ -58,4 +67,13 @@ class DTUGameController : public GameController {
   void OnTapAreaChanged() override;
   // 1 s (scaled), then "ModeSelect2" through the interstitial flow.
   engine::Routine GoToHomeCor() override;
+
+ protected:
+  // The hit line's height kept clear of the HUD's top band, then the base's move.
+  void UpdateTapAreaPosition(float duration) override;
+
+ private:
+  // The world y under which the HUD's top band leaves the play field
+  // free; none (infinity) without a HUD or a camera.
+  float HudTopBandBottom() const;
 };

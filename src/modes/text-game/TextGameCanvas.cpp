@@ -15,6 +15,7 @@
 #include "gameplay/AnimationTool.h"
 #include "gameplay/OnTapSprite.h"
 #include "gameplay/StageContent.h"
+#include "hud/GameUIBuilder.h"
 #include "modes/text-game/TextGameController.h"
 #include "ui/ImageAnimate.h"
 #include "ui/ScreenCanvas.h"
@@ -24,8 +25,8 @@ namespace {
 
 using engine::Vec2;
 
-// Over the HUD (0), under the messages canvas.
-constexpr int kSortingOrder = 50;
+// Over the HUD, under the messages canvas.
+constexpr int kSortingOrder = GameUIBuilder::kSortingOrder + 50;
 constexpr Vec2 kPanelSize{520, 360};
 constexpr Vec2 kSlotSize{48, 64};
 constexpr Vec2 kLetterSize{56, 64};

@@ -130,6 +130,49 @@ TEST_F(TextLayoutTest, TruncateKeepsTheLinesThatFitAndLineSpacingSpreadsThem) {
   EXPECT_NEAR(spaced.lines[1].top - spaced.lines[0].top, 2 * lineHeight, 0.01f);
 }
 
+// A line limit keeps that many lines in any vertical mode and ends the last
+// kept one in an ellipsis that stays inside the width; a text within the
+// limit is untouched; the preferred height counts the kept lines only.
+TEST_F(TextLayoutTest, ALineLimitEndsTheLastKeptLineInAnEllipsisInsideTheWidth) {
+  const std::string text = "one two three four five six seven eight nine ten eleven twelve";
+  const float width = PreferredTextSize("one two three four", settings).x;
+  const TextLayout free = LayoutText(text, settings, {width, 1000});
+  ASSERT_GT(free.lines.size(), 3u);
+  const float lineHeight = free.lines[1].top - free.lines[0].top;
+  settings.maxLines = 3;
+  for (VerticalWrapMode mode : {VerticalWrapMode::Truncate, VerticalWrapMode::Overflow}) {
+    SCOPED_TRACE(mode == VerticalWrapMode::Truncate ? "Truncate" : "Overflow");
+    settings.verticalOverflow = mode;
+    const TextLayout cut = LayoutText(text, settings, {width, 1000});
+    ASSERT_EQ(cut.lines.size(), 3u);
+    EXPECT_TRUE(cut.truncated);
+    EXPECT_FALSE(cut.fits);
+    for (const TextLine& line : cut.lines) EXPECT_LE(line.width, width + 0.01f);
+    ASSERT_FALSE(cut.glyphs.empty());
+    EXPECT_EQ(cut.glyphs.back().codepoint, U'\u2026');
+    EXPECT_LE(cut.glyphs.back().pen.x + cut.glyphs.back().advance, cut.lines[2].x + cut.lines[2].width + 0.01f);
+    const size_t lastLine = cut.visibleText.rfind('\n');
+    ASSERT_NE(lastLine, std::string::npos);
+    const std::string third = cut.visibleText.substr(lastLine + 1);
+    EXPECT_TRUE(third.ends_with("\u2026")) << third;
+    EXPECT_NE(third.substr(0, third.size() - 3).back(), ' ') << "no space before the ellipsis";
+    EXPECT_NEAR(cut.preferredHeight, 3 * lineHeight, 0.01f);
+    EXPECT_NEAR(PreferredTextSize(text, settings, width).y, 3 * lineHeight, 0.01f);
+  }
+
+  const TextLayout within = LayoutText("one two three", settings, {width, 1000});
+  EXPECT_TRUE(within.fits);
+  EXPECT_FALSE(within.truncated);
+  EXPECT_EQ(within.visibleText, "one two three");
+
+  // Line breaks count as lines too; an unwrapped line takes the ellipsis
+  // at its end.
+  settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+  const TextLayout broken = LayoutText("a\nb\nc\nd", settings, {10, 1000});
+  EXPECT_EQ(broken.visibleText, "a\nb\nc\u2026");
+  EXPECT_FALSE(broken.fits);
+}
+
 TEST_F(TextLayoutTest, PreferredSizeIsUnwrappedWidthAndWrappedHeight) {
   const char* text = "several words that wrap";
   TextLayout wide = LayoutText(text, settings, {5000, 5000});

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 
 namespace ui_test {
 namespace {
@@ -116,6 +117,28 @@ TEST_F(LayoutTest, ContentSizeFitterSizesAGroupToItsChildren) {
   NewUIObject("Item", list->transform(), {100, 30});
   Canvas::ForceUpdateCanvases();
   EXPECT_FLOAT_EQ(list->rectTransform()->rect().height, 4 + 30 * 4 + 5 * 3 + 6);
+}
+
+// A wrapping text under a fitter with a width cap: as wide as its text up
+// to the cap, and past it wrapped onto more lines of the capped width.
+TEST_F(LayoutTest, AFitterWithAWidthCapWrapsALongTextAtTheCap) {
+  Text* label = NewLabel("Label", root(), {10, 10}, {}, "Short", 20);
+  auto* fit = label->gameObject()->AddComponent<ContentSizeFitter>();
+  fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+  fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+  fit->maxWidth = 200;
+  Frame();
+  const Vec2 oneLine = label->rectTransform()->rect().size();
+  EXPECT_NEAR(oneLine.x, label->preferredWidth(), 0.01f);
+  EXPECT_LT(oneLine.x, 200);
+
+  label->text = "A sentence a good deal longer than two hundred units of this font";
+  Frame();
+  const Vec2 wrapped = label->rectTransform()->rect().size();
+  EXPECT_FLOAT_EQ(wrapped.x, 200);
+  EXPECT_GE(wrapped.y, 2 * oneLine.y - 0.01f);
+  EXPECT_TRUE(label->Layout().fits);
+  for (const TextLine& line : label->Layout().lines) EXPECT_LE(line.width, 200.01f);
 }
 
 TEST_F(LayoutTest, GridFillsRowsFromTheUpperLeft) {

@@ -1,7 +1,7 @@
 // The fit report of a world that asks for one: a label that loses text is
 // named once however often it draws; a label is judged at its own size, so
-// one drawn smaller for a while is not; Overflow labels and an input field's
-// own text are never judged.
+// one drawn smaller for a while is not; Overflow labels are judged only on
+// a line limit they have, and an input field's own text never.
 #include "UiTestSupport.h"
 
 #include <functional>
@@ -69,6 +69,24 @@ TEST(TextFitReport, NamesEachLabelThatLosesTextOnceAndNoOther) {
        },
        {},
        {}},
+      {"vertical Overflow within its line limit",
+       [](Transform* c) {
+         Text* label = Label(c, {290, 36}, kLong, 18);
+         label->verticalOverflow = VerticalWrapMode::Overflow;
+         label->maxLines = 4;
+         return label;
+       },
+       {},
+       {}},
+      {"vertical Overflow beyond its line limit",
+       [](Transform* c) {
+         Text* label = Label(c, {290, 36}, kLong, 18);
+         label->verticalOverflow = VerticalWrapMode::Overflow;
+         label->maxLines = 1;
+         return label;
+       },
+       {},
+       {lost}},
       {"horizontal Overflow",
        [](Transform* c) {
          Text* label = Label(c, {100, 30}, kLong, 18);
