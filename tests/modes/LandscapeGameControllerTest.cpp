@@ -84,11 +84,12 @@ TEST(LandscapeGameController, InLayoutTwoThePlayerHasTheSecondSetAndItsTapArea) 
   ASSERT_TRUE(first && second);
   for (int lane = 0; lane < 4; ++lane) {
     EXPECT_EQ(first->sNotesLayer1[lane]->color, (engine::Color{1, 1, 1, 0.5f}));
-    if (first->sNotesLayer2[lane]) {
-      EXPECT_FALSE(first->sNotesLayer2[lane]->gameObject()->activeSelf());
-    }
     EXPECT_EQ(second->sNotesLayer1[lane]->color, engine::Color::White());
     EXPECT_FLOAT_EQ(second->sNotesLayer1[lane]->transform()->position().x, LandscapeGame::X(game->defaultBoxPos2[lane]));
+  }
+  for (const auto& sprite : first->sNotesLayer2) {
+    if (!sprite) continue;
+    EXPECT_FALSE(sprite->gameObject()->activeSelf());
   }
   EXPECT_EQ(game->GetListTouchEffect(), game->listNoteTargetEffect);
 

@@ -201,13 +201,13 @@ TEST(TwoJiverLayout, ASizeChangeScalesTheTopHalfsLineAndTheMask) {
   TwoJiverGame battle;
   ASSERT_TRUE(battle.Start(kChart));
   TwoJiverGameController& game = *battle.game;
-  game.spriteMask->set_localScale({1, 2, 1});
-  game.spriteMask->set_localPosition({0.5f, 1, 0});
+  game.spriteMask->transform()->set_localScale({1, 2, 1});
+  game.spriteMask->transform()->set_localPosition({0.5f, 1, 0});
   const float exitY = game.bottom2Transform->localPosition().y;
   game.OnSizeChange(5, 10);
   EXPECT_FLOAT_EQ(game.bottom2Transform->localPosition().y, exitY * 2);
-  EXPECT_EQ(game.spriteMask->localScale(), (engine::Vec3{2, 4, 2}));
-  EXPECT_EQ(game.spriteMask->localPosition(), (engine::Vec3{1, 2, 0}));
+  EXPECT_EQ(game.spriteMask->transform()->localScale(), (engine::Vec3{2, 4, 2}));
+  EXPECT_EQ(game.spriteMask->transform()->localPosition(), (engine::Vec3{1, 2, 0}));
   EXPECT_FLOAT_EQ(game.tTapArea->localPosition().y, -GameConstants::TFLINEPY * 2);
   EXPECT_FLOAT_EQ(game.tTapArea2->localPosition().y, GameConstants::TFLINEPY * 2);
 }
