@@ -27,15 +27,16 @@ engine::Transform* Point(const std::string& name, engine::Transform* parent, eng
   return point;
 }
 
-// The mask over the upper half: from world y 0 across the full width, and
-// on past the screen's top edge, so a camera zoomed out by a chart event
-// still shows no falling note above it.
+// The mask over the upper half: from world y 0 up, wider than the screen
+// and on past its top edge (`kReach` times the half's height each way), so
+// a camera zoomed out by a chart event still shows no falling note above
+// it. The screen's size changes scale it with the halves.
 engine::SpriteMask* BuildUpperHalfMask(const engine::Camera& camera, engine::Transform* parent) {
-  constexpr float kReach = 2;  // screen heights above the split, screen widths across
-  const float top = camera.orthographicSize;
+  constexpr float kReach = 2;
+  const float half = camera.orthographicSize;
   auto* mask = engine::GameObject::New("SpriteMask", parent)->AddComponent<engine::SpriteMask>();
-  mask->size = {kReach * 2 * top, kReach * top};
-  mask->transform()->set_localPosition({0, kReach * top / 2, 0});
+  mask->size = {2 * kReach * half, kReach * half};
+  mask->transform()->set_localPosition({0, kReach * half / 2, 0});
   return mask;
 }
 
