@@ -9,26 +9,25 @@
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
-which="$3"
 
-options=(--scene Game --song song1)
-[ "$which" = developer ] && options+=(--developer)
-script_run 20 developer-keys.txt "${options[@]}"
+# The state changes the keys made (the start's own is not one of them).
+key_changes() { grep -o "GameController: state .*" "$out/stderr" | grep -v "PREPARING -> PLAYING"; }
 
-changes="$(grep -o "GameController: state .*" "$out/stderr" | grep -v "PREPARING -> PLAYING")"
-case "$which" in
+case "$3" in
   developer)
+    script_run 20 developer-keys.txt --scene Game --song song1 --developer
     expected="GameController: state PLAYING -> PAUSE
 GameController: state PAUSE -> PLAYING
 GameController: state PLAYING -> PRE_GAME_OVER"
-    [ "$changes" = "$expected" ] || fail "state changes: $changes"
+    [ "$(key_changes)" = "$expected" ] || fail "state changes: $(key_changes)"
     expect_scenes "Game GameResult"
     ;;
   default)
-    [ -z "$changes" ] || fail "a key acted outside a developer run: $changes"
+    script_run 20 developer-keys.txt --scene Game --song song1
+    [ -z "$(key_changes)" ] || fail "a key acted outside a developer run: $(key_changes)"
     expect_scenes "Game"
     grep -q "^scene: Game " "$out/stdout" || fail "the run did not close on the game"
     ;;
   *) fail "usage: game_developer_keys.sh <game> <scripts folder> developer|default" ;;
 esac
-echo "developer keys $which ok"
+echo "developer keys $3 ok"
