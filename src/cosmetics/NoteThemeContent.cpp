@@ -75,6 +75,8 @@ engine::GameObject* Build(const Look& look, engine::Transform* parent) {
   auto* theme = root->AddComponent<NoteThemeData>();
   engine::GameObject* area = StageContent::BuildTapArea("TapArea", root->transform());
   auto* controller = area->GetComponent<TapAreaController>();
+  // A theme with its own looks rings each lane target with a second-layer sprite.
+  if (look.ownNoteLooks) controller->sNotesLayer2.resize(controller->sNotesLayer1.size());
   for (size_t i = 0; i < controller->sNotesLayer1.size(); ++i) {
     auto& lane = controller->sNotesLayer1[i];
     lane->sprite = StageContent::Quad(look.idle);

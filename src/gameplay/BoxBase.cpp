@@ -50,7 +50,23 @@ void BoxBase::initBox(int newBoxID, float newMidiLengthNote, engine::Vec3 localP
   ApplyLaneSprites(lane);
   ApplyCustomColor();
   ApplySortingOrders();
+  ApplyMaskInteraction();
   onInit.Invoke();
+}
+
+void BoxBase::ApplyMaskInteraction() {
+  using engine::SpriteMaskInteraction;
+  const GameController* game = gameController.get();
+  SpriteMaskInteraction mask = SpriteMaskInteraction::None;
+  if (game && game->isTwoJiverMode)
+    mask = isNoteDownToUp ? SpriteMaskInteraction::VisibleInsideMask : SpriteMaskInteraction::VisibleOutsideMask;
+  for (const engine::SpriteRenderer* part : {icon.get(), line.get(), lineEnd.get()}) {
+    if (!part) continue;
+    part->gameObject()->VisitTree(true, [mask](const engine::GameObject& object) {
+      object.ForEachComponent<engine::SpriteRenderer>([mask](engine::SpriteRenderer& r) { r.maskInteraction = mask; });
+      return true;
+    });
+  }
 }
 
 void BoxBase::FixedUpdate() {

@@ -17,8 +17,12 @@
 //   both.
 // - Hold effects appear on the hit line at the box's x, where the finger
 //   holds the note.
-// - The two-player layout's sprite masks are left to its own controller:
-//   the engine draws no sprite masks.
+// - In the two-player layout every sprite of the icon, line and end cap
+//   (their children too) follows the layout's mask, which frames the upper
+//   half: a falling box shows only outside it, a rising box only inside, so
+//   each stays in its own half, past its hit line too. Every other box is
+//   unmasked; each initBox sets the value anew, so a pooled box never keeps
+//   another mode's or side's.
 #include <memory>
 #include <string>
 
@@ -176,6 +180,7 @@ class BoxBase : public PoolItemMonoBehaviour {
   void ApplyLaneSprites(int forLane);
   void ApplyCustomColor();
   void ApplySortingOrders();
+  void ApplyMaskInteraction();
   float HitLineY() const;
   float ContainerWorldY() const;
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "app/GameConstants.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "app/ScreenKind.h"
@@ -20,6 +21,7 @@
 #include "gameplay/BoxBase.h"
 #include "gameplay/Dialog.h"
 #include "gameplay/InGameAnimationControl.h"
+#include "gameplay/InterstitialGate.h"
 #include "gameplay/Character.h"
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
@@ -73,7 +75,6 @@ void GameController::ResetStatics() {
   SCORE_TOUCHED_COOL = 1;
   debugRandomCharacter = false;
   debugCharacterIndex = 0;
-  editorKeysEnabled = false;
   forcedStage = nullptr;
 }
 
@@ -101,7 +102,7 @@ void GameController::Awake() {
   THIS = engine::Ref<GameController>(this);
   FillChartGameHooks();
   SettingController::onTapAreaPositionChange = FollowTapAreaPosition;
-  AdsManager::editorKeysOn = [] { return editorKeysEnabled; };
+  AdsManager::editorKeysOn = [] { return GameConstants::isDeveloperMode; };
 }
 
 void GameController::Update() {
@@ -147,18 +148,24 @@ void GameController::LateUpdate() {
 }
 
 void GameController::HandleEditorKeys() {
-  if (!editorKeysEnabled) return;
+  if (!GameConstants::isDeveloperMode) return;
   using engine::Input;
   using engine::KeyCode;
   if (Input::GetKeyDown(KeyCode::P))
     SetGameState(gameState_ == GameState::PLAYING ? GameState::PAUSE : GameState::PLAYING);
   if (Input::GetKeyDown(KeyCode::N) || Input::GetKeyDown(KeyCode::RightArrow)) NextLevel();
   if (Input::GetKeyDown(KeyCode::LeftArrow)) PreviousLevel();
-  if (Input::GetKeyDown(KeyCode::R)) StartLoadNextLevel();
+  if (Input::GetKeyDown(KeyCode::R)) ReloadLevelWithAds();
   if (Input::GetKeyDown(KeyCode::S)) DebugSwapCharacter();
   if (Input::GetKeyDown(KeyCode::C)) DebugChangeCharacter();
   if (Input::GetKeyDown(KeyCode::E)) EndSong();
   if (Input::GetKeyDown(KeyCode::D)) opNoteSameWithPlayer = !opNoteSameWithPlayer;
+  if (Input::GetKeyDown(KeyCode::B)) InterstitialGate::ShowBanner();
+}
+
+void GameController::ReloadLevelWithAds() {
+  StartLoadNextLevel();
+  StartCoroutine(LeaveWithAds());
 }
 
 void GameController::countBoxPass(BoxBase* box) { countBoxPass(box && !box->isOpponent); }

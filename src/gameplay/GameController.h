@@ -33,8 +33,9 @@
 // Decisions:
 // - Every change of `gameState` goes through SetGameState, which writes the
 //   info line "GameController: state <OLD> -> <NEW>".
-// - The editor keys of the frame loop act only while `editorKeysEnabled`
-//   is on (off by default; tests turn it on).
+// - A developer run (GameConstants::isDeveloperMode, `--developer`) is the
+//   game's editor: the editor keys of the frame loop act in it and in no
+//   other run.
 // - The held load of the next level is SceneController::sceneLoadOperation
 //   and its activation the inherited AllowSceneActivation(); the scene
 //   flow's ad gate AllowActiveScene is not overridden here.
@@ -63,6 +64,9 @@
 #include "gameplay/GameControllerState.h"
 #include "hud/HitRating.h"
 
+namespace engine {
+class Template;
+}
 class BoxBase;
 class Character;
 class GameObjectPool;
@@ -222,6 +226,9 @@ class GameController : public GameControllerState {
  protected:
   // Activates the held next-scene load after an interstitial.
   engine::Routine LeaveWithAds();
+  // The editor's reload: the held load of this game's scene, then leaving
+  // through the interstitial to it.
+  void ReloadLevelWithAds();
   // Copies the game's numbers into resultRecord.
   void UpdateResultRecord();
   // 0 unless `result` is WIN; else the current song's coin bonus for the
@@ -319,7 +326,7 @@ class GameController : public GameControllerState {
   virtual engine::Routine LoadCompanionCharacter(engine::Ref<MapData> tMapCharacter);
   virtual bool IsPressLine(float x, float y);
   virtual void LoadCustomTimeBar();
-  virtual void GrantCoinBonus(ChallengeResult result);
+  virtual void SetCoinBonus(ChallengeResult result);
   virtual HitRating PlayBoxTouchedEffectText(BoxBase* box);
   // The boxes a touch at `point` reaches, in touch order; the list is the
   // controller's own and is rewritten by the next call.
@@ -401,7 +408,7 @@ class GameController : public GameControllerState {
   virtual void SetPerfectArea();
   virtual void GoToHome();
   // The last step of the end-of-song flow: the result screen with WIN.
-  virtual void CompleteSong();
+  virtual void GoToWinResult();
   virtual void MissNote(int lane, int count);
   virtual void addTouchEffect(BoxBase* box, engine::Vec3 position, int lane, engine::GameObject* effect);
   virtual engine::Routine GoToHomeCor();
@@ -536,6 +543,15 @@ class GameController : public GameControllerState {
   // the stage with `count` copies (the core asks GetMaxNoteByTag("", -1, 1)).
   void MakeRatingTextPool();
   engine::Routine FillRatingTextPool(int count);
+  // The pool of a touch-effect template in touchEffectPoolHash, filled
+  // under the controller for the notes of `tag` and length kind (0 short,
+  // 1 long, -1 any) that play within the effect's time.
+  engine::Routine FillTouchEffectPool(engine::Ref<engine::GameObject> effect, std::string tag, int lengthKind);
+  // A mapped template's box pool of `tag` (long or short) for the notes
+  // within the travel time, and, with note splashes on, the pool of the
+  // template's own touch effect.
+  engine::Routine FillMappedPool(std::string tag, bool isLong, std::shared_ptr<engine::Template> prefab,
+                                 engine::Ref<engine::Transform> parent, float travel);
 
   // Song, week, difficulty, mode and try-week flag of a new record.
   static void FillNewRecord(GameResultRecord& record, const std::string& songId, int week, const std::string& weekId,

@@ -74,7 +74,7 @@ void GameController::FinishSong() {
   InterstitialGate::ShowBanner();
   engine::Ref<GameController> self(this);
   auto toResult = [self] {
-    if (self) self->CompleteSong();
+    if (self) self->GoToWinResult();
   };
   if (LevelController::ins && LevelController::ins->IsStoryMode()) {
     toResult();
@@ -83,7 +83,7 @@ void GameController::FinishSong() {
   InterstitialGate::Then("FinishSong", toResult);
 }
 
-void GameController::CompleteSong() { GoToResultScreen(ChallengeResult::WIN); }
+void GameController::GoToWinResult() { GoToResultScreen(ChallengeResult::WIN); }
 
 void GameController::GoToResultScreen(ChallengeResult result) {
   if (isTutorialEnding) {
@@ -114,7 +114,7 @@ void GameController::EndGame(ChallengeResult result) {
     handOver->matchRecorder = resultRecord;
     handOver->gameResult = result;
   }
-  GrantCoinBonus(result);
+  SetCoinBonus(result);
   // One line per game, so the log tells how it ended.
   engine::Log::Info(std::string(kResultLinePrefix) + std::string(ResultName(result)) + " perfect " +
                     std::to_string(perfectCount) + " good " + std::to_string(goodCount) + " cool " +
@@ -140,7 +140,7 @@ void GameController::UpdateResultRecord() {
   resultRecord->SetDate(engine::WallClock::LocalNow());
 }
 
-void GameController::GrantCoinBonus(ChallengeResult result) {
+void GameController::SetCoinBonus(ChallengeResult result) {
   if (GameConstants::IS_COIN_SYSTEM_ENABLED == 0) return;
   DataTransaction* handOver = DataTransaction::Instance();
   if (LevelController::ins && LevelController::ins->isBotPlay) {

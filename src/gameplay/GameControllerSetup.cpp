@@ -135,27 +135,33 @@ engine::Transform* PlaceTapArea(engine::GameObject* area, engine::Transform* par
   return placed->transform();
 }
 
-// One layer of a theme's lane into the stage's: sprite, scale and the
-// frames of its image animation.
-void TakeThemeLane(engine::SpriteRenderer* to, const engine::SpriteRenderer* from) {
+// One sprite of a theme's tap area into the stage's: its sprite and scale.
+void TakeThemeSprite(engine::SpriteRenderer* to, const engine::SpriteRenderer* from) {
   if (!to || !from) return;
   to->sprite = from->sprite;
   to->transform()->set_localScale(from->transform()->localScale());
+}
+
+// A lane target likewise, with the frames of its image animation.
+void TakeThemeLane(engine::SpriteRenderer* to, const engine::SpriteRenderer* from) {
+  if (!to || !from) return;
+  TakeThemeSprite(to, from);
   auto* toFrames = to->gameObject()->GetComponent<ImageAnimate>();
   auto* fromFrames = from->gameObject()->GetComponent<ImageAnimate>();
   if (toFrames && fromFrames) toFrames->spriteList = fromFrames->spriteList;
 }
 
 // The stage keeps its own tap area and its placement; only the looks of the
-// lanes both areas have come from the theme.
+// sprites both areas have come from the theme, layer by layer (a stage's
+// second layer may hold more sprites than the theme's, or fewer).
 void TakeThemeLanes(engine::GameObject& stageArea, engine::GameObject& themeArea) {
   auto* to = stageArea.GetComponent<TapAreaController>();
   auto* from = themeArea.GetComponent<TapAreaController>();
   if (!to || !from) return;
-  for (size_t lane = 0; lane < to->sNotesLayer1.size(); ++lane) {
+  for (size_t lane = 0; lane < to->sNotesLayer1.size(); ++lane)
     TakeThemeLane(to->sNotesLayer1[lane].get(), from->sNotesLayer1[lane].get());
-    TakeThemeLane(to->sNotesLayer2[lane].get(), from->sNotesLayer2[lane].get());
-  }
+  const size_t shared = std::min(to->sNotesLayer2.size(), from->sNotesLayer2.size());
+  for (size_t i = 0; i < shared; ++i) TakeThemeSprite(to->sNotesLayer2[i].get(), from->sNotesLayer2[i].get());
 }
 
 // The theme's note colour on the lane targets; each keeps its own alpha.

@@ -9,6 +9,7 @@
 #include "catalogue/Song.h"
 #include "chart/LevelData.h"
 #include "chart/NoteMappingData.h"
+#include "cosmetics/SelectedCharacterResource.h"
 #include "engine/core/Template.h"
 #include "engine/core/Objects.h"
 #include "engine/log/Log.h"
@@ -23,7 +24,9 @@
 #include "gameplay/TimeMusicTrigger.h"
 #include "hud/TextScoreBonusEffect.h"
 #include "hud/TouchEffect.h"
+#include "save/IProfileStore.h"
 #include "save/SettingController.h"
+#include "save/StoreRegistry.h"
 #include "media/MusicPlayer.h"
 #include "ui/GameObjectPool.h"
 
@@ -168,30 +171,21 @@ void GameController::DebugSwapCharacter() {
 }
 
 void GameController::DebugChangeCharacter() {
-  if (!debugRandomCharacter) {
-    engine::Log::Info("Random character index " + std::to_string(debugCharacterIndex));
-    ++debugCharacterIndex;
+  if (debugRandomCharacter) {
+    StoreRegistry::Instance().GetProfileStore().ResetInUseCharacters();
+  } else {
+    // The index logged is the one picked; the next pick takes the one after.
+    const int index = debugCharacterIndex++;
+    engine::Log::Info("Random character index " + std::to_string(index));
+    if (SelectedCharacterResource* selected = SelectedCharacterResource::Instance()) {
+      selected->RandomHeroSelect(index);
+      selected->RandomCompanionSelect(index);
+      selected->RandomOPSelect(index);
+    }
   }
   debugRandomCharacter = !debugRandomCharacter;
   ReloadScene();
 }
-
-namespace {
-
-// Fills `pool` with `count` copies of a template that is an engine
-// template rather than a scene object: one inactive source is made, copied
-// and dropped.
-engine::Routine FillFromTemplate(std::shared_ptr<GameObjectPool> pool, std::shared_ptr<engine::Template> prefab,
-                                 engine::Ref<engine::Transform> parent, int count) {
-  if (!pool || !prefab || !parent) co_return;
-  engine::GameObject* made = engine::Instantiate(*prefab, parent.get());
-  made->SetActive(false);
-  engine::Ref<engine::GameObject> source(made);
-  co_await pool->PreCachedCor(made, parent.get(), count);
-  if (source) engine::Destroy(source.get());
-}
-
-}  // namespace
 
 void GameController::MakeRatingTextPool() {
   engine::Ref<TextScoreBonusEffect> anchor;
@@ -210,6 +204,40 @@ engine::Routine GameController::FillRatingTextPool(int count) {
   co_await textTouchEffPool->PreCachedCor(anchor->gameObject(), mapData->transform(), count);
 }
 
+engine::Routine GameController::FillTouchEffectPool(engine::Ref<engine::GameObject> effect, std::string tag,
+                                                    int lengthKind) {
+  if (!effect) co_return;
+  const auto* touch = effect->GetComponent<TouchEffect>();
+  const int count = musicController ? musicController->GetMaxNoteByTag(tag, lengthKind, touch ? touch->time : 1.0f) : 0;
+  std::shared_ptr<GameObjectPool>& stored = touchEffectPoolHash[TemplateKey(*effect)];
+  if (!stored) stored = std::make_shared<GameObjectPool>();
+  const std::shared_ptr<GameObjectPool> pool = stored;
+  co_await pool->PreCachedCor(effect.get(), transform(), count);
+}
+
+engine::Routine GameController::FillMappedPool(std::string tag, bool isLong, std::shared_ptr<engine::Template> prefab,
+                                               engine::Ref<engine::Transform> parent, float travel) {
+  engine::Ref<GameController> self(this);
+  if (!prefab || !parent || !musicController) co_return;
+  const int lengthKind = isLong ? 1 : 0;
+  // The mapping holds engine templates, not scene objects: one inactive
+  // source is made, copied and dropped.
+  engine::GameObject* made = engine::Instantiate(*prefab, parent.get());
+  made->SetActive(false);
+  engine::Ref<engine::GameObject> source(made);
+  const std::shared_ptr<GameObjectPool> pool = GetPoolGameObject(tag, isLong);
+  co_await pool->PreCachedCor(made, parent.get(), musicController->GetMaxNoteByTag(tag, lengthKind, travel));
+  if (self && source && musicController && SettingController::IsShowNoteSplash()) {
+    // The template's own touch effect; one inside the source would go with
+    // it (each copy then has its own), so only a shared one is filled.
+    const BoxBase* box = source->GetComponent<BoxBase>();
+    engine::GameObject* effect = box ? box->touchEffPrefab.get() : nullptr;
+    if (effect && !effect->transform()->IsChildOf(source->transform()))
+      co_await FillTouchEffectPool(engine::Ref<engine::GameObject>(effect), tag, lengthKind);
+  }
+  if (source) engine::Destroy(source.get());
+}
+
 engine::Routine GameController::PreCachedPrefab() {
   engine::Ref<GameController> self(this);
   MakeRatingTextPool();
@@ -219,11 +247,8 @@ engine::Routine GameController::PreCachedPrefab() {
   if (SettingController::IsShowNoteSplash()) {
     engine::GameObject* effect = mapData && mapData->tapEffect ? mapData->tapEffect.get() : touchEffectPrefab.get();
     if (effect) {
-      const auto* touch = effect->GetComponent<TouchEffect>();
-      std::shared_ptr<GameObjectPool>& pool = touchEffectPoolHash[TemplateKey(*effect)];
-      if (!pool) pool = std::make_shared<GameObjectPool>();
-      co_await pool->PreCachedCor(effect, transform(), music->GetMaxNoteByTag("", -1, touch ? touch->time : 1.0f));
-      if (!self) co_return;
+      co_await FillTouchEffectPool(engine::Ref<engine::GameObject>(effect), "", -1);
+      if (!self || !musicController) co_return;
     }
   }
 
@@ -232,7 +257,7 @@ engine::Routine GameController::PreCachedPrefab() {
     travel = std::fabs(defaulBoxPos[0]->position().y - bottom1Transform->position().y) / boxSpeed;
   engine::Transform* container = boxsContainer ? boxsContainer->transform() : nullptr;
   if (boxSquarePrefab && boxSquarePool) {
-    co_await boxSquarePool->PreCachedCor(boxSquarePrefab.get(), container, music->GetMaxNoteByTag("", 0, travel));
+    co_await boxSquarePool->PreCachedCor(boxSquarePrefab.get(), container, musicController->GetMaxNoteByTag("", 0, travel));
     if (!self || !musicController) co_return;
   }
   if (boxSquareLongPrefab && boxSquareLongPool) {
@@ -257,12 +282,10 @@ engine::Routine GameController::PreCachedPrefab() {
     specialNoteLastTime.try_emplace(tag, kNoSpecialNoteYet);
     auto entry = mapping->FindNoteMapping(0, tag, true);
     if (!entry) continue;
-    co_await FillFromTemplate(GetPoolGameObject(tag, false), entry->prefab, parent,
-                              musicController->GetMaxNoteByTag(tag, 0, travel));
+    co_await FillMappedPool(tag, false, entry->prefab, parent, travel);
     if (!self || !musicController) co_return;
     if (!entry->isShortNoteOnly) {
-      co_await FillFromTemplate(GetPoolGameObject(tag, true), entry->prefabLong, parent,
-                                musicController->GetMaxNoteByTag(tag, 1, travel));
+      co_await FillMappedPool(tag, true, entry->prefabLong, parent, travel);
       if (!self || !musicController) co_return;
     }
   }

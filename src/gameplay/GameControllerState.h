@@ -66,7 +66,6 @@ class GameControllerState : public SceneController {
   static inline int SCORE_TOUCHED_COOL = 1;
   static inline bool debugRandomCharacter = false;
   static inline int debugCharacterIndex = 0;
-  static inline bool editorKeysEnabled = false;
   // A developer tool's stage, played instead of the song's own while it
   // gives one: the tool fills this while it lives (devtools' TestMap).
   static inline std::function<MapData*()> forcedStage;

@@ -6,7 +6,7 @@
 // Nothing clears it: each game overwrites only the fields its controller
 // writes and leaves the rest as an earlier game set them. The base game
 // controller's EndGame writes the counts, accuracy, top percent, record and
-// result, then the coin bonus (GrantCoinBonus; with the coin system off the
+// result, then the coin bonus (SetCoinBonus; with the coin system off the
 // bonus keeps its earlier value); a challenge controller writes only the
 // result, the coin bonus and its activity fields; the two-player battle only
 // its match; the food mode only the foods eaten. Until a game has ended the

@@ -32,9 +32,9 @@ class RecordingProvider : public engine::LocalAdsProvider {
 };
 
 // The developer key F forgets the loaded ads, without releasing them, only
-// while a game lives with its editor keys on: the switch is the game's, so a
-// world without a game (or whose game is gone) keeps its ads.
-TEST(AdsManagerStart, TheDeveloperKeyForgetsTheAdsOnlyWhileAGameHasItsEditorKeysOn) {
+// while a game lives in a developer run: the game hands the switch over, so
+// a world without a game (or whose game is gone) keeps its ads.
+TEST(AdsManagerStart, TheDeveloperKeyForgetsTheAdsOnlyWhileAGameLivesInADeveloperRun) {
   AdsWorld w;
   auto pressF = [&] {
     w.app.PressKey(engine::KeyCode::F);
@@ -42,17 +42,17 @@ TEST(AdsManagerStart, TheDeveloperKeyForgetsTheAdsOnlyWhileAGameHasItsEditorKeys
   };
   auto loaded = [&] { return w.manager->bannerView && w.manager->interstitialAd && w.manager->rewardedAd; };
   ASSERT_TRUE(loaded());
-  GameController::editorKeysEnabled = true;
+  GameConstants::isDeveloperMode = true;
   pressF();
   EXPECT_TRUE(loaded()) << "no game";
 
   engine::GameObject* first = engine::GameObject::New("Game");
   first->AddComponent<GameController>();
-  GameController::editorKeysEnabled = false;
+  GameConstants::isDeveloperMode = false;
   pressF();
-  EXPECT_TRUE(loaded()) << "a game with its editor keys off";
+  EXPECT_TRUE(loaded()) << "a game outside a developer run";
 
-  GameController::editorKeysEnabled = true;
+  GameConstants::isDeveloperMode = true;
   engine::DestroyImmediate(first);
   pressF();
   EXPECT_TRUE(loaded()) << "the game is gone";

@@ -135,6 +135,7 @@ TEST_F(NoteThemeListTest, TheShippedThemesHaveFourLanesPerLayerAndOwnOpponentFra
     auto* theme = made->GetComponent<NoteThemeData>();
     ASSERT_NE(theme, nullptr);
     auto* area = theme->tapArea->GetComponent<TapAreaController>();
+    ASSERT_EQ(area->sNotesLayer2.size(), 4u);
     for (int lane = 0; lane < 4; ++lane) {
       EXPECT_TRUE(area->sNotesLayer1[lane] && area->sNotesLayer1[lane]->sprite);
       EXPECT_TRUE(area->sNotesLayer2[lane] && area->sNotesLayer2[lane]->sprite);

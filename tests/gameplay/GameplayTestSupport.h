@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the gameplay tests: compact charts from note lists, a
-// beat recorder, stage characters, a stage on its own and a common popup.
+// beat recorder, stage characters, a stage on its own, a tap area's second
+// layer and a common popup.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,11 +13,14 @@
 #include "engine/core/World.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "gameplay/Character.h"
 #include "gameplay/MapData.h"
+#include "gameplay/TapAreaController.h"
 #include "ui/CommonPopup.h"
 #include "ui/IBeatTickListener.h"
 
@@ -78,6 +82,18 @@ inline MapData* NewStage() {
   stage->myPlayer = engine::Ref<Character>(NewCharacter("Hero", true, stage->transform()));
   stage->opPlayer = engine::Ref<Character>(NewCharacter("Rival", false, stage->transform()));
   return stage;
+}
+
+// `count` second-layer sprites on a tap area (its TapAreaController), each
+// its own object under the area, at x 0 and with a sprite of its own.
+inline void AddSecondLayer(engine::GameObject& area, int count) {
+  auto* controller = area.GetComponent<TapAreaController>();
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* object = engine::GameObject::New("Layer2_" + std::to_string(i), area.transform());
+    auto* sprite = object->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2));
+    controller->sNotesLayer2.emplace_back(sprite);
+  }
 }
 
 // A play state over `catalogue` (an empty one when none), as the app has it.

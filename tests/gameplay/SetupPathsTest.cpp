@@ -156,6 +156,30 @@ TEST_F(SetupPaths, AShippedNoteThemeDressesTheStagesTapAreaAndPlaysItsNotes) {
   EXPECT_EQ(game.boxSquareLongPrefab.get(), themeData->longNote.get());
 }
 
+TEST_F(SetupPaths, AThemesFourSecondLayerSpritesDressOnlyTheFirstFourOfAStagesEight) {
+  engine::PreferenceStore::Default().SetString("NOTE-InUseCharacter", "neon");
+  MapData* stage = StageContent::Fill(*engine::GameObject::New("EightRings"));
+  gameplay_test::AddSecondLayer(*stage->tapArea, 8);
+  std::vector<std::shared_ptr<engine::Sprite>> own;
+  for (const auto& sprite : stage->tapArea->GetComponent<TapAreaController>()->sNotesLayer2) {
+    sprite->transform()->set_localScale({0.5f, 0.5f, 1});
+    own.push_back(sprite->sprite);
+  }
+  ASSERT_TRUE(Play(stage, Difficulty::normal, [](GameController& g) { return g.isStartAllowed; }));
+
+  auto* themeData = TemplateObjects::Get(engine::Template::Find("notes/neon"))->GetComponent<NoteThemeData>();
+  const auto& themeRings = themeData->tapArea->GetComponent<TapAreaController>()->sNotesLayer2;
+  ASSERT_EQ(themeRings.size(), 4u);
+  const auto& rings = game_->tTapArea->gameObject()->GetComponent<TapAreaController>()->sNotesLayer2;
+  ASSERT_EQ(rings.size(), 8u);
+  for (size_t i = 0; i < rings.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool dressed = i < themeRings.size();
+    EXPECT_EQ(rings[i]->sprite, dressed ? themeRings[i]->sprite : own[i]);
+    EXPECT_FLOAT_EQ(rings[i]->transform()->localScale().x, dressed ? themeRings[i]->transform()->localScale().x : 0.5f);
+  }
+}
+
 TEST_F(SetupPaths, ACustomHealthBarIsLookedUpOnlyWhenEnabledAndSafe) {
   struct Case {
     int enabled;

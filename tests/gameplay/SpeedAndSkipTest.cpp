@@ -1,13 +1,28 @@
-// Scroll speed, game speed, box pools and time skips of the game controller.
+// Scroll speed, game speed, box and touch-effect pools and time skips of the
+// game controller.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GameplayTestSupport.h"
 #include "MusicFixture.h"
+#include "app/GameProcessObject.h"
+#include "app/LevelController.h"
 #include "chart/BoxBaseData.h"
+#include "chart/NoteMappingData.h"
+#include "devtools/TestMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Template.h"
+#include "gameplay/BoxBase.h"
+#include "gameplay/DefaultNoteTemplates.h"
+#include "gameplay/MusicController.h"
+#include "hud/TouchEffect.h"
+#include "main/GameScenes.h"
+#include "save/SettingController.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/time/Time.h"
 #include "gameplay/DataEventHandler.h"
@@ -105,6 +120,104 @@ TEST(Pools, TheUntaggedPoolIsFreshUntilStoredAndTagsKeyAShortAndALongPool) {
   EXPECT_EQ(game->GetPoolGameObject("hurt", false), shortPool);
   EXPECT_EQ(game->specialBoxPoolHash.count("hurt"), 1u);
   EXPECT_EQ(game->specialBoxPoolHash.count("hurt-long"), 1u);
+}
+
+// A stage whose note mapping draws "Flash" notes with a short and a long
+// template and "Hurt" notes with a short one only, each template with a
+// touch effect of its own; the chart plays them late, so that nothing has
+// spawned while the set-up fills the pools.
+struct MappedStage {
+  explicit MappedStage(bool splashes) {
+    SettingController::set_IsShowNoteSplash(splashes);
+    RegisterGameScenes();
+    GameProcessObject::Create(true);
+    MapData* stage = TestMap::HoldNewStage("MappedStage");
+    stage->noteDatas = {gameplay_test::Text(
+        "mapped", Chart(120, {{20.0f, 0, 0, true, "Flash"}, {20.1f, 0, 1, true, "Flash"}, {20.2f, 0, 2, true, "Flash"},
+                              {22.0f, 1, 0, true, "Flash"}, {24.0f, 0, 1, true, "Hurt"}, {24.3f, 0, 2, true, "Hurt"}}))};
+    stage->musicInst = gameplay_test::SilentClip(30);
+    auto mapping = std::make_shared<NoteMappingData>();
+    mapping->listNotePrefab = {Entry("Flash", false, *stage), Entry("Hurt", true, *stage)};
+    stage->noteMappingData = mapping;
+    LevelController::ins->StartGame(GameMode::FreePlay, "song1", false);
+  }
+  // The entry of `tag`: its templates carry effects made under the stage.
+  std::shared_ptr<NoteMappingPrefab> Entry(const std::string& tag, bool shortOnly, MapData& stage) {
+    auto entry = std::make_shared<NoteMappingPrefab>();
+    entry->id = NoteMappingData::ID_FOR_ALL_NOTE;
+    entry->tag = tag;
+    entry->isShortNoteOnly = shortOnly;
+    entry->prefab = Template(tag + "-short", stage);
+    if (!shortOnly) entry->prefabLong = Template(tag + "-long", stage);
+    return entry;
+  }
+  std::shared_ptr<engine::Template> Template(const std::string& name, MapData& stage) {
+    engine::GameObject* effect = engine::GameObject::New(name + "-effect", stage.transform());
+    effect->AddComponent<TouchEffect>()->time = 0.5f;
+    effect->SetActive(false);
+    engine::Ref<engine::GameObject> kept(effect);
+    effects[name] = kept;
+    return std::make_shared<engine::Template>("test/" + name, [kept](engine::Transform* parent) {
+      engine::GameObject* note = DefaultNoteTemplates::BuildShort(parent);
+      note->GetComponent<BoxBase>()->touchEffPrefab = kept;
+      return note;
+    });
+  }
+  // Loads "Game" and runs until the mapped box pools are filled.
+  GameController* Start() {
+    if (!app.LoadScene("Game")) return nullptr;
+    app.RunFrame();
+    game = engine::FindObjectOfType<GameController>();
+    if (!game) return nullptr;
+    const bool filled = app.RunUntil(
+        [&] {
+          auto hurt = game->specialBoxPoolHash.find("Hurt");
+          return hurt != game->specialBoxPoolHash.end() && !hurt->second->freeObjects.empty() &&
+                 static_cast<int>(hurt->second->freeObjects.size()) >= game->musicController->GetMaxNoteByTag("Hurt", 0, 0);
+        },
+        600);
+    app.RunFrames(10);  // the last effect pool's copies
+    return filled ? game : nullptr;
+  }
+  const GameObjectPool* EffectPool(const std::string& name) const {
+    auto found = game->touchEffectPoolHash.find(GameController::TemplateKey(*effects.at(name).get()));
+    return found == game->touchEffectPoolHash.end() ? nullptr : found->second.get();
+  }
+
+  engine::testing::HeadlessEngine app;
+  GameController* game = nullptr;
+  std::map<std::string, engine::Ref<engine::GameObject>> effects;
+};
+
+TEST(Pools, WithSplashesOnEachMappedTemplatesOwnTouchEffectIsFilledForItsNotes) {
+  MappedStage stage(true);
+  GameController* game = stage.Start();
+  ASSERT_NE(game, nullptr);
+  struct Case {
+    const char* effect;
+    const char* tag;
+    int lengthKind;
+  };
+  const Case cases[] = {{"Flash-short", "Flash", 0}, {"Flash-long", "Flash", 1}, {"Hurt-short", "Hurt", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    const GameObjectPool* pool = stage.EffectPool(c.effect);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(static_cast<int>(pool->freeObjects.size()), game->musicController->GetMaxNoteByTag(c.tag, c.lengthKind, 0.5f));
+    EXPECT_TRUE(pool->inUseObjects.empty());
+  }
+  EXPECT_EQ(game->musicController->GetMaxNoteByTag("Flash", 0, 0.5f), 4) << "three short Flash notes within the effect";
+  EXPECT_EQ(game->touchEffectPoolHash.size(), 4u) << "the stage's effect and the three templates' own";
+  for (const auto& box : game->specialBoxPoolHash["Flash"]->freeObjects)
+    EXPECT_EQ(box->GetComponent<BoxBase>()->touchEffPrefab, stage.effects["Flash-short"]) << "the boxes play that effect";
+}
+
+TEST(Pools, WithSplashesOffNoTouchEffectIsFilled) {
+  MappedStage stage(false);
+  GameController* game = stage.Start();
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(game->specialBoxPoolHash["Flash-long"]->freeObjects.empty()) << "the box pools are filled";
+  EXPECT_TRUE(game->touchEffectPoolHash.empty());
 }
 
 TEST(TimeSkip, ASkipWhilePausedEndsAndFiresTriggersAndDataEventsInTimeOrder) {

@@ -230,6 +230,9 @@ TEST_P(DownloadFail, ShowsThePopupOrAToastAndKeepsThePlayState) {
     EXPECT_EQ(popup->messageText->text, SceneController::kDownloadFailMessage);
     EXPECT_EQ(popup->button1Text->text, "OK");
     EXPECT_EQ(popup->button2Text->text, "Contact Us");
+    ASSERT_NE(popup->iconNoWifi, nullptr);
+    EXPECT_TRUE(popup->icon->gameObject()->activeInHierarchy()) << "the no-network picture shows";
+    EXPECT_EQ(popup->icon->sprite, popup->iconNoWifi);
     GameConstants::CSDISU = "https://example.com/community";
     popup->OnClickButton2();
     EXPECT_EQ(opened, Names{"https://example.com/community"});

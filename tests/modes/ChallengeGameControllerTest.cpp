@@ -83,7 +83,7 @@ TEST(ChallengeGameController, AFinishedSongLeavesByTheRecordsWinFlag) {
     ChallengeGame g;
     ASSERT_TRUE(g.Start());
     const_cast<GameResultRecord*>(g.Record())->SetIsWin(isWin);
-    g.game->CompleteSong();
+    g.game->GoToWinResult();
     g.app.RunFrames(2);
     const auto finished = g.probe->Of<SongFinishedActivity>();
     ASSERT_EQ(finished.size(), 1u);
@@ -138,7 +138,7 @@ TEST(ChallengeGameController, TheThirdMissBreaksTheChallengeAndTheFirstEndingSta
 
     // The end-of-song flow still runs on the paused game, and more broken
     // activities may be queued: neither changes the ending.
-    g.game->CompleteSong();
+    g.game->GoToWinResult();
     GameActivityCenter::Instance()->PushActivity(std::make_shared<ChallengeBrokenActivity>(g.c1, ChallengeGame::HandOver().onBrokeChallengeContext->MatchRecorder()));
     g.app.RunFrames(2);
     EXPECT_TRUE(g.probe->Of<SongFinishedActivity>().empty());

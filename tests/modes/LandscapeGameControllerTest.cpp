@@ -84,11 +84,12 @@ TEST(LandscapeGameController, InLayoutTwoThePlayerHasTheSecondSetAndItsTapArea) 
   ASSERT_TRUE(first && second);
   for (int lane = 0; lane < 4; ++lane) {
     EXPECT_EQ(first->sNotesLayer1[lane]->color, (engine::Color{1, 1, 1, 0.5f}));
-    if (first->sNotesLayer2[lane]) {
-      EXPECT_FALSE(first->sNotesLayer2[lane]->gameObject()->activeSelf());
-    }
     EXPECT_EQ(second->sNotesLayer1[lane]->color, engine::Color::White());
     EXPECT_FLOAT_EQ(second->sNotesLayer1[lane]->transform()->position().x, LandscapeGame::X(game->defaultBoxPos2[lane]));
+  }
+  for (const auto& sprite : first->sNotesLayer2) {
+    if (!sprite) continue;
+    EXPECT_FALSE(sprite->gameObject()->activeSelf());
   }
   EXPECT_EQ(game->GetListTouchEffect(), game->listNoteTargetEffect);
 
@@ -108,6 +109,32 @@ TEST(LandscapeGameController, InLayoutTwoThePlayerHasTheSecondSetAndItsTapArea) 
   EXPECT_FLOAT_EQ(game->listTouchEffect[0]->transform()->localPosition().y, 0);
   g.app.RunFrames(8);
   EXPECT_NEAR(game->listNoteTargetEffect[0]->transform()->localPosition().y, 0, 1e-3);
+}
+
+// A second layer of eight sprites: entries 4 to 7 stand on lanes 0 to 3 of
+// the second lane set, like entries 0 to 3, and all eight of the dimmed
+// (the opponent's) tap area are hidden. In layout 1 both are the second
+// tap area.
+TEST(LandscapeGameController, AnEightSpriteSecondLayerMapsOntoTheFourLanes) {
+  LandscapeGame g;
+  MapData* stage = g.Prepare(kLateNotes, true);
+  gameplay_test::AddSecondLayer(*stage->tapArea, 8);
+  LandscapeGameController* game = g.Start();
+  ASSERT_NE(game, nullptr);
+  const auto& second = game->tTapArea2->gameObject()->GetComponent<TapAreaController>()->sNotesLayer2;
+  ASSERT_EQ(second.size(), 8u);
+  for (size_t i = 0; i < second.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(second[i]->transform()->position().x, LandscapeGame::X(game->defaultBoxPos2[i % 4]));
+    EXPECT_FALSE(second[i]->gameObject()->activeSelf()) << "the opponent's tap area shows no second layer";
+  }
+  const auto& first = game->tTapArea->gameObject()->GetComponent<TapAreaController>()->sNotesLayer2;
+  ASSERT_EQ(first.size(), 8u);
+  for (size_t i = 0; i < first.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(first[i]->transform()->position().x, LandscapeGame::X(game->defaulBoxPos[i % 4]));
+    EXPECT_TRUE(first[i]->gameObject()->activeSelf()) << "the player's tap area keeps its second layer";
+  }
 }
 
 TEST(LandscapeGameController, BothTapAreasEndAtOneHeight) {

@@ -201,7 +201,7 @@ TEST_F(NoteUpGeometry, TheBottomTapAreasReceptorsAreDrawnOverItsSecondLayer) {
   auto* area = game->tTapArea->gameObject()->AddComponent<TapAreaController>();
   for (int lane = 0; lane < 4; ++lane) {
     area->sNotesLayer1[lane] = engine::GameObject::New("Receptor", game->tTapArea.get())->AddComponent<engine::SpriteRenderer>();
-    area->sNotesLayer2[lane] = engine::GameObject::New("Glow", game->tTapArea.get())->AddComponent<engine::SpriteRenderer>();
+    area->sNotesLayer2.emplace_back(engine::GameObject::New("Glow", game->tTapArea.get())->AddComponent<engine::SpriteRenderer>());
   }
   game->OnTapAreaChanged();
   for (int lane = 0; lane < 4; ++lane) {

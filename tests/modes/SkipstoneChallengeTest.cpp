@@ -24,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "gameplay/TapAreaController.h"
 #include "hud/GameUI.h"
 #include "modes/challenge/ChallengeEventHandler.h"
 #include "modes/challenge/ChallengeGameLiveUpdate.h"
@@ -302,6 +303,16 @@ TEST(SkipstoneChallenge, ThePauseExitAndModeSelectWaitASecondAndAReplayPreloadsI
   EXPECT_FALSE(pending->allowSceneActivation);
   g.game->StartLoadNextLevel();
   EXPECT_EQ(ControllerView::HeldLoadOf(*g.game), pending) << "a second request starts nothing";
+}
+
+// As in free play, no tap area of any kind shows over the road.
+TEST(SkipstoneChallenge, NoTapAreaShowsOnceTheBallRuns) {
+  ChallengeGame g(SkipstonePair());
+  PlaySongsOwnStage();
+  ASSERT_TRUE(StartRolling(g));
+  ASSERT_TRUE(g.game->mapData && g.game->mapData->tapArea) << "song1's stage brings a tap area";
+  EXPECT_FALSE(g.game->mapData->tapArea->activeInHierarchy());
+  EXPECT_TRUE(engine::FindObjectsOfType<TapAreaController>().empty()) << "no active tap area in the scene";
 }
 
 TEST(SkipstoneChallenge, AShotMidRunShowsTheRoadInTheRunsThemeColour) {

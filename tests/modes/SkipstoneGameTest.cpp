@@ -36,6 +36,7 @@
 #include "gameplay/MapData.h"
 #include "gameplay/MusicController.h"
 #include "gameplay/NoteThemeLookup.h"
+#include "gameplay/TapAreaController.h"
 #include "gameplay/TimeMusicTrigger.h"
 #include "hud/HealthBar.h"
 #include "hud/HitRating.h"
@@ -235,6 +236,15 @@ TEST_F(SkipstoneGame, TheStageIsScaledAndItsAnimationsAndIntroZoomSkipped) {
   EXPECT_EQ(ball->mainCamera->tiltDegrees, 60);
   EXPECT_NE(ball->mainCamera.get(), game->mainCamera.get());
   EXPECT_EQ(game->mainCamera->tiltDegrees, 0);
+}
+
+// The platforms are the targets: no tap area of any kind shows over the
+// road, not even the stage's own four-lane one.
+TEST_F(SkipstoneGame, NoTapAreaShowsOnceTheBallRuns) {
+  Start();
+  ASSERT_TRUE(game->mapData && game->mapData->tapArea) << "song1's stage brings a tap area";
+  EXPECT_FALSE(game->mapData->tapArea->activeInHierarchy());
+  EXPECT_TRUE(engine::FindObjectsOfType<TapAreaController>().empty()) << "no active tap area in the scene";
 }
 
 TEST_F(SkipstoneGame, TheBallRunsAtFifteenUnitsASecondOnSong1) {

@@ -20,7 +20,12 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
+#include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/EventItem.h"
 #include "gameplay/GameplayModifiers.h"
@@ -98,20 +103,19 @@ TEST(TwoJiverSetup, AChartOfOneSideOrNoneGivesEmptySidesAndSafeMultipliers) {
 
 TEST(TwoJiverSetup, BothTapAreasTakeTheLayerOrdersAndTheirOwnLines) {
   TwoJiverGame battle;
-  ASSERT_TRUE(battle.Start(kChart));
+  // A second layer of eight sprites, more than the four lanes, is ordered whole.
+  ASSERT_TRUE(battle.Start(kChart, {.dressStage = [](MapData& stage) { gameplay_test::AddSecondLayer(*stage.tapArea, 8); }}));
   TwoJiverGameController& game = *battle.game;
   ASSERT_NE(game.tTapArea.get(), game.tTapArea2.get()) << "one area for each half";
   for (const auto& area : {game.tTapArea, game.tTapArea2}) {
     const auto* taps = area->gameObject()->GetComponent<TapAreaController>();
     ASSERT_TRUE(taps);
     for (const auto& lane : taps->sNotesLayer1) {
-      if (!lane) continue;
+      ASSERT_TRUE(lane);
       EXPECT_EQ(lane->sortingOrder, 99);
     }
-    for (const auto& lane : taps->sNotesLayer2) {
-      if (!lane) continue;
-      EXPECT_EQ(lane->sortingOrder, 98);
-    }
+    ASSERT_EQ(taps->sNotesLayer2.size(), 8u);
+    for (const auto& sprite : taps->sNotesLayer2) EXPECT_EQ(sprite->sortingOrder, 98);
   }
   EXPECT_FLOAT_EQ(game.tTapArea->localPosition().y, -GameConstants::TFLINEPY * game.screenScale);
   EXPECT_FLOAT_EQ(game.tTapArea2->localPosition().y, GameConstants::TFLINEPY * game.screenScale);
@@ -179,6 +183,69 @@ TEST(TwoJiverLayout, APlayerSectionNoteTakesTheFirstPlayersHalf) {
   }
 }
 
+// A note template with a body line and an end cap, and a mark drawn on the
+// cap, as a note theme may have them.
+engine::GameObject* NoteWithBody(engine::Transform* parent) {
+  engine::GameObject* note = DefaultNoteTemplates::BuildShort(parent);
+  auto* box = note->GetComponent<BoxBase>();
+  engine::GameObject* body = engine::GameObject::New("Body", note->transform());
+  box->lineObj = engine::Ref<engine::GameObject>(body);
+  box->line = engine::Ref<engine::SpriteRenderer>(body->AddComponent<engine::SpriteRenderer>());
+  engine::GameObject* cap = engine::GameObject::New("Cap", body->transform());
+  box->lineEnd = engine::Ref<engine::SpriteRenderer>(cap->AddComponent<engine::SpriteRenderer>());
+  engine::GameObject::New("Mark", cap->transform())->AddComponent<engine::SpriteRenderer>();
+  return note;
+}
+
+std::vector<engine::SpriteMaskInteraction> MaskOf(const BoxBase& box) {
+  std::vector<engine::SpriteMaskInteraction> found;
+  for (const auto* sprite : box.gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    found.push_back(sprite->maskInteraction);
+  return found;
+}
+
+// The scene's mask frames the upper half: a falling note (the bottom half's)
+// is drawn only outside it and a rising note (the top half's) only inside,
+// whichever player sits where; the same box taken again for a plain game is
+// unmasked.
+TEST(TwoJiverLayout, EachHalfsNotesAreDrawnOnlyInTheirOwnHalf) {
+  using engine::SpriteMaskInteraction;
+  struct Case {
+    bool selectPlayer1;
+    bool top;
+    SpriteMaskInteraction mask;
+  };
+  const Case cases[] = {{true, false, SpriteMaskInteraction::VisibleOutsideMask},
+                        {true, true, SpriteMaskInteraction::VisibleInsideMask},
+                        {false, false, SpriteMaskInteraction::VisibleOutsideMask},
+                        {false, true, SpriteMaskInteraction::VisibleInsideMask}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.selectPlayer1 ? "first player below, " : "first player above, ") +
+                 (c.top ? "rising note" : "falling note"));
+    TwoJiverGame battle;
+    auto dress = [](MapData& stage) { stage.shortNote = engine::Ref<engine::GameObject>(NoteWithBody(stage.transform())); };
+    ASSERT_TRUE(battle.Start(kChart, {.selectPlayer1 = c.selectPlayer1, .dressStage = dress}));
+    TwoJiverGameController& game = *battle.game;
+    ASSERT_TRUE(game.spriteMask);
+    const engine::Rect framed = game.spriteMask->worldRect();
+    const engine::Camera& camera = *game.mainCamera;
+    EXPECT_NEAR(framed.y, 0, 1e-4f) << "from the split";
+    EXPECT_GE(framed.yMax(), camera.orthographicSize) << "to the screen's top edge";
+    EXPECT_GE(framed.width / 2, camera.orthographicSize * camera.aspect()) << "across the whole width";
+
+    BoxBase* box = battle.PlaceBox(c.top, 1);
+    ASSERT_TRUE(box->icon && box->line && box->lineEnd);
+    EXPECT_EQ(box->isNoteDownToUp, c.top);
+    const std::vector<SpriteMaskInteraction> masked = MaskOf(*box);
+    EXPECT_EQ(masked, std::vector<SpriteMaskInteraction>(4, c.mask)) << "icon, line, end cap and the cap's mark";
+
+    game.isTwoJiverMode = false;
+    box->initBox(box->boxID, 0.1f, box->transform()->localPosition(), box->lane, box->animIndex, box->isOpponent, true,
+                 "", 1, box->noteId, 60);
+    EXPECT_EQ(MaskOf(*box), std::vector<SpriteMaskInteraction>(4, SpriteMaskInteraction::None));
+  }
+}
+
 TEST(TwoJiverLayout, TheContainersMoveApartAndResetTogether) {
   TwoJiverGame battle;
   ASSERT_TRUE(battle.Start(kChart));
@@ -201,13 +268,13 @@ TEST(TwoJiverLayout, ASizeChangeScalesTheTopHalfsLineAndTheMask) {
   TwoJiverGame battle;
   ASSERT_TRUE(battle.Start(kChart));
   TwoJiverGameController& game = *battle.game;
-  game.spriteMask->set_localScale({1, 2, 1});
-  game.spriteMask->set_localPosition({0.5f, 1, 0});
+  game.spriteMask->transform()->set_localScale({1, 2, 1});
+  game.spriteMask->transform()->set_localPosition({0.5f, 1, 0});
   const float exitY = game.bottom2Transform->localPosition().y;
   game.OnSizeChange(5, 10);
   EXPECT_FLOAT_EQ(game.bottom2Transform->localPosition().y, exitY * 2);
-  EXPECT_EQ(game.spriteMask->localScale(), (engine::Vec3{2, 4, 2}));
-  EXPECT_EQ(game.spriteMask->localPosition(), (engine::Vec3{1, 2, 0}));
+  EXPECT_EQ(game.spriteMask->transform()->localScale(), (engine::Vec3{2, 4, 2}));
+  EXPECT_EQ(game.spriteMask->transform()->localPosition(), (engine::Vec3{1, 2, 0}));
   EXPECT_FLOAT_EQ(game.tTapArea->localPosition().y, -GameConstants::TFLINEPY * 2);
   EXPECT_FLOAT_EQ(game.tTapArea2->localPosition().y, GameConstants::TFLINEPY * 2);
 }

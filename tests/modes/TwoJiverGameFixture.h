@@ -4,6 +4,7 @@
 // two-player mode, with fingers (a phone) or the mouse. Helpers place
 // pooled notes of either half at a distance from their line, and turn world
 // points into screen points for scripted touches.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ struct Options {
   float seconds = 30;
   float speedMultiple = 1;
   GameMode mode = GameMode::TwoJiver;
+  // Dresses the test stage before the scene loads (its tap area, its notes).
+  std::function<void(MapData&)> dressStage = nullptr;
 };
 
 class TwoJiverGame {
@@ -62,6 +65,7 @@ class TwoJiverGame {
     stage = TestMap::HoldNewStage("BattleStage");
     stage->noteDatas = {gameplay_test::Text("battle", gameplay_test::Chart(120, notes))};
     stage->musicInst = gameplay_test::SilentClip(options.seconds);
+    if (options.dressStage) options.dressStage(*stage);
 
     if (!app.LoadScene(TwoJiverGameScene::kName)) return nullptr;
     app.RunFrame();

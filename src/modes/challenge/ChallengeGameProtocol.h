@@ -15,7 +15,7 @@
 // The first ending fixes the result: a challenge that breaks on the last
 // notes can meet an end-of-song flow already under way, and whichever of
 // the two reaches GoToResultScreen first is the one shown; later endings,
-// repeated broken activities and CompleteSong change nothing.
+// repeated broken activities and GoToWinResult change nothing.
 //
 // `Traits` gives the mode's replay scene (kReplayScene), whether a broken
 // challenge writes the debug line first (kLogsBroken) and whether the start
@@ -78,7 +78,7 @@ class ChallengeGameProtocol : public Base, public IGameActivityHandler {
 
   void EndGame(ChallengeResult result) override {
     if (DataTransaction* handOver = DataTransaction::Instance()) handOver->gameResult = result;
-    this->GrantCoinBonus(result);
+    this->SetCoinBonus(result);
   }
 
   void OnDestroy() override {
@@ -135,7 +135,7 @@ class ChallengeGameProtocol : public Base, public IGameActivityHandler {
   int GetCoinBonus(ChallengeResult result) override { return ChallengeGameRules::CoinBonus(result); }
 
   // The result comes from Handle when the bus delivers the pushed activity.
-  void CompleteSong() override {
+  void GoToWinResult() override {
     if (ended_) return;
     this->UpdateResultRecord();
     this->PushFinishedGameActivity();

@@ -253,7 +253,7 @@ void FoodGameController::GoToResultScreen(ChallengeResult /*result*/) {
   LoadScene(std::string(SCENE_FOOD_GAME_RESULT));
 }
 
-void FoodGameController::GrantCoinBonus(ChallengeResult /*result*/) {}
+void FoodGameController::SetCoinBonus(ChallengeResult /*result*/) {}
 void FoodGameController::PushFinishedGameActivity() {}
 void FoodGameController::PostGameRecord() {}
 void FoodGameController::FocusCharacter(Character* /*character*/) {}

@@ -116,7 +116,7 @@ class FoodGameController : public GameController {
   void ResumeGame() override;
   void Revival(bool early) override;
   void GoToResultScreen(ChallengeResult result) override;
-  void GrantCoinBonus(ChallengeResult result) override;
+  void SetCoinBonus(ChallengeResult result) override;
   engine::Routine LoadSongRoutine(std::shared_ptr<Song> song) override;
   engine::Routine LoadOpponentCharacter(engine::Ref<MapData> tMapCharacter) override;
   void ApplyDifficultyConfig(Difficulty difficulty) override;
@@ -129,7 +129,7 @@ class FoodGameController : public GameController {
   void PostGameRecord() override;
   engine::Routine PlayStartAnimations() override;
   // The song's clearing (the core's last end-of-song step).
-  void CompleteSong() override;
+  void GoToWinResult() override;
   engine::Routine GoToHomeCor() override;
   engine::Routine LoadPlayerCharacter(engine::Ref<MapData> tMapCharacter) override;
 

@@ -186,7 +186,7 @@ void FoodGameController::OnPlateWindowDrawn(const Song& window) {
 
 // --- song cleared --------------------------------------------------------------------
 
-void FoodGameController::CompleteSong() {
+void FoodGameController::GoToWinResult() {
   Disk* disk = currentDisk.get();
   if (disk && disk->food) {
     disk->ShowFood();

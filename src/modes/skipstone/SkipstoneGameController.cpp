@@ -95,6 +95,7 @@ void SkipstoneGameController::ApplyDifficultyConfig(Difficulty difficulty) {
 
 engine::Routine SkipstoneGameController::LoadTapArea() {
   engine::Ref<SkipstoneGameController> self(this);
+  HideStageTapAreas();
   const std::string themeId = NoteThemeLookup::StoredId();
   appliedCosmetics.note = std::string(NoteThemeLookup::kDefaultTheme);
   if (NoteThemeLookup::IsDefault(themeId)) co_return;
@@ -105,6 +106,12 @@ engine::Routine SkipstoneGameController::LoadTapArea() {
   if (found->theme->shortNote) boxSquarePrefab = found->theme->shortNote;
   if (found->theme->longNote) boxSquareLongPrefab = found->theme->longNote;
   NoteThemeLookup::TintNotes(themeId, boxSquarePrefab, boxSquareLongPrefab);
+}
+
+void SkipstoneGameController::HideStageTapAreas() {
+  if (!mapData) return;
+  for (const auto& area : {mapData->tapArea, mapData->perfectArea})
+    if (area) area->SetActive(false);
 }
 
 engine::Routine SkipstoneGameController::PreCachedPrefab() {
@@ -136,12 +143,12 @@ void SkipstoneGameController::OnMusicStarted() {
 // --- the frame loop -------------------------------------------------------------------
 
 void SkipstoneGameController::HandleDeveloperKeys() {
-  if (!editorKeysEnabled) return;
+  if (!GameConstants::isDeveloperMode) return;
   using engine::Input;
   using engine::KeyCode;
   if (Input::GetKeyDown(KeyCode::N) || Input::GetKeyDown(KeyCode::RightArrow)) NextLevel();
   if (Input::GetKeyDown(KeyCode::LeftArrow)) PreviousLevel();
-  if (Input::GetKeyDown(KeyCode::R)) StartLoadNextLevel();
+  if (Input::GetKeyDown(KeyCode::R)) ReloadLevelWithAds();
   if (Input::GetKeyDown(KeyCode::S)) DebugSwapCharacter();
   if (Input::GetKeyDown(KeyCode::E)) EndSong();
   if (Input::GetKeyDown(KeyCode::D)) opNoteSameWithPlayer = !opNoteSameWithPlayer;

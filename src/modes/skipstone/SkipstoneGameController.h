@@ -27,8 +27,12 @@
 // music at that platform's time, and the ball sets off again when the
 // music restarts; the end of the song and a lost game release it.
 //
-// The developer keys (N or Right, Left, R, S, E, D) act only while
-// GameController::editorKeysEnabled is on.
+// No tap area is drawn: the road's platforms are the targets, so the
+// stage's own tap area (and its perfect area) is hidden before play.
+//
+// The developer keys (N or Right, Left, R, S, E, D) act only in a developer
+// run (GameConstants::isDeveloperMode); R reloads the level through the
+// interstitial.
 #include <memory>
 
 #include "engine/routine/Routine.h"
@@ -98,6 +102,8 @@ class SkipstoneGameController : public GameController {
   // The stage's sprites within the sprite mask, its videos on the road
   // camera's layer, everything under the background on the stage's layer.
   void MaskMapVisuals();
+  // The stage's tap area and perfect area, which this mode never shows.
+  void HideStageTapAreas();
   void HandleDeveloperKeys();
 };
 

@@ -38,11 +38,15 @@
 // - The hit-test argument `includeTouched` of the base is read as the
 //   release flag: a release reaches touched long notes and never falls back
 //   to the loose pass.
-// - The engine draws no sprite masks: `spriteMask` is the scene's mask
-//   object, kept in scale with the screen like the base's lines.
+// - `spriteMask` frames the upper half of the screen (world y >= 0): the
+//   engine keeps one active mask per scene, and this one rectangle hides
+//   the falling notes (drawn outside it) from the upper half and the rising
+//   ones (drawn inside it) from the lower half. It is kept in scale with the
+//   screen like the base's lines.
 #include <array>
 #include <memory>
 
+#include "engine/render/SpriteMask.h"
 #include "gameplay/GameController.h"
 
 class TwoPlayerMatch;
@@ -58,7 +62,7 @@ class TwoJiverGameController : public GameController {
   std::array<engine::Ref<engine::Transform>, 4> defaulBoxPos2;
   engine::Ref<engine::GameObject> boxsContainer2;
   engine::Ref<engine::Transform> bottom2Transform;
-  engine::Ref<engine::Transform> spriteMask;
+  engine::Ref<engine::SpriteMask> spriteMask;
   // The running match: made when the load routine ends, empty before.
   std::shared_ptr<TwoPlayerMatch> match;
 
@@ -88,7 +92,7 @@ class TwoJiverGameController : public GameController {
   void BeginPlay() override;
   void ResumeGame() override;
   void FinishSong() override;
-  void CompleteSong() override;
+  void GoToWinResult() override;
   std::shared_ptr<GameResultRecord> CreateResultRecord(const std::string& songId, int week, const std::string& weekId,
                                                        Difficulty difficulty) override;
   void EndGame(ChallengeResult result) override;

@@ -131,7 +131,7 @@ void TwoJiverGameController::OnSizeChange(float oldSize, float newSize) {
   tapArea2OffsetY = GameConstants::TFLINEPY * ratio;
   GameController::OnSizeChange(oldSize, newSize);
   Scale(bottom2Transform.get(), screenScale, false);
-  Scale(spriteMask.get(), screenScale, true);
+  Scale(spriteMask ? spriteMask->transform() : nullptr, screenScale, true);
 }
 
 void TwoJiverGameController::MoveBoxes() {
@@ -172,21 +172,21 @@ void TwoJiverGameController::FinishSong() {
   engine::Ref<TwoJiverGameController> self(this);
   const bool freePlay = LevelController::ins && LevelController::ins->gameMode == GameMode::FreePlay;
   if (!freePlay) {
-    CompleteSong();
+    GoToWinResult();
     return;
   }
   InterstitialGate::Then("FinishSong", [self] {
-    if (self) self->CompleteSong();
+    if (self) self->GoToWinResult();
   });
 }
 
-void TwoJiverGameController::CompleteSong() {
+void TwoJiverGameController::GoToWinResult() {
   if (match) match->CalculateResult();
   UpdateResultRecord();
   RecordFirstPlayersSide();
   PushFinishedGameActivity();
   if (DataTransaction* handOver = DataTransaction::Instance()) handOver->twoJiverGamePlay = match;
-  GameController::CompleteSong();
+  GameController::GoToWinResult();
 }
 
 // The base's counters are never updated in this mode; the record is the

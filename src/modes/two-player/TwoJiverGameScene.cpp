@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/scene/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIFactory.h"
@@ -23,6 +25,19 @@ engine::Transform* Point(const std::string& name, engine::Transform* parent, eng
   engine::Transform* point = engine::GameObject::New(name, parent)->transform();
   point->set_localPosition(at);
   return point;
+}
+
+// The mask over the upper half: from world y 0 up, wider than the screen
+// and on past its top edge (`kReach` times the half's height each way), so
+// a camera zoomed out by a chart event still shows no falling note above
+// it. The screen's size changes scale it with the halves.
+engine::SpriteMask* BuildUpperHalfMask(const engine::Camera& camera, engine::Transform* parent) {
+  constexpr float kReach = 2;
+  const float half = camera.orthographicSize;
+  auto* mask = engine::GameObject::New("SpriteMask", parent)->AddComponent<engine::SpriteMask>();
+  mask->size = {2 * kReach * half, kReach * half};
+  mask->transform()->set_localPosition({0, kReach * half / 2, 0});
+  return mask;
 }
 
 engine::Text* BarText(const std::string& name, engine::Transform* bar, engine::Vec2 at) {
@@ -46,7 +61,7 @@ void TwoJiverGameScene::Build() {
     game->defaulBoxPos2[lane] =
         Point("Lane2_" + std::to_string(lane), root, {StageContent::kLaneX[lane], -GameScene::kSpawnRowY, 0});
   game->bottom2Transform = Point("BottomLine2", root, {0, -GameScene::kBottomLineY, 0});
-  game->spriteMask = engine::GameObject::New("SpriteMask", root)->transform();
+  game->spriteMask = engine::Ref<engine::SpriteMask>(BuildUpperHalfMask(*game->mainCamera, root));
 
   if (TwoJiverHealthBar* bar = game->TwoPlayerBar()) {
     // The bar shows scores, not a health number.
