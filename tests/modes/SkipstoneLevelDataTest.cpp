@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,6 +178,23 @@ TEST_F(SkipstoneChart, Song1EasyLoadsInSeconds) {
   for (size_t i = 1; i < chart->listNotesData.size(); ++i)
     EXPECT_LE(chart->listNotesData[i - 1]->time, chart->listNotesData[i]->time);
   EXPECT_LT(chart->listNotesData.back()->time, 60);
+}
+
+// The shipped charts read into tiles with nothing repaired or dropped.
+TEST_F(SkipstoneChart, EveryShippedChartIsWithinTheRanges) {
+  size_t read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ENGINE_CONTENT_DIR) / "Level")) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    SkipstoneLevelData* chart = NewChart();
+    chart->Init("song", entry.path().stem().string(), nullptr);
+    EXPECT_EQ(chart->loadReport.source, "resource");
+    EXPECT_EQ(chart->loadReport.error, "");
+    EXPECT_TRUE(chart->loadReport.warnings.empty()) << chart->loadReport.warnings.front();
+    EXPECT_FALSE(chart->listNotesData.empty());
+    ++read;
+  }
+  EXPECT_GE(read, 7u);
 }
 
 TEST_F(SkipstoneChart, ChartsThatFailLeaveNothing) {
