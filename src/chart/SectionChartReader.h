@@ -3,8 +3,9 @@
 // chart components that keep its notes in their own shape. One "song"
 // object with the header values and "notes", a list of sections; each
 // section holds flags for all its notes and its notes as rows [time ms, id,
-// length ms, tag]. Every row becomes one note with its own section's side,
-// negative ids included (each reader decides what they mean).
+// length ms, tag]. Every row in range becomes one note with its own
+// section's side, negative ids included (each reader decides what they
+// mean).
 //
 // Read follows ChartReader's rules and stops at the first error, which the
 // reader keeps. The bounded values go through ChartRanges: the speed (a
