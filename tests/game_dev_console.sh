@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer console in the game scene ("song1" on normal), driven by
 # tests/scripts/dev-console.txt, headless on a fresh data folder:
-#   game_dev_console.sh <game> <scripts folder> developer|default
+#   game_dev_console.sh <game> <scripts folder> developer|default|counts
 # developer (--developer): the nine commands are registered; no-death keeps
 # the health at 15/30 through the wrong taps; the coins read back as an int
 # 500, a float 0 and an empty text; the sides are swapped in the selection
@@ -9,12 +9,26 @@
 # the store holds the coins and a debug time offset.
 # default: no command exists, so each console line is an unknown command,
 # nothing is stored, and the wrong taps cost health.
+# counts (--developer --bot-play, dev-console-bounds.txt): "uw 2147483647"
+# returns at once and marks every story week, "dsc -1" is refused with the
+# console's line and the coins stay 500, and the song ends by itself.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 which="$3"
 
 options=(--scene Game --song song1)
+if [ "$which" = counts ]; then
+  script_run 60 dev-console-bounds.txt "${options[@]}" --developer --bot-play
+  log() { grep -c -F -- "$1" "$out/stderr"; }
+  grep -q -x -F "[warning] Bad argument for dsc: -1" "$out/stderr" || fail "no 'Bad argument for dsc: -1'"
+  grep -q -x -F "[info] (int)PlayerCoin=500" "$out/stderr" || fail "the coins did not stay 500"
+  [ "$(log "Bad argument")" -eq 1 ] || fail "expected one bad argument"
+  grep -q "^scene: GameResult " "$out/stdout" || fail "the song did not end by itself"
+  expect_stored PlayerCoin=500 WeekComplete-week1-StoryMode=1 WeekUnlock-week1-StoryMode=1
+  echo "console counts ok"
+  exit 0
+fi
 [ "$which" = developer ] && options+=(--developer)
 script_run 40 dev-console.txt "${options[@]}"
 

@@ -1,8 +1,12 @@
 #include "app/GameConstants.h"
 
+#include <cmath>
+
 #include "app/DeploymentSettings.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "online/RemoteFeature.h"
+#include "util/TextUtil.h"
 
 #define GAME_CONSTANT(type, name, value) type GameConstants::name{};
 #include "app/GameConstantFields.inc"
@@ -189,4 +193,11 @@ const int32_t* GameConstants::FindIntByName(std::string_view name) {
   for (const Named& named : kNamed)
     if (named.name == name) return named.field;
   return nullptr;
+}
+
+float GameConstants::PositiveSeconds(std::string_view key, float value, float fallback) {
+  if (std::isfinite(value) && value > 0) return value;
+  engine::Log::Warning(std::string(key) + " " + TextUtil::ShortestText(value) + " ignored, using " +
+                       TextUtil::ShortestText(fallback));
+  return fallback;
 }

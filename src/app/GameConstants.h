@@ -56,4 +56,9 @@ class GameConstants {
   // looked up by exact field name. Null for any other name. The pointer is
   // to the live field, so its value is the one loaded by then.
   static const int32_t* FindIntByName(std::string_view name);
+
+  // A length of time taken from a tunable (a remote value may be anything):
+  // `value` when it is finite and above 0, else `fallback`, with the
+  // warning "<key> <value> ignored, using <fallback>".
+  static float PositiveSeconds(std::string_view key, float value, float fallback);
 };

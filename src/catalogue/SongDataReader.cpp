@@ -1,10 +1,13 @@
 #include "catalogue/SongDataReader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
 
 #include "catalogue/SongData.h"
+#include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageResources.h"
 #include "util/SafeFileId.h"
@@ -33,11 +36,26 @@ class FieldReader {
       else Ignore(key);
     }
   }
+  // A number that does not fit a float is of the wrong kind too.
   void Float(const json& object, const char* key, float& field) {
     if (const json* v = Find(object, key)) {
-      if (v->is_number()) field = v->get<float>();
+      if (v->is_number() && std::fabs(v->get<double>()) <= FLT_MAX) field = v->get<float>();
       else Ignore(key);
     }
+  }
+  // A time in the song, in seconds: 0 or more (the clocks cut it to the
+  // audio's length); any other number is 0, with a warning naming it.
+  void Seconds(const json& object, const char* key, float& field, const std::string& where) {
+    const json* v = Find(object, key);
+    if (!v) return;
+    if (!v->is_number()) return Ignore(key);
+    const double seconds = v->get<double>();
+    if (seconds >= 0 && seconds <= FLT_MAX) {
+      field = static_cast<float>(seconds);
+      return;
+    }
+    field = 0;
+    engine::Log::Warning(where + key + " " + engine::DumpJson(*v) + " replaced by 0");
   }
   void Bool(const json& object, const char* key, bool& field) {
     if (const json* v = Find(object, key)) {
@@ -120,7 +138,7 @@ void ReadUrls(FieldReader& r, const json& song, SongUrlCollection& urls) {
   }
 }
 
-std::shared_ptr<Song> ReadSong(FieldReader& r, const json& object) {
+std::shared_ptr<Song> ReadSong(FieldReader& r, const json& object, const std::string& source) {
   auto song = std::make_shared<Song>();
   r.Text(object, "songName", song->songName);
   r.Text(object, "singer", song->singer);
@@ -143,8 +161,9 @@ std::shared_ptr<Song> ReadSong(FieldReader& r, const json& object) {
   r.Bool(object, "isMappingNote", song->isMappingNote);
   r.Bool(object, "hasNoteUpMode", song->hasNoteUpMode);
   r.Bool(object, "isFreePlayOnly", song->isFreePlayOnly);
-  r.Float(object, "startTime", song->startTime);
-  r.Float(object, "endTime", song->endTime);
+  const std::string where = "SongData: " + source + ": song " + song->id + " ";
+  r.Seconds(object, "startTime", song->startTime, where);
+  r.Seconds(object, "endTime", song->endTime, where);
   r.Bool(object, "isConvertData", song->isConvertData);
   r.Int(object, "numCoinBonusEasy", song->numCoinBonusEasy);
   r.Int(object, "numCoinBonusNormal", song->numCoinBonusNormal);
@@ -212,7 +231,7 @@ std::shared_ptr<SongData> Read(const json& root, const std::string& source, std:
     for (size_t i = 0; i < songs->size(); ++i) {
       const json& item = (*songs)[i];
       if (!r.IsObject(item, "listSong")) continue;
-      std::shared_ptr<Song> song = ReadSong(r, item);
+      std::shared_ptr<Song> song = ReadSong(r, item, source);
       if (const std::string why = UnsafeIdOf(*song); !why.empty()) {
         ++dropped;
         engine::Log::Warning("SongData: " + source + ": song " + std::to_string(i) + " dropped: its " + why +

@@ -16,6 +16,11 @@
 // default, and the whole catalogue logs one warning saying how many values
 // were ignored and which was first.
 //
+// A song's "startTime" and "endTime" are seconds of 0 or more (each clock
+// holds them to the audio's length when it has loaded); a number outside
+// is 0, with the warning "SongData: <source>: song <id> startTime <value>
+// replaced by 0". A decimal that no float holds is of the wrong type.
+//
 // Ids become file paths, so a song whose id, file id (when set) or week id
 // (when set) is outside SafeFileId's set is dropped with one warning. A
 // catalogue left without songs is refused (the play state needs one), as is

@@ -8,8 +8,9 @@
 //             resource), "tutorial" (the fallback "Level/tutorial") or
 //             "none" (nothing usable: the chart is empty);
 //   error     why the chart is empty; "" when the chart loaded;
-//   warnings  repairs made while reading (a tempo or speed replaced, a
-//             note count that differs from the notes present) and the
+//   refused   the error names a value out of its range (ChartRanges);
+//   warnings  repairs made while reading (a value put in its range, a note
+//             dropped, a note count that differs from the notes present) and the
 //             sources passed over because their text was not a chart (or,
 //             for a download, a chart without notes).
 #include <string>
@@ -18,6 +19,7 @@
 struct ChartLoadReport {
   std::string source = "none";
   std::string error;
+  bool refused = false;
   std::vector<std::string> warnings;
 
   bool ok() const { return error.empty(); }

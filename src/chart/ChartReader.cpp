@@ -139,6 +139,13 @@ bool ChartReader::BoolValue(const Json* value, std::string_view what, bool absen
   return absent;
 }
 
+std::optional<double> ChartReader::NumberValue(const Json* value, std::string_view what) {
+  if (!value || value->is_null()) return std::nullopt;
+  if (value->is_number()) return value->get<double>();
+  Fail(std::string(what) + ": expected a number, found " + Shown(*value));
+  return std::nullopt;
+}
+
 std::string ChartReader::TagValue(const Json* value, std::string_view what) {
   if (!value || value->is_null()) return {};
   if (!value->is_string() && !value->is_number() && !value->is_boolean()) {
@@ -197,7 +204,35 @@ void ChartReader::Fail(std::string reason) {
 
 void ChartReader::Warn(std::string warning) { warnings_.push_back(std::move(warning)); }
 
-std::string ChartReader::NumberText(float value) {
+void ChartReader::WarnForNote(std::string key, std::string text) {
+  auto same = std::find_if(repeated_.begin(), repeated_.end(), [&](const Repeated& r) { return r.key == key; });
+  if (same == repeated_.end()) {
+    repeated_.push_back({std::move(key), warnings_.size(), text, 0});
+    warnings_.push_back(std::move(text));
+    return;
+  }
+  ++same->more;
+  warnings_[same->line] = same->text + ", and " + std::to_string(same->more) + (same->more == 1 ? " more note" : " more notes");
+}
+
+void ChartReader::Repair(std::string_view field, double written, double used) {
+  WarnForNote("repair " + std::string(field),
+              "Chart " + std::string(field) + " " + NumberText(written) + " replaced by " + NumberText(used));
+}
+
+void ChartReader::Drop(std::string_view field, double written) {
+  const std::string value = std::string(field) + " " + NumberText(written) + " out of range";
+  if (dropped_++ == 0) firstDropped_ = value;
+  WarnForNote("drop " + std::string(field), "Chart " + value + ": note dropped");
+}
+
+void ChartReader::RefuseForDroppedNote() {
+  if (dropped_ == 0 || !error_.empty()) return;
+  error_ = firstDropped_;
+  refused_ = true;
+}
+
+std::string ChartReader::NumberText(double value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);

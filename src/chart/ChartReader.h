@@ -15,9 +15,13 @@
 //    quote removed ("Flash" gives Flash, 5 gives 5, true gives true).
 //  - Range: a number that does not fit its field (int32 for integers,
 //    finite single precision for floats) is an error: converting it would
-//    be undefined, and a non-finite time breaks the sort.
+//    be undefined, and a non-finite time breaks the sort. The values that
+//    are held to a range of their own (ChartRanges) are read as any number
+//    instead and repaired, or their note dropped, whatever their size.
 //  - Errors: the first error is kept; a chart reader stops at it and leaves
-//    the empty chart. Warnings record repairs.
+//    the empty chart. A refusal is an error that names a value out of its
+//    range. Warnings record repairs, one line a field: the notes that repeat
+//    a note field's repair count on the line of its first.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -62,6 +66,9 @@ class ChartReader {
   int32_t IntValue(const Json* value, std::string_view what, int32_t absent = 0);
   float FloatValue(const Json* value, std::string_view what, float absent = 0);
   bool BoolValue(const Json* value, std::string_view what, bool absent = false);
+  // Any number, as a double, for a bounded value: absent gives none; a
+  // value that is no number records an error naming `what` and gives none.
+  std::optional<double> NumberValue(const Json* value, std::string_view what);
   // The tag text; absent gives "". An array or object is an error.
   std::string TagValue(const Json* value, std::string_view what);
   // A list that is read: absent gives nullptr quietly; anything but an
@@ -88,15 +95,39 @@ class ChartReader {
   // Records an error (the first one is kept) or a warning.
   void Fail(std::string reason);
   void Warn(std::string warning);
+  // A value put in range: "Chart <field> <written> replaced by <used>".
+  void Repair(std::string_view field, double written, double used);
+  // A note left out for a value out of range: "Chart <field> <written>
+  // out of range: note dropped".
+  void Drop(std::string_view field, double written);
+  // Refuses the chart for its first dropped note (a chart that kept none):
+  // the error "<field> <written> out of range".
+  void RefuseForDroppedNote();
 
   bool ok() const { return error_.empty(); }
+  bool refused() const { return refused_; }
+  size_t droppedNotes() const { return dropped_; }
   const std::string& error() const { return error_; }
   const std::vector<std::string>& warnings() const { return warnings_; }
 
   // A number as a warning shows it: the shortest text that reads back to it.
-  static std::string NumberText(float value);
+  static std::string NumberText(double value);
 
  private:
+  // A warning that later notes repeat: its line, the text the count is
+  // added to, and how many notes repeated it.
+  struct Repeated {
+    std::string key;
+    size_t line = 0;
+    std::string text;
+    size_t more = 0;
+  };
+  void WarnForNote(std::string key, std::string text);
+
   std::string error_;
+  bool refused_ = false;
   std::vector<std::string> warnings_;
+  std::vector<Repeated> repeated_;
+  size_t dropped_ = 0;
+  std::string firstDropped_;
 };

@@ -11,6 +11,12 @@
 // list, a note that is no object. A group must be a list (Groups::Lists);
 // with Groups::ListsOrObjects an object group's members are its notes, in
 // text order, and a plain value (a number, a text) holds none.
+//
+// The header's bounded values (ChartRanges) are repaired as they are read:
+// the tempo and the speed offset by ReadHeader, the note count by
+// FinishNotes once the notes are counted, which also refuses a chart whose
+// notes were all dropped. A note's own values go through ChartRanges too
+// (each reader reads its notes).
 #include <cstdint>
 #include <string_view>
 
@@ -31,8 +37,12 @@ class CompactChartReader {
     float offsetSpeed = 0;
   };
 
-  // Parses the text into `root` and reads the header; false on an error.
+  // Parses the text into `root` and reads the header (but the note
+  // count); false on an error.
   static bool ReadHeader(std::string_view text, ChartReader& reader, Json& root, Header& header);
+  // After the walk that kept `kept` notes: the note count, and the refusal
+  // of a chart left without notes by its dropped ones.
+  static void FinishNotes(const Json& root, size_t kept, ChartReader& reader, Header& header);
 
   // Calls visit(note) for every note object under the root's "track_1", in
   // file order, until the walk or `visit` records an error.

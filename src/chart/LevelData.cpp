@@ -7,6 +7,7 @@
 #include "app/GameMode.h"
 #include "app/LevelController.h"
 #include "chart/ChartGameHooks.h"
+#include "chart/ChartRanges.h"
 #include "chart/ChartReader.h"
 #include "engine/assets/DataResources.h"
 #include "engine/core/CloneMap.h"
@@ -16,6 +17,8 @@
 #include "util/SafeFileId.h"
 
 namespace {
+
+static_assert(LevelData::kBaseTempo == ChartRanges::kBaseTempo);
 
 constexpr std::string_view kSectionMarker = "sectionNotes";
 constexpr const char* kNoChart = "no chart found";
@@ -42,7 +45,11 @@ void LevelData::Init(const std::shared_ptr<engine::TextAsset>& textAsset) {
   }
   loadReport.source = "stage";
   LoadText(textAsset->text());
-  if (!loadReport.ok()) engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
+  if (!loadReport.ok()) {
+    LogRefusal(name);
+    return;
+  }
+  LogRepairs();
 }
 
 void LevelData::Init(const std::string& songID, const std::string& fileName, engine::Ref<ChartStage> stage) {
@@ -62,7 +69,20 @@ void LevelData::Init(const std::string& songID, const std::string& fileName, eng
     loadReport.source = "none";
     loadReport.error = e.what();
   }
+  if (loadReport.ok()) LogRepairs();
   loadReport.warnings.insert(loadReport.warnings.begin(), skipped.begin(), skipped.end());
+}
+
+void LevelData::LogRepairs() const {
+  for (const std::string& warning : loadReport.warnings) engine::Log::Warning(warning);
+}
+
+void LevelData::LogRefusal(const std::string& name) const {
+  if (loadReport.refused) {
+    engine::Log::Warning("Chart " + name + " refused: " + loadReport.error);
+  } else {
+    engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
+  }
 }
 
 void LevelData::LoadFromSources(const std::string& fileName, std::vector<std::string>& skipped) {
@@ -101,7 +121,7 @@ bool LevelData::TryLoad(std::string_view source, const std::string& name, std::s
   LoadText(text);
   const std::string skippedLine = "Skipped " + std::string(source) + " chart " + name + ": ";
   if (!loadReport.ok()) {
-    engine::Log::Error("Chart invalid: " + name + ": " + loadReport.error);
+    LogRefusal(name);
     skipped.push_back(skippedLine + loadReport.error);
     return false;
   }
@@ -117,6 +137,7 @@ bool LevelData::TryLoad(std::string_view source, const std::string& name, std::s
 
 void LevelData::LoadText(std::string_view text) {
   loadReport.error.clear();
+  loadReport.refused = false;
   loadReport.warnings.clear();
   try {
     if (text.find(kSectionMarker) != std::string_view::npos) {
@@ -145,6 +166,7 @@ void LevelData::ClearChart() {
 
 bool LevelData::FinishRead(const ChartReader& reader) {
   loadReport.error = reader.error();
+  loadReport.refused = reader.refused();
   loadReport.warnings = reader.warnings();
   if (reader.ok()) return true;
   ClearChart();
@@ -154,12 +176,6 @@ bool LevelData::FinishRead(const ChartReader& reader) {
 void LevelData::SortNotes() {
   std::stable_sort(boxesOriginal.begin(), boxesOriginal.end(),
                    [](const auto& a, const auto& b) { return a->start_time < b->start_time; });
-}
-
-int32_t LevelData::CheckedBaseTempo(int32_t tempo, ChartReader& reader) {
-  if (tempo > 0) return tempo;
-  reader.Warn("Chart tempo " + std::to_string(tempo) + " replaced by " + std::to_string(kBaseTempo));
-  return kBaseTempo;
 }
 
 void LevelData::RemapReferences(const engine::CloneMap& map) { map.Remap(mapData); }

@@ -30,7 +30,12 @@
 //    values 0 but the base tempo kBaseTempo, level none, no tempo interval
 //    added), the reason in
 //    loadReport.error and the error log line "Chart invalid: " + name +
-//    ": " + reason.
+//    ": " + reason. A chart refused for its values (every note out of
+//    range, ChartRanges) is passed over the same way, with the warning line
+//    "Chart " + name + " refused: " + reason instead.
+//  - The values a reader repaired (ChartRanges) are in loadReport.warnings,
+//    and Init logs each of them once, as a warning line, when the chart it
+//    keeps has them: Init is how a chart is loaded for play.
 //
 // A load empties boxesOriginal and level but keeps listBPMChanged (a
 // second load appends its intervals), lastNoteIndex and the pitch sums.
@@ -66,8 +71,8 @@ class LevelData : public engine::Component {
  public:
   using NoteList = std::vector<std::shared_ptr<BoxBaseData>>;
   // The base tempo of a chart that has none: a fresh component, an empty
-  // chart, and the repair of a tempo of 0 or less. The beat clock divides
-  // by the tempo, so it is never 0.
+  // chart, and the repair of a tempo out of range (ChartRanges::kBaseTempo).
+  // The beat clock divides by the tempo, so it is never 0.
   static constexpr int32_t kBaseTempo = 100;
 
   // The working list that play walks and marks: one copy of each parsed
@@ -151,9 +156,6 @@ class LevelData : public engine::Component {
   bool FinishRead(const ChartReader& reader);
   // Sorts boxesOriginal by start time, keeping file order for equal times.
   void SortNotes();
-  // The base tempo of a chart, repaired: 0 or less becomes kBaseTempo
-  // (with a warning), so TimePerBeat stays finite.
-  static int32_t CheckedBaseTempo(int32_t tempo, ChartReader& reader);
 
  private:
   void BuildBoxes();
@@ -169,4 +171,8 @@ class LevelData : public engine::Component {
   bool TryLoad(std::string_view source, const std::string& name, std::string_view text,
                std::vector<std::string>& skipped, bool needsNotes = false);
   void LoadFromSources(const std::string& fileName, std::vector<std::string>& skipped);
+  // The log lines of a load: each repair of the chart kept, and the line of
+  // a chart passed over (a refusal's warning, or the invalid chart's error).
+  void LogRepairs() const;
+  void LogRefusal(const std::string& name) const;
 };

@@ -12,7 +12,6 @@ std::shared_ptr<LevelSong> LevelData::LoadV2(std::string_view text) {
   SectionChartReader::Chart chart;
   try {
     SectionChartReader::Read(text, reader, chart);
-    if (reader.ok()) chart.bpm = CheckedBaseTempo(chart.bpm, reader);
   } catch (const std::exception& e) {
     reader.Fail(e.what());
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameConstants.h"
+#include "chart/ChartRanges.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ void ReadCarriedTexts(const Json& song, Level& level) {
   level.validScore = text("validScore");
 }
 
-Note ReadSection(const Json& section, ChartReader& reader) {
+// A section's tempo is a tempo change (bounded) only when it starts one;
+// otherwise it is carried and only has to fit.
+Note ReadSection(const Json& section, int32_t baseTempo, ChartReader& reader) {
   Note note;
   note.sectionBeats = ChartReader::CarriedInt(ChartReader::Find(section, Key("sectionBeats"))).value_or(0);
   note.typeOfSection = ChartReader::CarriedInt(ChartReader::Find(section, Key("typeOfSection"))).value_or(0);
@@ -35,16 +38,23 @@ Note ReadSection(const Json& section, ChartReader& reader) {
   note.altAnim = ChartReader::CarriedBool(ChartReader::Find(section, Key("altAnim"))).value_or(false);
   note.mustHitSection = reader.Bool(section, Key("mustHitSection"));
   note.changeBPM = reader.Bool(section, Key("changeBPM"));
-  note.bpm = reader.Int(section, Key("bpm"));
+  note.bpm = note.changeBPM ? ChartRanges::TempoChange(ChartReader::Find(section, Key("bpm")), "bpm", 0, baseTempo, reader)
+                            : reader.Int(section, Key("bpm"));
   return note;
 }
 
+constexpr double kMillisecondsPerSecond = 1000;
+
+// The row's note, or none when a time out of range drops it (or on an error).
 std::shared_ptr<BoxBaseData> ReadRow(const Json& row, const Note& section, ChartReader& reader) {
   auto at = [&row](size_t index) { return index < row.size() ? &row[index] : nullptr; };
   auto box = std::make_shared<BoxBaseData>();
-  box->start_time = reader.FloatValue(at(0), "sectionNotes time") / 1000.0f;
+  const auto times = ChartRanges::NoteTimes(at(0), at(2), reader, "sectionNotes time", "sectionNotes length",
+                                            kMillisecondsPerSecond);
+  if (!times) return nullptr;
+  box->start_time = times->start;
   box->note_id = reader.IntValue(at(1), "sectionNotes id");
-  box->length = reader.FloatValue(at(2), "sectionNotes length") / 1000.0f;
+  box->length = times->length;
   box->note_tag = row.size() >= 4 ? reader.TagValue(at(3), "sectionNotes tag") : std::string();
   box->mustHitSection = section.mustHitSection;
   box->gfSection = section.gfSection && box->note_id < 4;
@@ -63,15 +73,19 @@ void ReadSections(std::string_view text, ChartReader& reader, SectionChartReader
   }
   Level& level = chart.model->song;
   ReadCarriedTexts(*song, level);
-  level.bpm = reader.Float(*song, Key("bpm"));
-  level.speed = reader.Float(*song, Key("speed"));
-  chart.bpm = reader.Int(*song, Key("bpm"));
+  const Json* tempo = ChartReader::Find(*song, Key("bpm"));
+  chart.bpm = ChartRanges::BaseTempo(tempo, reader);
+  // The model keeps the tempo as written, or the repaired one.
+  const double written = reader.NumberValue(tempo, "bpm").value_or(0);
+  level.bpm = std::trunc(written) == chart.bpm ? static_cast<float>(written) : static_cast<float>(chart.bpm);
+  level.speed = ChartRanges::Speed(ChartReader::Find(*song, Key("speed")), reader);
+  if (!reader.ok()) return;
   const Json* sections = reader.Array(*song, Key("notes"));
   if (!sections) return;
   int32_t pendingTempo = -1;
   for (const Json& section : *sections) {
     if (!reader.RequireObject(section, "section")) return;
-    level.notes.push_back(ReadSection(section, reader));
+    level.notes.push_back(ReadSection(section, chart.bpm, reader));
     const Note& flags = level.notes.back();
     if (!reader.ok()) return;
     // A tempo goes to the first row read after its section, which may be
@@ -86,6 +100,8 @@ void ReadSections(std::string_view text, ChartReader& reader, SectionChartReader
       if (!reader.RequireArray(row, "sectionNotes row")) return;
       auto box = ReadRow(row, flags, reader);
       if (!reader.ok()) return;
+      // A dropped row hands the tempo on, as if it were not there.
+      if (!box) continue;
       box->bpm = pendingTempo;
       pendingTempo = -1;
       chart.notes.push_back(std::move(box));
@@ -98,12 +114,10 @@ void ReadSections(std::string_view text, ChartReader& reader, SectionChartReader
 void SectionChartReader::Read(std::string_view text, ChartReader& reader, Chart& chart) {
   ReadSections(text, reader, chart);
   if (!reader.ok()) return;
-  Level& song = chart.model->song;
-  if (!(song.speed > 0)) {
-    // A speed of 0 or less would stop the notes: travel time without end.
-    reader.Warn("Chart speed " + ChartReader::NumberText(song.speed) + " replaced by 1");
-    song.speed = 1;
-  }
+  ChartRanges::RefuseIfAllDropped(chart.notes.size(), reader);
+  if (!reader.ok()) return;
+  const Level& song = chart.model->song;
   chart.offsetSpeed = (song.speed - 1.0f) * GameConstants::DBSPEED;
-  if (!std::isfinite(chart.offsetSpeed)) reader.Fail("speed: " + ChartReader::NumberText(song.speed) + " is out of range");
+  // Only a remote base speed out of all proportion can overflow it.
+  if (!std::isfinite(chart.offsetSpeed)) reader.Fail("speed offset out of range");
 }

@@ -3,14 +3,18 @@
 // chart components that keep its notes in their own shape. One "song"
 // object with the header values and "notes", a list of sections; each
 // section holds flags for all its notes and its notes as rows [time ms, id,
-// length ms, tag]. Every row becomes one note with its own section's side,
-// negative ids included (each reader decides what they mean).
+// length ms, tag]. Every row in range becomes one note with its own
+// section's side, negative ids included (each reader decides what they
+// mean).
 //
 // Read follows ChartReader's rules and stops at the first error, which the
-// reader keeps. A speed of 0 or less is read as 1 with the warning "Chart
-// speed <value> replaced by 1" (it would stop the notes); the speed offset
-// is (speed - 1) x GameConstants::DBSPEED. The tempo is the chart's,
-// truncated and not repaired (LevelData::CheckedBaseTempo does that).
+// reader keeps. The bounded values go through ChartRanges: the speed (a
+// speed of 0 or less would stop the notes, one above 100 sends them out of
+// sight; either is read as 1 with "Chart speed <value> replaced by 1"), the
+// base tempo, a starting section's tempo, and each row's time and length (a
+// row out of range is dropped and hands its pending tempo on; a chart whose
+// rows were all dropped is refused). The speed offset is (speed - 1) x
+// GameConstants::DBSPEED.
 #include <cstdint>
 #include <memory>
 #include <string_view>

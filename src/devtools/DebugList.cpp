@@ -1,6 +1,7 @@
 #include "devtools/DebugList.h"
 
 #include <functional>
+#include <map>
 
 #include "app/GameMode.h"
 #include "app/GameStatic.h"
@@ -38,13 +39,13 @@ struct CommandRow {
 
 const CommandRow kCommands[] = {
     {"kc", "Khong chet", "NotDie", Argument::Int, nullptr, &DebugList::NotDie},
-    {"uw", "Unlock Story Mode", "UnlockStoryModeWeek", Argument::Int, nullptr, &DebugList::UnlockStoryModeWeek},
-    {"un", "Unlock Note Up Mode", "UnlockNoteUpModeWeek", Argument::Int, nullptr, &DebugList::UnlockNoteUpModeWeek},
+    {"uw", "Unlock Story Mode", "UnlockStoryModeWeek", Argument::Count, nullptr, &DebugList::UnlockStoryModeWeek},
+    {"un", "Unlock Note Up Mode", "UnlockNoteUpModeWeek", Argument::Count, nullptr, &DebugList::UnlockNoteUpModeWeek},
     {"sc", "Swap Character", "SwapCharacter", Argument::None, &DebugList::SwapCharacter},
     {"uac", "Unlock all Challenge", "UnlockAllChallenge", Argument::None, &DebugList::UnlockAllChallenge},
     {"dct", "Debug Change Time", "DebugChangeTime", Argument::Text, nullptr, nullptr, &DebugList::DebugChangeTime},
     {"drt", "Debug Reset Time", "DebugResetTime", Argument::None, &DebugList::DebugResetTime},
-    {"dsc", "Debug Set Player Coin", "DebugSetPlayerCoin", Argument::Int, nullptr, &DebugList::DebugSetPlayerCoin},
+    {"dsc", "Debug Set Player Coin", "DebugSetPlayerCoin", Argument::Count, nullptr, &DebugList::DebugSetPlayerCoin},
     {"dgpp", "Debug Get PlayerPref", "DebugGetPlayerPrefInfo", Argument::Text, nullptr, nullptr,
      &DebugList::DebugGetPlayerPrefInfo},
 };
@@ -55,6 +56,7 @@ void RegisterAction(const CommandRow& row, const std::string& action) {
       engine::ActionRegistry::Register<DebugList>(action, [run = row.withoutArgument](DebugList&) { run(); });
       break;
     case Argument::Int:
+    case Argument::Count:
       engine::ActionRegistry::RegisterInt<DebugList>(action, [run = row.withNumber](DebugList&, int value) { run(value); });
       break;
     case Argument::Text:
@@ -65,17 +67,17 @@ void RegisterAction(const CommandRow& row, const std::string& action) {
 }
 
 // Marks the weeks 0..lastWeek of the play state's week table in `mode`,
-// each through the first entry of its number.
+// each through the first entry of its number. The walk is over the table,
+// in the order of the week numbers, so that any last week ends at once.
 void MarkWeeks(GameMode mode, int32_t lastWeek) {
   const LevelController* level = LevelController::ins.get();
   if (!level) return;
-  for (int32_t week = 0; week <= lastWeek; ++week) {
-    for (const WeekInfo& info : level->weeksInfo) {
-      if (info.week != week) continue;
-      PlayerDataPrefs::SetWeekCompleted(mode, info.weekId, 1);
-      PlayerDataPrefs::SetWeekUnlocked(mode, info.weekId, 1);
-      break;
-    }
+  std::map<int32_t, const WeekInfo*> firstOfWeek;
+  for (const WeekInfo& info : level->weeksInfo)
+    if (info.week >= 0 && info.week <= lastWeek) firstOfWeek.emplace(info.week, &info);
+  for (const auto& [week, info] : firstOfWeek) {
+    PlayerDataPrefs::SetWeekCompleted(mode, info->weekId, 1);
+    PlayerDataPrefs::SetWeekUnlocked(mode, info->weekId, 1);
   }
 }
 

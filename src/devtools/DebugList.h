@@ -9,24 +9,27 @@
 // the console, in this order, and logs "DebugList: 9 commands registered":
 //   word   description               operation               argument
 //   kc     Khong chet                NotDie                  whole number
-//   uw     Unlock Story Mode         UnlockStoryModeWeek     whole number
-//   un     Unlock Note Up Mode       UnlockNoteUpModeWeek    whole number
+//   uw     Unlock Story Mode         UnlockStoryModeWeek     count
+//   un     Unlock Note Up Mode       UnlockNoteUpModeWeek    count
 //   sc     Swap Character            SwapCharacter           none
 //   uac    Unlock all Challenge      UnlockAllChallenge      none
 //   dct    Debug Change Time         DebugChangeTime         text
 //   drt    Debug Reset Time          DebugResetTime          none
-//   dsc    Debug Set Player Coin     DebugSetPlayerCoin      whole number
+//   dsc    Debug Set Player Coin     DebugSetPlayerCoin      count
 //   dgpp   Debug Get PlayerPref      DebugGetPlayerPrefInfo  text
-// Each runs the registered action "DebugList." + its operation on the
-// instance. The operations keep no state of their own and can be called
-// directly:
+// A count is a whole number of 0 or more: the console refuses a negative
+// one with its line "Bad argument for <word>: <text>", so a negative coin
+// balance is never stored. Each command runs the registered action
+// "DebugList." + its operation on the instance. The operations keep no
+// state of their own and can be called directly:
 // - NotDie: no-death on for a value of 0 or more (0 too), off below 0;
 //   while on, the game controllers' DecreaseHP takes nothing.
 // - UnlockStoryModeWeek / UnlockNoteUpModeWeek: store lastWeek as the
 //   current event's highest unlocked story (note-up) week, then mark every
 //   week number 0..lastWeek completed and unlocked in StoryMode
 //   (StoryModeNoteUp), through the first week entry of that number in the
-//   play state's week table; a number without an entry is passed over.
+//   play state's week table; a number without an entry is passed over. The
+//   marking walks the table, so even the highest last week ends at once.
 // - SwapCharacter: flips the play state's side swap and, in a running game
 //   (GameStatic with a game controller and its stage), swaps the stage's
 //   characters at once.
@@ -36,7 +39,7 @@
 //   stored debug time offset (GameClock); anything else is refused with the
 //   warning "DebugChangeTime: '<text>' is not a date and time of the form
 //   dd/MM/yyyy HH:mm:ss" and nothing is stored. DebugResetTime clears it.
-// - DebugSetPlayerCoin: the stored coin balance, as given (negative too).
+// - DebugSetPlayerCoin: the stored coin balance, as given.
 // - DebugGetPlayerPrefInfo: logs "(int)<key>=<n>", "(float)<key>=<x>" and
 //   "(string)<key>=<text>", the store's value of each type under the key
 //   (0, 0 and empty when it holds none of that type).

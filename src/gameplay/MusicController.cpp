@@ -146,9 +146,8 @@ void MusicController::OnSongAudioLoaded() {
   canStartGame = true;
   canGenerateNextNote = true;
   totalTimePlay = musicPlayer ? musicPlayer->GetLength() : 0.0f;
+  ClampSongRangeToAudio();
   if (currentSong) {
-    if (currentSong->startTime >= totalTimePlay) currentSong->startTime = 0;
-    if (currentSong->endTime > totalTimePlay) currentSong->endTime = totalTimePlay;
     if (currentSong->startTime > 0) {
       if (gameController) {
         gameController->SkipTime(currentSong->startTime);
@@ -163,6 +162,12 @@ void MusicController::OnSongAudioLoaded() {
   if (gameController) gameController->startGame(1);
   nextMusicBeat = 0;
   nextSceneBeat = 0;
+}
+
+void MusicController::ClampSongRangeToAudio() {
+  if (!currentSong) return;
+  if (!(currentSong->startTime >= 0 && currentSong->startTime < totalTimePlay)) currentSong->startTime = 0;
+  if (currentSong->endTime > totalTimePlay) currentSong->endTime = totalTimePlay;
 }
 
 void MusicController::OnSongAudioLoadError() {

@@ -88,6 +88,10 @@ class MusicController : public BPMTick {
   // controller is asked to start.
   virtual void OnSongAudioLoaded();
   virtual void LoadLevelData(std::shared_ptr<Song> song);
+  // The range to play held to the loaded audio (totalTimePlay), the rule of
+  // every mode's clock: a start at or beyond the audio's end (or not a
+  // time at all) is 0, an end beyond it is the audio's end.
+  void ClampSongRangeToAudio();
 
  public:
   virtual void PauseMusic();

@@ -55,6 +55,13 @@ void GameUI::AppendNumber(std::string& line, int value) { AppendShortest(line, v
 void GameUI::AppendNumber(std::string& line, float value) { AppendShortest(line, value); }
 
 void GameUI::AppendOneDecimal(std::string& line, float value) {
+  // Tenths are counted in a long long: a value too large for it (or none)
+  // is written as the number it is.
+  constexpr double kMostTenths = 1e17;
+  if (!(std::fabs(static_cast<double>(value) * 10.0) < kMostTenths)) {
+    AppendShortest(line, value);
+    return;
+  }
   const long long tenths = std::llround(static_cast<double>(value) * 10.0);
   if (tenths < 0) line.push_back('-');
   const long long magnitude = std::llabs(tenths);

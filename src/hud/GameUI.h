@@ -152,7 +152,8 @@ class GameUI : public engine::Component {
  protected:
   // The score line's number forms, written in the invariant form: a
   // number's shortest round-trip text, and "0.#" (at most one decimal,
-  // halves away from zero, no trailing ".0").
+  // halves away from zero, no trailing ".0"; a value beyond 1e16, or one
+  // that is not finite, in its shortest text).
   static void AppendNumber(std::string& line, int value);
   static void AppendNumber(std::string& line, float value);
   static void AppendOneDecimal(std::string& line, float value);

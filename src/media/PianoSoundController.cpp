@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "chart/BoxBaseData.h"
@@ -78,24 +80,25 @@ void PianoSoundController::PlaySound(const BoxBaseData& note, const ISoundFontVo
   source->set_clip(clip);
   if (source->isPlaying()) source->Stop();
   source->set_volume(1);
-  source->set_pitch(PitchOf(float(note.midi - InstOffsets[index])));
+  source->set_pitch(PitchOf(float(int64_t{note.midi} - InstOffsets[index])));
   if (clip) source->Play();
   uint64_t generation = NextGeneration(object);
   StartCoroutine(backSoundToCache(engine::Ref<engine::GameObject>(object), note.length, generation));
 }
 
 int PianoSoundController::FoldedDistance(int key, int root) {
-  key -= 12;
-  while (key > root) key -= 12;
-  key += 12;
-  while (key - root < -12) key += 12;
-  return key - root;
+  // In whole octaves at once, and in 64 bits: a chart key may be any int.
+  const int64_t distance = int64_t{key} - root;
+  if (distance > 0) return static_cast<int>((distance - 1) % 12 + 1);
+  if (distance < -12) return static_cast<int>(-((-distance - 1) % 12 + 1));
+  return static_cast<int>(distance);
 }
 
 void PianoSoundController::PlaySoundFont(const BoxBaseData& note, const ISoundFontVoice& singer) {
   const SoundFontData* font = singer.VoiceFont();
   if (!font || !AcceptsSampleRate()) return;
-  int key = note.midi + font->offsetKey;
+  const int key = static_cast<int>(std::clamp<int64_t>(int64_t{note.midi} + font->offsetKey,
+                                                      std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   const SFZItem* found = font->GetSoundItem(key);
   if (!found) return;
   SFZItem region = *found;

@@ -1,6 +1,8 @@
 #include "media/SoundFontData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "chart/LevelData.h"
 #include "engine/assets/Json.h"
@@ -121,4 +123,9 @@ const SFZItem* SoundFontData::GetSoundItem(int id) const {
   return id < items.front().key ? &items.front() : &items.back();
 }
 
-void SoundFontData::SetOffsetKey(const LevelData& level) { offsetKey = ((averageKey - level.averageBfMidi) / 12) * 12; }
+void SoundFontData::SetOffsetKey(const LevelData& level) {
+  // In 64 bits: a section chart's keys are its note ids, which may be any int.
+  const int64_t octaves = (int64_t{averageKey} - level.averageBfMidi) / 12;
+  offsetKey = static_cast<int>(std::clamp<int64_t>(octaves * 12, std::numeric_limits<int>::min() / 12 * 12,
+                                                   std::numeric_limits<int>::max() / 12 * 12));
+}

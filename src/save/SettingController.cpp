@@ -7,6 +7,7 @@
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Haptics.h"
 #include "engine/store/PreferenceStore.h"
@@ -106,7 +107,15 @@ void SettingController::set_IsGunSFXOn(bool on) { SetSwitch(kGunSfxKey, on); }
 float SettingController::timeNoteDelay() { return Store().GetFloat(kNoteDelayKey, 0.0f); }
 void SettingController::set_timeNoteDelay(float milliseconds) { Store().SetFloat(kNoteDelayKey, milliseconds); }
 
-float SettingController::PlayerSensitivity() { return Store().GetFloat(kSensitivityKey, kDefaultPlayerSensitivity); }
+float SettingController::PlayerSensitivity() {
+  const float stored = Store().GetFloat(kSensitivityKey, kDefaultPlayerSensitivity);
+  const float used = std::isfinite(stored) ? std::clamp(stored, kMinPlayerSensitivity, kMaxPlayerSensitivity)
+                                           : kDefaultPlayerSensitivity;
+  if (used != stored)
+    engine::Log::Warning(std::string(kSensitivityKey) + " " + TextUtil::ShortestText(stored) + " replaced by " +
+                         TextUtil::ShortestText(used));
+  return used;
+}
 void SettingController::set_PlayerSensitivity(float sensitivity) {
   Store().SetFloat(kSensitivityKey, sensitivity);
   SaveNow();

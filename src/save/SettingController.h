@@ -27,7 +27,12 @@
 // maxFPS is the highest refresh rate of the screen's resolutions, worked out
 // once per World (-1, and worked out again, while none is listed).
 //
-// Out-of-range values are shown, not refused: a TapAreaPositionSetting
+// PlayerSensitivity reads the stored float held to 0.5 to 10 (a value that
+// is not finite is the default 2.7), with the warning "player_sensitivity
+// <stored> replaced by <used>": it multiplies the Skipstone drag, so a
+// stored infinity would put the ball out of sight.
+//
+// Other out-of-range values are shown, not refused: a TapAreaPositionSetting
 // outside 0 to 2 is the LOW position (and shows "LOW"); a Quality outside the
 // engine's levels is clamped to them when applied and shown; an FPS of 0 or
 // less leaves the engine's target frame rate as it is.

@@ -94,6 +94,45 @@ TEST_F(CatalogueData, WrongTypesKeepDefaultsWithOneWarningPerCatalogue) {
   EXPECT_TRUE(app_.logs().Contains("5 value(s) of the wrong type"));
 }
 
+// A song's start and end: seconds of 0 or more, each clock holding them to
+// the audio once it has loaded (a start of 1e6 s plays from 0 there).
+TEST_F(CatalogueData, StartAndEndTimesAreSecondsOfZeroOrMore) {
+  const struct {
+    const char* field;
+    const char* written;
+    float read;
+    const char* warning;  // "" for none
+  } cases[] = {
+      {"startTime", "0", 0, ""},
+      {"startTime", "2.5", 2.5f, ""},
+      {"startTime", "1e6", 1e6f, ""},
+      {"startTime", "-0.001", 0, "song s startTime -0.001 replaced by 0"},
+      {"startTime", "-1", 0, "song s startTime -1 replaced by 0"},
+      {"startTime", "1e39", 0, "song s startTime 1e+39 replaced by 0"},
+      {"endTime", "0", 0, ""},
+      {"endTime", "9", 9, ""},
+      {"endTime", "-5", 0, "song s endTime -5 replaced by 0"},
+      {"endTime", "-1e39", 0, "song s endTime -1e+39 replaced by 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.written);
+    app_.logs().Clear();
+    auto data = SongData::FromJson(
+        json::parse(std::string(R"({"listSong": [{"id": "s", ")") + c.field + "\": " + c.written + "}]}"));
+    ASSERT_NE(data, nullptr);
+    const Song& song = *data->listSong.at(0);
+    EXPECT_EQ(std::string(c.field) == "startTime" ? song.startTime : song.endTime, c.read);
+    EXPECT_EQ(app_.logs().Count(LogLevel::Warning), *c.warning ? 1 : 0);
+    if (*c.warning) {
+      EXPECT_TRUE(app_.logs().Contains(c.warning));
+    }
+  }
+  // A decimal no float holds is of the wrong kind, as a text would be.
+  auto data = SongData::FromJson(json::parse(R"({"listSong": [{"id": "s", "speedMultiple": 1e39}]})"));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->listSong.at(0)->speedMultiple, 1.0f);
+}
+
 TEST_F(CatalogueData, SongsWhoseIdsCannotNameFilesAreDropped) {
   auto data = SongData::FromJson(json::parse(R"({"listSong": [
       {"id": "../x"}, {"id": "a/b"}, {"id": ""}, {"id": "ok"}, {"id": "f", "fileId": "../f"},

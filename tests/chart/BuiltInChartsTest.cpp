@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -244,11 +246,34 @@ TEST_F(BuiltInCharts, DeliveredSongsCarryTheirChartInTheirStage) {
       data->Init(d.id, d.id + play_->gameDifficultyText(), engine::Ref<MapData>(stageMap));
       EXPECT_EQ(data->loadReport.source, "stage");
       EXPECT_EQ(data->loadReport.error, "");
+      EXPECT_TRUE(data->loadReport.warnings.empty()) << data->loadReport.warnings.front();
       EXPECT_EQ(data->boxesOriginal.size(), chart.NoteCount());
       ExpectTempoIntervals(*data, chart);
       ExpectSongContent(*data, ClipSeconds(d.fileId + "_Inst"));
     }
   }
+}
+
+// Every chart file the game ships holds its values within the ranges the
+// readers keep them to: none is repaired and no note is dropped.
+TEST_F(BuiltInCharts, EveryShippedChartFileIsWithinTheRanges) {
+  size_t read = 0;
+  for (const char* folder : {"Level", "LevelCharacterTest"}) {
+    for (const auto& entry : fs::directory_iterator(ContentFolder() / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      SCOPED_TRACE(entry.path().string());
+      std::ifstream file(entry.path(), std::ios::binary);
+      const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      LevelData* data = NewLevelData();
+      data->Init(std::make_shared<engine::TextAsset>(entry.path().stem().string(),
+                                                     std::vector<uint8_t>(text.begin(), text.end())));
+      EXPECT_EQ(data->loadReport.error, "");
+      EXPECT_TRUE(data->loadReport.warnings.empty()) << data->loadReport.warnings.front();
+      EXPECT_FALSE(data->boxesOriginal.empty());
+      ++read;
+    }
+  }
+  EXPECT_GE(read, 10u) << "the songs' charts at their difficulties, the tutorial and the character test's";
 }
 
 // In the character test the charts come from "LevelCharacterTest/", the

@@ -5,7 +5,9 @@
 // either form) and array indexes; the verdict says whether the tables make
 // the changed text a chart (and which), an invalid text, or leave it to the
 // invariants alone (a nested value the tables do not spell out, such as a
-// null in place of a note).
+// null in place of a note). The bounded values follow the ranges the
+// readers hold them to, restated here: a repaired value, a dropped note, and
+// a chart refused once its notes are all dropped.
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -31,19 +33,27 @@ struct ExpectedPart {  // a compact segment or a section
   std::vector<std::vector<NoteFields>> groups;  // compact: the segment's groups; section: one group, the rows
 };
 
+// A tempo change above the highest tempo: it becomes the chart's base tempo.
+inline constexpr int32_t kBaseTempoMark = INT32_MIN;
+
 struct ExpectedChart {
   bool section = false;
   int32_t minLength = 0, numNote = 0, bpm = 0;
   float offsetSpeed = 0;
   std::vector<ExpectedPart> parts;
+  // The compact note count was out of range: it is the notes held.
+  bool numNoteCounted = false;
+  // A note was dropped for a time out of range.
+  bool dropped = false;
 
   // The notes as loaded: the section's flags and pending tempo applied,
   // sorted by start time with file order kept for equal times.
   std::vector<NoteFields> Notes() const {
     std::vector<NoteFields> notes;
     int32_t pending = -1;
+    auto tempo = [&](int32_t written) { return written == kBaseTempoMark ? bpm : written; };
     for (const ExpectedPart& part : parts) {
-      if (section && part.changeBpm) pending = part.bpm;
+      if (section && part.changeBpm) pending = tempo(part.bpm);
       for (const auto& group : part.groups)
         for (NoteFields note : group) {
           if (section) {
@@ -53,13 +63,16 @@ struct ExpectedChart {
             note.bpm = pending;
             pending = -1;
           }
+          note.bpm = tempo(note.bpm);
           notes.push_back(note);
         }
     }
     std::stable_sort(notes.begin(), notes.end(), [](const auto& a, const auto& b) { return a.start < b.start; });
     return notes;
   }
-  int32_t NumNote() const { return section ? static_cast<int32_t>(Notes().size()) : numNote; }
+  int32_t NumNote() const {
+    return section || numNoteCounted ? static_cast<int32_t>(Notes().size()) : numNote;
+  }
 };
 
 namespace expected_detail {
@@ -77,12 +90,39 @@ inline Verdict Int(const OrderedJson* v, int32_t& out, int32_t absent) {
   return Verdict::Chart;
 }
 
-inline Verdict Float(const OrderedJson* v, float& out) {
+// The bounded values, read as any number (absent: 0).
+inline Verdict Number(const OrderedJson* v, double& out) {
   if (Absent(v)) return out = 0, Verdict::Chart;
   if (!v->is_number()) return Verdict::Invalid;
-  const double value = v->get<double>();
-  if (!(std::fabs(value) <= FLT_MAX)) return Verdict::Invalid;
-  out = static_cast<float>(value);
+  out = v->get<double>();
+  return Verdict::Chart;
+}
+inline bool Within(double value, double low, double high) { return value >= low && value <= high; }
+
+inline Verdict BaseTempo(const OrderedJson* v, int32_t& out) {
+  double tempo = 0;
+  if (Number(v, tempo) == Verdict::Invalid) return Verdict::Invalid;
+  tempo = std::trunc(tempo);
+  out = Within(tempo, 1, 1000) ? static_cast<int32_t>(tempo) : 100;
+  return Verdict::Chart;
+}
+
+inline Verdict TempoChange(const OrderedJson* v, int32_t& out, int32_t absent) {
+  double tempo = 0;
+  if (Number(v, tempo) == Verdict::Invalid) return Verdict::Invalid;
+  if (!Absent(v) && std::trunc(tempo) > 1000) return out = kBaseTempoMark, Verdict::Chart;
+  return Int(v, out, absent);
+}
+
+// A note's start or length (`which` 0 or 1) set to the value at `v`, in
+// units of 1 / perSecond: false when the note is dropped.
+inline Verdict NoteTime(const OrderedJson* v, NoteFields& note, int which, double perSecond, bool& dropped) {
+  double written = 0;
+  if (Number(v, written) == Verdict::Invalid) return Verdict::Invalid;
+  const double seconds = written / perSecond;
+  const double other = which == 0 ? note.length : note.start;
+  dropped = !Within(seconds, 0, 3600) || !(seconds + other <= 3600);
+  (which == 0 ? note.start : note.length) = static_cast<float>(written) / static_cast<float>(perSecond);
   return Verdict::Chart;
 }
 
@@ -126,13 +166,21 @@ inline Verdict ApplyCompact(ExpectedChart& e, const JsonPath& p, const OrderedJs
   if (p.size() == 1) {
     const std::string k = key(0);
     if (k == "min_length") return Int(v, e.minLength, 0);
-    if (k == "num_note") return Int(v, e.numNote, 0);
-    if (k == "bpm") {
-      Verdict verdict = Int(v, e.bpm, 0);
-      if (e.bpm <= 0) e.bpm = 100;
-      return verdict;
+    if (k == "num_note") {
+      double count = 0;
+      if (Number(v, count) == Verdict::Invalid) return Verdict::Invalid;
+      count = std::trunc(count);
+      e.numNoteCounted = !Within(count, 0, 1000000);
+      if (!e.numNoteCounted) e.numNote = static_cast<int32_t>(count);
+      return Verdict::Chart;
     }
-    if (k == "speed_offset") return Float(v, e.offsetSpeed);
+    if (k == "bpm") return BaseTempo(v, e.bpm);
+    if (k == "speed_offset") {
+      double offset = 0;
+      if (Number(v, offset) == Verdict::Invalid) return Verdict::Invalid;
+      e.offsetSpeed = Within(offset, -100, 100) ? static_cast<float>(offset) : 0;
+      return Verdict::Chart;
+    }
     if (k == "max_length" || k == "singer") return Verdict::Chart;
     if (k == "track_1") {
       Verdict verdict = List(v, emptied);
@@ -167,7 +215,8 @@ inline Verdict ApplyCompact(ExpectedChart& e, const JsonPath& p, const OrderedJs
     if (emptied) group.clear();
     return verdict;
   }
-  NoteFields& note = group.at(std::stoul(p[4]));
+  const size_t noteIndex = std::stoul(p[4]);
+  NoteFields& note = group.at(noteIndex);
   if (p.size() == 5) {
     Verdict verdict = Element(v, true, emptied);
     if (emptied) note = NoteFields{0, false, false, "", 0, 0, -1, 0};
@@ -177,11 +226,21 @@ inline Verdict ApplyCompact(ExpectedChart& e, const JsonPath& p, const OrderedJs
   const std::string field = key(5);
   if (field == "note_id") return Int(v, note.id, 0);
   if (field == "mustHitSection") return Bool(v, note.player);
-  if (field == "start_time") return Float(v, note.start);
-  if (field == "length") return Float(v, note.length);
+  if (field == "start_time" || field == "length") {
+    bool dropped = false;
+    if (NoteTime(v, note, field == "start_time" ? 0 : 1, 1, dropped) == Verdict::Invalid) return Verdict::Invalid;
+    if (dropped) group.erase(group.begin() + static_cast<std::ptrdiff_t>(noteIndex)), e.dropped = true;
+    return Verdict::Chart;
+  }
   if (field == "note_tag") return Tag(v, note.tag);
-  if (field == "bpm") return Int(v, note.bpm, -1);
-  if (field == "midi") return Int(v, note.midi, 0);
+  if (field == "bpm") return TempoChange(v, note.bpm, -1);
+  if (field == "midi") {
+    double key = 0;
+    if (Number(v, key) == Verdict::Invalid) return Verdict::Invalid;
+    key = std::trunc(key);
+    note.midi = Within(key, 0, 127) ? static_cast<int32_t>(key) : key > 127 ? 127 : 0;
+    return Verdict::Chart;
+  }
   return Verdict::Unknown;
 }
 
@@ -198,18 +257,13 @@ inline Verdict ApplySection(ExpectedChart& e, const JsonPath& p, const OrderedJs
   }
   const std::string& k = p[1];
   if (p.size() == 2) {
-    if (k == "bpm") {
-      float tempo = 0;
-      if (Float(v, tempo) == Verdict::Invalid || Int(v, e.bpm, 0) == Verdict::Invalid) return Verdict::Invalid;
-      if (e.bpm <= 0) e.bpm = 100;
-      return Verdict::Chart;
-    }
+    if (k == "bpm") return BaseTempo(v, e.bpm);
     if (k == "speed") {
-      float speed = 0;
-      if (Float(v, speed) == Verdict::Invalid) return Verdict::Invalid;
-      if (!(speed > 0)) speed = 1;
-      e.offsetSpeed = (speed - 1.0f) * GameConstants::DBSPEED;
-      return std::isfinite(e.offsetSpeed) ? Verdict::Chart : Verdict::Invalid;
+      double speed = 0;
+      if (Number(v, speed) == Verdict::Invalid) return Verdict::Invalid;
+      if (!(speed > 0 && speed <= 100)) speed = 1;
+      e.offsetSpeed = (static_cast<float>(speed) - 1.0f) * GameConstants::DBSPEED;
+      return Verdict::Chart;
     }
     if (k == "notes") {
       Verdict verdict = List(v, emptied);
@@ -230,7 +284,7 @@ inline Verdict ApplySection(ExpectedChart& e, const JsonPath& p, const OrderedJs
     if (field == "mustHitSection") return Bool(v, part.player);
     if (field == "gfSection") return Bool(v, part.gf);
     if (field == "changeBPM") return Bool(v, part.changeBpm);
-    if (field == "bpm") return Int(v, part.bpm, 0);
+    if (field == "bpm") return part.changeBpm ? TempoChange(v, part.bpm, 0) : Int(v, part.bpm, 0);
     if (field == "sectionNotes") {
       Verdict verdict = List(v, emptied);
       if (emptied) part.groups.clear();
@@ -239,7 +293,9 @@ inline Verdict ApplySection(ExpectedChart& e, const JsonPath& p, const OrderedJs
     return Verdict::Chart;  // sectionBeats and the other carried keys
   }
   if (field != "sectionNotes" || part.groups.empty()) return Verdict::Unknown;
-  NoteFields& row = part.groups[0].at(std::stoul(p[4]));
+  auto& rows = part.groups[0];
+  const size_t rowIndex = std::stoul(p[4]);
+  NoteFields& row = rows.at(rowIndex);
   if (p.size() == 5) {
     if (!v || v->is_null()) return Verdict::Unknown;
     if (!v->is_array()) return Verdict::Invalid;
@@ -248,19 +304,15 @@ inline Verdict ApplySection(ExpectedChart& e, const JsonPath& p, const OrderedJs
     return Verdict::Chart;
   }
   if (p.size() != 6 || !v || v->is_null()) return Verdict::Unknown;
-  float value = 0;
-  switch (std::stoi(p[5])) {
-    case 0:
-      if (Float(v, value) == Verdict::Invalid) return Verdict::Invalid;
-      row.start = value / 1000.0f;
-      return Verdict::Chart;
-    case 1: return Int(v, row.id, 0);
-    case 2:
-      if (Float(v, value) == Verdict::Invalid) return Verdict::Invalid;
-      row.length = value / 1000.0f;
-      return Verdict::Chart;
-    case 3: return Tag(v, row.tag);
+  const int element = std::stoi(p[5]);
+  if (element == 0 || element == 2) {
+    bool dropped = false;
+    if (NoteTime(v, row, element == 0 ? 0 : 1, 1000, dropped) == Verdict::Invalid) return Verdict::Invalid;
+    if (dropped) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(rowIndex)), e.dropped = true;
+    return Verdict::Chart;
   }
+  if (element == 1) return Int(v, row.id, 0);
+  if (element == 3) return Tag(v, row.tag);
   return Verdict::Unknown;
 }
 
@@ -307,8 +359,11 @@ inline ExpectedChart Expect(const chartgen::Chart& chart, chartgen::ChartForm fo
 // tables make of the result.
 inline Verdict Apply(ExpectedChart& expected, const JsonPath& path, const OrderedJson* value) {
   if (path.empty()) return Verdict::Unknown;
-  return expected.section ? expected_detail::ApplySection(expected, path, value)
-                          : expected_detail::ApplyCompact(expected, path, value);
+  const Verdict verdict = expected.section ? expected_detail::ApplySection(expected, path, value)
+                                           : expected_detail::ApplyCompact(expected, path, value);
+  // A chart whose notes were all dropped is refused.
+  if (verdict == Verdict::Chart && expected.dropped && expected.Notes().empty()) return Verdict::Invalid;
+  return verdict;
 }
 
 }  // namespace chartgen_test

@@ -316,9 +316,13 @@ TEST(InvalidCharts, GiveTheEmptyChartAndTheReason) {
       {"sectionNotes not a list", true, Section(R"({"sectionNotes": 5})"), "sectionNotes: expected a list"},
       {"string time in a row", true, Section(R"({"sectionNotes": [["10", 1, 0]]})"), "sectionNotes time"},
       {"row id out of range", true, Section(R"({"sectionNotes": [[10, -2147483649, 0]]})"), "sectionNotes id"},
-      {"section bpm out of range", true, Section(R"({"changeBPM": true, "bpm": 1e10, "sectionNotes": []})"), "bpm"},
+      {"carried section bpm out of range", true, Section(R"({"changeBPM": false, "bpm": 1e10, "sectionNotes": []})"), "bpm"},
       {"string section flag", true, Section(R"({"mustHitSection": "true", "sectionNotes": []})"), "mustHitSection"},
-      {"speed overflowing the offset", true, Section("", R"("bpm": 100, "speed": 3e38)"), "speed"},
+      {"string speed", true, Section("", R"("bpm": 100, "speed": "fast")"), "speed: expected a number"},
+      {"every note out of range", false, Compact(R"({"b1": 6.8e35}, {"start_time": 1, "length": 1e30})"),
+       "start_time 6.8e+35 out of range"},
+      {"every row out of range", true, Section(R"({"sectionNotes": [[-1, 0, 0], [0, 1, 3600001]]})"),
+       "sectionNotes time -1 out of range"},
   };
   for (const InvalidCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -293,4 +293,39 @@ TEST_F(ChartSources, InitWithATextAssetKeepsTheStageAndLoadsAsGiven) {
   EXPECT_EQ(chart->loadReport.error, "no chart found");
 }
 
+// Init is how a chart is loaded for play: the repairs of the chart it keeps
+// go to the log once each, as warnings; those of a chart passed over do not.
+TEST_F(ChartSources, TheRepairsOfTheChartKeptAreLoggedOnceAsWarnings) {
+  const std::string slow = R"({"song": {"bpm": 120, "speed": -3, "notes": [{"sectionNotes": [[1000, 1, 0]]}]}})";
+  LevelData* direct = NewChart();
+  direct->LoadV2(slow);
+  EXPECT_EQ(direct->loadReport.warnings, (std::vector<std::string>{"Chart speed -3 replaced by 1"}));
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Chart speed"), 0) << "a direct read is not a load for play";
+
+  Resource("Level/song", ChartWithId(kResource));
+  Download("song", slow);
+  LevelData* played = NewChart();
+  played->Init("id", "song", nullptr);
+  EXPECT_EQ(played->loadReport.source, "download");
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Chart speed -3 replaced by 1"), 1);
+
+  app.logs().Clear();
+  LevelData* voice = NewChart();
+  voice->Init(Text("voice", R"({"bpm": 120, "num_note": 1, "track_1": [{"notes": [[{"midi": 300}]]}]})"));
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, ""), 1);
+  EXPECT_TRUE(app.logs().Contains("Chart midi 300 replaced by 127"));
+
+  // Passed over: its repair (the tempo) is not logged, its refusal is.
+  app.logs().Clear();
+  Download("song", R"({"track_1": [{"notes": [[{"start_time": 6.8e35}], [{"start_time": 1, "n1": 1e30}]]}]})");
+  LevelData* refused = NewChart();
+  refused->Init("id", "song", nullptr);
+  EXPECT_EQ(Loaded(*refused), kResource);
+  EXPECT_EQ(refused->loadReport.warnings,
+            (std::vector<std::string>{"Skipped download chart song: start_time 6.8e+35 out of range"}));
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "Chart song refused: start_time 6.8e+35 out of range"), 1);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, ""), 1);
+  EXPECT_EQ(app.logs().Count(engine::LogLevel::Error, ""), 0);
+}
+
 }  // namespace

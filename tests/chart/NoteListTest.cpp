@@ -67,9 +67,13 @@ TEST(TempoIntervals, FollowEachOtherWithWholeStepsAndBeats) {
       {"fractions are cut per segment", 100, {{0.1f, 100}, {0.2f, 100}, {0.3f, 100}},
        {"[0, 0.1) 100->100 step 0 beat 0", "[0.1, 0.2) 100->100 step 0 beat 0", "[0.2, 0.3) 100->100 step 0 beat 0"}},
       {"no change", 120, {{1}, {2, 0}, {3, -1}}, {}},
-      {"far apart times keep the counts within range", 1000000, {{0, 1000000}, {3e30f, 1000000}, {3.1e30f, 5}},
-       {"[0, 0) 1000000->1000000 step 0 beat 0", "[0, 3e+30) 1000000->1000000 step 0 beat 0",
-        "[3e+30, 3.1e+30) 1000000->5 step 2147483647 beat 2147483647"}},
+      // Tempos and times out of range never reach the intervals: the
+      // tempos are the base tempo, the notes are dropped.
+      {"far apart times and huge tempos are held to their ranges first", 1000000,
+       {{0, 1000000}, {3e30f, 1000000}, {3.1e30f, 5}}, {"[0, 0) 100->100 step 0 beat 0"}},
+      {"the longest chart at the highest tempo counts whole steps", 1000, {{0, 1000}, {3600, 1000}, {3600, 5}},
+       {"[0, 0) 1000->1000 step 0 beat 0", "[0, 3600) 1000->1000 step 0 beat 0",
+        "[3600, 3600) 1000->5 step 240000 beat 60000"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,8 +194,11 @@ TEST(GetNextNote, ReturnsTheSharedWorkingNotes) {
 TEST(CaculateMidi, RewritesLanesFromPitchesAndAveragesEachSide) {
   engine::testing::HeadlessEngine app;
   LevelData* chart = NewChart();
-  chart->LoadV1(Chart(120, {{1, -1, 7, true, 61}, {2, -1, 7, true, -5}, {3, -1, 7, true, 62}, {4, -1, 0, false, 50},
+  chart->LoadV1(Chart(120, {{1, -1, 7, true, 61}, {2, -1, 7, true, 0}, {3, -1, 7, true, 62}, {4, -1, 0, false, 50},
                             {5, -1, 0, false, 53}}));
+  // A compact chart's keys are 0 to 127; a section chart's note id stands in
+  // for its key and may be negative.
+  chart->boxes[1]->midi = -5;
   chart->CaculateMidi();
   std::vector<int> ids, originalIds;
   for (const auto& n : chart->boxes) ids.push_back(n->note_id);

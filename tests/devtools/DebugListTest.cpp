@@ -110,10 +110,42 @@ TEST_F(DebugListTest, UwAndUnMarkTheWeeksUpToTheLastThroughTheFirstEntryOfEachNu
   EXPECT_EQ(Store().GetInt("WeekComplete-w3-StoryMode"), 1);
   EXPECT_EQ(Store().GetInt("WeekUnlock-w3-StoryMode"), 1);
 
+  // The highest last week ends at once and marks every week of the table.
   Store().DeleteAll();
-  ASSERT_TRUE(DebugConsole::Run("uw -1"));
-  EXPECT_EQ(profile.GetCurrentWeekUnlock(), -1);
-  EXPECT_FALSE(PlayerDataPrefs::IsWeekCompleted(GameMode::StoryMode, "w0")) << "a negative last week marks none";
+  ASSERT_TRUE(DebugConsole::Run("un 2147483647"));
+  EXPECT_EQ(profile.GetNoteUpWeekUnlock(), 2147483647);
+  for (int week = 0; week <= 6; ++week)
+    EXPECT_TRUE(PlayerDataPrefs::IsWeekCompleted(GameMode::StoryModeNoteUp, "w" + std::to_string(week))) << week;
+  EXPECT_FALSE(PlayerDataPrefs::IsWeekCompleted(GameMode::StoryModeNoteUp, "w2-again"));
+}
+
+// The counts (the coins, the last week) are 0 or more: a negative one is a
+// bad argument, and what is stored stays.
+TEST_F(DebugListTest, ACountBelowZeroIsABadArgumentAndChangesNothing) {
+  const struct {
+    const char* line;
+    bool runs;
+    int coins;  // the balance after the line
+  } cases[] = {{"dsc 500", true, 500},           {"dsc -1", false, 500}, {"dsc -2147483648", false, 500},
+               {"dsc 0", true, 0},               {"dsc -0", false, 0},   {"dsc 2147483647", true, 2147483647},
+               {"dsc 2147483648", false, 2147483647}};
+  for (const auto& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(DebugConsole::Run(c.line), c.runs) << c.line;
+    EXPECT_EQ(Store().GetInt("PlayerCoin"), c.coins) << c.line;
+    const std::string refusal = "Bad argument for dsc: " + std::string(c.line).substr(4);
+    EXPECT_EQ(log.Count(LogLevel::Warning, refusal), c.runs ? 0 : 1) << c.line;
+  }
+  IProfileStore& profile = StoreRegistry::Instance().GetProfileStore();
+  ASSERT_TRUE(DebugConsole::Run("uw 0"));
+  for (const char* line : {"uw -1", "un -1", "uw -2147483648"}) {
+    LogCapture log;
+    EXPECT_FALSE(DebugConsole::Run(line)) << line;
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Bad argument for " + std::string(line).substr(0, 2) + ": -"), 1) << line;
+  }
+  EXPECT_EQ(profile.GetCurrentWeekUnlock(), 0);
+  EXPECT_TRUE(PlayerDataPrefs::IsWeekCompleted(GameMode::StoryMode, "w0"));
+  EXPECT_FALSE(PlayerDataPrefs::IsWeekCompleted(GameMode::StoryMode, "w1"));
 }
 
 TEST_F(DebugListTest, UacUnlocksEveryChallenge) {
@@ -143,8 +175,8 @@ TEST_F(DebugListTest, DctStoresADayFirstMomentAsTicksFromNowAndRefusesOtherForms
 }
 
 TEST_F(DebugListTest, DscStoresTheCoinsAsGivenAndDgppLogsTheThreeTypesInOrder) {
-  ASSERT_TRUE(DebugConsole::Run("dsc -20"));
-  EXPECT_EQ(Store().GetInt("PlayerCoin"), -20);
+  ASSERT_TRUE(DebugConsole::Run("dsc 20"));
+  EXPECT_EQ(Store().GetInt("PlayerCoin"), 20);
   LogCapture log;
   ASSERT_TRUE(DebugConsole::Run("dgpp never-set"));
   std::vector<std::string> lines;
@@ -153,7 +185,7 @@ TEST_F(DebugListTest, DscStoresTheCoinsAsGivenAndDgppLogsTheThreeTypesInOrder) {
   EXPECT_EQ(lines, (std::vector<std::string>{"(int)never-set=0", "(float)never-set=0", "(string)never-set="}));
   log.Clear();
   ASSERT_TRUE(DebugConsole::Run("dgpp PlayerCoin"));
-  EXPECT_TRUE(log.Contains("(int)PlayerCoin=-20"));
+  EXPECT_TRUE(log.Contains("(int)PlayerCoin=20"));
 }
 
 TEST_F(DebugListTest, UnknownWordsAndBadArgumentsAreLoggedAndRunNothing) {

@@ -97,6 +97,8 @@ TEST_F(GameUITest, TheScoreLineFollowsTheModeTheSpeedAndTheStoryTotal) {
       {"story total", GameMode::StoryMode, false, 8766, 1.04f,
        "Singer | Tune | Speed:x1\nScore:10,000 | Misses:2 | Accuracy:97.5%"},
       {"one decimal", GameMode::FreePlay, true, 0, 0.75f, "BOT PLAY\nSinger | Tune | Speed:x0.8"},
+      // Beyond what tenths can count in: the number as it is, never a wrap.
+      {"a huge speed", GameMode::FreePlay, true, 0, 0x1p100f, "BOT PLAY\nSinger | Tune | Speed:x1.2676506e+30"},
   };
   f_.game->score = 1234;
   f_.game->missCount = 2;

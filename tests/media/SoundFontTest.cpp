@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "MediaTestSupport.h"
 #include "chart/BoxBaseData.h"
@@ -119,10 +121,19 @@ TEST(SoundFontData, DescriptionsThatKeepNothingOrAreNotJson) {
 }
 
 TEST(PianoSoundController, OctaveFoldingKeepsTheRatioWithinAnOctave) {
-  const int distances[] = {0, 12, 13, 24, 25, -12, -13, -24, -25};
-  const int folded[] = {0, 12, 1, 12, 1, -12, -1, -12, -1};
+  const int distances[] = {0, 1, 11, 12, 13, 24, 25, -1, -11, -12, -13, -23, -24, -25};
+  const int folded[] = {0, 1, 11, 12, 1, 12, 1, -1, -11, -12, -1, -11, -12, -1};
   for (size_t i = 0; i < std::size(distances); ++i)
     EXPECT_EQ(PianoSoundController::FoldedDistance(60 + distances[i], 60), folded[i]) << distances[i];
+  // Any key folds at once, the farthest too (a section chart's key is its
+  // note id, which may be any int).
+  constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+  const int lowest = PianoSoundController::FoldedDistance(kLowest, 60);
+  const int highest = PianoSoundController::FoldedDistance(kHighest, 60);
+  EXPECT_TRUE(lowest >= -12 && lowest <= -1) << lowest;
+  EXPECT_EQ((int64_t{kLowest} - 60 - lowest) % 12, 0);
+  EXPECT_TRUE(highest >= 1 && highest <= 12) << highest;
+  EXPECT_EQ((int64_t{kHighest} - 60 - highest) % 12, 0);
 }
 
 TEST(PianoSoundController, AShortNotePlaysThenFadesForTheShortestLength) {

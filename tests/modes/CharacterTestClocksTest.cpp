@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,14 +243,32 @@ TEST(Segment, EachLoadOfTheSongDrawsItsOwnSegment) {
   EXPECT_EQ(w.game->skips.size(), 3u);
 }
 
-TEST(Segment, ALengthOfZeroOrLessCountsAs45WithAWarning) {
-  for (float configured : {0.0f, -5.0f}) {
+TEST(Segment, ALengthThatIsNoPositiveTimeCountsAs45WithAWarning) {
+  const struct {
+    float configured;
+    float used;
+    const char* warning;  // "" for none
+  } cases[] = {
+      {45, 45, ""},
+      {0.5f, 0.5f, ""},
+      {0, 45, "TIMECTS 0 ignored, using 45"},
+      {-5, 45, "TIMECTS -5 ignored, using 45"},
+      {std::numeric_limits<float>::infinity(), 45, "TIMECTS inf ignored, using 45"},
+      {std::numeric_limits<float>::quiet_NaN(), 45, "TIMECTS nan ignored, using 45"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.configured);
     ClockWorld<CharacterTestSimulatorMusicControllerV2> w;
-    GameConstants::TIMECTS = configured;
-    EXPECT_FLOAT_EQ(CharacterTestSimulatorMusicControllerV2::SegmentSeconds(), 45);
-    EXPECT_TRUE(w.app.logs().Contains("TIMECTS " + std::string(configured == 0 ? "0" : "-5") + " ignored, using 45"));
-    w.Load(kSegmentChart, 30);
-    EXPECT_FLOAT_EQ(w.clock->currentSong->endTime, 30) << "a 45 s segment of a 30 s song";
+    GameConstants::TIMECTS = c.configured;
+    EXPECT_FLOAT_EQ(CharacterTestSimulatorMusicControllerV2::SegmentSeconds(), c.used);
+    EXPECT_EQ(w.app.logs().Count(engine::LogLevel::Warning, "TIMECTS"), *c.warning ? 1 : 0);
+    if (*c.warning) {
+      EXPECT_TRUE(w.app.logs().Contains(c.warning));
+    }
+    if (c.used == 45) {
+      w.Load(kSegmentChart, 30);
+      EXPECT_FLOAT_EQ(w.clock->currentSong->endTime, 30) << "a 45 s segment of a 30 s song";
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -140,6 +141,36 @@ TEST(FoodWindow, ACustomRangeIsReplacedAndALaterRemoteLengthApplies) {
   food.Load({}, 100);
   EXPECT_FLOAT_EQ(food.clock->currentSong->endTime - food.clock->currentSong->startTime, 20);
   EXPECT_LE(food.clock->currentSong->startTime, 80);
+}
+
+// "TIMEFOODS" must be a length: 0, a negative or a non-finite value would
+// draw a window that ends before it starts (or a 2 s plate).
+TEST(FoodWindow, ALengthThatIsNoPositiveTimeIsThirtyWithAWarning) {
+  const struct {
+    float configured;
+    float used;
+    const char* warning;  // "" for none
+  } cases[] = {
+      {30, 30, ""},
+      {0.5f, 0.5f, ""},
+      {0, 30, "TIMEFOODS 0 ignored, using 30"},
+      {-100, 30, "TIMEFOODS -100 ignored, using 30"},
+      {std::numeric_limits<float>::infinity(), 30, "TIMEFOODS inf ignored, using 30"},
+      {std::numeric_limits<float>::quiet_NaN(), 30, "TIMEFOODS nan ignored, using 30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.configured);
+    FoodClock food;
+    GameConstants::TIMEFOODS = c.configured;
+    food.Load({}, 100);
+    const Song& window = *food.clock->currentSong;
+    EXPECT_FLOAT_EQ(window.endTime - window.startTime, c.used);
+    EXPECT_GE(window.startTime, 0);
+    EXPECT_EQ(food.app.logs().Count(engine::LogLevel::Warning, "TIMEFOODS"), *c.warning ? 1 : 0);
+    if (*c.warning) {
+      EXPECT_TRUE(food.app.logs().Contains(c.warning));
+    }
+  }
 }
 
 TEST(FoodWindow, AStageWithAVideoStillPlaysThroughTheClocksOwnPlayer) {

@@ -827,6 +827,19 @@ TEST_F(SkipstoneController, TheRoadIsLaidASecondAfterTheAudioAndALaterStartIsSki
   }
 }
 
+// The rule of every clock: a start at or beyond the audio's end plays from 0
+// (a catalogue's start of 1e6 s once replayed a million seconds of effects
+// and never let the road be laid).
+TEST_F(SkipstoneController, AStartBeyondTheAudiosEndPlaysFromTheBeginning) {
+  Open(1e6f);
+  SkipstoneMusicController& music = Music();
+  ASSERT_TRUE(app.RunUntil([&] { return music.totalTimePlay > 0; }, 600)) << "the audio loads";
+  EXPECT_EQ(music.currentSong->startTime, 0);
+  EXPECT_LT(MusicTime(), 0.1f);
+  for (const auto& note : Tiles().listNotesData) EXPECT_FALSE(note->isTaken) << note->time;
+  ASSERT_TRUE(app.RunUntil([&] { return !road->activePlatforms.empty(); }, 90)) << "the road is laid";
+}
+
 TEST_F(SkipstoneController, InBotPlayALandingRatesAndCountsButScoresNothing) {
   StartHopping();
   Quiet();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +180,23 @@ TEST_F(SkipstoneChart, Song1EasyLoadsInSeconds) {
   EXPECT_LT(chart->listNotesData.back()->time, 60);
 }
 
+// The shipped charts read into tiles with nothing repaired or dropped.
+TEST_F(SkipstoneChart, EveryShippedChartIsWithinTheRanges) {
+  size_t read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ENGINE_CONTENT_DIR) / "Level")) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    SkipstoneLevelData* chart = NewChart();
+    chart->Init("song", entry.path().stem().string(), nullptr);
+    EXPECT_EQ(chart->loadReport.source, "resource");
+    EXPECT_EQ(chart->loadReport.error, "");
+    EXPECT_TRUE(chart->loadReport.warnings.empty()) << chart->loadReport.warnings.front();
+    EXPECT_FALSE(chart->listNotesData.empty());
+    ++read;
+  }
+  EXPECT_GE(read, 7u);
+}
+
 TEST_F(SkipstoneChart, ChartsThatFailLeaveNothing) {
   const std::vector<std::pair<std::string, bool>> cases = {
       {R"([1, 2])", true},
@@ -197,9 +215,86 @@ TEST_F(SkipstoneChart, ChartsThatFailLeaveNothing) {
     EXPECT_TRUE(chart->listNotesData.empty());
     EXPECT_FALSE(chart->HasNotes());
   }
+  // Six holds of the longest length a note may have: 108,000 pieces.
+  std::string rows = "[0, 1, 3600000]";
+  for (int i = 0; i < 5; ++i) rows += ", [0, 1, 3600000]";
   SkipstoneLevelData* huge = NewChart();
-  huge->LoadV2(Section(R"({"mustHitSection": true, "sectionNotes": [[0, 1, 100000000]]})"));
+  huge->LoadV2(Section(R"({"mustHitSection": true, "sectionNotes": [)" + rows + "]}"));
   EXPECT_EQ(huge->loadReport.error, std::string(SkipstoneLevelData::kTooManyNotes));
+}
+
+// The bounded values of both readers, in and just out of range: the value
+// read, or its repair with the one warning, or the tile dropped (and a chart
+// left without tiles by them refused).
+TEST_F(SkipstoneChart, BoundedValuesInAndJustOutOfRange) {
+  struct Case {
+    const char* name;
+    bool compact;
+    std::string text;
+    std::string expected;  // header values and tile times
+    std::vector<std::string> warnings;
+  };
+  const std::string note = R"([{"h1": 1, "b1": 1, "f1": true}])";
+  auto compact = [&](const std::string& header, const std::string& more = "") {
+    return Compact(note + (more.empty() ? "" : ", [" + more + "]"), header);
+  };
+  auto section = [&](const std::string& header, const std::string& rows = "[1000, 1, 0]") {
+    return Section(R"({"mustHitSection": true, "sectionNotes": [)" + rows + "]}", header);
+  };
+  const Case cases[] = {
+      {"num_note at its top", true, compact(R"("bpm": 120, "e1": 1000000)"), "num_note 1000000 tempo 120 offset 0: 1", {}},
+      {"num_note at int32's top", true, compact(R"("bpm": 120, "num_note": 2147483647)"), "num_note 1 tempo 120 offset 0: 1",
+       {"Chart num_note 2147483647 replaced by 1"}},
+      {"num_note below", true, compact(R"("bpm": 120, "num_note": -1)"), "num_note 1 tempo 120 offset 0: 1",
+       {"Chart num_note -1 replaced by 1"}},
+      {"speed_offset at its top", true, compact(R"("bpm": 120, "speed_offset": 100)"), "num_note 0 tempo 120 offset 100: 1", {}},
+      {"speed_offset far beyond", true, compact(R"("bpm": 120, "speed_offset": 1e38)"), "num_note 0 tempo 120 offset 0: 1",
+       {"Chart speed_offset 1e+38 replaced by 0"}},
+      {"speed_offset below", true, compact(R"("bpm": 120, "speed_offset": -100.5)"), "num_note 0 tempo 120 offset 0: 1",
+       {"Chart speed_offset -100.5 replaced by 0"}},
+      {"compact tempo above", true, compact(R"("bpm": 1001)"), "num_note 0 tempo 100 offset 0: 1",
+       {"Chart tempo 1001 replaced by 100"}},
+      {"start at its top", true, compact(R"("bpm": 120)", R"({"b1": 3600})"), "num_note 0 tempo 120 offset 0: 1 3600", {}},
+      {"start above", true, compact(R"("bpm": 120)", R"({"b1": 3600.5})"), "num_note 0 tempo 120 offset 0: 1",
+       {"Chart start_time 3600.5 out of range: note dropped"}},
+      {"length far beyond", true, compact(R"("bpm": 120)", R"({"b1": 2, "n1": 1e30})"), "num_note 0 tempo 120 offset 0: 1",
+       {"Chart length 1e+30 out of range: note dropped"}},
+      {"a negative id drops before its time is read", true, compact(R"("bpm": 120)", R"({"h1": -1, "b1": -5})"),
+       "num_note 0 tempo 120 offset 0: 1", {}},
+      {"speed at its top", false, section(R"("bpm": 120, "speed": 100)"), "num_note 0 tempo 120 offset 618.75: 1", {}},
+      {"speed above", false, section(R"("bpm": 120, "speed": 1e6)"), "num_note 0 tempo 120 offset 0: 1",
+       {"Chart speed 1e+06 replaced by 1"}},
+      {"section tempo below", false, section(R"("bpm": 0, "speed": 1)"), "num_note 0 tempo 100 offset 0: 1",
+       {"Chart tempo 0 replaced by 100"}},
+      {"row time below", false, section(R"("bpm": 120, "speed": 1)", "[-1, 1, 0], [1000, 1, 0]"),
+       "num_note 0 tempo 120 offset 0: 1", {"Chart sectionNotes time -1 out of range: note dropped"}},
+      {"row length at its top", false, section(R"("bpm": 120, "speed": 1)", "[0, 1, 3600000]"), "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SkipstoneLevelData* chart = NewChart();
+    if (c.compact) {
+      chart->LoadV1(c.text);
+    } else {
+      chart->LoadV2(c.text);
+    }
+    ASSERT_EQ(chart->loadReport.error, "");
+    EXPECT_EQ(chart->loadReport.warnings, c.warnings);
+    if (c.expected.empty()) {
+      EXPECT_EQ(chart->listNotesData.size(), 18000u) << "an hour's hold cut into its pieces";
+      continue;
+    }
+    std::ostringstream got;
+    got << "num_note " << chart->numNote << " tempo " << chart->bpm << " offset " << chart->offsetSpeed << ":";
+    for (float time : Times(*chart)) got << " " << time;
+    EXPECT_EQ(got.str(), c.expected);
+  }
+  // Every tile out of range: refused, nothing kept.
+  SkipstoneLevelData* refused = NewChart();
+  refused->LoadV1(Compact(R"([{"h1": 1, "b1": 6.8e35}])"));
+  EXPECT_EQ(refused->loadReport.error, "start_time 6.8e+35 out of range");
+  EXPECT_TRUE(refused->loadReport.refused);
+  EXPECT_TRUE(refused->listNotesData.empty());
 }
 
 TEST_F(SkipstoneChart, ASectionSpeedOfZeroReadsAsOne) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +103,12 @@ TEST(TextGameController, RandomTextDrawsOnlyFromRecordsWithinTheMaximum) {
       {"nothing within the maximum", {{9, 100, {"LATE"}}}, {"HAHA"}, 12},
       {"a record without texts is skipped", {{8, 100, {}}, {8, 1, {"ONE"}}}, {"ONE"}, 8},
       {"only records without texts", {{8, 100, {}}}, {"HAHA"}, 12},
+      // A time must be a countdown: a finite 1 s or more.
+      {"1 s is a countdown", {{1, 10, {"ONE"}}}, {"ONE"}, 1},
+      {"just under 1 s is skipped", {{0.99f, 100, {"SHORT"}}, {8, 1, {"ONE"}}}, {"ONE"}, 8},
+      {"a time of NaN is skipped", {{std::numeric_limits<float>::quiet_NaN(), 100, {"NAN"}}, {8, 1, {"ONE"}}}, {"ONE"}, 8},
+      {"minus infinity is skipped", {{-std::numeric_limits<float>::infinity(), 100, {"INF"}}}, {"HAHA"}, 12},
+      {"-1e30 is skipped", {{-1e30f, 100, {"FAR"}}, {8, 1, {"ONE"}}}, {"ONE"}, 8},
   };
   TextGame t;
   for (const Case& c : cases) {

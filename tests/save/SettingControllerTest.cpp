@@ -3,6 +3,8 @@
 // switch component and a running game's tap area.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -71,6 +73,38 @@ TEST(SettingControllerTest, AFreshInstallHasEverySwitchOnAndTheDefaultValues) {
   EXPECT_FALSE(Part(screen, "SFX/Off")->gameObject()->activeSelf());
   EXPECT_FALSE(screen->debugPanel->activeSelf()) << "the debug panel is hidden at start";
   EXPECT_TRUE(Store().Keys().empty()) << "showing the screen writes nothing";
+}
+
+// The stored sensitivity multiplies the Skipstone drag: it reads held to 0.5
+// to 10, and one that is not finite as the default.
+TEST(SettingControllerTest, TheSensitivityReadsWithinItsRange) {
+  engine::testing::HeadlessEngine app;
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float stored;
+    float read;
+    const char* warning;  // "" for none
+  } cases[] = {
+      {2.7f, 2.7f, ""},
+      {0.5f, 0.5f, ""},
+      {10, 10, ""},
+      {0.4f, 0.5f, "player_sensitivity 0.4 replaced by 0.5"},
+      {10.1f, 10, "player_sensitivity 10.1 replaced by 10"},
+      {-3, 0.5f, "player_sensitivity -3 replaced by 0.5"},
+      {inf, 2.7f, "player_sensitivity inf replaced by 2.7"},
+      {-inf, 2.7f, "player_sensitivity -inf replaced by 2.7"},
+      {std::numeric_limits<float>::quiet_NaN(), 2.7f, "player_sensitivity nan replaced by 2.7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Store().SetFloat("player_sensitivity", c.stored);
+    app.logs().Clear();
+    EXPECT_FLOAT_EQ(SettingController::PlayerSensitivity(), c.read);
+    EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, ""), *c.warning ? 1 : 0);
+    if (*c.warning) {
+      EXPECT_TRUE(app.logs().Contains(c.warning));
+    }
+  }
 }
 
 TEST(SettingControllerTest, HandlersStoreTheNewValueAndShowIt) {

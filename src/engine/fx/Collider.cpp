@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -122,6 +123,9 @@ Vec3 BoxCollider::Frame::ToLocal(Vec3 world) const { return DirectionToLocal(wor
 float BoxCollider::DistanceTo(Vec3 point) const {
   const Frame frame = WorldFrame();
   const Vec3 p = frame.ToLocal(point);
+  // A point that is no point (a NaN coordinate) is outside every box: the
+  // distance below would read it as inside (max(0, NaN) is 0).
+  if (std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z)) return std::numeric_limits<float>::infinity();
   auto outside = [](float v, float half) { return std::max(0.0f, std::fabs(v) - half); };
   return Vec3{outside(p.x, frame.half.x), outside(p.y, frame.half.y), outside(p.z, frame.half.z)}.Length();
 }

@@ -101,7 +101,8 @@ class BoxCollider final : public Collider {
   bool is2D() const override { return false; }
   Bounds bounds() const override;
   bool Overlaps(const BoxCollider& other) const;
-  // Distance from a world point to the box (0 inside it).
+  // Distance from a world point to the box (0 inside it; infinite for a
+  // point with a NaN coordinate).
   float DistanceTo(Vec3 point) const;
   // Where a ray entering the box from outside meets it, at most
   // `maxDistance` along it: true with that distance. A ray that starts

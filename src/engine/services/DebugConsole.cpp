@@ -35,10 +35,12 @@ std::optional<ActionArg> Convert(DebugConsole::Argument kind, std::string_view t
     case DebugConsole::Argument::None:
       if (!text.empty()) return std::nullopt;
       return ActionArg::None();
-    case DebugConsole::Argument::Int: {
+    case DebugConsole::Argument::Int:
+    case DebugConsole::Argument::Count: {
       int32_t value = 0;
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
       if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+      if (kind == DebugConsole::Argument::Count && text.front() == '-') return std::nullopt;
       return ActionArg::Int(value);
     }
     case DebugConsole::Argument::Text:

@@ -3,14 +3,16 @@
 //
 // Code registers a command: its word, a description, the ActionRegistry
 // action that carries it out on a target object, and the kind of its one
-// argument (none, a 32-bit whole number, or a text). Run takes a typed line:
+// argument (none, a 32-bit whole number, a count: a 32-bit whole number of
+// 0 or more, or a text). Run takes a typed line:
 // its first word names the command, and the rest of the line, trimmed, is
 // the argument; a text argument is that whole rest, blanks included, so
 // "set 05/03/2024 14:30:00" hands over "05/03/2024 14:30:00".
 //   - a word no command has logs the warning "Unknown command: <word>";
 //   - an argument that does not convert logs the warning "Bad argument for
 //     <word>: <text>" and nothing runs: a whole number must be all of the
-//     rest (an optional "-" and digits, within 32 bits), a text must not be
+//     rest (an optional "-" and digits, within 32 bits), a count the same
+//     without the "-" (0 included, -0 not), a text must not be
 //     empty, and a command without an argument takes nothing after its word.
 // Words match exactly; a word registered again replaces the older command.
 // A world starts without any command, so nothing runs until code has
@@ -34,7 +36,7 @@ class InputField;
 
 class DebugConsole : public WorldService {
  public:
-  enum class Argument { None, Int, Text };
+  enum class Argument { None, Int, Count, Text };
 
   struct Command {
     std::string word;

@@ -5,11 +5,9 @@
 
 #include "app/GameConstants.h"
 #include "chart/BoxBaseData.h"
-#include "engine/log/Log.h"
 #include "gameplay/GameController.h"
 #include "media/MusicPlayer.h"
 #include "util/RandomUtil.h"
-#include "util/TextUtil.h"
 
 namespace {
 
@@ -20,11 +18,7 @@ constexpr int kAnySide = 0;
 }  // namespace
 
 float CharacterTestSimulatorMusicControllerV2::SegmentSeconds() {
-  const float configured = GameConstants::TIMECTS;
-  if (configured > 0) return configured;
-  engine::Log::Warning("TIMECTS " + TextUtil::ShortestText(configured) + " ignored, using " +
-                       TextUtil::ShortestText(kDefaultSegmentSeconds));
-  return kDefaultSegmentSeconds;
+  return GameConstants::PositiveSeconds("TIMECTS", GameConstants::TIMECTS, kDefaultSegmentSeconds);
 }
 
 void CharacterTestSimulatorMusicControllerV2::SetSegment(float drawn, float length, float segment) {

@@ -20,8 +20,8 @@
 //   (startGame(1)), and the beat counters restart at 0.
 //
 // Decisions:
-// - A TIMECTS of 0 or less counts as kDefaultSegmentSeconds, with the
-//   warning "TIMECTS <value> ignored, using 45".
+// - A TIMECTS of 0 or less, or not finite, counts as kDefaultSegmentSeconds,
+//   with the warning "TIMECTS <value> ignored, using 45".
 // - A start below 0 (a song shorter than S with no opponent note after the
 //   draw) is taken as 0: the audio has no time before its beginning.
 #include "gameplay/MusicController.h"
@@ -32,7 +32,8 @@ class CharacterTestSimulatorMusicControllerV2 : public MusicController {
  public:
   static constexpr float kDefaultSegmentSeconds = 45;
 
-  // The segment length in use: TIMECTS, or the default for one of 0 or less.
+  // The segment length in use: TIMECTS, or the default for one of 0 or
+  // less or not finite.
   static float SegmentSeconds();
   // The segment from the draw `drawn` for audio of `length` seconds and a
   // segment of `segment` seconds, written into the song copy.

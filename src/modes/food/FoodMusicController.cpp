@@ -31,9 +31,13 @@ void FoodMusicController::Init(std::shared_ptr<Song> song, GameController* game)
 void FoodMusicController::OnSongAudioLoaded() {
   const float length = musicPlayer ? musicPlayer->GetLength() : 0.0f;
   totalTimePlay = length;
-  const float segment = GameConstants::TIMEFOODS;
+  const float segment = WindowSeconds();
   SetWindow(RandomUtil::Range(0.0f, length - segment), length, segment);
   MusicController::OnSongAudioLoaded();
+}
+
+float FoodMusicController::WindowSeconds() {
+  return GameConstants::PositiveSeconds("TIMEFOODS", GameConstants::TIMEFOODS, kDefaultWindowSeconds);
 }
 
 void FoodMusicController::SetWindow(float drawn, float length, float segment) {

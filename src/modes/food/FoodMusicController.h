@@ -11,7 +11,10 @@
 // stage's video player (the song plays through `musicPlayer`) and leaves
 // timePerBeat as the beat clock has it.
 //
-// The window (OnSongAudioLoaded), with T the window length and L the audio's:
+// The window (OnSongAudioLoaded), with T the window length (WindowSeconds:
+// TIMEFOODS, or 30 with the warning "TIMEFOODS <value> ignored, using 30"
+// for one of 0 or less or not finite, which would draw a window that ends
+// before it starts) and L the audio's:
 // - the start is drawn uniformly from [min(0, L - T), max(0, L - T)], then
 //   moved to the first hand-over from a player's section to an opponent's
 //   after it (GetNextNoteSwap mode 2; notes strictly later only), when the
@@ -29,7 +32,11 @@ class FoodMusicController : public MusicController {
   ENGINE_COMPONENT(FoodMusicController)
 
  public:
+  static constexpr float kDefaultWindowSeconds = 30;
+
   void Init(std::shared_ptr<Song> song, GameController* game) override;
+  // The window length in use.
+  static float WindowSeconds();
 
   // The window for audio of `length` seconds and a window length `segment`,
   // from the drawn start `drawn` (in [min(0, length - segment), max(0,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/GameConstants.h"
@@ -315,10 +316,13 @@ void SkipstoneGameController::SkipTime(float seconds) {
   std::vector<engine::Ref<TimeMusicTrigger>> triggers;
   for (TimeMusicTrigger* trigger : engine::FindObjectsOfType<TimeMusicTrigger>()) triggers.emplace_back(trigger);
   // The stage's timed effects and chart events up to the new time (and up
-  // to one step past it), in time order to within a step.
-  const float step = std::max(engine::Time::deltaTime(), kLeastSkipStep);
-  for (float t = 0; t < target;) {
-    t += step;
+  // to one step past it), in time order to within a step. The steps are
+  // counted: a float sum stops growing once the step is below half the
+  // spacing of floats there (past 524,288 s at 60 steps a second).
+  const double step = std::max(engine::Time::deltaTime(), kLeastSkipStep);
+  if (!std::isfinite(target)) return;
+  for (int64_t steps = 0; static_cast<double>(steps) * step < target;) {
+    const auto t = static_cast<float>(static_cast<double>(++steps) * step);
     for (const auto& trigger : triggers)
       if (trigger) trigger->CheckAndTrigger(t);
     if (DataEventHandler::ins) DataEventHandler::ins->TriggerEvent(t);

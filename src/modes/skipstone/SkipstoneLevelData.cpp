@@ -95,7 +95,6 @@ std::shared_ptr<LevelSong> SkipstoneLevelData::LoadV2(std::string_view text) {
   try {
     SectionChartReader::Read(text, reader, chart);
     if (reader.ok()) {
-      chart.bpm = CheckedBaseTempo(chart.bpm, reader);
       for (const auto& row : chart.notes) {
         if (row->note_id < 0) continue;
         read.push_back(std::make_shared<TileNote>(static_cast<int>(read.size()), row->start_time, row->note_id,

@@ -12,6 +12,11 @@
 // first orders the chart's notes by time; the compact reader keeps the
 // file's order for the numbering and the links. Both sorts are stable.
 //
+// Both hold the chart's values to the ranges of ChartRanges as the base
+// readers do (a note whose time or length is out of range is dropped, a
+// chart left without notes by them refused; the tempo, the compact note
+// count and speed offset and the section speed repaired).
+//
 // A chart that fails is invalid ("Chart invalid: <name>: <reason>", which
 // LevelData::Init logs before it tries its next source) and leaves the list
 // empty: ChartReader's errors, and a chart whose holds would cut into more

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "chart/ChartRanges.h"
 #include "chart/ChartReader.h"
 #include "chart/CompactChartReader.h"
 #include "modes/skipstone/SkipstoneLevelData.h"
@@ -20,19 +21,21 @@ enum : size_t { kId, kStart, kMustHit, kLength, kTag, kCount };
 constexpr std::array<ChartKey, tile_field::kCount> kTileKeys{keys::kNoteId, keys::kStartTime, keys::kMustHitSection,
                                                              keys::kLength, keys::kNoteTag};
 
-// The note as a tile, or none for a negative id (nothing else of it read).
+// The note as a tile, or none for a negative id (nothing else of it read)
+// and for a time out of range.
 std::shared_ptr<TileNote> ReadTile(const Json& note, ChartReader& reader) {
   namespace f = tile_field;
   std::array<const Json*, f::kCount> value;
   ChartReader::FindAll(note, kTileKeys, value);
   const int id = reader.IntValue(value[f::kId], keys::kNoteId.name);
   if (id < 0 || !reader.ok()) return nullptr;
-  const float time = reader.FloatValue(value[f::kStart], keys::kStartTime.name);
+  const auto times = ChartRanges::NoteTimes(value[f::kStart], value[f::kLength], reader, keys::kStartTime.name,
+                                            keys::kLength.name);
+  if (!times) return nullptr;
   const bool mustHit = reader.BoolValue(value[f::kMustHit], keys::kMustHitSection.name);
-  const float length = reader.FloatValue(value[f::kLength], keys::kLength.name);
   std::string tag = reader.TagValue(value[f::kTag], keys::kNoteTag.name);
   // The index is numbered again by the cut.
-  return std::make_shared<TileNote>(0, time, id, mustHit, length, std::move(tag));
+  return std::make_shared<TileNote>(0, times->start, id, mustHit, times->length, std::move(tag));
 }
 
 }  // namespace
@@ -47,8 +50,8 @@ void SkipstoneLevelData::LoadV1(std::string_view text) {
       CompactChartReader::ForEachNote(root, reader, CompactChartReader::Groups::ListsOrObjects, [&](const Json& note) {
         if (auto tile = ReadTile(note, reader); tile && reader.ok()) read.push_back(std::move(tile));
       });
+      CompactChartReader::FinishNotes(root, read.size(), reader, header);
     }
-    if (reader.ok()) header.bpm = CheckedBaseTempo(header.bpm, reader);
   } catch (const std::exception& e) {
     reader.Fail(e.what());
   }

@@ -118,6 +118,7 @@ void SkipstoneMusicController::OnSongAudioLoaded() {
   canStartGame = true;
   canGenerateNextNote = true;
   totalTimePlay = musicPlayer ? musicPlayer->GetLength() : 0.0f;
+  ClampSongRangeToAudio();
   if (currentSong && currentSong->startTime > 0) {
     PlayMusic();
     if (gameController) gameController->SkipTime(currentSong->startTime);

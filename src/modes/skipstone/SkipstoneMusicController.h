@@ -12,7 +12,9 @@
 // so GetOpNoteByTime stops at the first note that is not yet due; nothing
 // is allocated.
 //
-// Once the song's audio has loaded: a song start time above 0 is skipped to
+// Once the song's audio has loaded: the range to play is held to the audio
+// as every clock holds it (a start at or beyond the audio's end plays from
+// 0, an end beyond it is the audio's end), a start time above 0 is skipped to
 // (the music played, the controller's SkipTime, paused again), the beat
 // counts start again, the game controller's start goes on when its set-up
 // already let it (the core's start waits for the audio), and 1 s later

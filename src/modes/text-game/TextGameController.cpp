@@ -1,6 +1,8 @@
 #include "modes/text-game/TextGameController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -101,18 +103,25 @@ bool TextGameController::IsPlaying() const {
   return panel && panel->activeSelf();
 }
 
+namespace {
+
+// A record's time is a countdown in whole seconds: a finite 1 s or more.
+bool HasCountdownTime(const TextGameTextList& record) { return std::isfinite(record.time) && record.time >= 1; }
+
+}  // namespace
+
 std::string TextGameController::RandomText(float maxTime) {
   std::vector<const TextGameTextList*> taking;
   float total = 0;
   for (const TextGameTextList& record : dataConfig) {
-    if (record.time > maxTime || record.listText.empty()) continue;
+    if (!HasCountdownTime(record) || record.time > maxTime || record.listText.empty()) continue;
     taking.push_back(&record);
     total += record.percent;
   }
   float draw = RandomUtil::Range(0, total);
   for (const TextGameTextList* record : taking) {
     if (draw < record->percent) {
-      time = static_cast<int>(record->time);
+      time = static_cast<int>(std::min<double>(record->time, std::numeric_limits<int>::max()));
       return record->listText[static_cast<size_t>(RandomIndex(record->listText.size()))];
     }
     draw -= record->percent;

@@ -21,7 +21,9 @@
 // - Close stops the countdown, and a countdown end that still comes while
 //   the panel is hidden is ignored: a closed game raises nothing more.
 // - A record without texts does not take part in the draw, as if its time
-//   were above the maximum; with nothing left the text is "HAHA" for 12 s.
+//   were above the maximum; nor does one whose time is not a finite number
+//   of at least 1 s (its countdown would be no time, or a time no whole
+//   number of seconds holds). With nothing left the text is "HAHA" for 12 s.
 // - The countdown counts real time (TimeCountDown), so it runs on while the
 //   game is paused.
 //

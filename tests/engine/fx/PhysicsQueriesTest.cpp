@@ -2,6 +2,8 @@
 // rigid body that the fixed step moves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "FxTestSupport.h"
@@ -78,13 +80,32 @@ TEST_F(PhysicsQueries, ASphereTouchesABoxWithinItsRadiusOfItsLayers) {
   BoxCollider* box = Box("Box", {0, 0, 0}, {1, 1, 1});
   box->transform()->set_eulerAngles({0, 0, 90});
   Box("Other", {0, 0, 0}, {1, 1, 1}, kOther);
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    const char* what;
+    Vec3 centre;
+    float distance;  // to the box; infinite for none
+    bool touches;    // with a radius of 0.5
+  } cases[] = {
+      {"inside", {0, 0, 0}, 0, true},
+      {"just within the radius", {0.99f, 0, 0}, 0.49f, true},
+      {"just beyond the radius", {1.01f, 0, 0}, 0.51f, false},
+      {"beyond along z", {0, 0, 1.01f}, 0.51f, false},
+      {"a NaN coordinate is no point", {nan, 0, 0}, std::numeric_limits<float>::infinity(), false},
+      {"NaN beside a point inside", {0, 0, nan}, std::numeric_limits<float>::infinity(), false},
+  };
   std::vector<Collider*> found;
-  Physics3D::OverlapSphere({0.99f, 0, 0}, 0.5f, Mask(kGround), found);
-  EXPECT_EQ(found, (std::vector<Collider*>{box}));
-  Physics3D::OverlapSphere({1.01f, 0, 0}, 0.5f, Mask(kGround), found);
-  EXPECT_TRUE(found.empty());
-  EXPECT_TRUE(Physics3D::CheckSphere({0, 0, 0.99f}, 0.5f, Mask(kGround)));
-  EXPECT_FALSE(Physics3D::CheckSphere({0, 0, 1.01f}, 0.5f, Mask(kGround)));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::isinf(c.distance)) {
+      EXPECT_TRUE(std::isinf(box->DistanceTo(c.centre)));
+    } else {
+      EXPECT_NEAR(box->DistanceTo(c.centre), c.distance, 1e-5f);
+    }
+    Physics3D::OverlapSphere(c.centre, 0.5f, Mask(kGround), found);
+    EXPECT_EQ(found, c.touches ? std::vector<Collider*>{box} : std::vector<Collider*>{});
+    EXPECT_EQ(Physics3D::CheckSphere(c.centre, 0.5f, Mask(kGround)), c.touches);
+  }
   EXPECT_FALSE(Physics3D::CheckSphere({0, 0, 0}, 0.5f, 0));
   Physics3D::OverlapSphere({0, 0, 0}, 0.1f, Mask(kGround) | Mask(kOther), found);
   EXPECT_EQ(found.size(), 2u);
