@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The first-generation character test end to end, headless, from the
 # start-up loader (character-test.txt): home, mode select's "Character
-# select", the character list, default-bf's detail popup, song1's play
+# test", the character list, default-bf's detail popup, song1's play
 # button, song1 in "GameCharTestSimulator" sung one tap at a time, and the
 # result. Checked from outside: exit 0, no error line, the scene lines in
 # order, a won game with no miss and at least 11 of the 12 player notes

@@ -12,8 +12,9 @@
 //     "WeekClear" (the week clear panel of WeekClearPanel, inactive; its
 //       "Continue" clears the week);
 //     "HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"
-//       (inactive), each with its "Title" naming the boost and what it
-//       does, "Accept" and "Decline";
+//       (inactive, dimming the screen), each with its opaque "Box" behind
+//       its "Title" naming the boost and what it does, "Accept" and
+//       "Decline";
 //     "AchievementNotification" (AchievementNotificationPanel, hidden
 //       until an activity completes achievements): "Items";
 //     "Toasts" (the toast holder) and "CommonPopup";
