@@ -23,7 +23,7 @@ done
 # The player's lane-0 note (x 18..114, y 565..645 at 2 s): filled purple
 # round its dark arrow.
 expect_shows notes-2.png "the player's purple note" 20 568 112 642 0.75 0.35 0.9 0.25
-expect_shows notes-2.png "its dark arrow" 20 568 112 642 0.165 0.077 0.198 0.1
+expect_shows notes-2.png "its dark arrow" 20 568 112 642 0.2625 0.1225 0.315 0.1
 # The opponent's lane-1 note (x 150..240, y 560..650 at 4.5 s): dark inside
 # its lane's blue outline, not filled.
 expect_shows notes-4.5.png "the opponent's blue outline" 150 560 240 650 0.3 0.75 1.0 0.1 0.45

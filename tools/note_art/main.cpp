@@ -45,6 +45,9 @@ constexpr float kPlayerRim = 4;
 constexpr float kOpponentOutline = 6;
 // The opponent's arrow is an outline this thick (in the arrow's units).
 constexpr float kArrowLine = 0.055f;
+// The player's arrow: a deep shade of its lane's colour that still reads
+// apart from the dark stage behind the notes.
+constexpr float kPlayerArrowShade = 0.35f;
 // The body's (and cap's) edge, a share of its half width.
 constexpr float kPlayerEdge = 0.22f;
 constexpr float kOpponentEdge = 0.3f;
@@ -97,7 +100,7 @@ Color NotePixel(int lane, bool opponent, float x, float y) {
     if (d > -kOpponentOutline || ArrowEdge(lane, dx, dy)) c = Scaled(colour, 1.0f);
     else c = art::Mix(Scaled(colour, 0.3f), Scaled(colour, 0.18f), y);
   } else if (LaneArrow(lane, dx, dy)) {
-    c = Scaled(colour, 0.22f);
+    c = Scaled(colour, kPlayerArrowShade);
   } else if (d > -kPlayerRim) {
     c = Scaled(colour, 0.55f);
   } else {
