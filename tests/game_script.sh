@@ -10,8 +10,9 @@
 #           play.png and miss.png written;
 #     over: game-over.txt - GAME_OVER with health 0/30, game-over.png written;
 #     lose: game-lose.txt - ends on the result scene with a three-line LOSE
-#           (no top-percent line, no coin part), pause.png, game-over.png,
-#           revive.png and result.png written;
+#           (no top-percent line, no coin part) and the replay's boost offer,
+#           pause.png, game-over.png, revive.png, result.png and boost.png
+#           written;
 #     revive: game-revive.txt - ends on the result scene with a VICTORY and
 #           the song's coin bonus (+20), revived.png and result-win.png written;
 #     lead_in_pause: game-lead-in-pause.txt in bot play - paused before the
@@ -26,7 +27,7 @@ options=()
 case "$which" in
   play) script=game-play.txt; pictures="play.png miss.png"; seconds=40 ;;
   over) script=game-over.txt; pictures="game-over.png"; seconds=40 ;;
-  lose) script=game-lose.txt; pictures="pause.png game-over.png revive.png result.png"; seconds=90 ;;
+  lose) script=game-lose.txt; pictures="pause.png game-over.png revive.png result.png boost.png"; seconds=90 ;;
   revive) script=game-revive.txt; pictures="pause.png game-over.png revived.png result-win.png"; seconds=90 ;;
   lead_in_pause) script=game-lead-in-pause.txt; pictures=""; seconds=40; options=(--bot-play) ;;
   *) echo "usage: game_script.sh <game> <scripts folder> play|over|lose|revive|lead_in_pause <png_probe>"; exit 2 ;;
@@ -91,8 +92,8 @@ esac
 expect_pictures $pictures
 # What the pictures show: the first hit's rating and the hero's miss pose;
 # the pause panel; the game-over caption; the revive offer; the lost
-# result's caption; the revived game's full health; the won result's
-# buttons.
+# result's caption and the replay's boost offer; the revived game's full
+# health; the won result's buttons.
 case "$which" in
   play)
     expect_shows play.png "the PERFECT rating" 185 512 290 535 1 0.851 0.251 0.15
@@ -122,6 +123,12 @@ case "$which" in
     expect_shows revive.png "CONTINUE?" 130 205 410 255 1 1 1 0.1
     expect_shows revive.png "the free revive" 145 595 395 665 0.24 0.24 0.33 0.8
     expect_shows result.png "LOSE" 200 100 340 143 1 0.075 0 0.03
+    # The replay's boost offer: its own opaque box behind its words, where
+    # the dimmed "Perfect:0" line would otherwise show through.
+    grep -q "input script: active Canvas/GhostTapBoostPopup 1" "$out/stderr" || fail "no ghost boost offer"
+    expect_shows boost.png "the result's dimmed lines behind the offer" 30 333 110 352 0.078 0.176 0.224 0 0.01
+    expect_shows boost.png "the offer's box" 30 333 110 352 0.16 0.13 0.28 0.9
+    expect_shows boost.png "the offer's words" 60 345 480 415 1 1 1 0.05
     ;;
   revive)
     expect_shows revived.png "full health" 40 897 380 923 0.85 0.33 0.33 0.9

@@ -149,9 +149,9 @@ win-note-up)
   challenge_win_checks FreePlayNoteUp
   grep -qx "result: WIN | - Miss < 3: 0 | +20" "$out/stdout" || fail "no result line of the win"
   expect_pictures challenge-live-note-up.png challenge-win-note-up.png challenge-after-win-note-up.png
-  # Rising white note boxes between the bottom tap area (from y 670) and the
+  # Rising notes (their lanes' shades) between the bottom tap area (from y 670) and the
   # top one (down to y 215).
-  expect_shows challenge-live-note-up.png "notes between the tap areas" 0 230 539 650 1 1 1 0.02
+  expect_notes challenge-live-note-up.png "notes between the tap areas" 0 230 539 650 0.01
   ;;
 note-up-bot)
   (cd "$out" && SDL_AUDIODRIVER=dummy "$game" --headless --scene GameChallengeDownToUp --song song1 --bot-play \

@@ -4,8 +4,9 @@
 # bars switched on: "hero-azure", "neon" tinted magenta (its green slider at
 # 0) and "bar-red", each unlocked by the local rewarded ad, then song1's
 # game. Checked from outside: exit 0, no error line, the scene lines, the
-# stored choices, colour and unlock events, the cosmetics line, and the
-# game picture: the hero's colour, the magenta tap area and the red bar.
+# stored choices, colour and unlock events, the cosmetics line, the default
+# notes in the default theme's preview, and the game picture: the hero's
+# colour, the magenta tap area and the red bar.
 #   game_script_cosmetics.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -21,7 +22,16 @@ expect_stored "InUseCharacter=hero-azure" "NOTE-InUseCharacter=neon" "NOTE-Color
 expect_analytics "Game:NOTE-CharacterUnlock:neon" "Game:healthbar-CharacterUnlock:bar-red"
 grep -qx "cosmetics: hero hero-azure companion stage opponent stage note neon healthbar bar-red" "$out/stdout" ||
   fail "no cosmetics line for the three picks"
-expect_pictures notes.png healthbars.png game-cosmetics.png
+expect_pictures notes-default.png notes.png healthbars.png game-cosmetics.png
+# The default theme's preview shows the game's default notes over its lane
+# targets, each in its lane's colour, none in white.
+lane=0
+for colour in "0.75 0.35 0.9" "0.3 0.75 1.0" "0.35 0.9 0.45" "1 0.4 0.4"; do
+  x=$((5 + 154 * lane))
+  expect_shows notes-default.png "lane $lane's default note" $x 135 $((x + 70)) 195 $colour 0.15
+  lane=$((lane + 1))
+done
+expect_shows notes-default.png "no white note" 0 110 539 200 1 1 1 0 0.01
 # neon's cell chosen and its notes previewed in magenta; bar-red's cell
 # chosen with its live bar in it.
 expect_shows notes.png "neon chosen" 170 535 320 705 0.98 0.94 0.45 0.4

@@ -2,10 +2,10 @@
 # The food mode end to end, headless, from the start-up loader
 # (food-play.txt): home, mode select's food start, the covered plates of
 # "GameFood", plate 0's song passed unplayed and its food eaten, plate 1
-# lost to the revive offer, skipped, and the food result. Checked from
-# outside: exit 0, no error line, the scene lines in order, the log's plate
-# and eating lines, the selection and result lines, the stored best plate
-# count and what the pictures show.
+# lost to the revive offer (with no second Skip beside it), skipped, and the
+# food result. Checked from outside: exit 0, no error line, the scene lines
+# in order, the log's plate and eating lines, the selection and result
+# lines, the stored best plate count and what the pictures show.
 #   game_script_food.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -22,6 +22,8 @@ grep -q "^selection: mode Food " "$out/stdout" || fail "no selection line of the
 grep "^result: " "$out/stdout" | grep -F "Disk:1 - Best : 1" | grep -qF "Score:" ||
   fail "no result line with one plate, its best and the score"
 expect_stored high_score_Food_disk=1
+grep -q "input script: active GameUI/SkipButton 0" "$out/stderr" ||
+  fail "the end video's skip button shows beside the revive offer's own Skip"
 
 expect_pictures food-plates.png food-served.png food-revive.png food-result.png
 # The plates stand at x 93, 270 and 447 of the frame, their lids' domes

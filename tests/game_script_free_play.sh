@@ -25,6 +25,12 @@ expect_pictures home.png modeselect.png songlist.png game.png
 expect_shows songlist.png "the disc's record" 50 310 140 400 0.08 0.08 0.1 0.3
 expect_shows songlist.png "the disc's label" 88 345 102 365 0.92 0.4 0.65 0.5
 expect_shows songlist.png "the row round the disc" 52 312 60 320 0.16 0.24 0.4 0.9
+# The row's locked "Up" tab (322..398 x 445..505) reads "Up" with a small
+# padlock in its top right quarter, no dark cover over it.
+expect_shows songlist.png "no cover over the Up tab" 322 445 398 505 0.063 0.059 0.098 0 0.3
+expect_shows songlist.png "the Up tab's padlock" 360 445 398 475 1 0.85 0.2 0.05
+expect_shows songlist.png "the padlock in its corner only" 322 475 398 505 1 0.85 0.2 0 0
+expect_shows songlist.png "the Up caption" 330 455 375 500 1 1 1 0.02
 # What the pictures show: home's play button and the login popup's Close;
 # mode select's difficulty stepped up to HARD; song1's row with character 2
 # framed and character 1 not; song1's stage behind the lanes.

@@ -28,12 +28,12 @@ expect_shows chooser.png "layout 1 chosen" 27 302 252 497 $green 0.3
 expect_shows chooser.png "layout 2 not chosen" 287 302 512 497 $green 0 0.01
 expect_shows chooser-layout2.png "layout 2 chosen" 287 302 512 497 $green 0.3
 expect_shows chooser-layout2.png "layout 1 no longer chosen" 27 302 252 497 $green 0 0.01
-# The game: the player's notes (white) over the right-hand set and none over
+# The game: the player's notes (their lanes' shades) over the right-hand set and none over
 # the left one, the right tap area's first receptor bright and the left
 # one's dimmed, the stage's characters inside the mask and only the scene's
 # colour outside it (x beyond 6 world units of the centre: below 177 px).
-expect_shows landscape-game.png "the player's notes on the right-hand set" 540 0 900 370 1 1 1 0.02
-expect_shows landscape-game.png "no notes over the left-hand set" 60 0 400 370 1 1 1 0 0.001
+expect_notes landscape-game.png "the player's notes on the right-hand set" 540 0 900 370 0.02
+expect_notes landscape-game.png "no notes over the left-hand set" 60 0 400 370 0 0.003
 expect_shows landscape-game.png "the right-hand receptors" 650 385 710 445 0.2 0.4 0.55 0.9
 expect_shows landscape-game.png "the left-hand receptors dimmed" 165 385 225 445 0.2 0.4 0.55 0 0.01
 expect_shows landscape-game.png "the stage's characters inside the mask" 250 190 680 370 0.98 0.45 0.42 0.1

@@ -17,10 +17,10 @@ grep -Eq "^selection: mode FreePlayNoteUp song song1( |$)" "$out/stdout" || fail
 grep -Eq "^result: VICTORY \|.*\| \+20$" "$out/stdout" || fail "no won result line with its coins"
 grep -Eq "Game result: WIN perfect [1-9][0-9]* .*miss 0 " "$out/stderr" || fail "not a win with perfects and no miss"
 expect_pictures noteup-game.png
-# The rising notes (white boxes) between the bottom tap area (its receptors
+# The rising notes (their lanes' shades) between the bottom tap area (its receptors
 # from y 670) and the top line (its receptors down to y 212); the bottom
 # receptors still drawn.
-expect_shows noteup-game.png "notes between the tap areas" 0 230 539 650 1 1 1 0.02
+expect_notes noteup-game.png "notes between the tap areas" 0 230 539 650 0.01
 expect_shows noteup-game.png "the bottom tap area's first lane" 15 672 118 775 0.36 0.17 0.43 0.9
 cat "$out/stdout"
 echo "script note-up ok"

@@ -23,7 +23,8 @@ for lesson in tap opponent-note long-note; do
 done
 grep -q "Tutorial lesson: wrong-tap" "$out/stderr" && fail "a dialogue tap was taken for a wrong tap"
 expect_pictures tutorial-opponent-dialogue.png tutorial-long-note-dialogue.png
-# The long note (its colour at 0.9 over the background) waits in lane 3
-# while its lesson's dialogue is open.
-expect_shows tutorial-long-note-dialogue.png "the waiting long note" 425 350 515 600 0.77 0.77 0.91 0.5
+# The long note waits in lane 3, its red body up the lane, while its
+# lesson's dialogue is open.
+expect_notes tutorial-long-note-dialogue.png "the waiting long note" 425 350 515 600 0.2
+expect_shows tutorial-long-note-dialogue.png "its red body" 425 350 515 600 0.85 0.34 0.34 0.15
 echo "script tutorial lessons ok"

@@ -27,14 +27,14 @@ expect_first_player_win "Player 2"
 expect_analytics "INavigationMenu:click:TwoJiver" "TwoJiverFreePlay:PlaySong:song1"
 expect_pictures twoplayer-list.png side-popup.png battle.png result.png
 # What the pictures show: the list's title; the popup with side 2 marked and
-# side 1 not; a note (white) on its way in each half; the result with
+# side 1 not; a note (in its lane's shades) on its way in each half; the result with
 # the winner's card first, its icon (the top player's blue) not greyed, and
 # the loser's card below it without that blue.
 expect_shows twoplayer-list.png "the list's title" 200 30 420 90 1 1 1 0.05
 expect_shows side-popup.png "side 2 marked" 292 312 508 528 0.98 0.94 0.45 0.3
 expect_shows side-popup.png "side 1 unmarked" 40 320 240 520 0.98 0.94 0.45 0 0.01
-expect_shows battle.png "a note on the top half" 0 180 539 440 1 1 1 0.03
-expect_shows battle.png "a note on the bottom half" 0 480 539 760 1 1 1 0.03
+expect_notes battle.png "a note on the top half" 0 180 539 440 0.015
+expect_notes battle.png "a note on the bottom half" 0 480 539 760 0.015
 expect_shows result.png "the verdict" 110 130 430 190 1 1 1 0.05
 expect_shows result.png "the winner's icon first" 40 270 180 410 0.35 0.6 1 0.3
 expect_shows result.png "the loser's icon second" 40 510 180 650 0.35 0.6 1 0 0.01

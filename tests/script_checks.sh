@@ -42,6 +42,9 @@
 #   serve_download_fixture <content_server> [options...]
 #                                        (the download fixture served for
 #                                        this run, see below)
+#   expect_notes <file> <what> <x0> <y0> <x1> <y1> <min> [max]
+#                                        (the share the default notes cover,
+#                                        by their own shades)
 
 script_setup() {
   game="$(readlink -f "$1")"
@@ -293,4 +296,26 @@ config = json.load(open(path)) if os.path.exists(path) else {}
 config.update({"ISCLLAPI": 1, "ETLSD": 1, "SONGDTURL": url})
 json.dump(config, open(path, "w"))
 PY
+}
+
+# The default notes (tools/note_art) are drawn in shades of their lane's
+# colour that nothing else on the play screen takes: the player's deep
+# arrow (0.35 of the lane's colour) and lower fill and body (0.85), and the
+# opponent's dark inside (0.24). Their pixels in a rectangle, over the four
+# lanes, as a share.
+expect_notes() {
+  local picture="$1" what="$2" x0="$3" y0="$4" x1="$5" y1="$6" min="$7" max="${8:-1}"
+  local hits=0 total=1 lane shade line
+  for lane in "0.75 0.35 0.9" "0.3 0.75 1.0" "0.35 0.9 0.45" "1.0 0.4 0.4"; do
+    for shade in 0.35 0.85 0.24; do
+      line="$("$probe" "$out/$picture" "$x0" "$y0" "$x1" "$y1" \
+        $(awk -v s="$shade" -v c="$lane" 'BEGIN { split(c, v, " "); printf "%.4f %.4f %.4f", v[1] * s, v[2] * s, v[3] * s }') 0 2>&1)" ||
+        fail "$picture: $line"
+      hits=$((hits + ${line%% of *}))
+      total="${line#* of }"
+      total="${total%% *}"
+    done
+  done
+  awk -v h="$hits" -v t="$total" -v lo="$min" -v hi="$max" 'BEGIN { s = h / t; exit !(s >= lo && s <= hi) }' ||
+    fail "$picture does not show $what: the notes' shades cover $hits of $total pixels"
 }

@@ -13,10 +13,12 @@ void AchievementNotificationItemController::Show(std::shared_ptr<IAchievement> s
   if (engine::Text* label = txtTitle.get()) label->text = achievement->Title();
   if (engine::Text* label = txtContent.get()) label->text = achievement->Content();
   if (engine::Image* image = icon.get()) image->sprite = achievement->Icon();
-  const bool avatar = achievement->UseAvatarAchievementFilter();
+  // The corner shows the face of the character the achievement names; an
+  // achievement naming none (or one without a face) shows nothing there,
+  // not an empty square.
   if (engine::Image* image = secondaryIcon.get()) {
-    image->gameObject()->SetActive(avatar);
-    if (avatar) image->sprite = achievement->SecondaryIcon();
+    image->sprite = achievement->UseAvatarAchievementFilter() ? achievement->SecondaryIcon() : nullptr;
+    image->gameObject()->SetActive(image->sprite != nullptr);
   }
   engine::DoScale(transform(), engine::Vec3{0, 0, 0}, kShrinkSeconds).SetDelay(kShrinkDelaySeconds);
 }

@@ -1,6 +1,7 @@
 #include "cosmetics/ListNoteSelect.h"
 
 #include <any>
+#include <string>
 
 #include "cosmetics/ColorPicker.h"
 #include "engine/core/CloneMap.h"
@@ -8,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/BoxBase.h"
 #include "gameplay/TapAreaController.h"
 #include "save/PlayerDataPrefs.h"
 #include "util/GameExtensions.h"
@@ -76,11 +78,51 @@ engine::Routine ListNoteSelect::SelectCell(engine::Ref<CharacterSelectCell> cell
   if (coloured) picker->SetDefaultColor(PlayerDataPrefs::GetNoteColor(current->characterModel));
 }
 
+namespace {
+
+// A sample note stands this far over its lane target, at this share of a
+// game note's size (the preview's band above the targets is short).
+constexpr float kSampleGap = 0.08f;
+constexpr float kSampleScale = 0.7f;
+
+}  // namespace
+
+void ListNoteSelect::ShowSampleNotes(const NoteThemeData& theme) {
+  engine::Transform* holder = tCharacterShow.get();
+  const engine::GameObject* note = theme.shortNote.get();
+  const engine::GameObject* area = theme.tapArea.get();
+  const auto* lanes = area ? area->GetComponent<TapAreaController>() : nullptr;
+  if (!holder || !note || !lanes) return;
+  const engine::Vec3 areaScale = area->transform()->lossyScale(), holderScale = holder->lossyScale();
+  for (size_t lane = 0; lane < lanes->sNotesLayer1.size(); ++lane) {
+    const engine::SpriteRenderer* target = lanes->sNotesLayer1[lane].get();
+    if (!target) continue;
+    engine::GameObject* sample = engine::Instantiate(*note, holder);
+    sample->set_name("SampleNote" + std::to_string(lane));
+    const engine::Vec3 at = target->transform()->localPosition();
+    const float rise = target->transform()->localScale().y / 2 + kSampleGap + kSampleScale / 2;
+    sample->transform()->set_position(area->transform()->TransformPoint({at.x, at.y + rise, at.z}));
+    const engine::Vec3 own = note->transform()->localScale();
+    sample->transform()->set_localScale({own.x * kSampleScale * areaScale.x / holderScale.x,
+                                         own.y * kSampleScale * areaScale.y / holderScale.y, own.z});
+    if (auto* box = sample->GetComponent<BoxBase>()) {
+      box->lane = static_cast<int>(lane);
+      box->UpdateNoteSprite(false);
+    }
+    sample->SetActive(true);
+    for (engine::SpriteRenderer* renderer : sample->GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+      renderer->sortingOrder = target->sortingOrder + 1;
+      tinted_.emplace_back(renderer);
+    }
+  }
+}
+
 void ListNoteSelect::OnPreviewCreated(engine::GameObject* preview) {
   tinted_.clear();
   NoteThemeData* theme = preview ? preview->GetComponent<NoteThemeData>() : nullptr;
   previewTheme = engine::Ref<NoteThemeData>(theme);
   if (!theme) return;
+  ShowSampleNotes(*theme);
   for (const auto& note : {theme->shortNote, theme->longNote})
     if (engine::GameObject* object = note.get())
       for (engine::SpriteRenderer* renderer : object->GetComponentsInChildren<engine::SpriteRenderer>(true))

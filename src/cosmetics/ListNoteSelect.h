@@ -11,6 +11,10 @@
 // picker raises is stored for the current theme (alpha never stored) and
 // tints the preview's note sprites and its first tap-area layer, each
 // renderer keeping its own alpha, while a preview exists.
+//
+// Beside the preview it shows the theme's notes as a game draws them: a
+// copy of its short note over each lane target ("SampleNote0".."3", under
+// the preview holder), dressed for that lane as the player's.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,6 +59,7 @@ class ListNoteSelect : public CharacterSelect {
  private:
   engine::Routine BuildCells();
   void BuildCellsNow();
+  void ShowSampleNotes(const NoteThemeData& theme);
   // The renderers a colour tints, gathered once per preview.
   std::vector<engine::Ref<engine::SpriteRenderer>> tinted_;
   int colourSubscription_ = -1;

@@ -1,12 +1,15 @@
 #include "cosmetics/NoteThemeContent.h"
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cosmetics/NoteSpriteList.h"
 #include "cosmetics/NoteThemeData.h"
 #include "engine/core/Template.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/BoxBase.h"
 #include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/StageContent.h"
 #include "gameplay/TapAreaController.h"
@@ -19,7 +22,7 @@ using engine::Color;
 
 // One theme's look: its lane targets (idle and pressed, both layers), its
 // notes per lane for the player and for the opponent (two frames each: the
-// colour and a lighter blink).
+// colour and a lighter blink), or the game's own default notes.
 struct Look {
   const char* id;
   float laneScale;
@@ -29,14 +32,13 @@ struct Look {
   std::array<Color, 4> player;
   std::array<Color, 4> opponent;
   bool ownNoteLooks = true;  // lane frames and second-layer rings
+  bool defaultNotes = false;  // the game's default notes, its frames their pictures
 };
 
 constexpr Color kWhite{1, 1, 1, 1};
 
 const Look kLooks[] = {
-    {"default-note", 1.0f, {0.8f, 0.8f, 0.85f, 1}, kWhite, {0.5f, 0.5f, 0.55f, 0.6f},
-     {Color{0.75f, 0.3f, 0.9f, 1}, {0.2f, 0.8f, 1, 1}, {0.3f, 0.95f, 0.4f, 1}, {1, 0.35f, 0.35f, 1}},
-     {Color{0.6f, 0.3f, 0.7f, 1}, {0.2f, 0.6f, 0.8f, 1}, {0.3f, 0.7f, 0.35f, 1}, {0.8f, 0.3f, 0.3f, 1}}},
+    {"default-note", 1.0f, {0.8f, 0.8f, 0.85f, 1}, kWhite, {0.5f, 0.5f, 0.55f, 0.6f}, {}, {}, true, true},
     // Near white everywhere: the picked colour is the look.
     {"neon", 1.1f, {0.95f, 0.95f, 0.95f, 1}, kWhite, {1, 1, 1, 0.5f},
      {Color{1, 1, 1, 1}, {0.96f, 0.96f, 0.96f, 1}, {1, 1, 1, 1}, {0.96f, 0.96f, 0.96f, 1}},
@@ -70,6 +72,24 @@ void AddSpriteList(engine::GameObject& note, const Look& look, bool withLine) {
   list->lineEndSpriteListOpponent = Frames(look.opponent);
 }
 
+// One still frame per lane: the default notes' own pictures.
+std::vector<SpriteListData> Stills(const std::vector<std::shared_ptr<engine::Sprite>>& lanes) {
+  std::vector<SpriteListData> frames;
+  for (const auto& sprite : lanes) frames.push_back({{sprite}});
+  return frames;
+}
+
+void AddDefaultSpriteList(engine::GameObject& note) {
+  const BoxBase* box = note.GetComponent<BoxBase>();
+  auto* list = note.AddComponent<NoteSpriteList>();
+  list->iconSpriteList = Stills(box->iconSpriteList);
+  list->iconSpriteListOpponent = Stills(box->iconSpriteListOpponent);
+  list->lineSpriteList = Stills(box->lineSpriteList);
+  list->lineSpriteListOpponent = Stills(box->lineSpriteListOpponent);
+  list->lineEndSpriteList = Stills(box->lineEndSpriteList);
+  list->lineEndSpriteListOpponent = Stills(box->lineEndSpriteListOpponent);
+}
+
 engine::GameObject* Build(const Look& look, engine::Transform* parent) {
   engine::GameObject* root = engine::GameObject::New(look.id, parent);
   auto* theme = root->AddComponent<NoteThemeData>();
@@ -95,10 +115,21 @@ engine::GameObject* Build(const Look& look, engine::Transform* parent) {
     controller->sNotesLayer2[i]->sprite = StageContent::Quad(look.secondLayer);
   }
   theme->tapArea = engine::Ref<engine::GameObject>(area);
-  engine::GameObject* shortNote = DefaultNoteTemplates::BuildShort(root->transform());
-  if (look.ownNoteLooks) AddSpriteList(*shortNote, look, false);
-  engine::GameObject* longNote = DefaultNoteTemplates::BuildLong(root->transform());
-  if (look.ownNoteLooks) AddSpriteList(*longNote, look, true);
+  engine::GameObject* shortNote = nullptr;
+  engine::GameObject* longNote = nullptr;
+  if (look.defaultNotes) {
+    shortNote = DefaultNoteTemplates::BuildShort(root->transform());
+    longNote = DefaultNoteTemplates::BuildLong(root->transform());
+    AddDefaultSpriteList(*shortNote);
+    AddDefaultSpriteList(*longNote);
+  } else {
+    shortNote = DefaultNoteTemplates::BuildQuadShort(root->transform());
+    longNote = DefaultNoteTemplates::BuildQuadLong(root->transform());
+    if (look.ownNoteLooks) {
+      AddSpriteList(*shortNote, look, false);
+      AddSpriteList(*longNote, look, true);
+    }
+  }
   theme->shortNote = engine::Ref<engine::GameObject>(shortNote);
   theme->longNote = engine::Ref<engine::GameObject>(longNote);
   return root;

@@ -167,8 +167,37 @@ void BoxBase::setScaleBox(float scaled) {
   scaledLength = scaled;
   isLongNote = scaled >= GameController::DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
   sizeY = isLongNote ? scaled : kShortScale;
-  const engine::Vec3 scale = transform()->localScale();
-  transform()->set_localScale({scale.x, sizeY, scale.z});
+  if (!lineObj) {
+    const engine::Vec3 scale = transform()->localScale();
+    transform()->set_localScale({scale.x, sizeY, scale.z});
+    return;
+  }
+  if (!isLongNote) {
+    lineObj->SetActive(false);
+    return;
+  }
+  engine::Transform* body = lineObj->transform();
+  const engine::Vec3 at = body->localPosition();
+  body->set_localPosition({at.x, 0, at.z});
+  StretchBody(sizeY);
+}
+
+void BoxBase::StretchBody(float length) {
+  // The cap stands on the body's far end, so the body stops its height
+  // short of the note's tail (a sliver remains under a cap longer than
+  // what is left).
+  constexpr float kLeastBody = 0.001f;
+  const float capLength = lineEnd && lineEnd->sprite ? lineEnd->sprite->size().y : 0.0f;
+  const float bodyLength = std::max(length - capLength, kLeastBody);
+  engine::Transform* body = lineObj->transform();
+  const float along = isNoteDownToUp ? -1.0f : 1.0f;
+  body->set_localScale({body->localScale().x, along * bodyLength, 1});
+  // The cap undoes the body's stretch, not its direction: it faces away
+  // from the head either way.
+  if (lineEnd) {
+    engine::Transform* cap = lineEnd->transform();
+    cap->set_localScale({cap->localScale().x, 1 / bodyLength, 1});
+  }
 }
 
 void BoxBase::SetScaleBoxForLongNote(float scaled) {
@@ -323,16 +352,11 @@ void BoxBase::longTouchedBox(float holdDistance) {
     engine::Haptics::Impact(engine::HapticImpact::Medium);
   }
   if (lineObj) {
-    // Only the part still before the line is drawn.
+    // Only the part still before the line is drawn, from the line on.
     engine::Transform* body = lineObj->transform();
     const engine::Vec3 at = body->position();
     body->set_position({at.x, HitLineY(), at.z});
-    const float left = std::max(0.0f, std::fabs(sizeY - holdDistance));
-    body->set_localScale({body->localScale().x, left, 1});
-    if (left != 0 && lineEnd) {
-      engine::Transform* cap = lineEnd->transform();
-      cap->set_localScale({cap->localScale().x, (isNoteDownToUp ? 1.0f : -1.0f) / left, 0});
-    }
+    StretchBody(std::max(0.0f, std::fabs(sizeY - holdDistance)));
   }
   if (IsTailPassedLine()) touchEnd();
 }

@@ -126,7 +126,11 @@ class BoxBase : public PoolItemMonoBehaviour {
   void initBox(int newBoxID, float newMidiLengthNote, engine::Vec3 localPosition, int newLane, int newAnimIndex,
                bool opponent, bool showNote, const std::string& tag, float startTime, int newNoteId, int newMidi);
   // A long note from DEFAULT_BOX_SIZE_OF_NOTE_SINGLE on; below it the box
-  // is drawn at its short size.
+  // is drawn at its short size. A box with a body (lineObj) keeps its head
+  // and cap at their own size and stretches only the body, from the head's
+  // centre along the way the note comes from (up for a falling note, down
+  // for a rising one); a short length hides the body. A box without one is
+  // stretched whole.
   void setScaleBox(float scaled);
   // Shortens a long note to `scaled` world units.
   void SetScaleBoxForLongNote(float scaled);
@@ -181,6 +185,9 @@ class BoxBase : public PoolItemMonoBehaviour {
   void ApplyCustomColor();
   void ApplySortingOrders();
   void ApplyMaskInteraction();
+  // The body `length` world units long from where it starts, its cap kept
+  // at its own size at the far end.
+  void StretchBody(float length);
   float HitLineY() const;
   float ContainerWorldY() const;
 

@@ -21,6 +21,7 @@
 #include "rewards/boosts/BoostItem.h"
 #include "rewards/boosts/BoostItemUseAutoPopup.h"
 #include "rewards/coins/CoinView.h"
+#include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
 #include "ui/ToastHolder.h"
 
@@ -82,9 +83,15 @@ void BuildResultPanel(GameResultSceneController& controller, Transform* canvas, 
   controller.gGameResult = root;
 }
 
+// The offer's own box in the dimmed screen, behind its title and its two
+// buttons, so the result's lines never show through the words.
+constexpr engine::Vec2 kBoostBoxSize{500, 270};
+constexpr engine::Vec2 kBoostBoxAt{0, 35};
+
 // `title` says which boost is offered and what it does in the replay.
 GameObject* BoostPopup(const std::string& name, const std::string& title, BoostType type, Transform* canvas) {
   GameObject* root = Panel(name, canvas);
+  PanelParts::NewPicture("Box", root->transform(), kBoostBoxSize, kBoostBoxAt, PanelColours::kPanel);
   auto* popup = root->AddComponent<BoostItemUseAutoPopup>();
   popup->boostType = type;
   PanelParts::ShrinkToFit(engine::NewLabel("Title", root->transform(), {480, 80}, {0, 100}, title, 28), 18);

@@ -75,9 +75,9 @@ void BuildModes(Transform* root, ModeSelectController* controller, SelectCharact
       {"Landscape", "Landscape", "ModeSelectController.OnClickFreePlayLandscape", &C::OnClickFreePlayLandscape},
       {"Food", "Food", "ModeSelectController.OnClickFoodMode", &C::OnClickFoodMode},
       {"Challenge", "Challenge", "ModeSelectController.OnChallengeMenuClicked", &C::OnChallengeMenuClicked},
-      {"CharacterTestV2", "Character test", "ModeSelectController.OnClickCharacterTestV2Mode",
+      {"CharacterTestV2", "Character test V2", "ModeSelectController.OnClickCharacterTestV2Mode",
        &C::OnClickCharacterTestV2Mode},
-      {"CharacterTest", "Character select", "ModeSelectController.OnClickCharacterTestMode",
+      {"CharacterTest", "Character test", "ModeSelectController.OnClickCharacterTestMode",
        &C::OnClickCharacterTestMode},
   }};
   // Two columns, top to bottom; the character button closes the grid.

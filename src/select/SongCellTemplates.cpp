@@ -39,6 +39,20 @@ GameObject* NewLockMark(Transform* parent, Vec2 size, const std::string& caption
   return cover->gameObject();
 }
 
+// A small padlock in the top right corner of a `size` control: it marks the
+// control locked and leaves its caption readable.
+constexpr Vec2 kLockBadgeSize{26, 26};
+constexpr float kLockBadgeInset = 3;
+
+GameObject* NewLockBadge(Transform* parent, Vec2 size) {
+  const Vec2 at{size.x / 2 - kLockBadgeSize.x / 2 - kLockBadgeInset, size.y / 2 - kLockBadgeSize.y / 2 - kLockBadgeInset};
+  engine::Image* badge = PanelParts::NewPicture("Lock", parent, kLockBadgeSize, at, Color::White());
+  badge->sprite = engine::Resources::Load<engine::Sprite>(std::string(SongCellTemplates::kLockBadgeSprite));
+  badge->preserveAspect = true;
+  if (!badge->sprite) badge->color = PanelColours::kCardLock;
+  return badge->gameObject();
+}
+
 // A tab header on a button: "On" shows while it is active, "Off" while not.
 TabHeader* AddTab(engine::Button* button, Vec2 size) {
   auto* tab = button->gameObject()->AddComponent<TabHeader>();
@@ -109,7 +123,7 @@ void BuildDirectionChooser(SongUI* cell, Transform* group) {
   chooser->tabNoteDown = AddTab(down, {76, 60});
   chooser->tabNoteUp = AddTab(up, {76, 60});
   chooser->tabNoteDown->active = true;
-  chooser->iconNoteUpLock = NewLockMark(up->transform(), {76, 60}, "AD");
+  chooser->iconNoteUpLock = NewLockBadge(up->transform(), {76, 60});
   chooser->songUI = cell;
   cell->selectGameNoteDirection = chooser;
 }

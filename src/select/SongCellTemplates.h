@@ -24,7 +24,9 @@
 //     "NoteDirection"      SelectGameNoteDirection and TabController at
 //                          kDirectionPosition: "Down" (tabNoteDown ->
 //                          SelectGameNoteDown), "Up" (tabNoteUp ->
-//                          SelectGameNoteUp, with "Lock" = iconNoteUpLock)
+//                          SelectGameNoteUp, with "Lock" = iconNoteUpLock,
+//                          a small padlock kLockBadgeSprite in its top right
+//                          corner that leaves its caption uncovered)
 //     "Play"               -> SongUI.Play, at kPlayPosition
 //   "UnlockByAds"        unlockButton -> SongUI.viewAdsToUnlock, its "Count"
 //                        label numAdsRemainText
@@ -68,6 +70,7 @@ class SongCellTemplates {
   static constexpr engine::Vec2 kIndexPosition{-235, 105};
   static constexpr engine::Vec2 kDiscPosition{-175, 36};
   static constexpr std::string_view kDiscSprite = "ui/song-disc";
+  static constexpr std::string_view kLockBadgeSprite = "ui/lock";
   static constexpr engine::Vec2 kSwapPosition{-150, -85};
   static constexpr engine::Vec2 kChar1Offset{-50, 0};
   static constexpr engine::Vec2 kChar2Offset{50, 0};

@@ -1,6 +1,6 @@
 // The result scene's notification panel, built as the scene builds it:
 // items in the order given, the 6 s wait and 0.5 s shrink, replacement by
-// a later Show, the second icon only for an avatar achievement, and what
+// a later Show, the second icon only for an avatar achievement with a face, and what
 // the result scene's set shows for song1 won at normal.
 #include <gtest/gtest.h>
 
@@ -102,19 +102,23 @@ TEST_F(NotificationFixture, ALaterShowReplacesTheItemsBeforeTheyShrink) {
   EXPECT_NEAR(Scale(item.get()), 0, 1e-4);
 }
 
-TEST_F(NotificationFixture, SecondIconOnlyForAnAvatarAchievement) {
+TEST_F(NotificationFixture, SecondIconOnlyForAnAvatarAchievementWithAFace) {
   auto plain = Probe("plain");
   auto avatar = Probe("avatar");
   avatar->avatar = true;
   avatar->secondaryIcon = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4));
-  panel->Show({plain, avatar});
+  // Its song names no character face: nothing in the corner, no empty square.
+  auto faceless = Probe("faceless");
+  faceless->avatar = true;
+  panel->Show({plain, avatar, faceless});
   app.RunFrame();
   std::vector<AchievementNotificationItemController*> items = Items();
-  ASSERT_EQ(items.size(), 2u);
+  ASSERT_EQ(items.size(), 3u);
   EXPECT_FALSE(items[0]->secondaryIcon->gameObject()->activeSelf());
   EXPECT_EQ(plain->secondaryIconReads, 0) << "never asked of an achievement without an avatar filter";
   EXPECT_TRUE(items[1]->secondaryIcon->gameObject()->activeSelf());
   EXPECT_EQ(items[1]->secondaryIcon->sprite, avatar->secondaryIcon);
+  EXPECT_FALSE(items[2]->secondaryIcon->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Haptics.h"
 #include "gameplay/Character.h"
+#include "gameplay/DefaultNoteTemplates.h"
 #include "gameplay/EventHandler.h"
 #include "gameplay/EventItem.h"
 #include "hud/HealthBar.h"
@@ -124,6 +125,36 @@ TEST(NoteBox, AHoldAfterAPerfectHeadShowsAnEffectAndAHapticEveryThreeUnits) {
     EXPECT_FLOAT_EQ(game->healthBar->currentHealth, healthBefore + 1) << c.name << ": two length units give one";
     EXPECT_EQ(game->loopsStopped, 1) << c.name;
   }
+}
+
+// While a long note is held its head is gone and its body runs from the
+// hit line to the note's tail, which comes down to the line; the release
+// takes the body away.
+TEST(NoteBox, AHeldLongNotesBodyRunsFromTheLineToItsTail) {
+  JudgingScene scene;
+  ProbeController* game = scene.Start(kQuietChart);
+  ASSERT_NE(game, nullptr);
+  BoxBase* box = scene.PlaceBox(true, 2, 6.25f, 0);
+  ASSERT_TRUE(box->lineObj && box->line && box->lineEnd);
+  ASSERT_TRUE(scene.Touch(box));
+  EXPECT_FALSE(box->icon->enabled()) << "the touched head goes";
+  const float step = game->boxSpeed / 60;
+  for (int frame = 0; frame < 30; ++frame) {
+    scene.app.RunFrame();
+    game->HandleLongTouch(box, 0, {});
+  }
+  ASSERT_FALSE(box->isTouchEnded);
+  ASSERT_TRUE(box->lineObj->activeInHierarchy());
+  const float tail = box->transform()->position().y + box->sizeY;
+  EXPECT_NEAR(box->line->bounds().y, scene.LineY(), 1e-3f) << "the body starts at the line";
+  EXPECT_NEAR(box->lineEnd->bounds().yMax(), tail, step + 1e-3f) << "and ends at the tail";
+  EXPECT_NEAR(box->lineEnd->bounds().height, DefaultNoteTemplates::kCapSize.y, 1e-3f);
+  for (int frame = 0; frame < 120 && !box->isTouchEnded; ++frame) {
+    scene.app.RunFrame();
+    game->HandleLongTouch(box, 0, {});
+  }
+  ASSERT_TRUE(box->isTouchEnded);
+  EXPECT_FALSE(box->lineObj->activeSelf()) << "released, the body goes";
 }
 
 TEST(NoteBox, TheOpponentsMustTouchBoxesPlayThemselvesAtTheLine) {

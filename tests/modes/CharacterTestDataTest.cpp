@@ -22,7 +22,7 @@ std::shared_ptr<CharacterConfig> Parse(const std::string& text, std::string* err
 
 TEST(CharacterTestConfig, ARecordReadsItsVoicesAndItsKeys) {
   engine::testing::HeadlessEngine app;
-  auto config = Parse(R"({"characters": [{"characterID": "singer", "songIds": ["song1", "song2"],
+  auto config = Parse(R"({"characters": [{"characterID": "singer", "characterName": "The Singer", "songIds": ["song1", "song2"],
       "voices": ["Audio/CharacterVoices/default-bf-0", "", "Audio/CharacterVoices/no-such-voice"],
       "commonInstOffsets": [60, 62, 64, 66],
       "instOffsets": [{"songId": "song1", "instOffsets": [50, 52, 54, 56]},
@@ -30,6 +30,7 @@ TEST(CharacterTestConfig, ARecordReadsItsVoicesAndItsKeys) {
                       {"songId": "Song2", "instOffsets": [70, 71, 72]}]}]})");
   ASSERT_TRUE(config);
   const CharacterData& singer = config->characters.at(0);
+  EXPECT_EQ(singer.characterName, "The Singer");
   ASSERT_EQ(singer.voices.size(), 3u);
   ASSERT_TRUE(singer.voices[0]);
   EXPECT_GT(singer.voices[0]->length(), 0);
@@ -83,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"ASongRecordsBadKeys", R"("instOffsets": [{"songId": "song1", "instOffsets": [-1]}])",
                 "character 1: the instOffsets of song1 are not a short list of MIDI keys"},
         BadList{"SongRecordsNotAList", R"("instOffsets": {"songId": "song1"})",
-                "character 1: instOffsets is not a short list"}),
+                "character 1: instOffsets is not a short list"},
+        BadList{"ANameNotAText", R"("characterName": 7)", "character 1: characterName is not a short text"},
+        BadList{"ANameTooLong", R"("characterName": "0123456789012345678901234567890123456789012345678901234567890123X")",
+                "character 1: characterName is not a short text"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterTestConfig, TheBuiltInCharactersEachHaveFourVoicesAndTheirKeys) {
@@ -93,6 +97,8 @@ TEST(CharacterTestConfig, TheBuiltInCharactersEachHaveFourVoicesAndTheirKeys) {
   ASSERT_EQ(config->characters.size(), 4u);
   for (const CharacterData& character : config->characters) {
     SCOPED_TRACE(character.characterID);
+    EXPECT_FALSE(character.characterName.empty()) << "the screens show a name, never the id";
+    EXPECT_NE(character.characterName, character.characterID);
     ASSERT_EQ(character.voices.size(), 4u);
     for (const auto& voice : character.voices) EXPECT_TRUE(voice) << "made by the content tool";
     EXPECT_EQ(character.commonInstOffsets, (std::vector<int>{60, 62, 64, 66}));

@@ -27,9 +27,10 @@ using select_test::Count;
 using select_test::DesignEvents;
 using select_test::TextShown;
 
-CharacterData Character(const std::string& id, std::vector<std::string> songs) {
+CharacterData Character(const std::string& id, std::vector<std::string> songs, std::string name = "") {
   CharacterData data;
   data.characterID = id;
+  data.characterName = std::move(name);
   data.songIds = std::move(songs);
   return data;
 }
@@ -214,9 +215,10 @@ TEST_F(CharacterSongCells, ThePopupBuildsItsRowsForANewCharacterAndKeepsThemOthe
   built->unlockType = plain->unlockType = SongUnlockType::BY_ADS;
   OpenList();
   EXPECT_EQ(popup->index, -1);
-  const CharacterData hero = Character("hero", {"song1", "missing", "plain", "remote"});
+  const CharacterData hero = Character("hero", {"song1", "missing", "plain", "remote"}, "Hero of the test");
   popup->Show(0, hero);
   EXPECT_TRUE(popup->panel->activeSelf());
+  EXPECT_EQ(popup->tName->text, "Hero of the test") << "the name the player knows, not the id";
   ASSERT_EQ(Rows(), 3) << "one row per song the list holds";
   EXPECT_TRUE(app.logs().Contains("Character test: no song missing for hero"));
   EXPECT_EQ(Row("song1")->indexTxt->text, "1");
@@ -237,7 +239,7 @@ TEST_F(CharacterSongCells, ThePopupBuildsItsRowsForANewCharacterAndKeepsThemOthe
   popup->Show(1, Character("quiet", {}));
   app.RunFrame();
   EXPECT_EQ(Rows(), 0) << "a character without songs shows an empty list";
-  EXPECT_EQ(popup->tName->text, "quiet");
+  EXPECT_EQ(popup->tName->text, "") << "a character without a name shows none rather than its id";
   EXPECT_EQ(popup->index, 1);
 }
 

@@ -139,12 +139,14 @@ TEST(FoodLosing, TheEndGameVideoThenTheOfferAndTheSkipButtonDoesNotShortenIt) {
   EXPECT_FALSE(game.IsUnDying());
   Lose(food);
   ASSERT_TRUE(food.app.RunUntil([&] { return Shown(game.videoPlayerEndGame); }, 60 * 8));
+  EXPECT_TRUE(Shown(game.gameUI->gButtonSkip)) << "the video comes with its skip button";
   game.SkipAnimation();
   food.app.RunFrames(3);
   EXPECT_TRUE(Shown(game.videoPlayerEndGame)) << "the skip button leaves the video alone";
   EXPECT_FALSE(Shown(game.gameUI->gReplayScreen));
   ASSERT_TRUE(food.app.RunUntil([&] { return Shown(game.gameUI->gReplayScreen); }, 60 * 4));
   EXPECT_FALSE(Shown(game.videoPlayerEndGame));
+  EXPECT_FALSE(Shown(game.gameUI->gButtonSkip)) << "the offer shows no skip of a video that has ended";
 }
 
 TEST(FoodLosing, RevivalSetsItsHealthAndTheOfferCountsOverTheWholeFoodGame) {
@@ -173,7 +175,9 @@ TEST(FoodLosing, RevivalSetsItsHealthAndTheOfferCountsOverTheWholeFoodGame) {
     ASSERT_TRUE(food.app.RunUntil([&] { return game.isPlaying(); }, 60 * 10));
     Lose(food);
     ASSERT_TRUE(food.app.RunUntil([&] { return Shown(game.videoPlayerEndGame); }, 60 * 8)) << "the video again";
+    EXPECT_TRUE(Shown(game.gameUI->gButtonSkip)) << "and its skip button with it";
     ASSERT_TRUE(food.app.RunUntil([&] { return Shown(game.gameUI->gReplayScreen); }, 60 * 4));
+    EXPECT_FALSE(Shown(game.gameUI->gButtonSkip));
     game.gameUI->gReplayScreen->SetActive(false);
     game.Revival(false);
     EXPECT_EQ(food.level->numRevival, loss + 1);

@@ -25,6 +25,13 @@ inline bool Star(float dx, float dy) {
   return r < edge;
 }
 
+// An arrow pointing up: a triangular head over a shaft.
+inline bool UpArrow(float dx, float dy) {
+  const bool head = dy > -0.3f && dy < 0.0f && std::fabs(dx) < (dy + 0.3f);
+  const bool shaft = dy >= 0.0f && dy < 0.28f && std::fabs(dx) < 0.07f;
+  return head || shaft;
+}
+
 // A quaver: a head low left, a stem and its flag.
 inline bool Note(float dx, float dy) {
   const float hx = dx + 0.08f, hy = dy - 0.16f;

@@ -58,11 +58,7 @@ constexpr Icon kIcons[] = {
 // Two eyes for a character; an up arrow for a note theme; a sun over two
 // hills for a background; a quaver for a song.
 bool Mark(const Icon& icon, float dx, float dy) {
-  if (icon.kind == Kind::Arrow) {
-    const bool head = dy > -0.3f && dy < 0.0f && std::fabs(dx) < (dy + 0.3f);
-    const bool shaft = dy >= 0.0f && dy < 0.28f && std::fabs(dx) < 0.07f;
-    return head || shaft;
-  }
+  if (icon.kind == Kind::Arrow) return art::UpArrow(dx, dy);
   if (icon.kind == Kind::Scenery) {
     const float sx = dx - 0.14f, sy = dy + 0.14f;
     const bool sun = sx * sx + sy * sy < 0.09f * 0.09f;

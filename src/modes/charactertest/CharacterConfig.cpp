@@ -67,6 +67,11 @@ std::shared_ptr<CharacterConfig> CharacterConfig::FromJson(const nlohmann::json&
       return fail(where + " has no characterID");
     CharacterData entry;
     entry.characterID = id->get<std::string>();
+    if (auto name = item.find("characterName"); name != item.end()) {
+      if (!name->is_string() || name->get_ref<const std::string&>().size() > kMaxNameLength)
+        return fail(where + ": characterName is not a short text");
+      entry.characterName = name->get<std::string>();
+    }
     if (auto icon = item.find("characterIcon"); icon != item.end()) {
       if (!icon->is_string()) return fail(where + ": characterIcon is not a text");
       if (!icon->get<std::string>().empty())

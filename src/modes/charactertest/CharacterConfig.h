@@ -1,13 +1,16 @@
 #pragma once
 // CharacterConfig: the character-test configuration, a JSON data asset:
 //
-//   {"characters": [{"characterID": "default-bf", "characterIcon": "CharacterIcons/hero",
+//   {"characters": [{"characterID": "default-bf", "characterName": "Hero",
+//                    "characterIcon": "CharacterIcons/hero",
 //                    "voices": ["Audio/CharacterVoices/default-bf-0", "", ...],
 //                    "commonInstOffsets": [60, 62, 64, 66],
 //                    "instOffsets": [{"songId": "song1", "instOffsets": [57, 59, 61, 63]}],
 //                    "songIds": ["song1"]}, ...]}
 //
-// `characterIcon` is the content path of a sprite and each voice the content
+// `characterName` (at most kMaxNameLength bytes) is what the screens show
+// for the character; `characterIcon` is the content path of a sprite and
+// each voice the content
 // path of an audio clip; a missing sprite leaves the entry without an icon,
 // an empty or missing clip leaves its lane without one (Instrument1 sings
 // it). An offset is a MIDI key (0 to 127). An entry without an id, or with
@@ -32,6 +35,7 @@ class CharacterConfig {
   static constexpr std::size_t kMaxSongs = 64;
   static constexpr std::size_t kMaxVoices = 4;
   static constexpr std::size_t kMaxOffsets = 16;
+  static constexpr std::size_t kMaxNameLength = 64;
 
   std::vector<CharacterData> characters;
 

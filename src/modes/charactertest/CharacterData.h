@@ -1,7 +1,9 @@
 #pragma once
 // CharacterData: one character of the character-test configuration: its id
 // (the key part of its ownership and song unlocks, and of its stage look
-// "chars_test_sim/" + id), its list icon, its voice clips, one per lane with
+// "chars_test_sim/" + id), the name a player knows it by (what the screens
+// show; empty when the configuration gives none, never the id), its list
+// icon, its voice clips, one per lane with
 // lane 0 first (none in an entry: the piano player's Instrument1 sings that
 // lane), the ids of the songs it can play, first song first, and its
 // instrument offsets, the MIDI key at which each lane's clip sounds at its
@@ -17,6 +19,7 @@
 
 struct CharacterData {
   std::string characterID;
+  std::string characterName;
   std::shared_ptr<engine::Sprite> characterIcon;
   std::vector<std::shared_ptr<engine::AudioClip>> voices;
   std::vector<std::string> songIds;

@@ -19,7 +19,8 @@ void CharacterDetailUI::Show(int characterIndex, const CharacterData& character)
       picture->sprite = character.characterIcon;
       UiHelper::FitHeightToSprite(*picture);
     }
-    if (engine::Text* name = tName.get()) name->text = character.characterID;
+    // The player knows the character by its name; the id is the data's key.
+    if (engine::Text* name = tName.get()) name->text = character.characterName;
     BuildRows();
   }
   if (engine::GameObject* shown = panel.get()) shown->SetActive(true);

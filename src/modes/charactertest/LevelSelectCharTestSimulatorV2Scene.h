@@ -8,7 +8,7 @@ class LevelSelectCharTestSimulatorV2Scene {
  public:
   LevelSelectCharTestSimulatorV2Scene() = delete;
 
-  static constexpr const char* kTitle = "Character test";
+  static constexpr const char* kTitle = "Character test V2";
 
   static void Register();
   static void Build();

@@ -237,7 +237,12 @@ void FoodGameController::ResumeGame() {
   GameController::ResumeGame();
 }
 
-void FoodGameController::ShowGameOver() { CheckAndShowRevivalPopup(); }
+void FoodGameController::ShowGameOver() {
+  // The end-game video has ended: its skip button goes with it and comes
+  // back only with the next video, so the revive offer shows no second Skip.
+  if (gameUI) gameUI->HideSkipButton();
+  CheckAndShowRevivalPopup();
+}
 
 void FoodGameController::Revival(bool early) {
   GameController::Revival(early);
