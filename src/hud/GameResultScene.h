@@ -15,8 +15,9 @@
 //       until an activity completes achievements, in the band between the
 //       result's lines and its buttons): "Items";
 //     "HealthBoostPopup", "GhostTapBoostPopup", "LuckyStarBoostPopup"
-//       (inactive, drawn over the notifications), each with its "Title"
-//       naming the boost and what it does, "Accept" and "Decline";
+//       (inactive, dimming the screen, drawn over the notifications), each
+//       with its opaque "Box" behind its "Title" naming the boost and what
+//       it does, "Accept" and "Decline";
 //     "Toasts" (the toast holder) and "CommonPopup";
 //     "CoinView" (CoinView, top left);
 //     "RewardPopup" (RewardPopupView, closed) beside the "RewardSystem"
