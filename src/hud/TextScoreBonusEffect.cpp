@@ -53,6 +53,8 @@ void TextScoreBonusEffect::Awake() { Prepare(); }
 
 void TextScoreBonusEffect::Start() { Prepare(); }
 
+void TextScoreBonusEffect::OnDestroy() { ForgetFullSequences(); }
+
 void TextScoreBonusEffect::Prepare() {
   TakeFourthPlace();
   numSpritePos_.reserve(numSprites.size());
