@@ -45,6 +45,34 @@ bool KeptByFilter(const BoxBaseData& note, int longFilter) {
   }
 }
 
+// Over notes in chart order (start and end times): the most notes that a
+// note and those directly after it make, up to the first later note that
+// does not start within `window` of the first one's end; at least 1.
+int LongestRunWithin(const std::vector<float>& starts, const std::vector<float>& ends, float window) {
+  // The run of note i stops at the first later note that does not start
+  // within the window of i's end. That note starts later than every note
+  // between them (a start that is not a number counting as the latest): it
+  // is a "record" of what follows i. Walking from the last note, the records
+  // are kept on a stack, the nearest on top and each deeper one starting
+  // later, so the stopping one is found by halving: O(n log n) whatever the
+  // order of the starts.
+  const auto before = [](float a, float b) { return !std::isnan(a) && (std::isnan(b) || a < b); };
+  std::vector<size_t> records;  // indices; the top of the stack is the back
+  records.reserve(starts.size());
+  int most = 1;
+  for (size_t i = starts.size(); i-- > 0;) {
+    const float end = ends[i];
+    const auto fails = [&](size_t j) { return !(starts[j] - end < window); };
+    // Failing records form the front of the stack (the later starts).
+    const auto firstFitting = std::partition_point(records.begin(), records.end(), fails);
+    const size_t stop = firstFitting == records.begin() ? starts.size() : *(firstFitting - 1);
+    most = std::max(most, static_cast<int>(stop - i));  // note i and the run after it
+    while (!records.empty() && !before(starts[i], starts[records.back()])) records.pop_back();
+    records.push_back(i);
+  }
+  return most;
+}
+
 }  // namespace
 
 void MusicController::Init(std::shared_ptr<Song> song, GameController* game) {
@@ -289,20 +317,16 @@ std::shared_ptr<BoxBaseData> MusicController::GetNextNoteSwap(float time, int si
 }
 
 int MusicController::GetMaxNoteByTag(const std::string& tag, int longFilter, float window) const {
-  std::vector<const BoxBaseData*> candidates;
+  std::vector<float> starts, ends;
   if (levelData) {
-    for (const auto& note : levelData->boxes)
-      if (note && note->note_tag.value_or(std::string()) == tag && KeptByFilter(*note, longFilter))
-        candidates.push_back(note.get());
+    for (const auto& note : levelData->boxes) {
+      if (!note || !(note->note_tag ? *note->note_tag == tag : tag.empty()) || !KeptByFilter(*note, longFilter))
+        continue;
+      starts.push_back(note->start_time);
+      ends.push_back(note->start_time + note->length);
+    }
   }
-  int most = 1;
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    const float end = candidates[i]->start_time + candidates[i]->length;
-    int run = 0;
-    for (size_t j = i + 1; j < candidates.size() && candidates[j]->start_time - end < window; ++j) ++run;
-    most = std::max(most, run + 1);
-  }
-  return most + 1;
+  return LongestRunWithin(starts, ends, window) + 1;
 }
 
 void MusicController::Unbind() {

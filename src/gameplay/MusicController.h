@@ -114,7 +114,7 @@ class MusicController : public BPMTick {
   std::shared_ptr<BoxBaseData> GetNextNoteSwap(float time, int side) const;
   // A pool size for the notes of a tag (-1 any length, 1 long, 0 short):
   // one more than the longest run of candidates that start within `window`
-  // of a candidate's end, at least 2.
+  // of a candidate's end, at least 2. O(n log n) in the chart's notes.
   int GetMaxNoteByTag(const std::string& tag, int longFilter, float window) const;
   // Unbinds both handlers, then disposes the player.
   void Dispose();

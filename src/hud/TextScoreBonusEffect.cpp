@@ -55,6 +55,8 @@ void TextScoreBonusEffect::Awake() { Prepare(); }
 
 void TextScoreBonusEffect::Start() { Prepare(); }
 
+void TextScoreBonusEffect::OnDestroy() { ForgetFullSequences(); }
+
 void TextScoreBonusEffect::Prepare() {
   TakeFourthPlace();
   // A popup is the HUD's: it draws over the play field whatever order a

@@ -37,6 +37,8 @@
 // its start again at each restart, which is what lets a play start from
 // wherever the parts stand. A template's numbers of places fixes what a
 // sequence holds: when it changes (the fourth place) they are built again.
+// The sequences are the popup's own: they are killed when it is destroyed
+// (with its scene or by its pool), so none is left with the tween engine.
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +89,7 @@ class TextScoreBonusEffect : public PoolItemMonoBehaviour {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:

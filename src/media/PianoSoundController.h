@@ -2,7 +2,7 @@
 // PianoSoundController: sings chart notes, one pooled sound object per note
 // so notes overlap freely (SingletonComponent, kept across scene changes).
 // A sound object is a scene-root object with one audio source; four are made
-// ahead, one per frame, when the player is created, and the pool copies one
+// ahead, at once, when the player is created, and the pool copies one
 // more whenever all are busy.
 //
 //  - PlaySound: a character with its voice on sings from its sound font

@@ -135,12 +135,14 @@ engine::Routine GameObjectPool::NothingToDo() { co_return; }
 
 engine::Routine GameObjectPool::PreCache(std::shared_ptr<GameObjectPool> pool, Ref<GameObject> source,
                                          Ref<engine::Transform> parent, bool hasParent, int count) {
+  count = std::min(count, kMostPreCached);
   if (static_cast<long long>(pool->freeObjects.size()) >= count) co_return;
   DebugLog::Log("PreCachedCor name : " + (source ? source->name() : std::string()) +
                 " count = " + std::to_string(count));
-  for (int made = 0; made < count; ++made) {
+  for (int made = 0; made < count;) {
     if (!source || (hasParent && !parent)) co_return;
     pool->CreateItem(source.get(), parent.get());
-    co_await engine::NextFrame();
+    ++made;
+    if (made % kPreCachedPerFrame == 0 || made == count) co_await engine::NextFrame();
   }
 }

@@ -75,11 +75,18 @@ class GameObjectPool : public std::enable_shared_from_this<GameObjectPool> {
   // One inactive copy of `source` under `parent` (local values kept), listed
   // as free; its PoolItemMonoBehaviour gets this pool; onObjectCreated runs.
   void CreateItem(engine::GameObject* source, engine::Transform* parent);
-  // A routine that makes `count` copies, one per frame (the first at once),
-  // unless `count` or more are already free; it ends one frame after the
-  // last copy. Run it with co_await or StartCoroutine. It stops early when
-  // `source` (or a given `parent`) has been destroyed meanwhile.
+  // A routine that makes `count` copies, at most kMostPreCached of them,
+  // kPreCachedPerFrame a frame (the first ones at once), unless that many
+  // or more are already free; it ends one frame after the last copies, so
+  // it lasts ceil(count / kPreCachedPerFrame) + 1 steps. Run it with
+  // co_await or StartCoroutine. It stops early when `source` (or a given
+  // `parent`) has been destroyed meanwhile.
   engine::Routine PreCachedCor(engine::GameObject* source, engine::Transform* parent, int count);
+  // However dense a chart, filling its pools takes a few frames: a pool
+  // that needs more copies than it was filled with grows in play, one copy
+  // each time Take finds nothing free.
+  static constexpr int kMostPreCached = 256;
+  static constexpr int kPreCachedPerFrame = 32;
   // Runs the first wake of every object of an inactive `tree`, inactive
   // parts too (each part activated once, then everything left as it was),
   // so a copy made while a scene loads does its components' first-wake

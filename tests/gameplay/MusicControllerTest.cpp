@@ -3,7 +3,11 @@
 // voice notes the stage characters sing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "GameplayTestSupport.h"
@@ -120,6 +124,103 @@ TEST_F(ChartQueries, PoolSizesCountRunsWithinTheWindowFromEachNotesEnd) {
   EXPECT_EQ(f_.clock->GetMaxNoteByTag("fx", -1, 1), 4);
   EXPECT_EQ(f_.clock->GetMaxNoteByTag("fx", 0, 1), 2) << "the tagged notes are long";
   EXPECT_EQ(f_.clock->GetMaxNoteByTag("fx", 7, 1), 2) << "an unknown filter keeps nothing";
+}
+
+// A note of a pool-count case: start, length and tag ("" untagged).
+struct Timed {
+  float start;
+  float length = 0;
+  std::string tag = {};
+};
+
+std::vector<std::shared_ptr<BoxBaseData>> Boxes(const std::vector<Timed>& notes) {
+  std::vector<std::shared_ptr<BoxBaseData>> boxes;
+  for (const Timed& n : notes) {
+    auto box = std::make_shared<BoxBaseData>();
+    box->start_time = n.start;
+    box->length = n.length;
+    if (!n.tag.empty()) box->note_tag = n.tag;
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// The pool count's rule as stated, one candidate against every later one:
+// the run after a candidate goes on, in chart order, while each next
+// candidate starts within the window of the first one's end.
+int DirectPoolCount(const std::vector<std::shared_ptr<BoxBaseData>>& boxes, const std::string& tag, int filter,
+                    float window) {
+  std::vector<const BoxBaseData*> kept;
+  for (const auto& box : boxes) {
+    const bool length = filter == -1 || (filter == 1 && box->length > 0) || (filter == 0 && box->length <= 0);
+    if (box->note_tag.value_or("") == tag && length) kept.push_back(box.get());
+  }
+  int most = 1;
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const float end = kept[i]->start_time + kept[i]->length;
+    size_t j = i + 1;
+    while (j < kept.size() && kept[j]->start_time - end < window) ++j;
+    most = std::max(most, static_cast<int>(j - i));
+  }
+  return most + 1;
+}
+
+TEST_F(ChartQueries, PoolCountsFollowTheRuleOnEveryShapeOfChart) {
+  struct Case {
+    const char* name;
+    std::vector<Timed> notes;
+    std::string tag;
+    int filter;
+    float window;
+    int expected;
+  };
+  const Case cases[] = {
+      {"no note", {}, "", -1, 1, 2},
+      {"one note", {{4}}, "", -1, 1, 2},
+      {"three notes 0.2 s apart, 0.1 s long", {{0, 0.1f}, {0.2f, 0.1f}, {0.4f, 0.1f}}, "", -1, 1, 4},
+      {"a long note's run is measured from its end", {{0, 5}, {1}, {2}, {6}}, "", -1, 0.5f, 4},
+      {"only long notes", {{0, 5}, {1}, {2, 1}, {6}}, "", 1, 0.5f, 3},
+      {"only short notes", {{0, 5}, {1}, {1.2f}, {6}}, "", 0, 0.5f, 3},
+      {"the run stops at the first note that fails", {{0}, {5}, {0.1f}, {0.2f}}, "", -1, 1, 4},
+      {"unsorted starts", {{3}, {1}, {2}, {0.5f}, {9}, {8.5f}}, "", -1, 1, 5},
+      {"notes on one instant, no window", {{1}, {1}, {1}, {1}}, "", -1, 0, 2},
+      {"notes on one instant", {{1}, {1}, {1}, {1}}, "", -1, 0.01f, 5},
+      {"only the tag's notes", {{0, 0, "fx"}, {0.1f}, {0.2f, 0, "fx"}, {0.3f}, {0.4f}}, "fx", -1, 1, 3},
+      {"untagged notes only for the empty tag", {{0, 0, "fx"}, {0.1f}, {0.2f, 0, "fx"}, {0.3f}}, "", -1, 1, 3},
+      {"a gap of exactly the window ends the run", {{0}, {1}}, "", -1, 1, 2},
+      {"an unknown filter keeps nothing", {{0}, {0.1f}}, "", 5, 1, 2},
+      {"a start that is not a number stops the run", {{0}, {std::nanf("")}, {0.1f}, {0.2f}}, "", -1, 1, 3},
+  };
+  for (const Case& c : cases) {
+    f_.clock->levelData->boxes = Boxes(c.notes);
+    EXPECT_EQ(DirectPoolCount(f_.clock->levelData->boxes, c.tag, c.filter, c.window), c.expected) << c.name;
+    EXPECT_EQ(f_.clock->GetMaxNoteByTag(c.tag, c.filter, c.window), c.expected) << c.name;
+  }
+}
+
+TEST_F(ChartQueries, PoolCountsOfShuffledDenseChartsMatchTheRuleStatedDirectly) {
+  std::mt19937 random(75);
+  std::uniform_real_distribution<float> when(0, 20), longFor(0, 3);
+  for (int chart = 0; chart < 60; ++chart) {
+    std::vector<Timed> notes;
+    const int count = 1 + chart * 7;
+    for (int i = 0; i < count; ++i) {
+      // A third of the notes on a few shared instants, some long, some tagged.
+      const float start = random() % 3 == 0 ? static_cast<float>(random() % 4) : when(random);
+      notes.push_back({start, random() % 4 == 0 ? longFor(random) : 0, random() % 3 == 0 ? "fx" : ""});
+    }
+    if (chart % 2 == 0) std::sort(notes.begin(), notes.end(), [](const Timed& a, const Timed& b) { return a.start < b.start; });
+    f_.clock->levelData->boxes = Boxes(notes);
+    for (const char* tag : {"", "fx"}) {
+      for (int filter : {-1, 0, 1}) {
+        for (float window : {0.0f, 0.25f, 1.0f, 4.0f}) {
+          EXPECT_EQ(f_.clock->GetMaxNoteByTag(tag, filter, window),
+                    DirectPoolCount(f_.clock->levelData->boxes, tag, filter, window))
+              << "chart " << chart << " tag \"" << tag << "\" filter " << filter << " window " << window;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ChartQueries, TheCursorHandsOutDueNotesInOrderAndASkipMovesItPastTheTime) {

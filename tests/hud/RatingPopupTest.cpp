@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UIFactory.h"
 #include "hud/RatingPopupTemplate.h"
 #include "hud/TextScoreBonusEffect.h"
@@ -154,6 +155,35 @@ TEST_F(RatingPopupTest, APlayOverARunningOneStopsItWithoutItsEndStep) {
   EXPECT_FALSE(IsShowing(popup));
   EXPECT_TRUE(InFreeList(popup));
   EXPECT_FLOAT_EQ(LocalY(popup.gTextBad.get()), risen) << "the second play started where the image stood";
+}
+
+// The sequences a popup keeps for its ratings are its own: whether it
+// played or not, they end with it, destroyed alone or by its pool.
+TEST_F(RatingPopupTest, ItsKeptSequencesEndWhenThePopupIsDestroyed) {
+  for (const bool played : {false, true}) {
+    for (const bool byPool : {false, true}) {
+      engine::GameObject* source = engine::GameObject::New("PopupTemplate");
+      RatingPopupTemplate::Dress(*source);
+      source->SetActive(false);
+      pool_ = std::make_shared<GameObjectPool>();
+      pool_->CreateItem(source, nullptr);
+      const int before = engine::Tweens::ActiveCount();
+      auto& popup = *pool_->Take()->GetComponent<TextScoreBonusEffect>();
+      app_.RunFrame();
+      ASSERT_GT(engine::Tweens::ActiveCount(), before) << "the popup keeps its sequences";
+      if (played) {
+        popup.PlayEffectByState(HitRating::GOOD, "12", "3ms", 121);
+        app_.RunFor(0.3);
+      }
+      if (byPool) {
+        pool_->DestroyAll();
+      } else {
+        engine::DestroyImmediate(popup.gameObject());
+      }
+      EXPECT_EQ(engine::Tweens::ActiveCount(), before) << "played " << played << ", by its pool " << byPool;
+      engine::DestroyImmediate(source);
+    }
+  }
 }
 
 TEST_F(RatingPopupTest, ARatingOutsideTheFourShowsNothingAndHandsNothingBack) {

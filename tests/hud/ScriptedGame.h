@@ -55,7 +55,8 @@ class ScriptedGame {
   };
 
   explicit ScriptedGame(const std::string& scriptFile) : ScriptedGame(Lines{ReadScript(scriptFile)}) {}
-  explicit ScriptedGame(const Lines& lines) {
+  // `botPlay`: the game plays every note itself, as `--bot-play` makes it.
+  explicit ScriptedGame(const Lines& lines, bool botPlay = false) {
     pictures_ = app_.dataFolder() / "pictures";
     std::filesystem::create_directories(pictures_);
     std::string refused;
@@ -68,7 +69,7 @@ class ScriptedGame {
     RegisterGameScenes();
     GameProcessObject::Create(true);
     level_ = engine::Ref<LevelController>(LevelController::ins.get());
-    if (!level_ || !BootPlayState::Apply(*level_.get(), SceneController::SCENE_GAME, "", Difficulty::normal, false)) {
+    if (!level_ || !BootPlayState::Apply(*level_.get(), SceneController::SCENE_GAME, "", Difficulty::normal, botPlay)) {
       ADD_FAILURE() << "no play state for the game scene";
       return;
     }

@@ -1,5 +1,5 @@
 // The object pool: a table of list states before and after each operation,
-// the delayed give-back on scaled time, and the one-per-frame prewarming.
+// the delayed give-back on scaled time, and the prewarming's frame budget and cap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -339,10 +339,10 @@ class PreCacheTest : public popup_toast_test::PopupToastTest {
   std::vector<size_t> steps;  // free count at each step, after that step's work
 };
 
-TEST_F(PreCacheTest, MakesCountCopiesOnePerFrameOnTopOfThoseFree) {
+TEST_F(PreCacheTest, MakesCountCopiesOnTopOfThoseFree) {
   Free(2);
-  EXPECT_EQ(Run(5), 6) << "five copies, then one more step to end";
-  EXPECT_EQ(steps, (std::vector<size_t>{3, 4, 5, 6, 7}));
+  EXPECT_EQ(Run(5), 2) << "five copies at once, then one more step to end";
+  EXPECT_EQ(steps, (std::vector<size_t>{7}));
   ASSERT_EQ(pool->freeObjects.size(), 7u);
   EXPECT_EQ(created.size(), 5u);
   for (size_t i = 2; i < 7; ++i) {
@@ -352,6 +352,30 @@ TEST_F(PreCacheTest, MakesCountCopiesOnePerFrameOnTopOfThoseFree) {
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
     EXPECT_EQ(copy->GetComponent<PooledThing>()->pool, pool);
   }
+}
+
+// A frame makes up to 32 copies and a fill makes at most 256, so even the
+// densest chart's pools are filled within nine steps each.
+TEST_F(PreCacheTest, MakesUpTo32CopiesAFrameAndAtMost256) {
+  struct Case {
+    int count;
+    int made;
+    int steps;
+  };
+  for (const Case& c : {Case{31, 31, 2}, Case{32, 32, 2}, Case{33, 33, 3}, Case{100, 100, 5}, Case{256, 256, 9},
+                        Case{257, 256, 9}, Case{200000, 256, 9}}) {
+    pool = std::make_shared<GameObjectPool>();
+    steps.clear();
+    EXPECT_EQ(Run(c.count), c.steps) << c.count;
+    EXPECT_EQ(pool->freeObjects.size(), static_cast<size_t>(c.made)) << c.count;
+    for (size_t step = 0; step + 1 < steps.size(); ++step)
+      EXPECT_EQ(steps[step], std::min<size_t>((step + 1) * 32, c.made)) << c.count << " at step " << step;
+  }
+  // A pool filled to the cap still grows in play when it runs dry.
+  std::vector<GameObject*> taken;
+  for (int i = 0; i < GameObjectPool::kMostPreCached + 1; ++i) taken.push_back(pool->Take());
+  EXPECT_NE(taken.back(), nullptr);
+  EXPECT_EQ(pool->inUseObjects.size(), static_cast<size_t>(GameObjectPool::kMostPreCached + 1));
 }
 
 TEST_F(PreCacheTest, EndsInItsFirstStepWhenEnoughAreFreeOrNoneAreAsked) {
@@ -369,12 +393,12 @@ TEST_F(PreCacheTest, EndsInItsFirstStepWhenEnoughAreFreeOrNoneAreAsked) {
 
 TEST_F(PreCacheTest, StopsWhenItsSourceIsDestroyedAndDestroyAllEmptiesThePool) {
   auto done = std::make_shared<bool>(false);
-  host->AddComponent<PooledThing>()->StartCoroutine(Host(pool->PreCachedCor(source, parent->transform(), 5), done));
+  host->AddComponent<PooledThing>()->StartCoroutine(Host(pool->PreCachedCor(source, parent->transform(), 100), done));
   app.RunFrame();
   engine::DestroyImmediate(source);
   app.RunFrames(2);
   EXPECT_TRUE(*done);
-  EXPECT_EQ(pool->freeObjects.size(), 2u);
+  EXPECT_EQ(pool->freeObjects.size(), 64u) << "the copies of its first two steps only";
 
   pool->DestroyAll();
   EXPECT_EQ(parent->transform()->childCount(), 0);

@@ -19,7 +19,8 @@
 // Targets. A tween with a target (any engine object) checks the target
 // before each step: once the target reads empty the tween is dropped
 // without touching the target again (no setter call, no OnComplete; OnKill
-// still runs, as for any kill).
+// still runs, as for any kill). A paused or kept top-level tween is checked
+// every frame too, so none outlives its target.
 #include <cstdint>
 #include <functional>
 #include <limits>

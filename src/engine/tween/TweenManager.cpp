@@ -33,7 +33,13 @@ void TweenManager::Step() {
   // By index: callbacks may add tweens, which join this step.
   for (size_t i = 0; i < tweens_.size(); ++i) {
     std::shared_ptr<tweening::TweenCore> t = tweens_[i];
-    if (t->finished() || t->nested || t->paused) continue;
+    if (t->finished() || t->nested) continue;
+    if (t->paused) {
+      // Nothing can play a paused tween on a target that is gone: it goes
+      // now rather than stay listed (and stepped past) for ever.
+      if (!t->TargetAlive()) t->Kill(false);
+      continue;
+    }
     double dt = t->unscaled ? time.unscaledDeltaTime : time.deltaTime;
     if (!t->stepped) {
       t->stepped = true;

@@ -73,6 +73,34 @@ TEST_F(TweenTargets, TweenMadeOnAnObjectThatDiesBeforeItStartsNeverReadsIt) {
   EXPECT_FALSE(tw.IsActive());
 }
 
+// Nothing will ever play a paused tween again once its target is gone, so
+// it must not stay listed: a component that keeps paused tweens on itself
+// and is destroyed with its scene would otherwise leave them for good.
+TEST_F(TweenTargets, APausedTweenWhoseTargetDiesGoesAtTheNextStep) {
+  struct Case {
+    const char* what;
+    bool kept;
+    bool playedFirst;
+  };
+  const Case cases[] = {{"paused before it ran", false, false},
+                        {"kept and never played", true, false},
+                        {"kept and paused mid-play", true, true}};
+  for (const Case& c : cases) {
+    GameObject* go = GameObject::New("probe");
+    bool killed = false;
+    Tween tw = DoProbe(go->AddComponent<Probe>(), 10, 1).SetAutoKill(!c.kept).OnKill([&] { killed = true; });
+    if (c.playedFirst) Wait(0.2);
+    tw.Pause();
+    RunFrames(2);
+    ASSERT_TRUE(tw.IsActive()) << c.what << ": a paused tween on a live target stays";
+    engine::DestroyImmediate(go);
+    RunFrames(1);
+    EXPECT_FALSE(tw.IsActive()) << c.what;
+    EXPECT_TRUE(killed) << c.what;
+    EXPECT_EQ(Tweens::ActiveCount(), 0) << c.what;
+  }
+}
+
 TEST_F(TweenTargets, KillByTargetMatchesTargetAndObjectIdsOnly) {
   Transform* a = GameObject::New("a")->transform();
   Transform* b = GameObject::New("b")->transform();
