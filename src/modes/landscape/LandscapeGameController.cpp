@@ -163,9 +163,10 @@ void LandscapeGameController::FitLanesToWidth() {
   for (engine::Transform* area : {tTapArea.get(), tTapArea2.get()}) {
     const TapAreaController* lanes = ControllerOf(area);
     if (!lanes) continue;
-    for (const auto* layer : {&lanes->sNotesLayer1, &lanes->sNotesLayer2})
-      for (const auto& sprite : *layer)
-        if (sprite) narrow(sprite->transform());
+    for (const auto& sprite : lanes->sNotesLayer1)
+      if (sprite) narrow(sprite->transform());
+    for (const auto& sprite : lanes->sNotesLayer2)
+      if (sprite) narrow(sprite->transform());
   }
   // Only templates of this scene: one kept across scenes would narrow again
   // in every game.
