@@ -43,10 +43,10 @@ expect_shows chardetail.png "no blank first icon" 36 470 100 530 1 1 1 0 0.3
 expect_shows chardetail.png "the hero's face as the first icon" 36 470 100 530 0.3 0.75 1.0 0.3
 grep -qx "\[info\] input script: text Canvas/CharacterDetail/Panel/Name: Hero" "$out/stderr" ||
   fail "the popup does not name default-bf as the player knows it"
-# The result's "Secret of Song One" card (the top right one) shows the face
+# The result's "Secret of Song One" card (the first row's middle one) shows the face
 # of the singer its song names in its top right corner, not a blank square.
-expect_shows charresult.png "no blank square on the secret's card" 478 403 504 429 1 1 1 0 0.01
-expect_shows charresult.png "the first singer's face on it" 478 403 504 429 0.95 0.55 0.3 0.2
+expect_shows charresult.png "no blank square on the secret's card" 335 336 352 353 1 1 1 0 0.01
+expect_shows charresult.png "the first singer's face on it" 335 336 352 353 0.95 0.55 0.3 0.2
 # The stage's player (right of the lanes' centre) wears default-bf's deep
 # blue, not the stage's own light blue.
 expect_shows chartest.png "default-bf's look on the player" 340 320 358 415 0.1 0.3 0.85 0.8

@@ -3,18 +3,18 @@
 # "GameTwoJiver" with tests/scripts/two-player-mask.txt, untouched, headless
 # on a fresh data folder. A falling note (the bottom half's) is never drawn
 # in the top half: no pixel row above the top half's hit line (rows 0 to 61
-# of b.png) nor just under it (rows 179 to 289 of c.png) holds a run of 60
-# near-white pixels (every channel above 190), which a note crossing there
-# would draw; the bottom half still shows its own falling notes (rows 500
-# to 699 of c.png).
+# of b.png) nor just under it (rows 179 to 289 of c.png) holds 60 pixels
+# in a default player note's shades, which a note crossing there
+# would draw; the bottom half
+# still shows its own falling notes (rows 500 to 699 of c.png).
 #   game_two_player_mask.sh <game> <scripts folder>
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 
-# The rows from $2 to $3 of picture $1 that hold a run of at least $4
-# near-white pixels (8-bit RGBA PNG, as the game writes its shots).
-bright_rows() {
+# The rows from $2 to $3 of picture $1 that hold at least $4 pixels in a
+# note's shades (the edges a note's picture blends are not counted) (8-bit RGBA PNG, as the game writes its shots).
+note_rows() {
   python3 - "$out/$1" "$2" "$3" "$4" <<'PY'
 import struct, sys, zlib
 
@@ -52,26 +52,29 @@ for _ in range(height):
             line[x] = (line[x] + (left if a <= b and a <= c else up if b <= c else corner)) & 255
     rows.append(line)
     previous = line
+# A player's note (tools/note_art): its fill runs from 1.15 to 0.85 of its
+# lane's colour (each channel at most 0.97), its arrow is 0.35 of it.
+lanes = [(0.75, 0.35, 0.9), (0.3, 0.75, 1.0), (0.35, 0.9, 0.45), (1.0, 0.4, 0.4)]
+shades = [tuple(min(c * k / 100, 0.97) * 255 for c in lane) for lane in lanes for k in [35] + list(range(85, 116, 5))]
+tolerance = 0.08 * 255
+def is_note(pixel):
+    return any(all(abs(pixel[i] - shade[i]) <= tolerance for i in range(3)) for shade in shades)
 count = 0
 for y in range(first, last + 1):
-    run = best = 0
-    for x in range(width):
-        run = run + 1 if min(rows[y][4 * x:4 * x + 3]) > 190 else 0
-        best = max(best, run)
-    count += best >= length
+    count += sum(is_note(rows[y][4 * x:4 * x + 3]) for x in range(width)) >= length
 print(count)
 PY
 }
 
-expect_bright_rows() {
+expect_note_rows() {
   local rows
-  rows="$(bright_rows "$1" "$3" "$4" 60)" || fail "$1: $rows"
-  [ "$rows" -ge "$5" ] && [ "$rows" -le "$6" ] || fail "$1 rows $3 to $4 ($2): $rows bright rows, expected $5 to $6"
+  rows="$(note_rows "$1" "$3" "$4" 60)" || fail "$1: $rows"
+  [ "$rows" -ge "$5" ] && [ "$rows" -le "$6" ] || fail "$1 rows $3 to $4 ($2): $rows rows of note, expected $5 to $6"
 }
 
 script_run 20 two-player-mask.txt --scene GameTwoJiver --song song1
 expect_pictures b.png c.png
-expect_bright_rows b.png "above the top half's hit line" 0 61 0 0
-expect_bright_rows c.png "just under the top half's hit line" 179 289 0 0
-expect_bright_rows c.png "the bottom half's falling notes" 500 699 40 960
+expect_note_rows b.png "above the top half's hit line" 0 61 0 0
+expect_note_rows c.png "just under the top half's hit line" 179 289 0 0
+expect_note_rows c.png "the bottom half's falling notes" 500 699 40 960
 echo "two player mask ok"

@@ -141,8 +141,15 @@ TEST_F(CustomisationViewTest, TheNotesListAfterTheMapsListPreviewsTheDefaultThem
   engine::Transform* holder = view->listNotes->tCharacterShow.get();
   ASSERT_NE(holder, nullptr) << "the notes' own holder is still there";
   EXPECT_TRUE(holder->gameObject()->activeInHierarchy());
-  ASSERT_EQ(holder->childCount(), 1);
-  EXPECT_NE(holder->GetChild(0)->gameObject()->GetComponent<NoteThemeData>(), nullptr);
+  // The theme's preview and its sample note over each of the four lanes.
+  int themes = 0, samples = 0;
+  for (int i = 0; i < holder->childCount(); ++i) {
+    const engine::GameObject* child = holder->GetChild(i)->gameObject();
+    if (child->GetComponent<NoteThemeData>()) ++themes;
+    if (child->name().rfind("SampleNote", 0) == 0) ++samples;
+  }
+  EXPECT_EQ(themes, 1);
+  EXPECT_EQ(samples, 4);
   EXPECT_EQ(view->listNotes->currentCell->characterModel, "default-note");
   EXPECT_FALSE(app.logs().Contains("no template"));
 }
