@@ -14,6 +14,9 @@
 # press).
 # refused (scenario sup-no, the e-mail answered 500 {"success": false}): the
 # failure toast, no "Success!", the e-mail panel still open with its text.
+# server-error (scenario sup-500, both submissions answered 500 with a body
+# that says success): both failure toasts, no "Success!", both panels still
+# open, the feedback panel shown with its toast.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
@@ -24,6 +27,7 @@ scenario=support
 [ "$which" = down ] && scenario=support-down
 [ "$which" = hang ] && scenario=sup-hang
 [ "$which" = refused ] && scenario=sup-no
+[ "$which" = server-error ] && scenario=sup-500
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
@@ -102,6 +106,20 @@ refused)
   grep -qF "toast: Success!" "$out/stderr" && fail "a refused e-mail showed Success!"
   [ "$(record '"method":"POST"' "/supporter/follow-us" "zoe.new@example.com")" -eq 1 ] || fail "not one follow-us"
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang|refused" ;;
+server-error)
+  run support_server_error.txt
+  in_order "toast: Submit failed, please try again!" "active Canvas/CustomerSupport/SubmitEmail 1" \
+    "toast: Submit feedback failed, please try again!" "active Canvas/CustomerSupport/SubmitFeedback 1" \
+    "active Canvas/CustomerSupport/SubmitEmail 1" \
+    "text Canvas/CustomerSupport/SubmitFeedback/FeedbackInput: Zoë: notes drift on week 2"
+  grep -q "HTTP error 500" "$out/stderr" || fail "the server error was not logged"
+  grep -qF "toast: Success!" "$out/stderr" && fail "a server error showed Success!"
+  [ "$(record '"method":"POST"' "/supporter/follow-us" "zoe.new@example.com")" -eq 1 ] || fail "not one follow-us"
+  [ "$(record '"method":"POST"' "/supporter/feedback" 'Zoë: notes drift on week 2')" -eq 1 ] || fail "not one feedback"
+  expect_pictures support-server-error.png
+  expect_shows support-server-error.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
+  expect_shows support-server-error.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
+  ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|hang|refused|server-error" ;;
 esac
 echo "PASS"
