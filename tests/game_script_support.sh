@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|long|hang|refused|covered
+#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|long|hang|refused|covered|server-error
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
@@ -23,6 +23,9 @@
 # on the support screen over the whole of Home: exit 1 with that line's
 # error alone, still on Home; the picture shows the title whole above the
 # feedback panel and neither Top nor the Support button.
+# server-error (scenario sup-500, both submissions answered 500 with a body
+# that says success): both failure toasts, no "Success!", both panels still
+# open, the feedback panel shown with its toast.
 set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
@@ -35,6 +38,7 @@ scenario=support
 [ "$which" = hang ] && scenario=sup-hang
 [ "$which" = refused ] && scenario=sup-no
 [ "$which" = long ] && scenario=support-long
+[ "$which" = server-error ] && scenario=sup-500
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario"
@@ -154,6 +158,20 @@ covered)
   expect_shows support-feedback.png "no Top" 15 88 125 152 0.2 0.3 0.6 0 0.001
   expect_shows support-feedback.png "no Support button" 380 802 530 830 0.25 0.2 0.4 0 0.001
   ;;
-*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|long|hang|refused|covered" ;;
+server-error)
+  run support_server_error.txt
+  in_order "toast: Submit failed, please try again!" "active Canvas/CustomerSupport/SubmitEmail 1" \
+    "toast: Submit feedback failed, please try again!" "active Canvas/CustomerSupport/SubmitFeedback 1" \
+    "active Canvas/CustomerSupport/SubmitEmail 1" \
+    "text Canvas/CustomerSupport/SubmitFeedback/FeedbackInput: Zoë: notes drift on week 2"
+  grep -q "HTTP error 500" "$out/stderr" || fail "the server error was not logged"
+  grep -qF "toast: Success!" "$out/stderr" && fail "a server error showed Success!"
+  [ "$(record '"method":"POST"' "/supporter/follow-us" "zoe.new@example.com")" -eq 1 ] || fail "not one follow-us"
+  [ "$(record '"method":"POST"' "/supporter/feedback" 'Zoë: notes drift on week 2')" -eq 1 ] || fail "not one feedback"
+  expect_pictures support-server-error.png
+  expect_shows support-server-error.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
+  expect_shows support-server-error.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
+  ;;
+*) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|long|hang|refused|covered|server-error" ;;
 esac
 echo "PASS"

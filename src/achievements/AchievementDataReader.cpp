@@ -30,6 +30,7 @@
 #include "achievements/filters/TopPercentFilter.h"
 #include "achievements/filters/VolatineCountableFilter.h"
 #include "achievements/filters/WeekFilter.h"
+#include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageResources.h"
 
@@ -402,8 +403,8 @@ std::map<std::string, FilterPtr> AchievementDataReader::ReadFilters(const json& 
 std::vector<std::shared_ptr<BaseAchievement>> AchievementDataReader::ReadAchievements(const std::string& text,
                                                                                       const std::string& source) const {
   std::vector<std::shared_ptr<BaseAchievement>> result;
-  const json root = json::parse(text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  const json root = engine::ParseJson(text).value;  // null when it does not parse
+  if (!root.is_object()) {
     engine::Log::Error("Achievement data " + source + " does not parse as a JSON object");
     return result;
   }

@@ -9,6 +9,7 @@
 
 #include "catalogue/TemplateObjects.h"
 #include "engine/assets/AssetDecoders.h"
+#include "engine/assets/Json.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -70,9 +71,11 @@ NeighbourText NeighboursOf(const engine::AssetSource& source) {
 }
 
 std::shared_ptr<engine::Template> Decode(engine::AssetSource& source, std::string* error) {
-  json tree = json::parse(source.bytes.begin(), source.bytes.end(), nullptr, false);
+  engine::JsonResult parsed =
+      engine::ParseJson(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+  json tree = std::move(parsed.value);
   try {
-    if (tree.is_discarded()) throw std::runtime_error("not JSON");
+    if (!parsed) throw std::runtime_error("not JSON");
     Check(tree, 0);
   } catch (const std::exception& e) {
     if (error) *error = std::string("prefab '") + std::string(source.name) + "': " + e.what();

@@ -11,6 +11,7 @@
 #include "catalogue/ObjectLoadResult.h"
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/DataResources.h"
+#include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "online/IRequestResult.h"
 
@@ -114,8 +115,9 @@ std::shared_ptr<ResourceManager> ResourceManager::FromPublished(const nlohmann::
 void ResourceManager::RegisterAssetKind() {
   engine::AssetDecoders::Register<ResourceManager>(
       kAssetKind, [](engine::AssetSource& source, std::string* error) -> std::shared_ptr<ResourceManager> {
-        auto json = nlohmann::json::parse(source.bytes.begin(), source.bytes.end(), nullptr, false);
-        auto manager = json.is_discarded() ? nullptr : FromPublished(json);
+        const engine::JsonResult json = engine::ParseJson(
+            std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+        auto manager = json ? FromPublished(json.value) : nullptr;
         if (!manager && error) *error = "not a resource manager object";
         return manager;
       });

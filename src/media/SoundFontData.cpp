@@ -73,8 +73,9 @@ std::shared_ptr<SoundFontData> SoundFontData::Load(std::shared_ptr<engine::Audio
   data->SfzTextAsset = description;
   if (!description) return data;
 
-  nlohmann::json root = nlohmann::json::parse(description->text(), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_array()) {
+  const engine::JsonResult parsed = engine::ParseJson(description->text());
+  const nlohmann::json& root = parsed.value;
+  if (!parsed || !root.is_array()) {
     engine::Log::Error("Sound font \"" + description->name() + "\": the description is not a JSON array of regions");
     return nullptr;
   }

@@ -18,8 +18,9 @@
 // frame or more after the answer; a small one is read in the same step.
 //
 // With AnswerRule::ServerErrorFails a 5xx status ends in onFailed whatever
-// the body holds (for the callers that keep state from an answer: a server
-// error must never be stored as one); otherwise any readable body is an
+// the body holds (for the callers that keep state from an answer, where a
+// server error must never be stored as one, and for the submissions whose
+// success the player is told of); otherwise any readable body is an
 // answer, and the caller acts on what it says.
 //
 // SendRequest<T>(cachable, request, onSuccess, onFailed): a cached response

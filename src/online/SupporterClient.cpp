@@ -15,13 +15,13 @@ void SupporterClient::SendFeedback(const SendFeedbackRequest& request,
                                    std::function<void(const SendFeedbackResponse&)> onSuccess,
                                    std::function<void()> onFailed) {
   SendRequest<SendFeedbackResponse>(webRequestClient().Post(BaseUrl() + "/feedback", request, Headers()),
-                                    std::move(onSuccess), std::move(onFailed));
+                                    std::move(onSuccess), std::move(onFailed), AnswerRule::ServerErrorFails);
 }
 
 void SupporterClient::FollowUs(const FollowUsRequest& request, std::function<void(const FollowUsResponse&)> onSuccess,
                                std::function<void()> onFailed) {
   SendRequest<FollowUsResponse>(webRequestClient().Post(BaseUrl() + "/follow-us", request, Headers()),
-                                std::move(onSuccess), std::move(onFailed));
+                                std::move(onSuccess), std::move(onFailed), AnswerRule::ServerErrorFails);
 }
 
 void SupporterClient::Subscribe(std::function<void(const GeneralResponse&)> onSuccess, std::function<void()> onFailed) {

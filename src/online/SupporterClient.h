@@ -13,6 +13,11 @@
 // request; the token travels nowhere else. The client keeps nothing: two
 // equal calls are two requests.
 //
+// A feedback or follow-us answered with a 5xx status ends in onFailed
+// whatever its body says (AnswerRule::ServerErrorFails): the player is told
+// the submission failed, never that a server error was a success. Any other
+// readable answer goes to onSuccess, and the panel reads its `success`.
+//
 // BaseUrl() is the deployment's CLOUD_FUNCTIONS_URL + "/supporter" and
 // CloudToken() its SUPPORTER_CLOUD_TOKEN, which is not the token the
 // leaderboard and banner functions share.

@@ -9,8 +9,10 @@
 //    arriving (GameConstants::LOWSPDSEC); otherwise the request ends as a
 //    connection error ("Downloaded file is too large", or a stall);
 //  - the picture's size is read from its header and checked before any pixel
-//    is decoded (engine::Texture2D::LoadImage), and the decoding runs on the
-//    engine's asset worker, so no frame waits for a large picture.
+//    is decoded, and a PNG whose chunk checksums fail is refused
+//    (engine::Texture2D::LoadImage), so no damaged picture is shown or kept;
+//    the decoding runs on the engine's asset worker, so no frame waits for a
+//    large picture.
 #include <atomic>
 #include <memory>
 #include <string>

@@ -1,7 +1,8 @@
 // The rules every backend answer passes before a client acts on it, against
 // the loopback backend: one body limit for the cloud functions and the REST
 // backend alike, and a server error that is never stored as an answer by
-// the two callers that keep state from one (the score post, the banner list).
+// the two callers that keep state from one (the score post, the banner list),
+// nor shown as a success by the two support submissions.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -117,18 +118,35 @@ const json kBoard = {{"success", true},
                      {"topPlayers", {{{"name", "Ann"}, {"playerId", "a1"}, {"gamePackageId", "p"}, {"score", 900}}}}};
 const json kBanners = {{"banners", {{{"id", "Y1"}, {"adsId", "home-banner"}, {"text", "Play"}}}}, {"bannerOrders", json::array()}};
 
-TEST(AnswerStatusRule, AServerErrorFailsTheScorePostAndTheBannerListWhateverItsBody) {
+TEST(AnswerStatusRule, AServerErrorFailsTheScorePostTheBannerListAndTheSupportSubmissionsWhateverTheirBody) {
   struct Case {
     int status;
-    bool posted, banners, loaded;  // the post, the banner list and, for contrast, the board's load
+    bool posted, banners, submitted, loaded;  // the post, the banner list, the two support submissions and,
+                                              // for contrast, the board's load
   };
-  for (const Case& c : {Case{200, true, true, true}, Case{404, true, true, true}, Case{500, false, false, true},
-                        Case{503, false, false, true}}) {
+  for (const Case& c : {Case{200, true, true, true, true}, Case{404, true, true, true, true},
+                        Case{500, false, false, false, true}, Case{503, false, false, false, true}}) {
     SCOPED_TRACE(c.status);
     RestFixture f("status");
     for (const char* route : {"POST /leaderboard/player", "GET /leaderboard/"})
       f.server().SetRoute("status", route, {{"status", c.status}, {"json", kBoard}});
     f.server().SetRoute("status", "GET /adsBanners", {{"status", c.status}, {"json", kBanners}});
+    // Bodies that say the submission went through.
+    f.server().SetRoute("status", "POST /supporter/follow-us", {{"status", c.status}, {"json", {{"success", true}}}});
+    f.server().SetRoute("status", "POST /supporter/feedback",
+                        {{"status", c.status}, {"json", {{"success", true}, {"message", ""}}}});
+
+    auto followed = std::make_shared<Outcome>();
+    FollowUsRequest follow;
+    follow.email = "zoe@example.com";
+    f.client->SupporterClient().FollowUs(follow, Counted<FollowUsResponse>(followed), Failed(followed));
+    auto fedBack = std::make_shared<Outcome>();
+    SendFeedbackRequest feedback;
+    feedback.feedback.SetContent("notes drift");
+    f.client->SupporterClient().SendFeedback(feedback, Counted<SendFeedbackResponse>(fedBack), Failed(fedBack));
+    ASSERT_TRUE(f.RunUntil([&] { return followed->Done() && fedBack->Done(); }));
+    EXPECT_EQ(followed->successes == 1, c.submitted);
+    EXPECT_EQ(fedBack->successes == 1, c.submitted);
 
     auto story = std::dynamic_pointer_cast<ModeLeaderboard>(
         GameModeLeaderboardRegistry::GetGameModeLeaderboard(GameMode::StoryMode));

@@ -100,7 +100,8 @@ TEST(SupportEmailPanel, AnswersEachInputAndServerBehaviour) {
                         Case{"sup-ok", "OLD@example.com", SubmitEmailUI::kSuccess, 1, false},
                         Case{"sup-html", "zoe@example.com", SubmitEmailUI::kFailed, 1, true},
                         Case{"sup-refuse", "zoe@example.com", SubmitEmailUI::kFailed, 1, true},
-                        Case{"sup-no", "zoe@example.com", SubmitEmailUI::kFailed, 1, true}}) {
+                        Case{"sup-no", "zoe@example.com", SubmitEmailUI::kFailed, 1, true},
+                        Case{"sup-500", "zoe@example.com", SubmitEmailUI::kFailed, 1, true}}) {
     SCOPED_TRACE(std::string(c.scenario) + " " + c.typed);
     Support s(c.scenario);
     s.Open();
@@ -112,6 +113,9 @@ TEST(SupportEmailPanel, AnswersEachInputAndServerBehaviour) {
     s.email->OnSubmitEmail();
     ASSERT_TRUE(s.ToastArrives(c.toast));
     EXPECT_EQ(s.Toasts(c.toast), 1);
+    if (c.open) {
+      EXPECT_EQ(s.Toasts(SubmitEmailUI::kSuccess), 0);
+    }
     ASSERT_EQ(s.Sent("/follow-us").size(), c.sent);
     if (c.sent) {
       EXPECT_NE(s.Sent("/follow-us")[0]["body"].get<std::string>().find(c.typed), std::string::npos);
@@ -133,7 +137,8 @@ TEST(SupportFeedbackPanel, AnswersEachInputAndServerBehaviour) {
                         Case{"sup-ok", "Zoë: notes drift", SubmitFeedbackUI::kSuccess, 1, false},
                         Case{"sup-refuse", "Zoë: notes drift", "Try again tomorrow", 1, true},
                         Case{"sup-no", "Zoë: notes drift", "", 1, true},
-                        Case{"sup-html", "Zoë: notes drift", SubmitFeedbackUI::kFailed, 1, true}}) {
+                        Case{"sup-html", "Zoë: notes drift", SubmitFeedbackUI::kFailed, 1, true},
+                        Case{"sup-500", "Zoë: notes drift", SubmitFeedbackUI::kFailed, 1, true}}) {
     SCOPED_TRACE(std::string(c.scenario) + " " + c.content);
     Support s(c.scenario);
     s.Open();
@@ -144,6 +149,9 @@ TEST(SupportFeedbackPanel, AnswersEachInputAndServerBehaviour) {
     s.feedback->OnSubmitFeedback();
     ASSERT_TRUE(s.ToastArrives(c.toast));
     EXPECT_EQ(s.Toasts(c.toast), 1);
+    if (c.open) {
+      EXPECT_EQ(s.Toasts(SubmitFeedbackUI::kSuccess), 0);
+    }
     EXPECT_EQ(s.Sent("/feedback").size(), c.sent);
     EXPECT_EQ(s.feedback->gameObject()->activeSelf(), c.open);
     EXPECT_EQ(s.feedback->feedbackInput->text(), c.content);

@@ -94,4 +94,27 @@ TEST(JsonRecordReader, AnEntryWithAScoreOutOfRangeStaysOnTheBoardAtZero) {
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Warning, "\"score\""), 2);
 }
 
+// A response followed by a NUL byte and anything at all is not a response:
+// the text is refused whole, as any text that is not one JSON object.
+TEST(JsonRecordReader, AnAnswerWithARawNulIsNotAnObject) {
+  using namespace std::string_literals;
+  engine::testing::HeadlessEngine app;
+  struct Case {
+    std::string text;
+    bool read;
+  };
+  for (const Case& c : {Case{"{\"score\": 5}"s, true}, Case{"{\"score\": 5}\0{\"score\": 9}"s, false},
+                        Case{"{\"score\": 5}\0"s, false}, Case{"\0{\"score\": 5}"s, false}}) {
+    SCOPED_TRACE(c.text.size());
+    std::string error;
+    const auto read = JsonRecordReader::Read<Numbers>(c.text, &error);
+    ASSERT_EQ(read.has_value(), c.read) << error;
+    if (c.read) {
+      EXPECT_EQ(read->score, 5);
+    } else {
+      EXPECT_EQ(error, "the response is not a JSON object");
+    }
+  }
+}
+
 }  // namespace

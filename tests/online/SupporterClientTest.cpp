@@ -117,18 +117,30 @@ TEST(SupporterWire, TwoEqualFollowUsMakeTwoRequests) {
   EXPECT_EQ(f.server().Records().size(), 2u);
 }
 
-TEST(SupporterWire, AnHtmlPageOrADroppedAnswerIsAFailureAndARefusalIsAnAnswer) {
+// A server error is a failure whatever its body says, even success; a
+// refusal the server answers with 200 is an answer for the panel to read.
+TEST(SupporterWire, AnHtmlPageADroppedAnswerOrAServerErrorIsAFailureAndARefusalIsAnAnswer) {
   struct Case {
     const char* scenario;
+    bool feedback;  // the feedback request, else the follow-us
     int successes, failures;
   };
-  for (const Case& k : {Case{"sup-html", 0, 1}, Case{"sup-refuse", 0, 1}, Case{"sup-no", 1, 0}}) {
-    SCOPED_TRACE(k.scenario);
+  for (const Case& k : {Case{"sup-html", false, 0, 1}, Case{"sup-refuse", false, 0, 1},
+                        Case{"sup-no", false, 0, 1}, Case{"sup-500", false, 0, 1}, Case{"sup-500", true, 0, 1},
+                        Case{"sup-html", true, 0, 1}, Case{"sup-refuse", true, 1, 0}, Case{"sup-no", true, 1, 0}}) {
+    SCOPED_TRACE(std::string(k.scenario) + (k.feedback ? " feedback" : " follow-us"));
     BackendFixture f(k.scenario);
     auto c = std::make_shared<Count>();
-    FollowUsRequest request;
-    request.email = "zoe@example.com";
-    f.client->SupporterClient().FollowUs(request, Success<FollowUsResponse>(c), Failure(c));
+    if (k.feedback) {
+      SendFeedbackRequest request;
+      request.feedback.SetEmail("zoe@example.com");
+      request.feedback.SetContent("notes drift");
+      f.client->SupporterClient().SendFeedback(request, Success<SendFeedbackResponse>(c), Failure(c));
+    } else {
+      FollowUsRequest request;
+      request.email = "zoe@example.com";
+      f.client->SupporterClient().FollowUs(request, Success<FollowUsResponse>(c), Failure(c));
+    }
     ASSERT_TRUE(f.RunUntil([&] { return c->Answered(); }));
     f.RunReal(0.2);
     EXPECT_EQ(c->successes, k.successes);

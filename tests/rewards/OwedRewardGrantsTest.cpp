@@ -59,6 +59,18 @@ TEST(OwedRewardGrants, NothingOwedHandsNothingOverAndABadEntryIsDropped) {
   EXPECT_EQ(Grants(bad.app), 0);
   EXPECT_TRUE(bad.app.logs().Contains("Owed rewards of broken dropped: the saved entry cannot be read"));
   EXPECT_TRUE(Store().OwedRewardIds().empty());
+
+  // A good list followed by a NUL byte and more is not a good list.
+  RewardWorld cut([] {
+    Store().SetCollected("cut");
+    OwedRewardGrants::Owe("cut", {Reward(RewardType::UNLOCK_CHARACTER_OP, 1, "opponent-azure")});
+    const std::string kept = Store().GetOwedRewards("cut").value_or("");
+    ASSERT_FALSE(kept.empty());
+    Store().SetOwedRewards("cut", kept + std::string(1, '\0') + "[]");
+  });
+  EXPECT_EQ(Grants(cut.app), 0);
+  EXPECT_TRUE(cut.app.logs().Contains("Owed rewards of cut dropped: the saved entry cannot be read"));
+  EXPECT_TRUE(Store().OwedRewardIds().empty());
 }
 
 TEST(OwedRewardGrants, AGrantHandsTheListedEntriesOverAndRemovesThem) {

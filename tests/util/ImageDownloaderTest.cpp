@@ -87,31 +87,49 @@ TEST_F(ImageDownloaderTest, JpegAnswerBecomesAPngFileAndCallsBackOnce) {
   EXPECT_EQ(engine::Find("ImageDownloader"), nullptr);  // the hidden host is gone
 }
 
-TEST_F(ImageDownloaderTest, FailedOrUndecodableAnswersLeaveTheOlderFileAlone) {
+// No answer that is not a whole picture is stored: an older copy stays as it
+// was, and where there was none there is still none. A damaged picture's line
+// names the damage.
+TEST_F(ImageDownloaderTest, FailedUndecodableOrDamagedAnswersLeaveTheOlderFileAlone) {
+  using engine::testing::PngDamage;
+  auto body = [](std::string bytes) { return [bytes](engine::FakeWebRoute& r) { r.Body(bytes); }; };
   struct Case {
     const char* what;
     std::function<void(engine::FakeWebRoute&)> answer;
+    const char* named;  // what the failure line names, or nullptr
   };
   const Case cases[] = {
-      {"status 404", [](engine::FakeWebRoute& r) { r.Status(404).Body("<html>not found</html>"); }},
-      {"connection failure", [](engine::FakeWebRoute& r) { r.Fail("host unreachable"); }},
-      {"HTML page sent with 200", [](engine::FakeWebRoute& r) { r.Body("<html>sign in first</html>"); }},
-      {"truncated PNG", [](engine::FakeWebRoute& r) { r.Body(util_test::PngBytes(8, 8).substr(0, 40)); }},
+      {"status 404", [](engine::FakeWebRoute& r) { r.Status(404).Body("<html>not found</html>"); }, nullptr},
+      {"connection failure", [](engine::FakeWebRoute& r) { r.Fail("host unreachable"); }, nullptr},
+      {"HTML page sent with 200", body("<html>sign in first</html>"), nullptr},
+      {"truncated PNG", body(util_test::PngBytes(8, 8).substr(0, 40)), "the data ends early"},
+      {"PNG with a wrong IDAT CRC", body(util_test::DamagedPngBytes(8, 8, "IDAT", PngDamage::Crc)),
+       "bad CRC in chunk IDAT"},
+      {"PNG with a wrong IHDR CRC", body(util_test::DamagedPngBytes(8, 8, "IHDR", PngDamage::Crc)),
+       "bad CRC in chunk IHDR"},
+      {"PNG with a compressed byte changed", body(util_test::DamagedPngBytes(8, 8, "IDAT", PngDamage::Data)),
+       "bad CRC in chunk IDAT"},
   };
   const std::string older = util_test::PngBytes(2, 2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteRaw("banner-2", older);
+    std::filesystem::remove(PathOf("banner-new"));
     app.logs().Clear();
     calls.clear();
     c.answer(fake.Route("GET", "https://cdn.test/b2.png"));
 
     Download("https://cdn.test/b2.png", "banner-2", "image");
+    Download("https://cdn.test/b2.png", "banner-new", "image");
     app.RunFrames(3);
 
     EXPECT_EQ(ReadRaw("banner-2"), older);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("banner-new")));
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(app.logs().Count(LogLevel::Error), 1);
+    EXPECT_EQ(app.logs().Count(LogLevel::Error), 2);
+    if (c.named) {
+      EXPECT_EQ(app.logs().Count(LogLevel::Error, c.named), 2);
+    }
     EXPECT_FALSE(app.logs().Contains("Downloaded finish"));
   }
 }

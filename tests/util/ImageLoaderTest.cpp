@@ -126,6 +126,7 @@ TEST_F(ImageLoaderTest, TheDownloadCachesPictureRulesHold) {
       {"a picture under the body limit", util_test::PngBytes(6, 4), true},
       {"a body over the limit", std::string(100 * 1024, 'x'), false},
       {"a picture over the decoder's limits", std::string(tooLarge.begin(), tooLarge.end()), false},
+      {"a damaged picture", util_test::DamagedPngBytes(6, 4, "IDAT", engine::testing::PngDamage::Crc), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,6 +142,7 @@ TEST_F(ImageLoaderTest, TheDownloadCachesPictureRulesHold) {
   }
   EXPECT_TRUE(app.logs().Contains("Downloaded file is too large"));
   EXPECT_TRUE(app.logs().Contains("over the limit of 8192 pixels a side"));
+  EXPECT_TRUE(app.logs().Contains("bad CRC in chunk IDAT"));
 }
 
 TEST_F(ImageLoaderTest, TheLoadThatFinishesLastDecides) {

@@ -1,12 +1,14 @@
 #pragma once
 // Image bytes for the util tests: PNGs of any size made with the engine's
-// encoder, and one small baseline JPEG (4 x 2, reddish) as a fixed fixture,
-// since the engine encodes PNG only.
+// encoder, whole or damaged in one chunk, and one small baseline JPEG (4 x 2,
+// reddish) as a fixed fixture, since the engine encodes PNG only.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
+#include "engine/testing/TestPictures.h"
 
 namespace util_test {
 
@@ -15,6 +17,13 @@ inline std::string PngBytes(int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) texture.SetPixel(x, y, engine::Color(0.2f, 0.6f, 1.0f, 1.0f));
   std::vector<uint8_t> png = texture.EncodeToPNG();
+  return std::string(png.begin(), png.end());
+}
+
+// PngBytes with one chunk damaged (engine::testing::DamagedPng).
+inline std::string DamagedPngBytes(int width, int height, std::string_view chunk, engine::testing::PngDamage damage) {
+  const std::string good = PngBytes(width, height);
+  const std::vector<uint8_t> png = engine::testing::DamagedPng({good.begin(), good.end()}, chunk, damage);
   return std::string(png.begin(), png.end());
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "engine/render/RichText.h"
 
@@ -98,13 +99,9 @@ bool Guarded(std::string_view what, std::string* error, const std::function<void
 }
 
 Json ParseText(std::string_view text) {
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string reason = e.what();
-    if (auto close = reason.find("] "); close != std::string::npos) reason.erase(0, close + 2);
-    Fail("not valid JSON: " + reason);
-  }
+  JsonResult parsed = ParseJson(text);
+  if (!parsed) Fail("not valid JSON: " + parsed.error);
+  return std::move(parsed.value);
 }
 
 std::optional<std::string> ReadFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "engine/assets/Json.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/DepthLimitedJsonBuilder.h"
@@ -16,8 +17,30 @@ std::string DescribeJsonError(const std::exception& error) {
   return text;
 }
 
+namespace {
+
+// The library's reader takes a NUL byte for the end of the text, so
+// `{"k":"v"}` followed by a NUL and anything at all would read as the
+// object alone. No JSON text holds a raw NUL (inside a string it must be
+// escaped), so a text with one is refused where the NUL stands, before
+// the library sees it. Empty when there is none.
+std::string NulByteError(std::string_view text) {
+  const size_t at = text.find('\0');
+  if (at == std::string_view::npos) return {};
+  const std::string_view before = text.substr(0, at);
+  const size_t line = 1 + static_cast<size_t>(std::count(before.begin(), before.end(), '\n'));
+  const size_t lineStart = before.rfind('\n');
+  const size_t column = lineStart == std::string_view::npos ? at + 1 : at - lineStart;
+  return "parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+         ": a NUL byte is not JSON";
+}
+
+}  // namespace
+
 JsonResult ParseJson(std::string_view text) {
   JsonResult result;
+  result.error = NulByteError(text);
+  if (!result.error.empty()) return result;
   try {
     result.value = nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {
@@ -33,6 +56,8 @@ JsonResult ParseJson(std::string_view text) {
 
 JsonResult ParseJson(std::string_view text, int maxDepth) {
   JsonResult result;
+  result.error = NulByteError(text);
+  if (!result.error.empty()) return result;
   try {
     DepthLimitedJsonBuilder builder(result.value, maxDepth);
     if (nlohmann::json::sax_parse(text.begin(), text.end(), &builder)) return result;

@@ -5,6 +5,11 @@
 // syntax error with its line and column, FromJson reports a missing field or
 // a wrong type, and ToJson replaces invalid UTF-8 instead of throwing.
 //
+// Every JSON text is read through ParseJson (or the forms below it), never
+// the library's parse directly: a text holding a NUL byte is refused there,
+// where the library alone would stop at the NUL and take what came before
+// it for the whole text.
+//
 // Text from outside (a server's answer, a downloaded or cached copy of one,
 // a file a player or operator can edit) is parsed with a depth limit, so
 // that no tree deep enough to exhaust the stack is ever built: ParseAnswer

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/PngChunks.h"
+
 namespace engine {
 
 namespace {
@@ -15,7 +17,12 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 2
 
 constexpr uintmax_t kMaxImageFileBytes = uintmax_t(256) << 20;
 
-const char* FailureReason() { return stbi_failure_reason() ? stbi_failure_reason() : "unknown"; }
+// The decoder's own reason; where it gives none (it stops at the end of a cut
+// file without one), the cut is named.
+std::string FailureReason() {
+  const char* reason = stbi_failure_reason();
+  return reason && *reason ? reason : "the data ends early";
+}
 }  // namespace
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -47,20 +54,26 @@ std::shared_ptr<Texture2D> Texture2D::LoadImage(std::span<const uint8_t> bytes, 
   };
   if (bytes.empty()) return fail("empty image data");
   if (bytes.size() > size_t(INT_MAX)) return fail("image data too large");
+  // The decoder checks no chunk's CRC: a damaged PNG is refused before it is
+  // decoded, so that no copy of it is ever taken for a good picture.
+  if (PngChunks::IsPng(bytes)) {
+    if (std::string damage = PngChunks::Check(bytes); !damage.empty())
+      return fail("image decode failed: " + damage);
+  }
   int w = 0, h = 0, channels = 0;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   int len = static_cast<int>(bytes.size());
   // The size is read from the header first: a small file can describe a
   // picture that decodes to gigabytes, and it is refused before any pixel is.
   if (!stbi_info_from_memory(data, len, &w, &h, &channels))
-    return fail(std::string("not a readable image: ") + FailureReason());
+    return fail("not a readable image: " + FailureReason());
   if (w <= 0 || h <= 0) return fail("image size out of range");
   if (w > kMaxImageSide || h > kMaxImageSide || int64_t(w) * h > kMaxImagePixels)
     return fail("the picture is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, over the limit of " +
                 std::to_string(kMaxImageSide) + " pixels a side and " + std::to_string(kMaxImagePixels) +
                 " pixels in all");
   stbi_uc* pixels = stbi_load_from_memory(data, len, &w, &h, &channels, 4);
-  if (!pixels) return fail(std::string("image decode failed: ") + FailureReason());
+  if (!pixels) return fail("image decode failed: " + FailureReason());
   auto texture = std::make_shared<Texture2D>(w, h);
   std::copy(pixels, pixels + size_t(w) * h * 4, texture->mutablePixels().begin());
   stbi_image_free(pixels);

@@ -46,8 +46,10 @@ class Texture2D {
   static constexpr int64_t kMaxImagePixels = int64_t(32) << 20;
 
   // Decodes PNG or JPEG bytes (stb_image); nullptr on a bad image, with the
-  // reason in `error`. The picture's size is read from its header before it
-  // is decoded, and one over the limits above is refused. It logs nothing
+  // reason in `error`. A PNG's chunks are checked first (PngChunks), so a
+  // damaged or cut one is refused with what is wrong with it. The picture's
+  // size is read from its header before it is decoded, and one over the
+  // limits above is refused. It logs nothing
   // (its callers say what the picture was for) and touches no engine object,
   // so it may run on any thread, such as the asset worker.
   static std::shared_ptr<Texture2D> LoadImage(std::span<const uint8_t> bytes, std::string* error = nullptr);

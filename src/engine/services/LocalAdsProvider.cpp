@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Json.h"
 #include "engine/core/MainThread.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
@@ -83,9 +84,10 @@ void LocalAdsProvider::ReadConfigFile() {
     return;
   }
   const auto text = ReadFileText(path);
-  nlohmann::json root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
   if (text && text->find_first_not_of(" \t\r\n") == std::string::npos) return;  // empty: all defaults
-  if (root.is_discarded() || !root.is_object()) {
+  JsonResult parsed = ParseJson(text.value_or(""));  // an unreadable file parses as nothing
+  const nlohmann::json& root = parsed.value;
+  if (!parsed || !root.is_object()) {
     Log::Warning("LocalAds: " + path.string() + " is not a JSON object; every ad keeps its default behaviour");
     return;
   }

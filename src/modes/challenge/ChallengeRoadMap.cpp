@@ -13,6 +13,7 @@
 #include "achievements/filters/BaseMultipleFilter.h"
 #include "achievements/filters/CombinedFilter.h"
 #include "achievements/filters/OrFilter.h"
+#include "engine/assets/Json.h"
 #include "engine/log/Log.h"
 #include "modes/challenge/EmptyChallenge.h"
 #include "modes/challenge/GeneralChallenge.h"
@@ -247,9 +248,9 @@ class Reading {
 }  // namespace
 
 std::shared_ptr<ChallengeRoadMap> ChallengeRoadMap::Read(const std::string& text, const std::string& source) {
-  const json root = json::parse(text, nullptr, false);
+  const json root = engine::ParseJson(text).value;  // null when it does not parse
   try {
-    if (root.is_discarded() || !root.is_object()) Refuse(source, "it does not parse as a JSON object");
+    if (!root.is_object()) Refuse(source, "it does not parse as a JSON object");
     return Reading(root, source).Run();
   } catch (const FileRefused&) {
   } catch (const EntryError& error) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Json.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "rewards/core/RewardSystem.h"
@@ -29,7 +30,7 @@ void CollectOwed(const std::string& achievementId, RewardList& list) {
     store.RemoveOwedRewards(achievementId);
     return;
   }
-  const auto entries = nlohmann::json::parse(*text, nullptr, false);
+  const nlohmann::json entries = engine::ParseJson(*text).value;  // null when it does not parse
   RewardList rewards;
   bool readable = entries.is_array();
   for (size_t i = 0; readable && i < entries.size(); ++i) {

@@ -124,6 +124,55 @@ TEST(JsonAnswer, SyntaxErrorsAndOtherLimitsKeepTheirOwnWords) {
   EXPECT_EQ(repeated.value, nlohmann::json::parse(R"({"k": [2]})"));
 }
 
+// The library alone stops at a NUL byte and takes what came before it for
+// the whole text; every way in refuses a raw NUL instead, at its place.
+TEST(JsonNulByte, ARawNulIsRefusedByEveryReaderAndAnEscapedOneIsText) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* where;  // the refusal's place, or nullptr: the text reads
+  };
+  const Case cases[] = {
+      {"after an object, then garbage", "{\"k\":\"v\"}\0 not json"s, "line 1, column 10"},
+      {"at the very end", "{\"IGTSGIFT\": 0}\0"s, "line 1, column 16"},
+      {"before the value", "\0{\"k\":\"v\"}"s, "line 1, column 1"},
+      {"between a key and its value", "{\"k\":\0 1}"s, "line 1, column 6"},
+      {"raw inside a string", "{\"k\":\"v\0w\"}"s, "line 1, column 8"},
+      {"on a later line", "{\n  \"k\": [1,\n  2]}\0garbage"s, "line 3, column 6"},
+      {"escaped inside a string", R"({"k":"v\u0000w"})", nullptr},
+      {"no NUL, trailing blanks", "{\"k\":\"v\"} \n"s, nullptr},
+  };
+  struct Reader {
+    const char* name;
+    engine::JsonResult (*read)(std::string_view);
+  };
+  const Reader readers[] = {
+      {"ParseJson", [](std::string_view t) { return engine::ParseJson(t); }},
+      {"ParseJson within a depth", [](std::string_view t) { return engine::ParseJson(t, 32); }},
+      {"ParseAnswer", [](std::string_view t) { return engine::ParseAnswer(t); }},
+  };
+  for (const Case& c : cases) {
+    for (const Reader& reader : readers) {
+      SCOPED_TRACE(std::string(c.name) + " / " + reader.name);
+      const engine::JsonResult r = reader.read(c.text);
+      if (!c.where) {
+        ASSERT_TRUE(r.ok()) << r.error;
+        EXPECT_EQ(r.value, nlohmann::json::parse(c.text));
+        continue;
+      }
+      EXPECT_FALSE(r.ok());
+      EXPECT_FALSE(r.tooDeep);
+      EXPECT_TRUE(r.value.is_null());
+      EXPECT_EQ(r.error, std::string("parse error at ") + c.where + ": a NUL byte is not JSON");
+    }
+    std::string error;
+    EXPECT_EQ(engine::FromJsonText<nlohmann::json>(c.text, &error).has_value(), c.where == nullptr) << c.name;
+  }
+  // The escaped NUL stays part of the text it is in.
+  EXPECT_EQ(engine::ParseJson(R"({"k":"v\u0000w"})").value["k"].get<std::string>(), "v\0w"s);
+}
+
 TEST(JsonText, DumpIsTheLibrarysTextForEveryShape) {
   const char* texts[] = {
       R"(null)",

@@ -36,14 +36,52 @@ TEST(Texture, PngRoundTripKeepsEveryPixel) {
 }
 
 TEST(Texture, BadImagesGiveAnErrorNotACrash) {
-  Texture2D t(4, 4);
-  std::vector<uint8_t> png = Png(t);
-  std::vector<uint8_t> truncated(png.begin(), png.begin() + long(png.size() / 2));
-  std::vector<uint8_t> garbage{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
-  for (const auto& bytes : {std::vector<uint8_t>{}, garbage, truncated}) {
+  using engine::testing::DamagedPng;
+  using engine::testing::PngDamage;
+  Texture2D t(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) t.SetPixel(x, y, {x / 15.0f, y / 15.0f, 0.5f, 1});
+  const std::vector<uint8_t> png = Png(t);
+  auto cut = [&](size_t size) { return std::vector<uint8_t>(png.begin(), png.begin() + long(size)); };
+  std::vector<uint8_t> trailing = png;
+  trailing.insert(trailing.end(), {'m', 'o', 'r', 'e'});
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* reason;  // the error, or what it holds; nullptr: the picture loads
+  };
+  const Case cases[] = {
+      {"empty", {}, "empty image data"},
+      {"not an image", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, "not a readable image: "},
+      {"cut in half", cut(png.size() / 2), "image decode failed: the data ends early"},
+      {"cut inside the header", cut(20), "image decode failed: the data ends early"},
+      {"cut before the closing chunk", cut(png.size() - 12), "image decode failed: the data ends early"},
+      {"a wrong IDAT CRC", DamagedPng(png, "IDAT", PngDamage::Crc), "image decode failed: bad CRC in chunk IDAT"},
+      {"a wrong IHDR CRC", DamagedPng(png, "IHDR", PngDamage::Crc), "image decode failed: bad CRC in chunk IHDR"},
+      {"a compressed byte changed", DamagedPng(png, "IDAT", PngDamage::Data),
+       "image decode failed: bad CRC in chunk IDAT"},
+      {"a size changed in the header", DamagedPng(png, "IHDR", PngDamage::Data),
+       "image decode failed: bad CRC in chunk IHDR"},
+      {"bytes after the closing chunk", trailing, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     std::string error;
-    EXPECT_EQ(Texture2D::LoadImage(bytes, &error), nullptr);
-    EXPECT_FALSE(error.empty());
+    auto texture = Texture2D::LoadImage(c.bytes, &error);
+    if (!c.reason) {
+      ASSERT_TRUE(texture) << error;
+      EXPECT_TRUE(std::equal(t.pixels().begin(), t.pixels().end(), texture->pixels().begin()));
+      continue;
+    }
+    EXPECT_EQ(texture, nullptr);
+    EXPECT_TRUE(error.starts_with(c.reason)) << error;
+    EXPECT_FALSE(error.ends_with(": ")) << "a refusal names its reason: " << error;
+  }
+  // Every cut of the file is refused with its reason, wherever it falls.
+  for (size_t size = 1; size < png.size(); ++size) {
+    std::string error;
+    EXPECT_EQ(Texture2D::LoadImage(cut(size), &error), nullptr) << size;
+    EXPECT_FALSE(error.empty() || error.ends_with(": ")) << size << ": " << error;
   }
   std::string error;
   EXPECT_EQ(Texture2D::LoadFromFile("/nonexistent/image.png", &error), nullptr);

@@ -140,14 +140,22 @@ TEST_F(AnalyticsTest, RemoteConfigPrefersTheDataFolderAndIsReadyAFrameLater) {
 }
 
 TEST_F(AnalyticsTest, MissingOrBadRemoteConfigIsReadyAndEmpty) {
-  for (const char* content : {"", "[1, 2]", "{broken"}) {
+  using namespace std::string_literals;
+  // The object before a NUL byte is not taken for the whole file.
+  for (const std::string& content : {""s, "[1, 2]"s, "{broken"s, "{\"anything\": \"v\"}\0 not json"s}) {
     engine::testing::HeadlessEngine engine;
-    if (*content) Write(engine.dataFolder() / "remote_config.json", content);
+    const std::filesystem::path file = engine.dataFolder() / "remote_config.json";
+    if (!content.empty()) Write(file, content);
     auto& a = dynamic_cast<LocalAnalytics&>(engine::Analytics::Get());
     a.set_defaultRemoteConfigPath(engine.dataFolder() / "absent.json");
     engine.RunFrame();
     EXPECT_TRUE(a.IsRemoteConfigsReady()) << content;
     EXPECT_EQ(a.GetRemoteConfigsValueAsString("anything", "d"), "d") << content;
+    EXPECT_EQ(engine.logs().Count(engine::LogLevel::Warning,
+                                  "remote configuration: the configuration is not a JSON object (" + file.string() +
+                                      "); the values are left empty"),
+              content.empty() ? 0 : 1)
+        << content;
   }
 }
 
