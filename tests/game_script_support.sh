@@ -170,7 +170,7 @@ server-error)
   [ "$(record '"method":"POST"' "/supporter/feedback" 'Zoë: notes drift on week 2')" -eq 1 ] || fail "not one feedback"
   expect_pictures support-server-error.png
   expect_shows support-server-error.png "the support panel" 20 170 520 250 0.16 0.14 0.24 0.8
-  expect_shows support-server-error.png "the feedback's toast" 205 612 335 652 1 1 1 0.05
+  expect_shows support-server-error.png "the feedback's toast" 205 645 335 690 1 1 1 0.05
   ;;
 *) fail "usage: game_script_support.sh <game> <scripts> <fixture> <png_probe> ok|down|long|hang|refused|covered|server-error" ;;
 esac
