@@ -52,7 +52,8 @@ DownloadCheck SongMapCheck::Check(std::shared_ptr<Verdict> verdict) {
     std::string why;
     const Verdict found = Inspect(file, &why);
     if (verdict) *verdict = found;
-    if (found == Verdict::kNotABundle) engine::Log::Error("Downloaded file " + file + " is not an asset bundle: " + why);
+    if (found == Verdict::kNotABundle)
+      engine::Log::Error("Downloaded file " + file + " is not an asset bundle: " + why);
     if (found == Verdict::kNoMap) engine::Log::Error("Downloaded file " + file + " holds no map: " + why);
     return found == Verdict::kHoldsMap;
   }};

@@ -197,10 +197,31 @@ TEST_F(MapDelivery, ReplacingThePackUnloadsTheCurrentOne) {
 
 namespace {
 
-TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
-  engine::testing::HeadlessEngine app;
+// The content and the process object of a world that downloads from a
+// server on 127.0.0.1; the map checks run on the host it returns.
+catalogue_test::RoutineHost* MakeDownloadingProcess() {
   RegisterGameTemplates();
   CatalogueContent::RegisterForWorld();
+  return engine::World::Current()->BuildWithHooksHeld([] {
+    engine::GameObject* object = engine::GameObject::New("Process");
+    object->AddComponent<LevelController>();
+    object->AddComponent<ApplicationClient>();
+    return object->AddComponent<catalogue_test::RoutineHost>();
+  });
+}
+
+// Runs one map check of `song` to its end; false when it did not end.
+bool RunMapCheck(engine::testing::HeadlessEngine& app, catalogue_test::RoutineHost& host,
+                 const std::shared_ptr<Song>& song) {
+  auto recording = std::make_shared<catalogue_test::Recording>();
+  engine::Routine check = AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song, true);
+  host.StartCoroutine(catalogue_test::Drive(std::move(check), recording));
+  return app.RunUntil([&] { return recording->ended; }, 2'000'000);
+}
+
+TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
+  engine::testing::HeadlessEngine app;
+  catalogue_test::RoutineHost* host = MakeDownloadingProcess();
   engine::testing::HttpTestServer server;
   std::atomic<int> requests{0};
   const std::string bundle =
@@ -209,19 +230,9 @@ TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
     ++requests;
     res.set_content(bundle, "application/octet-stream");
   });
-  auto* host = engine::World::Current()->BuildWithHooksHeld([] {
-    engine::GameObject* object = engine::GameObject::New("Process");
-    object->AddComponent<LevelController>();
-    object->AddComponent<ApplicationClient>();
-    return object->AddComponent<catalogue_test::RoutineHost>();
-  });
   AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
   auto song2 = MakeSong("song2", "Song Two", false, server.url("/bundles/song2"));
-  for (int check = 0; check < 2; ++check) {
-    auto recording = std::make_shared<catalogue_test::Recording>();
-    host->StartCoroutine(catalogue_test::Drive(delivery->CheckAndDownloadMap(song2, true), recording));
-    ASSERT_TRUE(app.RunUntil([&] { return recording->ended; }, 2'000'000));
-  }
+  for (int check = 0; check < 2; ++check) ASSERT_TRUE(RunMapCheck(app, *host, song2));
   EXPECT_EQ(requests, 1) << "the second check sends no request";
   EXPECT_TRUE(delivery->IsLoaded(*song2));
   EXPECT_TRUE(delivery->IsDownloaded(*song2));
@@ -230,10 +241,6 @@ TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
   EXPECT_NE(map->GetComponent<MapData>(), nullptr);
   EXPECT_TRUE(SceneLoading::Instance()->shownText().starts_with("Downloading map Song Two..."));
 }
-
-}  // namespace
-
-namespace {
 
 // What one map check of the download fixture's song left behind.
 struct KeptOutcome {
@@ -249,8 +256,7 @@ enum class Served { kGood, kWithoutMap, kRefused };
 
 KeptOutcome CheckFixtureSong(Kept kept, Served served) {
   engine::testing::HeadlessEngine app;
-  RegisterGameTemplates();
-  CatalogueContent::RegisterForWorld();
+  catalogue_test::RoutineHost* host = MakeDownloadingProcess();
   download_fixture::Server::Options options;
   options.withoutMap = served == Served::kWithoutMap;
   options.refused = served == Served::kRefused;
@@ -258,13 +264,8 @@ KeptOutcome CheckFixtureSong(Kept kept, Served served) {
   auto server = download_fixture::Server::Start(options, &error);
   EXPECT_TRUE(server) << error;
   if (!server) return {};
-  auto* host = engine::World::Current()->BuildWithHooksHeld([] {
-    engine::GameObject* object = engine::GameObject::New("Process");
-    object->AddComponent<LevelController>();
-    object->AddComponent<ApplicationClient>();
-    return object->AddComponent<catalogue_test::RoutineHost>();
-  });
-  auto published = SongDataReader::Read({{"listSong", {download_fixture::SongEntry(server->SongUrl())}}}, "fixture", &error);
+  auto published =
+      SongDataReader::Read({{"listSong", {download_fixture::SongEntry(server->SongUrl())}}}, "fixture", &error);
   EXPECT_TRUE(published) << error;
   if (!published) return {};
   std::shared_ptr<Song> song = published->listSong.front();
@@ -275,10 +276,8 @@ KeptOutcome CheckFixtureSong(Kept kept, Served served) {
     auto bytes = kept == Kept::kGood ? download_fixture::MapBundle(&error) : download_fixture::BundleWithoutMap(&error);
     EXPECT_TRUE(bytes && engine::WriteFileAtomic(path, *bytes)) << error;
   }
+  EXPECT_TRUE(RunMapCheck(app, *host, song));
   AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
-  auto recording = std::make_shared<catalogue_test::Recording>();
-  host->StartCoroutine(catalogue_test::Drive(delivery->CheckAndDownloadMap(song, true), recording));
-  EXPECT_TRUE(app.RunUntil([&] { return recording->ended; }, 2'000'000));
   KeptOutcome out;
   out.requests = server->BundleRequests();
   out.kept = fs::exists(path);
@@ -301,11 +300,14 @@ TEST(MapDeliveryKeptBundle, AKeptBundleWithoutItsMapIsFetchedOnceAndCountsAsDama
   };
   // requests, kept, loaded, downloaded, damaged, stage, "Map is not found", kept removed
   const Case cases[] = {
-      {"kept without its map, a good copy served", Kept::kWithoutMap, Served::kGood, {1, true, true, true, false, true, 0, 1}},
+      {"kept without its map, a good copy served", Kept::kWithoutMap, Served::kGood,
+       {1, true, true, true, false, true, 0, 1}},
       {"kept without its map, the copy as bad", Kept::kWithoutMap, Served::kWithoutMap,
        {1, false, false, false, true, false, 1, 1}},
-      {"nothing kept, a copy without its map", Kept::kNone, Served::kWithoutMap, {1, false, false, false, true, false, 1, 0}},
-      {"kept, not a bundle, a good copy served", Kept::kNotABundle, Served::kGood, {1, true, true, true, false, true, 0, 1}},
+      {"nothing kept, a copy without its map", Kept::kNone, Served::kWithoutMap,
+       {1, false, false, false, true, false, 1, 0}},
+      {"kept, not a bundle, a good copy served", Kept::kNotABundle, Served::kGood,
+       {1, true, true, true, false, true, 0, 1}},
       {"kept without its map, no connection", Kept::kWithoutMap, Served::kRefused,
        {0, false, false, false, false, false, 0, 1}},
       {"a good kept bundle", Kept::kGood, Served::kWithoutMap, {0, true, true, true, false, true, 0, 0}},

@@ -128,7 +128,8 @@ TEST(FoodFaults, AKeptBundleWithoutItsMapIsFetchedOnceAndNamedWhenTheCopyIsAsBad
     EXPECT_EQ(popup->messageText->text, SceneController::kSongDamagedMessage);
     EXPECT_FALSE(popup->icon->gameObject()->activeSelf()) << "no no-network picture";
     EXPECT_EQ(popup->button1Text->text, "OK");
-    EXPECT_EQ(food.app.logs().Count(engine::LogLevel::Error, "Map is not found from downloaded asset song4-download"), 1);
+    const std::string missingMap = "Map is not found from downloaded asset song4-download";
+    EXPECT_EQ(food.app.logs().Count(engine::LogLevel::Error, missingMap), 1);
     const auto events = scene_flow_test::DesignEvents();
     EXPECT_NE(std::find(events.begin(), events.end(), "DownloadSongFail:song4-download"), events.end());
   }
