@@ -2,7 +2,7 @@
 # The challenge road map in the running game, headless from the start-up
 # loader on a fresh data folder (the challenge mode's week tunable "CHMUW"
 # at -1, so its mode-select button is open on a fresh install):
-#   game_script_challenge.sh <game> <scripts folder> <png_probe> <content_server> start|download-fail|win|song-two|win-note-up|note-up-bot|broken|broken-panel
+#   game_script_challenge.sh <game> <scripts folder> <png_probe> <content_server> start|download-fail|damaged|win|song-two|win-note-up|note-up-bot|broken|broken-panel
 # start: the map's build line, the detail panel of c1's a1 (its title and
 #   conditions, only the normal mark, free play highlighted), the note-up
 #   tab and Play into "GameChallengeDownToUp": the closing selection and
@@ -13,6 +13,10 @@
 #   refuses: the fetch fails with the web request's own error lines, the
 #   download-failure popup shows over the map, the failure event is sent,
 #   and "Challenge" is still the scene.
+# damaged: the same Play with Song Two's bundle kept on the device without
+#   its map, and the fixture serving it as bad: the kept copy is removed,
+#   fetched once more, refused, and the popup names the damaged data
+#   instead of the connection, without the no-network picture.
 # win: c1's a1 played in free play with every note hit: the live text
 #   green from the start, the finished game's record pushed in the
 #   challenge mode, the result panel's verdict, conditions and coins, one
@@ -108,6 +112,30 @@ download-fail)
   # Its two buttons side by side in the middle, none at the left.
   expect_shows challenge-download-fail.png "its buttons" 146 635 394 685 0.251 0.2 0.4 0.6
   expect_shows challenge-download-fail.png "no button at the left" 15 600 140 700 0.251 0.2 0.4 0 0
+  ;;
+damaged)
+  serve_download_fixture "$content_server" --without-map --download song2
+  # The copy a first download kept (what the fixture serves now).
+  mkdir -p "$out/data/bundles"
+  python3 -c 'import sys, urllib.request; urllib.request.urlretrieve(sys.argv[1], sys.argv[2])' \
+    "http://127.0.0.1:$content_port/bundles/song4-download" "$out/data/bundles/song2" || fail "no kept copy"
+  allowed_errors="Connection error!!!|^\[error\] GeoCountry: |holds no map: |Downloaded file is not valid|Map is not found from downloaded asset song2$"
+  script_run 60 challenge-download-fail.txt
+  expect_scenes "Startup Home ModeSelect2 Challenge"
+  grep -qF "AssetDeliveryDownload: the kept map bundle of song2 holds no map" "$out/stderr" || fail "the kept copy was used"
+  [ "$(grep -c "START TO DOWNLOAD FILE: http://127.0.0.1:$content_port/bundles/song4-download" "$out/stderr")" -eq 1 ] ||
+    fail "not one fetch of the song's bundle"
+  [ -e "$out/data/bundles/song2" ] && fail "a bundle without its map is kept"
+  [ "$(grep -c "^\[error\] Map is not found from downloaded asset song2$" "$out/stderr")" -eq 1 ] ||
+    fail "not one line naming the missing map"
+  grep -qF "text Canvas/CommonPopup/Container/Panel/Message: Song data is damaged, please try again later." \
+    "$out/stderr" || fail "no damaged-data message"
+  grep -q "Download song fail" "$out/stderr" && fail "the connection was blamed"
+  expect_analytics "DownloadSongFail:song2"
+  expect_pictures challenge-download-fail.png
+  expect_shows challenge-download-fail.png "no no-network picture" 230 310 310 390 0.9 0.15 0.15 0 0.001
+  expect_shows challenge-download-fail.png "the damaged-data message" 40 300 500 505 1 1 1 0.01
+  expect_shows challenge-download-fail.png "its buttons" 146 635 394 685 0.251 0.2 0.4 0.6
   ;;
 win)
   script_run 90 challenge-win.txt

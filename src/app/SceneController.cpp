@@ -8,6 +8,7 @@
 #include "app/SceneLoading.h"
 #include "catalogue/AssetDeliveryDownload.h"
 #include "catalogue/Song.h"
+#include "engine/core/Objects.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
@@ -235,7 +236,7 @@ engine::Routine SceneController::EnterNextLevelCor(std::shared_ptr<Song> song, G
 void SceneController::OnDownloadSongFail(const std::shared_ptr<Song>& song, bool showToast) {
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
   AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kDownloadFailEventPrefix) + song->id);
-  if (ShowDownloadFailPopup()) return;
+  if (ShowDownloadFailPopup(song)) return;
   if (showToast) {
     ShowToast(kLoadAssetFailToast);
   }
@@ -243,9 +244,9 @@ void SceneController::OnDownloadSongFail(const std::shared_ptr<Song>& song, bool
   engine::SceneManager::LoadScene(std::string(SCENE_HOME));
 }
 
-bool SceneController::ShowDownloadFailPopup() {
+bool SceneController::ShowDownloadFailPopup(const std::shared_ptr<Song>& song) {
   engine::Ref<SceneController> self(this);
-  return ShowDownloadFail([self] {
+  return ShowDownloadFail(song, [self] {
     SceneController* controller = self.get();
     if (!controller) return;
     controller->isChangingScene = false;
@@ -253,12 +254,15 @@ bool SceneController::ShowDownloadFailPopup() {
   });
 }
 
-bool SceneController::ShowDownloadFail(std::function<void()> onOk) {
+bool SceneController::ShowDownloadFail(const std::shared_ptr<Song>& song, std::function<void()> onOk) {
   CommonPopup* popup = CommonPopup::ins.get();
   if (!popup) return false;
+  const AssetDeliveryDownload* delivery = engine::FindObjectOfType<AssetDeliveryDownload>();
+  const bool damaged = song && delivery && delivery->IsDamaged(*song);
   engine::Ref<CommonPopup> popupRef(popup);
   popup->ShowWithIcon(
-      "", std::string(kDownloadFailMessage), popup->iconNoWifi, std::string(kDownloadFailOk),
+      "", std::string(damaged ? kSongDamagedMessage : kDownloadFailMessage),
+      damaged ? CommonPopup::SpriteRef() : popup->iconNoWifi, std::string(kDownloadFailOk),
       [popupRef, onOk = std::move(onOk)] {
         if (CommonPopup* shown = popupRef.get()) shown->Hide();
         if (onOk) onOk();

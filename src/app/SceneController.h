@@ -33,7 +33,8 @@
 // with the direct load (ChangeScene, no ad gate), EnterNextLevelCor with a
 // held load through the ad gate. A song whose assets are still missing after
 // the download ends the overlay, sends "DownloadSongFail:" + id, and either
-// shows the shared popup (kDownloadFailMessage; "OK" goes home, "Contact Us"
+// shows the shared popup (kDownloadFailMessage, or kSongDamagedMessage for a
+// song whose fetched bundle held no map; "OK" goes home, "Contact Us"
 // opens GameConstants::CSDISU) or goes home at once (EnterNextLevelCor also
 // shows the toast kLoadAssetFailToast); `isChangingScene` is cleared, so a
 // second attempt is possible.
@@ -111,6 +112,9 @@ class SceneController : public engine::Component {
   static constexpr std::string_view kDownloadFailMessage =
       "Download song fail, Please turn internet connection.\n\nIf bug still occur, contact us via discord to report "
       "bug";
+  // In place of kDownloadFailMessage, without the no-network picture, when
+  // the song's bundle arrived but held no map (AssetDeliveryDownload::IsDamaged).
+  static constexpr std::string_view kSongDamagedMessage = "Song data is damaged, please try again later.";
   static constexpr std::string_view kDownloadFailOk = "OK";
   static constexpr std::string_view kDownloadFailContact = "Contact Us";
   static constexpr std::string_view kLoadAssetFailToast = "Load asset fail, please try again!";
@@ -118,10 +122,11 @@ class SceneController : public engine::Component {
   static constexpr std::string_view kNoAdsManagerWarning =
       "SceneController: no AdsManager; the scene activates without the ad gate";
 
-  // The shared download-failure popup for a screen that stays where it is
-  // ("OK" hides it, then runs `onOk` when given; "Contact Us" opens
-  // GameConstants::CSDISU). False, showing nothing, without a common popup.
-  static bool ShowDownloadFail(std::function<void()> onOk = {});
+  // The shared download-failure popup for `song`, for a screen that stays
+  // where it is ("OK" hides it, then runs `onOk` when given; "Contact Us"
+  // opens GameConstants::CSDISU). False, showing nothing, without a common
+  // popup.
+  static bool ShowDownloadFail(const std::shared_ptr<Song>& song, std::function<void()> onOk = {});
 
   static inline engine::Ref<SceneController> ins;
 
@@ -176,9 +181,10 @@ class SceneController : public engine::Component {
   void OnAdsClosed();
   // Lets the pending load activate (nothing without one).
   void AllowSceneActivation();
-  // The shared download-failure popup ("OK" goes home, "Contact Us" opens
-  // GameConstants::CSDISU); false, showing nothing, without a common popup.
-  bool ShowDownloadFailPopup();
+  // The shared download-failure popup for `song` ("OK" goes home, "Contact
+  // Us" opens GameConstants::CSDISU); false, showing nothing, without a
+  // common popup.
+  bool ShowDownloadFailPopup(const std::shared_ptr<Song>& song);
 
  private:
   engine::Routine LoadSceneCor(std::string scene);

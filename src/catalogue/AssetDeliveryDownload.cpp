@@ -6,8 +6,8 @@
 #include "app/LevelController.h"
 #include "app/SceneLoading.h"
 #include "catalogue/AssetBundleCenter.h"
-#include "catalogue/BundleFileCheck.h"
 #include "catalogue/Song.h"
+#include "catalogue/SongMapCheck.h"
 #include "catalogue/TemplateObjects.h"
 #include "engine/assets/AssetPackService.h"
 #include "engine/core/Template.h"
@@ -54,13 +54,7 @@ engine::GameObject* AssetDeliveryDownload::GetMap(const Song& song) const {
   const std::string path = song.AbsoluteAssetBundlePath(LevelController::CurrentDifficulty());
   if (song.NeedToDownloadAsset() && FileExists(path)) {
     AssetBundleCenter* center = AssetBundleCenter::Instance();
-    if (auto bundle = center ? center->LoadLocalAssetBundle(path, false) : nullptr) {
-      for (const std::string& name : bundle->GetAllAssetNames()) {
-        if (name.find(".prefab") == std::string::npos) continue;
-        map = TemplateObjects::Get(bundle->LoadAsset<engine::Template>(name));
-        break;
-      }
-    }
+    if (auto bundle = center ? center->LoadLocalAssetBundle(path, false) : nullptr) map = SongMapCheck::MapOf(*bundle);
   }
   if (!map) map = LoadMapObject(song.GetMapName(), song.isIncludeInBuild);
   if (!map && LevelController::CurrentDifficulty() != Difficulty::normal) map = LoadMapObject(song.id, song.isIncludeInBuild);
@@ -70,6 +64,10 @@ engine::GameObject* AssetDeliveryDownload::GetMap(const Song& song) const {
 bool AssetDeliveryDownload::IsLoaded(const Song& song) const {
   if (song.NeedToDownloadAsset()) return FileExists(song.AbsoluteAssetBundlePath(LevelController::CurrentDifficulty()));
   return LoadMapObject(song.id, song.isIncludeInBuild) != nullptr;
+}
+
+bool AssetDeliveryDownload::IsDamaged(const Song& song) const {
+  return damagedMaps_.contains(song.AbsoluteAssetBundlePath(LevelController::CurrentDifficulty()));
 }
 
 bool AssetDeliveryDownload::IsDownloaded(const Song& song) const {
@@ -85,6 +83,19 @@ engine::Routine AssetDeliveryDownload::FallBackToPack(std::shared_ptr<Song> song
   co_await engine::WaitUntil([self] { return !self || self->isDone; });
 }
 
+void AssetDeliveryDownload::DropKeptCopyWithoutMap(const Song& song, const std::string& path) {
+  if (!FileExists(path)) return;
+  std::string why;
+  if (SongMapCheck::Inspect(path, &why) == SongMapCheck::Verdict::kHoldsMap) return;
+  engine::Log::Warning("AssetDeliveryDownload: the kept map bundle of " + song.id + " holds no map (" + why +
+                       "); removed, fetching it again");
+  StoreRegistry::Instance().GetFileStore().Delete(path);
+}
+
+void AssetDeliveryDownload::MarkDamaged(const Song& song, const std::string& path) {
+  if (damagedMaps_.insert(path).second) engine::Log::Error(std::string(kMapNotFound) + song.id);
+}
+
 engine::Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset) {
   engine::Ref<AssetDeliveryDownload> self(this);
   const std::string path = song->AbsoluteAssetBundlePath(LevelController::CurrentDifficulty());
@@ -93,12 +104,18 @@ engine::Routine AssetDeliveryDownload::CheckAndDownloadMap(std::shared_ptr<Song>
     co_await FallBackToPack(song, autoUnloadAsset);
     co_return;
   }
+  damagedMaps_.erase(path);
+  DropKeptCopyWithoutMap(*song, path);
+  // What the check found in the fetched body: a bundle that opens without
+  // its map is the song's data damaged, not a failed connection.
+  auto verdict = std::make_shared<SongMapCheck::Verdict>(SongMapCheck::Verdict::kHoldsMap);
   engine::Routine download =
-      ApplicationClient::Instance->AssetClient().Download(song->AssetUrl(), path, true, BundleFileCheck::Check());
+      ApplicationClient::Instance->AssetClient().Download(song->AssetUrl(), path, true, SongMapCheck::Check(verdict));
   while (auto next = co_await download.NextYield()) {
     std::any item = std::move(*next);
     if (!self) co_return;
     bool failed = static_cast<bool>(YieldedAs<RequestTextResult>(item));
+    if (failed && *verdict == SongMapCheck::Verdict::kNoMap) self->MarkDamaged(*song, path);
     if (auto progress = YieldedAs<RequestProgress>(item)) {
       ShowOverlayText(MapProgressText(song->songName, progress->GetProgress()));
     } else if (YieldedAs<RequestContentResult>(item)) {

@@ -18,15 +18,24 @@
 //   IsDownloaded(song)  the bundle file exists; else with useLocalPackFiles
 //                       the stored int "IsDownloaded" + weekId is above 0;
 //                       else the pack service has the pack.
+//   IsDamaged(song)     the song's latest map check fetched a bundle that
+//                       opens but holds no map (SongMapCheck), so nothing
+//                       was kept: its data is damaged, not out of reach.
 //   CheckAndDownloadMap(song, autoUnloadAsset)
 //                       a routine for the caller to run, yielding every item
 //                       of the download so the caller waits on it: the
 //                       cached bundle download (progress shown as
 //                       "Downloading map {name}...{p}%"), which keeps a
-//                       body only when it opens as a bundle; a download
-//                       that fails (error status, empty body, not a
-//                       bundle, cut off, no connection) falls back to the
-//                       week's pack, unless the map is found anyway. A song without a download
+//                       body only when it opens as a bundle holding its map
+//                       (SongMapCheck). A kept bundle is used only while it
+//                       holds its map; one that does not is removed (one
+//                       warning line) and fetched again, once per check. A
+//                       fetched bundle without its map logs "Map is not
+//                       found from downloaded asset " + id and marks the
+//                       song damaged. A download that fails (error status,
+//                       empty body, not a bundle, no map, cut off, no
+//                       connection) falls back to the week's pack, unless
+//                       the map is found anyway. A song without a download
 //                       ends within the frame when its map is built in or
 //                       already loaded, else it loads the pack.
 //   LoadPack(song, onSuccess, onFailed, autoUnloadAsset)
@@ -45,6 +54,7 @@
 // downloaded or opened for them, and their pack load fails.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +72,8 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
 
  public:
   static constexpr const char* kDownloadedKeyPrefix = "IsDownloaded";
+  // The error line of a song whose map cannot be had from its download.
+  static constexpr const char* kMapNotFound = "Map is not found from downloaded asset ";
 
   bool isDone = false;
   std::shared_ptr<engine::AssetBundle> currentPackBundle;  // absent once unloaded
@@ -72,6 +84,7 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
   engine::GameObject* GetMap(const Song& song) const;
   bool IsLoaded(const Song& song) const;
   bool IsDownloaded(const Song& song) const;
+  bool IsDamaged(const Song& song) const;
   engine::Routine CheckAndDownloadMap(std::shared_ptr<Song> song, bool autoUnloadAsset);
   void LoadPack(std::shared_ptr<Song> song, std::function<void()> onSuccess, std::function<void()> onFailed,
                 bool autoUnloadAsset);
@@ -91,4 +104,10 @@ class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
   void OnPackLoadFailed(const std::string& packName, const std::string& message, const std::function<void()>& onFailed);
   // Loads the pack and waits until some pack load has ended.
   engine::Routine FallBackToPack(std::shared_ptr<Song> song, bool autoUnloadAsset);
+  // Removes the song's kept bundle at `path` unless it holds its map.
+  void DropKeptCopyWithoutMap(const Song& song, const std::string& path);
+  // Logs the song's missing map once and remembers its path as damaged.
+  void MarkDamaged(const Song& song, const std::string& path);
+
+  std::set<std::string> damagedMaps_;  // bundle paths whose fetched copy held no map
 };

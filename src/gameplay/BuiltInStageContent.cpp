@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogueContent.h"
 #include "catalogue/PrefabAssetKind.h"
+#include "catalogue/SongMapCheck.h"
 #include "chart/NoteMappingDataResource.h"
 #include "engine/assets/DataResources.h"
 #include "engine/assets/TextAsset.h"
@@ -104,6 +105,8 @@ void Register() {
       if (name.is_string())
         if (auto chart = neighbours(name.get<std::string>())) map->noteDatas.push_back(std::move(chart));
   });
+  // A song's bundle holds its map only when the map is such a stage.
+  SongMapCheck::isStage = [](const engine::GameObject& map) { return map.GetComponent<MapData>() != nullptr; };
   PrefabAssetKind::RegisterComponent("Character", [](engine::GameObject& object, const nlohmann::json&,
                                                      const PrefabAssetKind::NeighbourText&) {
     object.AddComponent<Character>();

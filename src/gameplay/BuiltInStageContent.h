@@ -15,7 +15,8 @@
 // the default map CatalogueContent::kDefaultMapPath, "maps/song2" (the
 // common stage, on every difficulty), the encore stages, and
 // the component types a bundle's "prefab" assets may name ("MapData",
-// "Character"; a "MapData" stage gets StageContent's content too).
+// "Character"; a "MapData" stage gets StageContent's content too), and
+// SongMapCheck::isStage: a song's map is a template object with a MapData.
 namespace BuiltInStageContent {
 
 void Register();

@@ -89,7 +89,6 @@ void PlaceLikeStageBar(engine::GameObject& made, engine::GameObject& old) {
   to->SetSiblingIndex(from->GetSiblingIndex());
 }
 
-constexpr std::string_view kMapNotFound = "Map is not found from downloaded asset ";
 constexpr float kLowerBottomLineY = -2.85f;
 
 engine::PreferenceStore& Store() { return engine::PreferenceStore::Default(); }
@@ -604,13 +603,16 @@ void GameController::UpdateDistanceMoving() {
 
 void GameController::ShowDownloadFailure(const std::shared_ptr<Song>& song) {
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
-  if (!ShowDownloadFailPopup()) GoToHome();
+  if (!ShowDownloadFailPopup(song)) GoToHome();
   AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kDownloadFailEventPrefix) + (song ? song->id : ""));
 }
 
 void GameController::ErrorDownLoadMap(std::shared_ptr<Song> song) {
   ShowDownloadFailure(song);
-  engine::Log::Error(std::string(kMapNotFound) + (song ? song->id : ""));
+  // The delivery has logged the line itself for a download without its map.
+  const AssetDeliveryDownload* delivery = engine::FindObjectOfType<AssetDeliveryDownload>();
+  if (!song || !delivery || !delivery->IsDamaged(*song))
+    engine::Log::Error(std::string(AssetDeliveryDownload::kMapNotFound) + (song ? song->id : ""));
 }
 
 void GameController::OnMapInstantiated(MapData* /*stage*/) {}

@@ -47,9 +47,9 @@ engine::Routine GameController::DownloadMapAndLoadSong(std::shared_ptr<Song> son
     co_return;
   }
   // The delivery shows "Downloading map <name>...<p>%" while the bundle
-  // comes, and keeps a body only when it opens as a bundle. Its items are
-  // yielded on: each is the wait of a frame, and whoever drives this
-  // routine may read them too.
+  // comes, and keeps a body only when it opens as a bundle that holds its
+  // map. Its items are yielded on: each is the wait of a frame, and whoever
+  // drives this routine may read them too.
   bool downloaded = false;
   engine::Routine download = delivery->CheckAndDownloadMap(song, false);
   while (auto item = co_await download.NextYield()) {

@@ -151,13 +151,13 @@ engine::Routine SongUI::CheckAndDownloadMapData(std::function<void()> followUp) 
     if (EndLoadingAfterDownload()) EndOverlayIfUp();
     co_return;
   }
-  ShowDownloadFail();
+  ShowDownloadFail(target);
   DesignEvent(SceneController::kDownloadFailEventPrefix, target->id);
   EndOverlayIfUp();
 }
 
-void SongUI::ShowDownloadFail() {
-  if (!SceneController::ShowDownloadFail()) ShowToast(SceneController::kLoadAssetFailToast);
+void SongUI::ShowDownloadFail(const std::shared_ptr<Song>& failed) {
+  if (!SceneController::ShowDownloadFail(failed)) ShowToast(SceneController::kLoadAssetFailToast);
 }
 
 // --- play ----------------------------------------------------------------------------

@@ -212,5 +212,5 @@ class SongUI : public engine::ListCellView {
   static void OnUnlockAdRewarded(SongUI* cell, const AdUnlockTarget& target, std::string_view watchAdsEvent);
 
   void FillTexts(const std::string& indexText, const std::string& songName, const std::string& singer);
-  void ShowDownloadFail();
+  void ShowDownloadFail(const std::shared_ptr<Song>& failed);
 };

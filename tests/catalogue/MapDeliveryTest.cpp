@@ -1,17 +1,22 @@
 // Song map delivery: built-in maps with the difficulty fallback, a song's
 // downloaded bundle, the week pack (store service and local file), the
-// cellular-data dialog, and the pack fallback of a failed download.
+// cellular-data dialog, the pack fallback of a failed download, and a kept
+// bundle that lost its map (against the download fixture's server).
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 #include "CatalogueFixture.h"
+#include "DownloadFixture.h"
 #include "app/LevelController.h"
 #include "app/SceneLoading.h"
 #include "catalogue/AssetDeliveryDownload.h"
 #include "catalogue/Song.h"
+#include "catalogue/SongData.h"
+#include "catalogue/SongDataReader.h"
 #include "engine/assets/AssetPackService.h"
 #include "engine/store/AppPaths.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HttpTestServer.h"
 #include "gameplay/MapData.h"
@@ -192,10 +197,31 @@ TEST_F(MapDelivery, ReplacingThePackUnloadsTheCurrentOne) {
 
 namespace {
 
-TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
-  engine::testing::HeadlessEngine app;
+// The content and the process object of a world that downloads from a
+// server on 127.0.0.1; the map checks run on the host it returns.
+catalogue_test::RoutineHost* MakeDownloadingProcess() {
   RegisterGameTemplates();
   CatalogueContent::RegisterForWorld();
+  return engine::World::Current()->BuildWithHooksHeld([] {
+    engine::GameObject* object = engine::GameObject::New("Process");
+    object->AddComponent<LevelController>();
+    object->AddComponent<ApplicationClient>();
+    return object->AddComponent<catalogue_test::RoutineHost>();
+  });
+}
+
+// Runs one map check of `song` to its end; false when it did not end.
+bool RunMapCheck(engine::testing::HeadlessEngine& app, catalogue_test::RoutineHost& host,
+                 const std::shared_ptr<Song>& song) {
+  auto recording = std::make_shared<catalogue_test::Recording>();
+  engine::Routine check = AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song, true);
+  host.StartCoroutine(catalogue_test::Drive(std::move(check), recording));
+  return app.RunUntil([&] { return recording->ended; }, 2'000'000);
+}
+
+TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
+  engine::testing::HeadlessEngine app;
+  catalogue_test::RoutineHost* host = MakeDownloadingProcess();
   engine::testing::HttpTestServer server;
   std::atomic<int> requests{0};
   const std::string bundle =
@@ -204,19 +230,9 @@ TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
     ++requests;
     res.set_content(bundle, "application/octet-stream");
   });
-  auto* host = engine::World::Current()->BuildWithHooksHeld([] {
-    engine::GameObject* object = engine::GameObject::New("Process");
-    object->AddComponent<LevelController>();
-    object->AddComponent<ApplicationClient>();
-    return object->AddComponent<catalogue_test::RoutineHost>();
-  });
   AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
   auto song2 = MakeSong("song2", "Song Two", false, server.url("/bundles/song2"));
-  for (int check = 0; check < 2; ++check) {
-    auto recording = std::make_shared<catalogue_test::Recording>();
-    host->StartCoroutine(catalogue_test::Drive(delivery->CheckAndDownloadMap(song2, true), recording));
-    ASSERT_TRUE(app.RunUntil([&] { return recording->ended; }, 2'000'000));
-  }
+  for (int check = 0; check < 2; ++check) ASSERT_TRUE(RunMapCheck(app, *host, song2));
   EXPECT_EQ(requests, 1) << "the second check sends no request";
   EXPECT_TRUE(delivery->IsLoaded(*song2));
   EXPECT_TRUE(delivery->IsDownloaded(*song2));
@@ -224,6 +240,90 @@ TEST(MapDeliveryServer, Song2ComesFromTheServerOnce) {
   ASSERT_NE(map, nullptr);
   EXPECT_NE(map->GetComponent<MapData>(), nullptr);
   EXPECT_TRUE(SceneLoading::Instance()->shownText().starts_with("Downloading map Song Two..."));
+}
+
+// What one map check of the download fixture's song left behind.
+struct KeptOutcome {
+  int requests = 0;
+  bool kept = false;  // a bundle file is at the song's path
+  bool loaded = false, downloaded = false, damaged = false;
+  bool stage = false;  // GetMap gives a template object with a MapData
+  int mapNotFound = 0, keptRemoved = 0;
+};
+
+enum class Kept { kNone, kWithoutMap, kNotABundle, kGood };
+enum class Served { kGood, kWithoutMap, kRefused };
+
+KeptOutcome CheckFixtureSong(Kept kept, Served served) {
+  engine::testing::HeadlessEngine app;
+  catalogue_test::RoutineHost* host = MakeDownloadingProcess();
+  download_fixture::Server::Options options;
+  options.withoutMap = served == Served::kWithoutMap;
+  options.refused = served == Served::kRefused;
+  std::string error;
+  auto server = download_fixture::Server::Start(options, &error);
+  EXPECT_TRUE(server) << error;
+  if (!server) return {};
+  auto published =
+      SongDataReader::Read({{"listSong", {download_fixture::SongEntry(server->SongUrl())}}}, "fixture", &error);
+  EXPECT_TRUE(published) << error;
+  if (!published) return {};
+  std::shared_ptr<Song> song = published->listSong.front();
+  const std::string path = song->AbsoluteAssetBundlePath(Difficulty::normal);
+  if (kept == Kept::kNotABundle) {
+    EXPECT_TRUE(engine::WriteTextAtomic(path, "<html>portal</html>"));
+  } else if (kept != Kept::kNone) {
+    auto bytes = kept == Kept::kGood ? download_fixture::MapBundle(&error) : download_fixture::BundleWithoutMap(&error);
+    EXPECT_TRUE(bytes && engine::WriteFileAtomic(path, *bytes)) << error;
+  }
+  EXPECT_TRUE(RunMapCheck(app, *host, song));
+  AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
+  KeptOutcome out;
+  out.requests = server->BundleRequests();
+  out.kept = fs::exists(path);
+  out.loaded = delivery->IsLoaded(*song);
+  out.downloaded = delivery->IsDownloaded(*song);
+  out.damaged = delivery->IsDamaged(*song);
+  engine::GameObject* map = delivery->GetMap(*song);
+  out.stage = map && map->GetComponent<MapData>();
+  out.mapNotFound = app.logs().Count(LogLevel::Error, "Map is not found from downloaded asset song4-download");
+  out.keptRemoved = app.logs().Count(LogLevel::Warning, "the kept map bundle of song4-download holds no map");
+  return out;
+}
+
+TEST(MapDeliveryKeptBundle, AKeptBundleWithoutItsMapIsFetchedOnceAndCountsAsDamagedWhenStillWithout) {
+  struct Case {
+    const char* what;
+    Kept kept;
+    Served served;
+    KeptOutcome expected;
+  };
+  // requests, kept, loaded, downloaded, damaged, stage, "Map is not found", kept removed
+  const Case cases[] = {
+      {"kept without its map, a good copy served", Kept::kWithoutMap, Served::kGood,
+       {1, true, true, true, false, true, 0, 1}},
+      {"kept without its map, the copy as bad", Kept::kWithoutMap, Served::kWithoutMap,
+       {1, false, false, false, true, false, 1, 1}},
+      {"nothing kept, a copy without its map", Kept::kNone, Served::kWithoutMap,
+       {1, false, false, false, true, false, 1, 0}},
+      {"kept, not a bundle, a good copy served", Kept::kNotABundle, Served::kGood,
+       {1, true, true, true, false, true, 0, 1}},
+      {"kept without its map, no connection", Kept::kWithoutMap, Served::kRefused,
+       {0, false, false, false, false, false, 0, 1}},
+      {"a good kept bundle", Kept::kGood, Served::kWithoutMap, {0, true, true, true, false, true, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const KeptOutcome out = CheckFixtureSong(c.kept, c.served);
+    const KeptOutcome& want = c.expected;
+    EXPECT_EQ(out.requests, want.requests) << c.what;
+    EXPECT_EQ(out.kept, want.kept) << c.what;
+    EXPECT_EQ(out.loaded, want.loaded) << c.what;
+    EXPECT_EQ(out.downloaded, want.downloaded) << c.what;
+    EXPECT_EQ(out.damaged, want.damaged) << c.what;
+    EXPECT_EQ(out.stage, want.stage) << c.what;
+    EXPECT_EQ(out.mapNotFound, want.mapNotFound) << c.what;
+    EXPECT_EQ(out.keptRemoved, want.keptRemoved) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The food game's ways out and its faults: a plate whose song cannot be
-// downloaded is closed again so another opens, a catalogue without an
-// offline song deals nothing, and the pause menu leads back to mode select
-// (after a shown interstitial closes) without a result scene.
+// downloaded is closed again so another opens, a kept song bundle without
+// its map is fetched once more (the download fixture's song), a catalogue
+// without an offline song deals nothing, and the pause menu leads back to
+// mode select (after a shown interstitial closes) without a result scene.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,12 +10,18 @@
 #include <thread>
 
 #include "../app/SceneFlowFixture.h"
+#include "DownloadFixture.h"
 #include "FoodGameFixture.h"
 #include "ads/AdsManager.h"
 #include "app/GameConstants.h"
+#include "app/SceneController.h"
+#include "catalogue/AssetDeliveryDownload.h"
+#include "catalogue/SongDataReader.h"
+#include "catalogue/SongMapCheck.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Ads.h"
 #include "engine/services/LocalAdsProvider.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/testing/HttpTestServer.h"
 #include "engine/ui/Button.h"
 #include "hud/GameUI.h"
@@ -78,6 +85,54 @@ TEST(FoodFaults, APlateWhoseSongCannotBeDownloadedIsCoveredAgainAndAnotherOpens)
   EXPECT_FALSE(popup->container->activeSelf());
   EXPECT_EQ(Scene(), "GameFood");
   EXPECT_TRUE(food.Open(1));
+}
+
+TEST(FoodFaults, AKeptBundleWithoutItsMapIsFetchedOnceAndNamedWhenTheCopyIsAsBad) {
+  for (const bool copyAsBad : {true, false}) {
+    SCOPED_TRACE(copyAsBad ? "the fresh copy has no map either" : "a good fresh copy");
+    download_fixture::Server::Options options;
+    options.withoutMap = copyAsBad;
+    std::string error;
+    auto server = download_fixture::Server::Start(options, &error);
+    ASSERT_TRUE(server) << error;
+    FoodGame food;
+    ASSERT_TRUE(food.Start({{"food-0", food_test::HandOverNotes()}}));
+    auto published =
+        SongDataReader::Read({{"listSong", {download_fixture::SongEntry(server->SongUrl())}}}, "fixture", &error);
+    ASSERT_TRUE(published) << error;
+    std::shared_ptr<Song> song = published->listSong.front();
+    // The plate's song was downloaded once, and its kept bundle has lost its stage.
+    const std::string kept = song->AbsoluteAssetBundlePath(Difficulty::normal);
+    auto damaged = download_fixture::BundleWithoutMap(&error);
+    ASSERT_TRUE(damaged && engine::WriteFileAtomic(kept, *damaged)) << error;
+    food.Plate(0)->song = song;
+
+    food.Plate(0)->OnClick();
+    for (int frame = 0; frame < 3000 && food.game->currentDisk && !food.game->isPlaying(); ++frame) {
+      food.app.RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(server->BundleRequests(), 1) << "fetched again, once";
+    CommonPopup* popup = CommonPopup::ins.get();
+    ASSERT_NE(popup, nullptr);
+    if (!copyAsBad) {
+      ASSERT_TRUE(food.game->isPlaying()) << "the plate plays the fresh copy's stage";
+      EXPECT_EQ(SongMapCheck::Inspect(kept, nullptr), SongMapCheck::Verdict::kHoldsMap);
+      EXPECT_FALSE(popup->container->activeSelf());
+      continue;
+    }
+    ASSERT_FALSE(food.game->currentDisk) << "the plate is released";
+    EXPECT_FALSE(std::filesystem::exists(kept)) << "nothing without its map is kept";
+    EXPECT_FALSE(AssetDeliveryDownload::Instance()->IsDownloaded(*song));
+    ASSERT_TRUE(popup->container->activeSelf());
+    EXPECT_EQ(popup->messageText->text, SceneController::kSongDamagedMessage);
+    EXPECT_FALSE(popup->icon->gameObject()->activeSelf()) << "no no-network picture";
+    EXPECT_EQ(popup->button1Text->text, "OK");
+    const std::string missingMap = "Map is not found from downloaded asset song4-download";
+    EXPECT_EQ(food.app.logs().Count(engine::LogLevel::Error, missingMap), 1);
+    const auto events = scene_flow_test::DesignEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "DownloadSongFail:song4-download"), events.end());
+  }
 }
 
 TEST(FoodFaults, WithoutAnOfflineSongNothingIsDealtAndThePauseMenuLeadsOut) {

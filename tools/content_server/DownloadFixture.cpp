@@ -21,7 +21,22 @@ nlohmann::json NormalUrl(const std::string& url) {
 
 std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
+// The fixture song's bundle: its chart, after its stage when `withStage`.
+std::optional<std::vector<uint8_t>> Bundle(bool withStage, std::string* error) {
+  auto chart = chartgen::ChartText(chartgen::DescriptionFile(CHARTGEN_SONGS_DIR, kChartDescription),
+                                   chartgen::ChartForm::Section, error);
+  if (!chart) return std::nullopt;
+  std::vector<stage_bundle::Asset> assets;
+  if (withStage) assets.push_back({kStageAsset, "prefab", stage_bundle::StageText(kSongId, kChartAsset)});
+  assets.push_back({kChartAsset, "text", *chart});
+  return stage_bundle::PackAssets(assets, error);
+}
+
 }  // namespace
+
+std::optional<std::vector<uint8_t>> MapBundle(std::string* error) { return Bundle(true, error); }
+
+std::optional<std::vector<uint8_t>> BundleWithoutMap(std::string* error) { return Bundle(false, error); }
 
 nlohmann::json SongEntry(const std::string& url) {
   return {{"id", kSongId},
@@ -36,15 +51,6 @@ nlohmann::json SongEntry(const std::string& url) {
           {"isIncludeInBuild", false},
           {"isFreePlayOnly", true},
           {"songUrlCollection", NormalUrl(url)}};
-}
-
-std::optional<std::vector<uint8_t>> MapBundle(std::string* error) {
-  auto chart = chartgen::ChartText(chartgen::DescriptionFile(CHARTGEN_SONGS_DIR, kChartDescription),
-                                   chartgen::ChartForm::Section, error);
-  if (!chart) return std::nullopt;
-  return stage_bundle::PackAssets({{kStageAsset, "prefab", stage_bundle::StageText(kSongId, kChartAsset)},
-                                   {kChartAsset, "text", *chart}},
-                                  error);
 }
 
 std::optional<std::string> PublishedCatalogue(std::string_view catalogue, const std::string& url,
@@ -102,7 +108,7 @@ std::unique_ptr<Server> Server::Start(const Options& options, std::string* error
   auto published = PublishedCatalogue(*catalogue, server->songUrl_, options.downloads, error);
   if (!published) return nullptr;
   auto catalogueBundle = CatalogueBundle(*published, error);
-  auto mapBundle = MapBundle(error);
+  auto mapBundle = options.withoutMap ? BundleWithoutMap(error) : MapBundle(error);
   if (!catalogueBundle || !mapBundle) return nullptr;
   server->http_.Handle("GET", kCataloguePath,
                        [bytes = Text(*catalogueBundle)](const httplib::Request&, httplib::Response& response) {

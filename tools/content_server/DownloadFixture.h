@@ -12,6 +12,9 @@
 //   MapBundle(&error)     that bundle: the stage "song4-download" and, named
 //                         by the stage's "noteDatas", its chart (section
 //                         format, made by chartgen from songs/song2.json)
+//   BundleWithoutMap(&error)
+//                         the same bundle without its stage: it opens, but
+//                         holds no map (the song's data damaged)
 //   PublishedCatalogue(catalogue, url, downloads, &error)
 //                         a catalogue (SongData JSON text) with the fixture
 //                         song appended at url, and each id of `downloads`
@@ -24,7 +27,8 @@
 //
 // Server: an engine::testing::HttpTestServer (127.0.0.1, a free port) that
 // serves kCataloguePath (the published catalogue's bundle) and kBundlePath
-// (the fixture song's map bundle, unless the options refuse it). A gtest
+// (the fixture song's map bundle, or the bundle without its map, unless the
+// options refuse it). A gtest
 // starts one in process; the content_server command (main.cpp) serves one
 // for the scripted game runs and a manual run.
 #include <atomic>
@@ -52,6 +56,7 @@ inline constexpr const char* kChartAsset = "assets/level/song4-download.json";
 
 nlohmann::json SongEntry(const std::string& url);
 std::optional<std::vector<uint8_t>> MapBundle(std::string* error);
+std::optional<std::vector<uint8_t>> BundleWithoutMap(std::string* error);
 std::optional<std::string> PublishedCatalogue(std::string_view catalogue, const std::string& url,
                                               const std::vector<std::string>& downloads, std::string* error);
 std::optional<std::vector<uint8_t>> CatalogueBundle(const std::string& catalogueJson, std::string* error);
@@ -65,6 +70,8 @@ class Server {
     // The fixture song's address refuses (RefusedAddress) instead of
     // answering with its bundle.
     bool refused = false;
+    // The fixture song's address answers with BundleWithoutMap.
+    bool withoutMap = false;
     // Catalogue songs published as downloads at the fixture song's address.
     std::vector<std::string> downloads;
   };

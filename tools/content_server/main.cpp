@@ -1,14 +1,17 @@
 // content_server: serves the download fixture (DownloadFixture.h) on
 // 127.0.0.1 and a free port, until it is stopped (SIGTERM or SIGINT):
 //
-//   content_server [--port-file <file>] [--refused] [--download <song id>]... [--catalogue <SongData.json>]
+//   content_server [--port-file <file>] [--refused] [--without-map] [--download <song id>]...
+//                  [--catalogue <SongData.json>]
 //
 // GET /songdata is the published catalogue's bundle: the catalogue (by
 // default the shipped content/data/SongData.json) with the fixture song
 // "song4-download" appended; GET /bundles/song4-download is that song's map
 // bundle. --refused gives the song an address that refuses instead (a port
-// bound and closed), --download publishes a catalogue song as a download at
-// the fixture song's address too. Once it serves, it prints
+// bound and closed), --without-map serves its bundle without the stage (a
+// bundle that opens but holds no map), --download publishes a catalogue
+// song as a download at the fixture song's address too. Once it serves, it
+// prints
 //   content_server: serving http://127.0.0.1:<port>
 //   content_server: refusing http://127.0.0.1:<port>
 // (the second an address that refuses, for a run's other online services),
@@ -31,7 +34,7 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: content_server [--port-file <file>] [--refused] [--download <song id>]..."
+               "usage: content_server [--port-file <file>] [--refused] [--without-map] [--download <song id>]..."
                " [--catalogue <SongData.json>]\n");
   return 2;
 }
@@ -45,6 +48,8 @@ int main(int argc, char** argv) {
     const std::string option = argv[i];
     if (option == "--refused") {
       options.refused = true;
+    } else if (option == "--without-map") {
+      options.withoutMap = true;
     } else if (i + 1 < argc && option == "--port-file") {
       portFile = argv[++i];
     } else if (i + 1 < argc && option == "--download") {

@@ -183,7 +183,7 @@ engine::Routine ChallengeAchievementDetail::EnterGameCor(std::string songId) {
       co_await delivery->CheckAndDownloadMap(song, true);
     AssetDeliveryDownload* delivery = AssetDeliveryDownload::Instance();
     if (!delivery || !delivery->IsLoaded(*song)) {
-      ShowDownloadFail();
+      ShowDownloadFail(song);
       AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(SceneController::kDownloadFailEventPrefix) +
                                                           song->id);
       EndOverlay();
@@ -222,8 +222,8 @@ void ChallengeAchievementDetail::LoadChallengeScene() {
   EndStart();
 }
 
-void ChallengeAchievementDetail::ShowDownloadFail() {
-  if (!SceneController::ShowDownloadFail()) ShowToast(SceneController::kLoadAssetFailToast);
+void ChallengeAchievementDetail::ShowDownloadFail(const std::shared_ptr<Song>& song) {
+  if (!SceneController::ShowDownloadFail(song)) ShowToast(SceneController::kLoadAssetFailToast);
 }
 
 void ChallengeAchievementDetail::RemapReferences(const engine::CloneMap& map) {

@@ -91,7 +91,7 @@ class ChallengeAchievementDetail : public engine::Component {
   void OnInterstitialShown(bool isShow);
   void OnInterstitialClosed();
   void OnPlayAdWatched();
-  void ShowDownloadFail();
+  void ShowDownloadFail(const std::shared_ptr<Song>& song);
   void EndStart() { starting_ = false; }
 
   bool starting_ = false;

@@ -164,7 +164,7 @@ engine::Routine FoodGameController::CheckAndDownloadMapData(std::shared_ptr<Song
 }
 
 void FoodGameController::ReleaseFailedPlate(const std::shared_ptr<Song>& song) {
-  if (!ShowDownloadFail()) {
+  if (!ShowDownloadFail(song)) {
     ShowToast(kLoadAssetFailToast);
   }
   AnalyticsHub::Instance().GameProgress().TrackDesignEvent(std::string(kDownloadFailEventPrefix) +

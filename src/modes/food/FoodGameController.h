@@ -40,9 +40,10 @@
 // Decisions:
 // - A failed download check or a missing stage closes the opened plate
 //   again and empties currentDisk, so another plate can open; the plate
-//   keeps its song. The download-failure popup's "OK" only hides it (the
-//   toast without a popup), the design event "DownloadSongFail:" + id is
-//   sent and the overlay ends.
+//   keeps its song. The download-failure popup comes up (SceneController's
+//   texts: the damaged-data message when the song's bundle came without its
+//   map) and its "OK" only hides it (the toast without a popup); the design
+//   event "DownloadSongFail:" + id is sent and the overlay ends.
 // - No offline song: RandomDisks logs kNoOfflineSongError and deals
 //   nothing; the plates keep no handler.
 // - A stage with no food of its own and no food to be had (no opponent, or

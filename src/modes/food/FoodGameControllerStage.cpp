@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr std::string_view kMapNotFound = "Map is not found from downloaded asset ";
 constexpr std::string_view kCloneSuffix = "(Clone)";
 
 std::string StageName(const MapData& stage) {
@@ -45,7 +44,7 @@ engine::Routine FoodGameController::LoadSongRoutine(std::shared_ptr<Song> song) 
   if (background) {
     engine::GameObject* stageTemplate = AssetDeliveryDownload::Instance()->GetMap(*song);
     if (!stageTemplate || !stageTemplate->GetComponent<MapData>()) {
-      engine::Log::Error(std::string(kMapNotFound) + song->id);
+      engine::Log::Error(std::string(AssetDeliveryDownload::kMapNotFound) + song->id);
       ReleaseFailedPlate(song);
       co_return;
     }
@@ -63,7 +62,7 @@ engine::Routine FoodGameController::LoadSongRoutine(std::shared_ptr<Song> song) 
     stageObject->SetActive(false);
   }
   if (!mapData) {
-    engine::Log::Error(std::string(kMapNotFound) + song->id);
+    engine::Log::Error(std::string(AssetDeliveryDownload::kMapNotFound) + song->id);
     ReleaseFailedPlate(song);
     co_return;
   }
