@@ -38,7 +38,9 @@
 #                                        scenario of the loopback backend)
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
-#                                        a picture, through $probe: png_probe)
+#                                        a picture, through $probe: png_probe;
+#                                        the file under the run's folder, or
+#                                        a full path)
 #   serve_download_fixture <content_server> [options...]
 #                                        (the download fixture served for
 #                                        this run, see below)
@@ -256,9 +258,10 @@ expect_first_player_win() {
 # it (pixels from the top-left of the 540x960 headless frame, channels 0..1
 # as the content writes them), through png_probe at $probe.
 expect_shows() {
-  local picture="$1" what="$2"
+  local picture="$1" what="$2" file
   shift 2
-  "$probe" "$out/$picture" "$@" >"$out/probe" 2>&1 || fail "$picture does not show $what: $(cat "$out/probe")"
+  [[ "$picture" == /* ]] && file="$picture" || file="$out/$picture"
+  "$probe" "$file" "$@" >"$out/probe" 2>&1 || fail "$picture does not show $what: $(cat "$out/probe")"
 }
 
 # The download fixture (tools/content_server/DownloadFixture.h) for this
