@@ -28,7 +28,8 @@
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
-#   fresh_online_folder, record <text>... (online runs, see below)
+#   use_backend_fixture <base>, fresh_online_folder, record <text>...
+#                                        (online runs, see below)
 #   expect_stored <key>=<value>...       (each in the preference store)
 #   seed_store <key> <int|string> <value>...
 #                                        (written into the store before a run)
@@ -168,9 +169,17 @@ expect_pictures() {
 
 # The online runs, against the loopback backend of the CTest fixture
 # "backend" ($fixture its folder, $scenario the run's scenario):
+# use_backend_fixture <base> finds this CTest run's folder of the fixture
+# under <base> (tools/backend_server/fixture.sh) and its server's $port;
 # fresh_online_folder makes a new data folder with the test device's id and
 # cloud calls on; record <text>... counts the requests of $scenario in the
 # server's record that hold every text (from line $record_from on, when set).
+use_backend_fixture() {
+  fixture="$(bash "$(dirname "${BASH_SOURCE[0]}")/../tools/backend_server/fixture.sh" folder "$1")"
+  [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
+  port="$(cat "$fixture/port")"
+}
+
 fresh_online_folder() {
   rm -rf "$out/data" && mkdir -p "$out/data"
   echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
