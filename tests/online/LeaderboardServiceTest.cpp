@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/testing/HttpTestServer.h"
 #include "online/WebRequestClient.h"
 #include "online/leaderboards/ILeaderboardClient.h"
 #include "online/leaderboards/LeaderboardService.h"
@@ -131,7 +132,7 @@ TEST(LeaderboardWire, PostReplacesTheCallersContentTypeAndPutKeepsIt) {
   EXPECT_NE(records[2]["headers"].value("content-type", ""), "application/json") << "PUT sets no content type of its own";
 
   // No listener: each form's connection error.
-  const std::string nowhere = "http://127.0.0.1:9/leaderboard/player";
+  const std::string nowhere = engine::testing::RefusedAddress() + "/leaderboard/player";
   auto deadPost = Step(f, transport.Post(nowhere, body));
   auto deadPut = Step(f, transport.Put(nowhere, body));
   ASSERT_TRUE(f.RunUntil([&] { return !deadPost->failures.empty() && !deadPut->failures.empty(); }));
@@ -160,7 +161,7 @@ TEST(LeaderboardWire, EachServerBehaviourEndsInExactlyOneCallback) {
   for (const Case& c : cases) {
     BackendFixture f(c.scenario ? c.scenario : "lb-ok");
     std::optional<ScopedEnv> nowhere;
-    if (!c.scenario) nowhere.emplace("GAME_CLOUD_FUNCTIONS_URL", "http://127.0.0.1:9");
+    if (!c.scenario) nowhere.emplace("GAME_CLOUD_FUNCTIONS_URL", engine::testing::RefusedAddress().c_str());
     auto outcome = AskList(f, GameMode::StoryMode);
     ASSERT_TRUE(f.RunUntil([&] { return Answered(outcome); })) << c.what;
     f.app.RunFrames(5);

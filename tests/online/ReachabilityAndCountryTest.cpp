@@ -12,6 +12,7 @@
 #include "../app/ScopedEnv.h"
 #include "BackendFixture.h"
 #include "engine/log/Log.h"
+#include "engine/testing/HttpTestServer.h"
 #include "online/GeoCountry.h"
 #include "online/NetworkConnectionStatus.h"
 #include "online/support/NoticeContactAdmin.h"
@@ -94,14 +95,14 @@ TEST(NetworkPoll, AnIntervalShorterThanTheFetchOverlapsFetches) {
 TEST(NetworkCheck, AnswersTrueOnlyForA2xxAndLeavesThePollAlone) {
   struct Case {
     const char* name;
-    std::string url;  // "" : the loopback port 1, where nothing listens
+    std::string url;
     bool reachable;
   };
   BackendFixture f("sup-ok");
   NetworkConnectionStatus* status = NewStatus(f, 3);
   for (const Case& c : {Case{"200", f.Url("sup-ok") + "/ping", true}, Case{"404", f.Url("ping-404") + "/ping", false},
                         Case{"dropped", f.Url("ping-drop") + "/ping", false},
-                        Case{"no listener", "http://127.0.0.1:1/ping", false}}) {
+                        Case{"no listener", engine::testing::RefusedAddress() + "/ping", false}}) {
     SCOPED_TRACE(c.name);
     status->checkNetworkURL = c.url;
     status->isConnected = false;

@@ -68,7 +68,7 @@ TEST(RemoteConfigUrlSource, AFailedFetchKeepsThePreviousRunsValuesInForceAndInTh
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "HTTP 500" : "nothing listening");
     status = 500;
-    const std::string url = refused ? server.url("/rc") : "http://127.0.0.1:1/rc";
+    const std::string url = refused ? server.url("/rc") : engine::testing::RefusedAddress() + "/rc";
     Launch later(folder, url);
     EXPECT_EQ(GameConstants::ISCLLAPI, 1) << "cached values from creation on";
     later.RunUntil([&] { return later.app.logs().Contains("LocalAnalytics: remote configuration fetch failed"); });

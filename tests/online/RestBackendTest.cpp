@@ -13,6 +13,7 @@
 #include "engine/store/AppPaths.h"
 #include "engine/store/Files.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/testing/HttpTestServer.h"
 #include "online/backend/GSHelper.h"
 #include "util/ImageDownloader.h"
 
@@ -125,7 +126,7 @@ TEST_F(RestBackendTest, GetRequestOutcomes) {
     SCOPED_TRACE(c.name);
     Start();
     if (c.behaviour.is_null()) {
-      endpoint->domain = "localhost:1";
+      endpoint->domain = engine::testing::RefusedAddress().substr(std::string_view("http://").size());
     } else {
       Answer(c.behaviour);
     }
