@@ -177,19 +177,17 @@ TEST(LeaderboardWire, EachServerBehaviourEndsInExactlyOneCallback) {
   }
 }
 
+// The server holds the request and never answers; the limit, 50 ms, ends it.
 TEST(LeaderboardWire, AServerThatNeverAnswersFailsAtTheLimitWhileFramesRun) {
-  BackendFixture f("lb-slow", "1");
+  BackendFixture f("lb-held", "0.05");
   auto outcome = AskList(f, GameMode::StoryMode);
   int frames = 0;
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(f.RunUntil([&] {
     ++frames;
     return Answered(outcome);
-  }, 30));
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // The limit is one second; the server takes five.
-  EXPECT_LT(seconds, 4.0);
-  EXPECT_GT(frames, 10) << "frames kept running meanwhile";
+  }));
+  EXPECT_EQ(f.server().HeldCount(), 1u) << "the server never answered";
+  EXPECT_GT(frames, 2) << "frames kept running meanwhile";
   EXPECT_EQ(outcome->failures, 1);
   EXPECT_EQ(outcome->successes, 0);
   EXPECT_EQ(f.app.logs().Count(engine::LogLevel::Error, "Connection error!!!"), 1);
@@ -204,10 +202,7 @@ TEST(LeaderboardWire, WithCloudCallsOffNothingIsSentAndNothingCalledBack) {
   post.SetScore(5);
   bool posted = false;
   f.client->LeaderboardClient().PostGameModeScore(post, [&](const auto&) { posted = true; }, [&] { posted = true; });
-  for (int i = 0; i < 100; ++i) {
-    f.app.RunFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  f.RunReal(0.2);
   EXPECT_TRUE(f.server().Records().empty());
   EXPECT_FALSE(Answered(outcome));
   EXPECT_FALSE(posted);

@@ -82,14 +82,15 @@ TEST(NetworkPoll, ConsecutiveFailuresUpToTheCountDisconnectAndStopThePoll) {
 }
 
 TEST(NetworkPoll, AnIntervalShorterThanTheFetchOverlapsFetches) {
-  BackendFixture f("ping-slow");
+  BackendFixture f("ping-held");
   NetworkConnectionStatus* status = NewStatus(f, 3);
-  status->checkNetworkURL = f.Url("ping-slow") + "/ping";
+  status->checkNetworkURL = f.Url("ping-held") + "/ping";
   status->checkNetworkTime = 0.05f;
   status->SetActive(true);
-  // Each answer takes half a second; three requests well within it overlap.
-  EXPECT_TRUE(f.RunUntil([&] { return f.server().Records().size() >= 3; }, 0.8));
-  EXPECT_TRUE(status->isConnected);
+  // The server holds every answer: three requests out at once overlap.
+  EXPECT_TRUE(f.RunUntil([&] { return f.server().HeldCount() >= 3; }));
+  f.server().ReleaseHeld();
+  EXPECT_TRUE(f.RunUntil([&] { return status->isConnected; }));
 }
 
 TEST(NetworkCheck, AnswersTrueOnlyForA2xxAndLeavesThePollAlone) {
