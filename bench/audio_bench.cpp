@@ -1,12 +1,17 @@
-// Audio mixer costs: mixing a device buffer with many resampled voices, and
+// Audio mixer costs: mixing a device buffer with many resampled voices,
 // reading the music clock (which takes the mixer lock) as game code does
-// several times a frame.
+// several times a frame, and how smoothly that clock reads through a real
+// output device.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
+#include "../tests/engine/audio_device/DeviceClockReads.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/MixerCore.h"
 
 namespace {
@@ -52,6 +57,35 @@ void BM_ReadDeviceClock(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(core.Query(id).position);
 }
 BENCHMARK(BM_ReadDeviceClock);
+
+// A playing source's time read every millisecond for 2 s through SDL's dummy
+// driver, which calls back on its own thread every buffer period, with a
+// frame about every 16 ms. deviation_ms is the largest distance of a read
+// from the straight line fitted through the reads (those the reading thread
+// was not put aside in, fitted_reads of them); the budget is 2 ms, which a
+// note's timing cannot tell from none. A busy machine stretches the dummy
+// device's own pace, so the figure is one of an idle machine.
+void BM_MusicClockSmoothness(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::World world;
+  auto& mixer = world.Service<engine::AudioMixer>();
+  if (!mixer.OpenDevice()) {
+    state.SkipWithError("SDL's dummy audio driver did not open");
+    return;
+  }
+  engine::AudioSource* source = audio_clock::NewTenSecondSource();
+  double deviation = 0;
+  size_t fitted = 0;
+  for (auto _ : state) {
+    const audio_clock::ClockRun run = audio_clock::ReadClock(world, *source, 2.0, 0);
+    deviation = std::max(deviation, run.deviation);
+    fitted = run.fittedReads;
+  }
+  state.counters["deviation_ms"] = deviation * 1000;
+  state.counters["fitted_reads"] = double(fitted);
+  mixer.UseHeadlessSink();
+}
+BENCHMARK(BM_MusicClockSmoothness)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -43,3 +43,14 @@ function(add_test_folder area folder)
     set_tests_properties(${target}.shuffled PROPERTIES TIMEOUT 1200 RUN_SERIAL ${serial})
   endif()
 endfunction()
+
+# A shell that meets a command it cannot find says "command not found" and
+# goes on, so a check that never ran would pass. Every test of the calling
+# folder (the scripted runs, the fixtures, the shuffled runs) fails on that
+# line; call this after the folder's last add_test.
+function(fail_tests_on_missing_commands)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  if(tests)
+    set_tests_properties(${tests} PROPERTIES FAIL_REGULAR_EXPRESSION ": command not found")
+  endif()
+endfunction()

@@ -11,22 +11,19 @@
 # Pictures are kept in D for a look by hand.
 #   game_script_achievements.sh <game> <scripts folder> <png_probe> song|list <D>
 set -u
-game="$(readlink -f "$1")"
-scripts="$(readlink -f "$2")"
+source "$(dirname "$0")/script_checks.sh"
+script_setup "$1" "$2"
 probe="$(readlink -f "$3")"
 which="$4"
 data="$5"
-out="$(mktemp -d)"
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $1"; echo "--- stdout"; cat "$out/stdout"; echo "--- errors and warnings"; grep -v "^\[info\]" "$out/stderr"; exit 1; }
 store="$data/prefs.sqlite"
 value() { sqlite3 "$store" "select value from prefs where key = '$1'"; }
 # Rectangles are pixels of the 540x960 headless frame; colours are the
 # panels' own.
 shows() {
-  local picture="$1" what="$2"
-  shift 2
-  "$probe" "$data/$picture" "$@" >"$out/probe" 2>&1 || fail "$picture does not show $what: $(cat "$out/probe")"
+  local picture="$1"
+  shift
+  expect_shows "$data/$picture" "$@"
 }
 
 case "$which" in

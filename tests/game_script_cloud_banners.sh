@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Home's cloud banners end to end against the loopback banner service of the
 # CTest fixture "backend", headless from the start-up loader:
-#   game_script_cloud_banners.sh <game> <scripts folder> <fixture folder> <png_probe>
+#   game_script_cloud_banners.sh <game> <scripts folder> <backend fixture base> <png_probe>
 # 1. scenario "cloud" (full-screen X, home Y1 and Y2, support Z): one GET,
 #    the views "X,Y1,Z" then "Y2", Y1's and Y2's captions, one click on Y2,
 #    its link opened and its design event; the login popup's Claim and the
@@ -17,8 +17,7 @@ set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 fixture="$3" probe="$(readlink -f "$4")"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 export GAME_CLOUD_TOKEN="00000000-0000-0000-0000-000000000001" GAME_BACKEND_TIMEOUT_SECONDS=2
 # The support screen asks the supporter function for the player's e-mail.
 export GAME_SUPPORTER_CLOUD_TOKEN="00000000-0000-0000-0000-000000000002"

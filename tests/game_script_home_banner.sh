@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Home's full-screen banner end to end against the REST backend stand-in of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_home_banner.sh <game> <scripts folder> <fixture folder> ok|fail <png_probe>
+#   game_script_home_banner.sh <game> <scripts folder> <backend fixture base> ok|fail <png_probe>
 # ok (credential "banners"): the sequel's label, the opened link, the click
 # event, both pictures, one callback POST with the banner body, one time GET
 # and the day's count; the key, the secret and the callback path never logged.
@@ -12,8 +12,7 @@ source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 fixture="$3" which="$4" probe="$(readlink -f "$5")"
 key="testkey00001" secret="fedcba9876543210fedcba9876543210"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 case "$which" in ok) scenario=banners ;; *) scenario=banners-500 ;; esac
 echo '{"ISCLLAPI": 1, "UNAB": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_REST_API_KEY="$key" GAME_REST_CREDENTIAL="$scenario" GAME_REST_CREDENTIAL_SECRET="$secret"
@@ -65,6 +64,6 @@ fail)
   echo "script home banner fail ok"
   ;;
 *)
-  echo "usage: game_script_home_banner.sh <game> <scripts folder> <fixture folder> ok|fail <png_probe>"; exit 2
+  echo "usage: game_script_home_banner.sh <game> <scripts folder> <backend fixture base> ok|fail <png_probe>"; exit 2
   ;;
 esac

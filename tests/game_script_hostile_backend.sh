@@ -2,7 +2,7 @@
 # The game against hostile answers of the loopback backend of the CTest
 # fixture "backend", headless from the start-up loader; every run exits 0
 # with its line, and a heartbeat every virtual second shows no frame held:
-#   game_script_hostile_backend.sh <game> <scripts folder> <png_probe> <fixture folder> <case>
+#   game_script_hostile_backend.sh <game> <scripts folder> <png_probe> <backend fixture base> <case>
 # leaderboard-too-large  lb-huge (2 MiB, 23,000 players): "Leaderboard:
 #                        answer too large" and the warning panel.
 # leaderboard-500        lb-500-entries: "Leaderboard: kept 100 of 500
@@ -26,8 +26,7 @@ set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 probe="$(readlink -f "$3")" fixture="$4" which="$5"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 use_scenario() {
   scenario="$1"
   use_backend_scenario "$port" "$scenario"
@@ -179,7 +178,7 @@ banners-404)
   [ -n "$(stored_value AdsBannersCacheKey)" ] || fail "the list was not cached"
   ;;
 *)
-  echo "usage: game_script_hostile_backend.sh <game> <scripts folder> <png_probe> <fixture folder> <case>"
+  echo "usage: game_script_hostile_backend.sh <game> <scripts folder> <png_probe> <backend fixture base> <case>"
   exit 2
   ;;
 esac

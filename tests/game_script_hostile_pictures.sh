@@ -2,7 +2,7 @@
 # The cloud banners' pictures from hostile banner lists of the loopback
 # banner service of the CTest fixture "backend", headless from the start-up
 # loader, with a heartbeat every virtual second timed in wall time:
-#   game_script_hostile_pictures.sh <game> <scripts folder> <png_probe> <fixture folder> <row>
+#   game_script_hostile_pictures.sh <game> <scripts folder> <png_probe> <backend fixture base> <row>
 # local  picture addresses that are no web addresses (file:///proc/self/environ,
 #        a plain path into the game's own files, ftp): each refused as "not a
 #        web address" and never asked for, nothing of them shown or kept; the
@@ -16,8 +16,7 @@ set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 probe="$3" fixture="$4" row="$5"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 expect_log() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The leaderboard screen end to end against the loopback cloud functions of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|first-post|fail <scenario>
+#   game_script_leaderboard.sh <game> <scripts folder> <png_probe> <backend fixture base> ok|first-post|fail <scenario>
 # ok (scenario lb-ok): the name popup, the typed name, three rows with this
 # device's in the middle (green in the picture), one list request (the
 # popup's exchange asks once) and no post in the server's record, the
@@ -17,8 +17,7 @@ script_setup "$1" "$2"
 probe="$(readlink -f "$3")" fixture="$4" which="$5" scenario="$6"
 token="00000000-0000-0000-0000-000000000001"
 device="0123456789abcdef0123456789abcdef"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 echo "$device" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario" GAME_CLOUD_TOKEN="$token"
@@ -86,6 +85,6 @@ fail)
   echo "script leaderboard $scenario ok"
   ;;
 *)
-  echo "usage: game_script_leaderboard.sh <game> <scripts folder> <png_probe> <fixture folder> ok|first-post|fail <scenario>"; exit 2
+  echo "usage: game_script_leaderboard.sh <game> <scripts folder> <png_probe> <backend fixture base> ok|first-post|fail <scenario>"; exit 2
   ;;
 esac

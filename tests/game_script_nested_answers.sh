@@ -4,7 +4,7 @@
 # the start-up loader; each row reaches Home and keeps its frames going (a
 # heartbeat every virtual second, timed in wall time), with the line that
 # names the refused answer:
-#   game_script_nested_answers.sh <game> <scripts folder> <fixture folder> <row>
+#   game_script_nested_answers.sh <game> <scripts folder> <backend fixture base> <row>
 # rc-url         the remote configuration from REMOTE_CONFIG_URL: a first run
 #                caches good values (scenario rc), the second (rc-deep) keeps
 #                them: no fresh values, the cached ones in the report line and
@@ -18,8 +18,7 @@ set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 fixture="$3" row="$4"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 expect_log() {
   grep -qF -- "$1" "$out/stderr" || fail "no log line '$1'"
 }

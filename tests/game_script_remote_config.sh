@@ -2,7 +2,7 @@
 # Remote configuration end to end against the loopback service of the CTest
 # fixture "backend", headless from the start-up loader, two runs on one data
 # folder:
-#   game_script_remote_config.sh <game> <scripts folder> <fixture folder> <png_probe>
+#   game_script_remote_config.sh <game> <scripts folder> <backend fixture base> <png_probe>
 # First (scenario rc): cached values applied before fresh ones, the mode
 # buttons by their switches (two-player 0, challenge 1, note-up 0) and the
 # report line with the override object's DBSPEED. Second (scenario rc-down,
@@ -12,8 +12,7 @@ set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 fixture="$3" probe="$(readlink -f "$4")"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 rm -f "$out/data/remote_config.json"  # the service's values only
 use_scenario() {
   use_backend_scenario "$port" "$1"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The support screen end to end against the loopback supporter function of
 # the CTest fixture "backend", headless from the start-up loader:
-#   game_script_support.sh <game> <scripts folder> <fixture folder> <png_probe> ok|down|long|hang|refused|covered|server-error
+#   game_script_support.sh <game> <scripts folder> <backend fixture base> <png_probe> ok|down|long|hang|refused|covered|server-error
 # ok (scenario support): the contact notice (country CN), the held e-mail
 # filled in, the refused resend, two successes, and in the server's record
 # one geo lookup without a token, one user-information GET, one follow-us
@@ -30,8 +30,7 @@ set -u
 source "$(dirname "$0")/script_checks.sh"
 script_setup "$1" "$2"
 fixture="$3" probe="$(readlink -f "$4")" which="$5"
-[ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
-port="$(cat "$fixture/port")"
+use_backend_fixture "$fixture"
 scenario=support
 [ "$which" = covered ] && scenario=support
 [ "$which" = down ] && scenario=support-down

@@ -28,7 +28,8 @@
 #   expect_scenes "Startup Home ..."     (the scene lines, in order)
 #   expect_analytics <event>...          (each event in analytics.jsonl)
 #   expect_pictures <file>...            (each a PNG in the run's folder)
-#   fresh_online_folder, record <text>... (online runs, see below)
+#   use_backend_fixture <base>, fresh_online_folder, record <text>...
+#                                        (online runs, see below)
 #   expect_stored <key>=<value>...       (each in the preference store)
 #   seed_store <key> <int|string> <value>...
 #                                        (written into the store before a run)
@@ -38,7 +39,9 @@
 #                                        scenario of the loopback backend)
 #   expect_shows <file> <what> <x0> <y0> <x1> <y1> <r> <g> <b> <min> [max]
 #                                        (a colour's share of a rectangle of
-#                                        a picture, through $probe: png_probe)
+#                                        a picture, through $probe: png_probe;
+#                                        the file under the run's folder, or
+#                                        a full path)
 #   serve_download_fixture <content_server> [options...]
 #                                        (the download fixture served for
 #                                        this run, see below)
@@ -169,9 +172,17 @@ expect_pictures() {
 
 # The online runs, against the loopback backend of the CTest fixture
 # "backend" ($fixture its folder, $scenario the run's scenario):
+# use_backend_fixture <base> finds this CTest run's folder of the fixture
+# under <base> (tools/backend_server/fixture.sh) and its server's $port;
 # fresh_online_folder makes a new data folder with the test device's id and
 # cloud calls on; record <text>... counts the requests of $scenario in the
 # server's record that hold every text (from line $record_from on, when set).
+use_backend_fixture() {
+  fixture="$(bash "$(dirname "${BASH_SOURCE[0]}")/../tools/backend_server/fixture.sh" folder "$1")"
+  [ -s "$fixture/port" ] || fail "no backend fixture (port file $fixture/port)"
+  port="$(cat "$fixture/port")"
+}
+
 fresh_online_folder() {
   rm -rf "$out/data" && mkdir -p "$out/data"
   echo "0123456789abcdef0123456789abcdef" >"$out/data/device_id"
@@ -259,9 +270,10 @@ expect_first_player_win() {
 # it (pixels from the top-left of the 540x960 headless frame, channels 0..1
 # as the content writes them), through png_probe at $probe.
 expect_shows() {
-  local picture="$1" what="$2"
+  local picture="$1" what="$2" file
   shift 2
-  "$probe" "$out/$picture" "$@" >"$out/probe" 2>&1 || fail "$picture does not show $what: $(cat "$out/probe")"
+  [[ "$picture" == /* ]] && file="$picture" || file="$out/$picture"
+  "$probe" "$file" "$@" >"$out/probe" 2>&1 || fail "$picture does not show $what: $(cat "$out/probe")"
 }
 
 # The download fixture (tools/content_server/DownloadFixture.h) for this

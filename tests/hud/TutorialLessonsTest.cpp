@@ -162,6 +162,88 @@ TEST(TutorialLessons, ATapOnTheLessonDialogueMovesItOnAndPressesNoLane) {
   EXPECT_EQ(g.state(), State::PLAYING) << "the closed lesson resumes the game";
 }
 
+// The built-in box of the opponent-note lesson (its two lines) moved down
+// over lane 1's press area, between the hit line and world y 0, so that taps
+// on it land where a press of the lane counts. A tap on the box in the pause
+// moves the dialogue on and touches none of the notes waiting behind it; a
+// tap of the lane's note at the tap area, clear of the box, resumes the
+// game with the box still open. A second finger then holds lane 1's long
+// note, and the next tap on the box moves the dialogue on again: its press
+// is no wrong tap, and its release ends no hold.
+TEST(TutorialLessons, ALessonDialogueOverALanesPressAreaTakesItsTapsAndPressesNothingBehindIt) {
+  TutorialGame g({N(2, 0, 0), N(4, 0, 2, false), N(4, 0, 1), N(5, 2, 1)});
+  ASSERT_TRUE(g.Start());
+  g.tutorial->longNoteShown = true;  // that lesson is not the one under test
+  PassTheTapLesson(g);
+  ASSERT_TRUE(g.RunUntilState(State::PAUSE_TUTORIAL));
+  ASSERT_EQ(g.LessonLines("opponent-note"), 1);
+  const engine::Ref<Dialog> box(g.OpenDialog());
+  ASSERT_TRUE(box);
+  ASSERT_EQ(box->lines.size(), 2u);
+
+  const engine::Vec3 lane = g.LanePoint(1);
+  const float originY = g.game->mainCamera->WorldToScreenPoint({lane.x, 0, 0}).y;
+  const engine::Vec2 onBox{lane.x, (lane.y + originY) / 2};
+  engine::RectTransform* drawn = box->transform()->Find("Canvas/Box")->gameObject()->rectTransform();
+  const engine::Rect before = engine::RectTransformUtility::ScreenRect(drawn);
+  const float unitsPerPixel = drawn->sizeDelta().y / before.height;
+  drawn->set_anchoredPosition(drawn->anchoredPosition() + engine::Vec2{0, (onBox.y - before.center().y) * unitsPerPixel});
+  g.app.RunFrame();  // the collider follows the drawn box
+  const engine::Rect moved = engine::RectTransformUtility::ScreenRect(drawn);
+  ASSERT_TRUE(moved.Contains(onBox));
+  ASSERT_LT(moved.y + moved.height, originY) << "the whole box lies below world y 0";
+  ASSERT_GT(moved.y, lane.y) << "the tap area's point stays clear of the box";
+
+  // A tap on the box moves the dialogue on (its typing completed, or the
+  // next line begun), with no press of the lane behind it.
+  auto tapBoxMovesItOn = [&] {
+    const int line = box->lineIndex;
+    const bool typing = box->dialogText->text != box->currentText;
+    const float health = g.game->healthBar->currentHealth;
+    const int combo = g.game->combo;
+    const int pressedLanes = g.game->GetResultRecord().PressedLaneCount();
+    g.app.TouchBegin(0, onBox);
+    g.app.RunFrame();
+    g.app.TouchEnd(0, onBox);
+    g.app.RunFrame();
+    ASSERT_TRUE(box->gameObject()->activeSelf());
+    if (typing) {
+      EXPECT_EQ(box->lineIndex, line);
+      EXPECT_EQ(box->dialogText->text, box->currentText) << "the tap completed the line";
+    } else {
+      EXPECT_EQ(box->lineIndex, line + 1) << "the tap began the next line";
+    }
+    EXPECT_EQ(g.game->missCount, 0);
+    EXPECT_EQ(g.game->combo, combo);
+    EXPECT_EQ(g.game->GetResultRecord().PressedLaneCount(), pressedLanes);
+    EXPECT_FLOAT_EQ(g.game->healthBar->currentHealth, health);
+  };
+  const std::vector<BoxBase*> waiting = g.WaitingNotes();
+  ASSERT_EQ(waiting.size(), 1u);
+  tapBoxMovesItOn();
+  EXPECT_EQ(g.state(), State::PAUSE_TUTORIAL) << "no note was touched behind the box";
+  EXPECT_FALSE(waiting.front()->isTouched);
+
+  g.Tap(1);
+  ASSERT_EQ(g.state(), State::PLAYING);
+  BoxBase* longNote = nullptr;
+  ASSERT_TRUE(g.app.RunUntil(
+      [&] {
+        for (const auto& object : g.game->boxSquareLongPool->inUseObjects)
+          if (object && object->activeSelf()) longNote = object->GetComponent<BoxBase>();
+        return longNote && longNote->transform()->position().y <= g.LineY();
+      },
+      60 * 3));
+  g.app.TouchBegin(1, {lane.x, lane.y});
+  g.app.RunFrames(2);
+  ASSERT_TRUE(longNote->isTouched);
+  ASSERT_FALSE(longNote->isTouchEnded) << "the finger holds the long note";
+  tapBoxMovesItOn();
+  EXPECT_FALSE(longNote->isTouchEnded) << "the hold goes on";
+  g.app.TouchEnd(1, {lane.x, lane.y});
+  g.app.RunFrame();
+}
+
 TEST(TutorialLessons, ALessonWithoutItsScriptClosesItsBoxAndWaitsForANoteTouch) {
   TutorialGame g(kOpponentBesidePlayer);
   TutorialGame::RegisterDialogBox(std::nullopt);

@@ -5,6 +5,7 @@
 // nor shown as a success by the two support submissions.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,25 +92,39 @@ const Client kClients[] = {
 // `text` padded with blanks (JSON's own white space) to `size` bytes.
 std::string Sized(const std::string& text, size_t size) { return text + std::string(size - text.size(), ' '); }
 
-TEST(AnswerLimit, EachClientTakesAnAnswerAtTheLimitAndRefusesOneByteMore) {
-  for (const Client& client : kClients) {
-    for (const size_t size : {kLimit, kLimit + 1}) {
-      SCOPED_TRACE(std::string(client.route) + " " + std::to_string(size) + " bytes");
-      RestFixture f("limits");
-      f.MakeEndpoint();
-      f.server().SetRoute("limits", client.route,
-                          {{"body", Sized(client.body, size)}, {"contentType", "application/json"}});
-      auto outcome = std::make_shared<Outcome>();
-      client.ask(*f.client, outcome);
-      ASSERT_TRUE(f.RunUntil([&] { return outcome->Done(); }));
-      f.RunReal(0.05);
-      const bool fits = size <= kLimit;
-      EXPECT_EQ(outcome->successes, fits ? 1 : 0);
-      EXPECT_EQ(outcome->failures, fits ? 0 : 1);
-      EXPECT_EQ(f.log.Count(LogLevel::Warning, std::string(client.what) + ": answer too large"), fits ? 0 : 1);
-    }
+class AnswerLimit : public ::testing::TestWithParam<Client> {};
+
+TEST_P(AnswerLimit, TheClientTakesAnAnswerAtTheLimitAndRefusesOneByteMore) {
+  const Client& client = GetParam();
+  for (const size_t size : {kLimit, kLimit + 1}) {
+    SCOPED_TRACE(std::string(client.route) + " " + std::to_string(size) + " bytes");
+    RestFixture f("limits");
+    f.MakeEndpoint();
+    f.server().SetRoute("limits", client.route,
+                        {{"body", Sized(client.body, size)}, {"contentType", "application/json"}});
+    auto outcome = std::make_shared<Outcome>();
+    client.ask(*f.client, outcome);
+    ASSERT_TRUE(f.RunUntil([&] { return outcome->Done(); }));
+    f.RunReal(0.05);
+    const bool fits = size <= kLimit;
+    EXPECT_EQ(outcome->successes, fits ? 1 : 0);
+    EXPECT_EQ(outcome->failures, fits ? 0 : 1);
+    EXPECT_EQ(f.log.Count(LogLevel::Warning, std::string(client.what) + ": answer too large"), fits ? 0 : 1);
   }
 }
+
+// One case per client, named after it and its route ("Leaderboard_GET_leaderboard").
+INSTANTIATE_TEST_SUITE_P(EachClient, AnswerLimit, ::testing::ValuesIn(kClients),
+                         [](const ::testing::TestParamInfo<Client>& info) {
+                           std::string name = std::string(info.param.what) + "_" + info.param.route;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           std::string squeezed;
+                           for (char c : name)
+                             if (c != '_' || (!squeezed.empty() && squeezed.back() != '_')) squeezed += c;
+                           while (!squeezed.empty() && squeezed.back() == '_') squeezed.pop_back();
+                           return squeezed;
+                         });
 
 // --- the status rule ------------------------------------------------------------
 

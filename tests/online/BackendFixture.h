@@ -3,13 +3,13 @@
 // deployment's cloud-functions URL and tokens (shared and supporter) point at the server's scenario,
 // the install is device "d1" of package "com.example.rhythmbattle", cloud
 // calls are on and an ApplicationClient serves. A backend request gives up
-// after one second of real time unless the test sets another limit.
+// after one second of real time unless the test sets another limit (a test
+// of that limit sets a few milliseconds).
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "../app/ScopedEnv.h"
 #include "BackendServer.h"
@@ -42,11 +42,12 @@ class BackendFixture {
         [] { return engine::GameObject::New("ApplicationClient")->AddComponent<ApplicationClient>(); });
   }
 
-  // Frames until `done` holds or `seconds` of real time have passed. Real
-  // time is given only to what needs it: while a web request is queued or in
-  // flight each frame waits a short step for the server (the old pace, so
-  // virtual and real time keep their ratio during an exchange); otherwise
-  // frames follow each other at once.
+  // Frames until `done` holds. A frame with a web request out waits for the
+  // network's next event (WebRequestService::WaitForActivity: the server's
+  // bytes, a connection that ends, a transfer time-out that falls due)
+  // instead of a fixed sleep; other frames follow each other at once.
+  // `seconds` of real time bound the run, so that a broken exchange fails
+  // the test instead of hanging it; no test waits them out.
   bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
@@ -55,17 +56,16 @@ class BackendFixture {
     }
     return true;
   }
-  // The frames a run of `seconds` of real time took at the old fixed pace
-  // (virtual time moves as it did), then more until no request is left in
-  // flight, so every answer asked for by then has arrived and been handled;
-  // never longer than `seconds` of real time in all (a request the server
-  // holds is left to its time-out, as before).
+  // kFramesPerSecond × `seconds` frames (the span of frames, and so of
+  // virtual time, a test gives its scene), then more until no request is
+  // queued or in flight: every exchange asked for by then has settled and
+  // been handled. Real time passes only while the network has something to
+  // do; an exchange that does not settle within 10 s of real time fails the
+  // test.
   void RunReal(double seconds) {
-    const auto start = std::chrono::steady_clock::now();
-    const int frames = static_cast<int>(seconds / kOldFramePace);
+    const int frames = static_cast<int>(seconds * kFramesPerSecond);
     for (int i = 0; i < frames; ++i) Step();
-    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    RunUntil([this] { return !Exchanging(); }, seconds - spent);
+    EXPECT_TRUE(RunUntil([this] { return !Exchanging(); })) << "an exchange did not settle";
   }
 
   // A web request is queued or waiting for its answer.
@@ -78,14 +78,14 @@ class BackendFixture {
   std::string Url(const std::string& scenario) const { return server_->ScenarioUrl(scenario); }
 
  private:
-  // What a frame waits while a request is out: the server answers on its own threads.
-  static constexpr double kExchangeStep = 0.0005;
-  // The real time a frame of RunReal took when every frame slept.
-  static constexpr double kOldFramePace = 0.002;
+  static constexpr double kFramesPerSecond = 500;
+  // The longest a frame waits for the network, should no event come: the
+  // frames of a test that holds a request open still run on.
+  static constexpr double kLongestWait = 0.01;
 
   void Step() {
     app.RunFrame();
-    if (Exchanging()) std::this_thread::sleep_for(std::chrono::duration<double>(kExchangeStep));
+    app.world().Service<engine::WebRequestService>().WaitForActivity(kLongestWait);
   }
 
   // Before the world, so that it goes after it: the world's connections are

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ class CloudBannerController : public ::testing::Test {
   // Builds Home's layout and runs until the controller has its answer: a
   // view reported, a failure logged, or its list request answered with
   // nothing left in flight.
-  CloudAdsBannerController* LoadHome(double seconds = 1) {
+  CloudAdsBannerController* LoadHome() {
     CloudAdsBannerController* controller = f.BuildHome();
     const size_t views = f.BannerRequests("/view").size();
     const size_t asked = f.BannerRequests().size();
@@ -65,8 +66,7 @@ class CloudBannerController : public ::testing::Test {
         [&] {
           return f.BannerRequests("/view").size() > views || f.app.logs().Contains("Could not get banner") ||
                  (f.BannerRequests().size() > asked && !f.Exchanging());
-        },
-        seconds);
+        });
     f.RunReal(0.05);
     return controller;
   }
@@ -162,6 +162,7 @@ TEST_F(CloudBannerController, AFailedFetchShowsNothingKeepsTheCacheAndTheNextLoa
   struct Case {
     const char* label;
     json answer;
+    const char* limit = nullptr;  // the request's limit, when not the fixture's second
   };
   const json list = {{"banners", {CloudBanner("Y1", "home-banner")}}, {"bannerOrders", json::array()}};
   const Case cases[] = {{"500 HTML page", {{"status", 500}, {"body", "<html><body>Internal error</body></html>"}}},
@@ -172,15 +173,17 @@ TEST_F(CloudBannerController, AFailedFetchShowsNothingKeepsTheCacheAndTheNextLoa
                         {"200 without a list", {{"json", {{"bannerOrders", json::array()}}}}},
                         {"dropped", {{"drop", true}}},
                         {"not json", {{"body", "not json"}}},
-                        {"5 s late with a 1 s limit", {{"delaySeconds", 5}}}};
+                        {"held past a 50 ms limit", {{"hold", true}}, "0.05"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
+    std::optional<ScopedEnv> limit;
+    if (c.limit) limit.emplace("GAME_BACKEND_TIMEOUT_SECONDS", c.limit);
     f.SetAnswer(c.answer);
     CacheOld(25);
     const std::string cache = CacheText();
     const size_t gets = f.BannerRequests().size();
     f.app.logs().Clear();
-    CloudAdsBannerController* controller = LoadHome(4);
+    CloudAdsBannerController* controller = LoadHome();
     EXPECT_EQ(f.app.logs().Count(LogLevel::Warning, "Could not get banner"), 1);
     EXPECT_EQ(f.BannerRequests().size(), gets + 1);
     EXPECT_TRUE(f.BannerRequests("/view").empty());
@@ -248,12 +251,13 @@ TEST_F(CloudBannerController, AnAnswerWithAnEmptyDateIsShownAndCachedDatedNow) {
 }
 
 TEST_F(CloudBannerController, AControllerGoneBeforeTheAnswerShowsNothingButCachesTheList) {
-  f.SetAnswer({{"delaySeconds", 0.3},
+  f.SetAnswer({{"hold", true},
                {"json", {{"banners", {CloudBanner("Y1", "home-banner")}}, {"bannerOrders", json::array()}}}});
   CloudAdsBannerController* controller = f.BuildHome();
   engine::Ref<CloudAdsBannerItemController> home = controller->homeAdsBanner;
-  ASSERT_TRUE(f.RunUntil([&] { return controller->isBannerRequested; }));
+  ASSERT_TRUE(f.RunUntil([&] { return controller->isBannerRequested && f.server().HeldCount() == 1; }));
   engine::Destroy(controller->gameObject());
+  f.server().ReleaseHeld();
   ASSERT_TRUE(f.RunUntil([&] { return CachedIds() == std::vector<std::string>{"Y1"}; }, 3));
   f.RunReal(0.1);
   EXPECT_FALSE(Shown(home));

@@ -241,14 +241,19 @@ TEST(SupportScreen, AfterASuccessTheEmailPanelRefillsTheHeldAddressAndResendsANe
   EXPECT_EQ(s.Sent("/follow-us").size(), 3u) << "two submits, two requests";
 }
 
+// The server holds the information until the test lets it go.
 TEST(SupportScreen, ATapFadesInWaitsForTheInformationAndShowsThePanelAsTheFadeOutStarts) {
-  Support s("sup-slow");
+  Support s("sup-held");
   s.Open();
   s.screen->ShowSubmitEmailScreen();
   s.screen->ShowSubmitEmailScreen();
   s.f.app.RunFrame();
   ASSERT_NE(AlphaLoading::instance.get(), nullptr);
   EXPECT_FALSE(s.email->gameObject()->activeSelf());
+  ASSERT_TRUE(s.f.RunUntil([&] { return s.f.server().HeldCount() == 1; }));
+  s.f.app.RunFrames(30);
+  EXPECT_FALSE(s.email->gameObject()->activeSelf()) << "the panel waits for the information";
+  s.f.server().ReleaseHeld();
   ASSERT_TRUE(s.f.RunUntil([&] { return s.email->gameObject()->activeSelf(); }));
   ASSERT_NE(AlphaLoading::instance.get(), nullptr);
   EXPECT_EQ(AlphaLoading::instance->progress, 100) << "the fade-out started in the frame the panel showed";
@@ -256,10 +261,11 @@ TEST(SupportScreen, ATapFadesInWaitsForTheInformationAndShowsThePanelAsTheFadeOu
   EXPECT_EQ(s.Sent("/user-information").size(), 1u);
 }
 
-// A supporter function too slow to wait for (10 s): the overlay's Close, or
-// the back key, gives the wait up in the frame of the press: the overlay
-// goes, the panel's failure toast shows, the panel stays shut also when the
-// request ends later, and the back press opens no quit confirmation.
+// A supporter function too slow to wait for (the server holds its answer):
+// the overlay's Close, or the back key, gives the wait up in the frame of
+// the press: the overlay goes, the panel's failure toast shows, the panel
+// stays shut also when the answer comes later, and the back press opens no
+// quit confirmation.
 TEST(SupportScreen, ASlowAnswerIsGivenUpWithTheOverlaysCloseOrTheBackKey) {
   struct Case {
     const char* name;
@@ -268,7 +274,7 @@ TEST(SupportScreen, ASlowAnswerIsGivenUpWithTheOverlaysCloseOrTheBackKey) {
   };
   for (const Case& c : {Case{"Close, e-mail panel", false, false}, Case{"back key, feedback panel", true, true}}) {
     SCOPED_TRACE(c.name);
-    Support s("sup-hang", 1, "1");
+    Support s("sup-held");
     ExitGamePopup* quit = s.f.app.world().BuildWithHooksHeld([&] { return ExitGamePopupView::Build(s.root); });
     s.Open();
     if (c.feedbackPanel) s.screen->ShowFeedbackScreen();
@@ -295,8 +301,10 @@ TEST(SupportScreen, ASlowAnswerIsGivenUpWithTheOverlaysCloseOrTheBackKey) {
     EXPECT_FALSE(overlay->closeButton->activeSelf());
     EXPECT_EQ(overlay->progress, 100) << "the overlay fades out";
     EXPECT_FALSE(quit->gShow->activeSelf());
-    // The request ends at its 1 s limit: too late to open anything.
-    s.f.RunReal(1.5);
+    // The answer comes after all: too late to open anything.
+    ASSERT_TRUE(s.f.RunUntil([&] { return s.f.server().HeldCount() == 1; }));
+    s.f.server().ReleaseHeld();
+    s.f.RunReal(0.2);
     EXPECT_FALSE(s.email->gameObject()->activeSelf());
     EXPECT_FALSE(s.feedback->gameObject()->activeSelf());
     EXPECT_EQ(AlphaLoading::instance.get(), nullptr);

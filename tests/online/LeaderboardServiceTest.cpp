@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneRegistry.h"
+#include "engine/testing/HttpTestServer.h"
 #include "online/WebRequestClient.h"
 #include "online/leaderboards/ILeaderboardClient.h"
 #include "online/leaderboards/LeaderboardService.h"
@@ -131,7 +132,7 @@ TEST(LeaderboardWire, PostReplacesTheCallersContentTypeAndPutKeepsIt) {
   EXPECT_NE(records[2]["headers"].value("content-type", ""), "application/json") << "PUT sets no content type of its own";
 
   // No listener: each form's connection error.
-  const std::string nowhere = "http://127.0.0.1:9/leaderboard/player";
+  const std::string nowhere = engine::testing::RefusedAddress() + "/leaderboard/player";
   auto deadPost = Step(f, transport.Post(nowhere, body));
   auto deadPut = Step(f, transport.Put(nowhere, body));
   ASSERT_TRUE(f.RunUntil([&] { return !deadPost->failures.empty() && !deadPut->failures.empty(); }));
@@ -160,7 +161,7 @@ TEST(LeaderboardWire, EachServerBehaviourEndsInExactlyOneCallback) {
   for (const Case& c : cases) {
     BackendFixture f(c.scenario ? c.scenario : "lb-ok");
     std::optional<ScopedEnv> nowhere;
-    if (!c.scenario) nowhere.emplace("GAME_CLOUD_FUNCTIONS_URL", "http://127.0.0.1:9");
+    if (!c.scenario) nowhere.emplace("GAME_CLOUD_FUNCTIONS_URL", engine::testing::RefusedAddress().c_str());
     auto outcome = AskList(f, GameMode::StoryMode);
     ASSERT_TRUE(f.RunUntil([&] { return Answered(outcome); })) << c.what;
     f.app.RunFrames(5);
@@ -176,19 +177,17 @@ TEST(LeaderboardWire, EachServerBehaviourEndsInExactlyOneCallback) {
   }
 }
 
+// The server holds the request and never answers; the limit, 50 ms, ends it.
 TEST(LeaderboardWire, AServerThatNeverAnswersFailsAtTheLimitWhileFramesRun) {
-  BackendFixture f("lb-slow", "1");
+  BackendFixture f("lb-held", "0.05");
   auto outcome = AskList(f, GameMode::StoryMode);
   int frames = 0;
-  const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(f.RunUntil([&] {
     ++frames;
     return Answered(outcome);
-  }, 30));
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // The limit is one second; the server takes five.
-  EXPECT_LT(seconds, 4.0);
-  EXPECT_GT(frames, 10) << "frames kept running meanwhile";
+  }));
+  EXPECT_EQ(f.server().HeldCount(), 1u) << "the server never answered";
+  EXPECT_GT(frames, 2) << "frames kept running meanwhile";
   EXPECT_EQ(outcome->failures, 1);
   EXPECT_EQ(outcome->successes, 0);
   EXPECT_EQ(f.app.logs().Count(engine::LogLevel::Error, "Connection error!!!"), 1);
@@ -203,10 +202,7 @@ TEST(LeaderboardWire, WithCloudCallsOffNothingIsSentAndNothingCalledBack) {
   post.SetScore(5);
   bool posted = false;
   f.client->LeaderboardClient().PostGameModeScore(post, [&](const auto&) { posted = true; }, [&] { posted = true; });
-  for (int i = 0; i < 100; ++i) {
-    f.app.RunFrame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  f.RunReal(0.2);
   EXPECT_TRUE(f.server().Records().empty());
   EXPECT_FALSE(Answered(outcome));
   EXPECT_FALSE(posted);

@@ -164,12 +164,15 @@ TEST(ModeLeaderboard, AFailedPostKeepsTheShownBoard) {
 }
 
 TEST(ModeLeaderboard, TwoPostsAnsweredInReverseOrderKeepTheHigherBest) {
-  BackendFixture f("lb-post-delay");
+  BackendFixture f("lb-post-held");
   auto board = Board(GameMode::StoryMode);
-  auto lower = Post(*board, 550);  // answered after a second
+  auto lower = Post(*board, 550);  // held until the higher one is answered
   ScopedEnv fast("GAME_CLOUD_FUNCTIONS_URL", f.Url("lb-ok-empty").c_str());
   auto higher = Post(*board, 600);
-  ASSERT_TRUE(f.RunUntil([&] { return Done(lower) && Done(higher); }));
+  ASSERT_TRUE(f.RunUntil([&] { return Done(higher) && f.server().HeldCount() == 1; }));
+  EXPECT_FALSE(Done(lower));
+  f.server().ReleaseHeld();
+  ASSERT_TRUE(f.RunUntil([&] { return Done(lower); }));
   EXPECT_EQ(higher->successes, 1);
   EXPECT_EQ(lower->successes, 1);
   EXPECT_EQ(StoredBest(GameMode::StoryMode), 600);

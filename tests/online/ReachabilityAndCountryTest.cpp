@@ -12,6 +12,7 @@
 #include "../app/ScopedEnv.h"
 #include "BackendFixture.h"
 #include "engine/log/Log.h"
+#include "engine/testing/HttpTestServer.h"
 #include "online/GeoCountry.h"
 #include "online/NetworkConnectionStatus.h"
 #include "online/support/NoticeContactAdmin.h"
@@ -81,27 +82,28 @@ TEST(NetworkPoll, ConsecutiveFailuresUpToTheCountDisconnectAndStopThePoll) {
 }
 
 TEST(NetworkPoll, AnIntervalShorterThanTheFetchOverlapsFetches) {
-  BackendFixture f("ping-slow");
+  BackendFixture f("ping-held");
   NetworkConnectionStatus* status = NewStatus(f, 3);
-  status->checkNetworkURL = f.Url("ping-slow") + "/ping";
+  status->checkNetworkURL = f.Url("ping-held") + "/ping";
   status->checkNetworkTime = 0.05f;
   status->SetActive(true);
-  // Each answer takes half a second; three requests well within it overlap.
-  EXPECT_TRUE(f.RunUntil([&] { return f.server().Records().size() >= 3; }, 0.8));
-  EXPECT_TRUE(status->isConnected);
+  // The server holds every answer: three requests out at once overlap.
+  EXPECT_TRUE(f.RunUntil([&] { return f.server().HeldCount() >= 3; }));
+  f.server().ReleaseHeld();
+  EXPECT_TRUE(f.RunUntil([&] { return status->isConnected; }));
 }
 
 TEST(NetworkCheck, AnswersTrueOnlyForA2xxAndLeavesThePollAlone) {
   struct Case {
     const char* name;
-    std::string url;  // "" : the loopback port 1, where nothing listens
+    std::string url;
     bool reachable;
   };
   BackendFixture f("sup-ok");
   NetworkConnectionStatus* status = NewStatus(f, 3);
   for (const Case& c : {Case{"200", f.Url("sup-ok") + "/ping", true}, Case{"404", f.Url("ping-404") + "/ping", false},
                         Case{"dropped", f.Url("ping-drop") + "/ping", false},
-                        Case{"no listener", "http://127.0.0.1:1/ping", false}}) {
+                        Case{"no listener", engine::testing::RefusedAddress() + "/ping", false}}) {
     SCOPED_TRACE(c.name);
     status->checkNetworkURL = c.url;
     status->isConnected = false;

@@ -6,11 +6,11 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <unistd.h>
 
 #include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/net/WebRequestService.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/LocalAnalytics.h"
 #include "engine/store/AppPaths.h"
@@ -22,8 +22,9 @@
 namespace {
 
 // One launch: the local service fetching from `url`, a remote
-// configuration, and frames until `done` or a real-time cap (loopback
-// sockets need real time; the cap only ends a broken run).
+// configuration, and frames until `done`, each waiting for the network's
+// next event while a request is out, or a real-time cap (the cap only ends
+// a broken run).
 struct Launch {
   Launch(const std::filesystem::path& folder, const std::string& url) {
     engine::AppPaths::SetPersistentDataPath(folder);
@@ -36,7 +37,7 @@ struct Launch {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
       app.RunFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      app.world().Service<engine::WebRequestService>().WaitForActivity(0.01);
     }
   }
 
@@ -68,7 +69,7 @@ TEST(RemoteConfigUrlSource, AFailedFetchKeepsThePreviousRunsValuesInForceAndInTh
   for (const bool refused : {true, false}) {
     SCOPED_TRACE(refused ? "HTTP 500" : "nothing listening");
     status = 500;
-    const std::string url = refused ? server.url("/rc") : "http://127.0.0.1:1/rc";
+    const std::string url = refused ? server.url("/rc") : engine::testing::RefusedAddress() + "/rc";
     Launch later(folder, url);
     EXPECT_EQ(GameConstants::ISCLLAPI, 1) << "cached values from creation on";
     later.RunUntil([&] { return later.app.logs().Contains("LocalAnalytics: remote configuration fetch failed"); });

@@ -13,6 +13,7 @@
 #include "engine/store/AppPaths.h"
 #include "engine/store/Files.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/testing/HttpTestServer.h"
 #include "online/backend/GSHelper.h"
 #include "util/ImageDownloader.h"
 
@@ -111,6 +112,7 @@ struct Outcome {
   int successes;
   int failures;
   const char* warning;
+  const char* limit = "1";  // the request's limit, in seconds
 };
 
 TEST_F(RestBackendTest, GetRequestOutcomes) {
@@ -118,14 +120,14 @@ TEST_F(RestBackendTest, GetRequestOutcomes) {
       {"ok", {{"json", {{"a", 1}}}}, 1, 0, nullptr},
       {"not found", {{"status", 404}, {"body", "<html>missing</html>"}}, 0, 1, "Error While Sending: HTTP error 404"},
       {"dropped", {{"drop", true}}, 0, 1, "Error While Sending: "},
-      {"slow", {{"delaySeconds", 5}, {"json", json::object()}}, 0, 1, "Error While Sending: "},
+      {"held past a 50 ms limit", {{"hold", true}, {"json", json::object()}}, 0, 1, "Error While Sending: ", "0.05"},
       {"no listener", nullptr, 0, 1, "Error While Sending: "},
   };
   for (const Outcome& c : cases) {
     SCOPED_TRACE(c.name);
-    Start();
+    Start("banners", c.limit);
     if (c.behaviour.is_null()) {
-      endpoint->domain = "localhost:1";
+      endpoint->domain = engine::testing::RefusedAddress().substr(std::string_view("http://").size());
     } else {
       Answer(c.behaviour);
     }

@@ -68,6 +68,7 @@ std::string BackendServer::WithServer(std::string text) const {
 
 bool BackendServer::Behave(const nlohmann::json& behaviour, httplib::Response& response) {
   if (!behaviour.is_object()) return false;
+  if (behaviour.value("hold", false) && !Hold()) return true;
   if (double delay = behaviour.value("delaySeconds", 0.0); delay > 0 && !Wait(delay)) return true;
   if (behaviour.value("drop", false)) {
     // Declares a body and closes the connection before sending it.
@@ -262,6 +263,28 @@ std::vector<nlohmann::json> BackendServer::Records() const {
 bool BackendServer::Wait(double seconds) {
   std::unique_lock lock(mutex_);
   return !stopped_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping_; });
+}
+
+bool BackendServer::Hold() {
+  std::unique_lock lock(mutex_);
+  const uint64_t release = releases_;
+  ++held_;
+  stopped_.wait(lock, [&] { return stopping_ || releases_ != release; });
+  --held_;
+  return !stopping_;
+}
+
+size_t BackendServer::HeldCount() const {
+  std::lock_guard lock(mutex_);
+  return held_;
+}
+
+void BackendServer::ReleaseHeld() {
+  {
+    std::lock_guard lock(mutex_);
+    ++releases_;
+  }
+  stopped_.notify_all();
 }
 
 void BackendServer::Record(const std::string& scenario, const httplib::Request& request) {

@@ -47,7 +47,9 @@
 //    "remoteConfig": {"KEY": value, ...},
 //    "routes": {"GET /leaderboard/": {"delaySeconds": 5, "status": 500,
 //               "body": "<html>", "json": {...}, "empty": true, "drop": true}}}
-// A route entry answers in place of the lists: after "delaySeconds", "drop"
+// A route entry answers in place of the lists: with "hold" (true) once the
+// test calls ReleaseHeld (an answer that comes exactly when the test says,
+// or never: the server's end releases it too), after "delaySeconds", "drop"
 // closes the connection part-way through a declared body, otherwise
 // "status" (default 200) with "stream", "json", "body" or, with "empty",
 // nothing. A "stream" {"head", "item", "count", "tail"} sends head, `count`
@@ -97,6 +99,10 @@ class BackendServer {
   std::vector<nlohmann::json> Records() const;
   // Sets (or replaces) a route entry of a scenario, as its file would.
   void SetRoute(const std::string& scenario, const std::string& route, nlohmann::json behaviour);
+  // The requests a "hold" entry holds now; ReleaseHeld lets each of them
+  // answer.
+  size_t HeldCount() const;
+  void ReleaseHeld();
 
  private:
   using Board = std::vector<nlohmann::json>;
@@ -123,6 +129,8 @@ class BackendServer {
   // The scenario's state, read from its file on first use; null for a bad name.
   Scenario* Find(const std::string& name);
   bool Wait(double seconds);
+  // Until ReleaseHeld; false when the server stops first.
+  bool Hold();
   void AnswerBoard(const std::string& scenario, const std::string& mode, httplib::Response& response, int status);
   void Post(const std::string& scenario, const std::string& body, httplib::Response& response);
   // The answer of a supporter, banner, geolocation or ping route; false for another route.
@@ -137,6 +145,8 @@ class BackendServer {
   mutable std::mutex mutex_;
   std::condition_variable stopped_;
   bool stopping_ = false;
+  size_t held_ = 0;
+  uint64_t releases_ = 0;
   std::map<std::string, Scenario> state_;
   std::map<std::pair<int, int>, std::string> pictures_;
   std::vector<nlohmann::json> records_;

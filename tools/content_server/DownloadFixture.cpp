@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "StageBundle.h"
 #include "chartgen/ChartSet.h"
 #include "engine/assets/Json.h"
@@ -78,23 +73,6 @@ std::optional<std::string> PublishedCatalogue(std::string_view catalogue, const 
 
 std::optional<std::vector<uint8_t>> CatalogueBundle(const std::string& catalogueJson, std::string* error) {
   return stage_bundle::PackAssets({{"assets/songdata.asset", "json", catalogueJson}}, error);
-}
-
-std::string RefusedAddress() {
-  int port = 0;
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (socket >= 0) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-      port = ntohs(address.sin_port);
-    ::close(socket);
-  }
-  // Port 0 is refused too, should the bind fail.
-  return "http://127.0.0.1:" + std::to_string(port);
 }
 
 std::unique_ptr<Server> Server::Start(const Options& options, std::string* error) {

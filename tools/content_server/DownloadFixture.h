@@ -21,9 +21,9 @@
 //                         published as a download at url too
 //   CatalogueBundle(json, &error)
 //                         a catalogue bundle: "assets/songdata.asset"
-//   RefusedAddress()      "http://127.0.0.1:<port>" of a port this process
-//                         bound and closed, so a request there is refused
-//                         (never a fixed port: another program may hold it)
+//   RefusedAddress()      engine::testing's: "http://127.0.0.1:<port>" of a
+//                         port this process bound and closed, so a request
+//                         there is refused
 //
 // Server: an engine::testing::HttpTestServer (127.0.0.1, a free port) that
 // serves kCataloguePath (the published catalogue's bundle) and kBundlePath
@@ -60,7 +60,7 @@ std::optional<std::vector<uint8_t>> BundleWithoutMap(std::string* error);
 std::optional<std::string> PublishedCatalogue(std::string_view catalogue, const std::string& url,
                                               const std::vector<std::string>& downloads, std::string* error);
 std::optional<std::vector<uint8_t>> CatalogueBundle(const std::string& catalogueJson, std::string* error);
-std::string RefusedAddress();
+using engine::testing::RefusedAddress;
 
 class Server {
  public:

@@ -186,6 +186,13 @@ void CurlWebTransport::Cancel(WebTransfer& transfer) {
 
 size_t CurlWebTransport::activeCount() const { return impl_->entries.size(); }
 
+void CurlWebTransport::Wait(double maxSeconds) {
+  if (impl_->entries.empty() || !impl_->multi || !(maxSeconds > 0)) return;
+  for (const auto& e : impl_->entries)
+    if (e->startError != CURLE_OK) return;  // finished already, in the next Poll
+  curl_multi_poll(impl_->multi, nullptr, 0, static_cast<int>(std::ceil(maxSeconds * 1000)), nullptr);
+}
+
 void CurlWebTransport::Poll() {
   if (impl_->entries.empty()) return;
   if (impl_->multi) {

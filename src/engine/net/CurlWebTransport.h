@@ -25,6 +25,9 @@ class CurlWebTransport : public WebTransport {
   void Cancel(WebTransfer& transfer) override;
   void Poll() override;
   size_t activeCount() const override;
+  // curl_multi_poll on the transfers' sockets, which also ends at curl's
+  // next due time-out or retry.
+  void Wait(double maxSeconds) override;
 
  private:
   struct Impl;

@@ -67,6 +67,11 @@ void WebRequestService::Poll() {
   http_->Poll();
 }
 
+void WebRequestService::WaitForActivity(double maxSeconds) {
+  if (!queued_.empty() || files_->activeCount() > 0 || http_->activeCount() == 0) return;
+  http_->Wait(maxSeconds);
+}
+
 void WebRequestService::Start(const std::shared_ptr<WebRequest>& request) {
   request->started_ = true;
   const std::string& url = request->params_.url;

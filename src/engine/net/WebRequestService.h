@@ -42,6 +42,13 @@ class WebRequestService : public WorldService {
 
   // The frame hook: starts queued requests and polls the transports.
   void Poll();
+  // Blocks the main thread until the next Poll has something to deliver or
+  // `maxSeconds` have passed: returns at once with a request queued (it
+  // starts in the next Poll), with a local file being read, or with nothing
+  // in flight; otherwise waits on the http transport. For drivers that run
+  // frames only as fast as the network answers (tests against a loopback
+  // server), never for a played frame.
+  void WaitForActivity(double maxSeconds);
   size_t queuedCount() const { return queued_.size(); }
   size_t activeCount() const { return active_.size(); }
 

@@ -66,6 +66,11 @@ class WebTransport {
   virtual void Cancel(WebTransfer& transfer) = 0;
   virtual void Poll() = 0;
   virtual size_t activeCount() const = 0;
+  // Blocks until a transfer has something for the next Poll (bytes to read
+  // or send, a finished connection, a timer of the transport's own that is
+  // due) or `maxSeconds` have passed. A transport with nothing to wait on
+  // returns at once.
+  virtual void Wait(double /*maxSeconds*/) {}
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/testing/HttpTestServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -203,6 +207,23 @@ void HttpTestServer::ServeRedirect(std::string path, std::string targetUrl) {
   Handle("GET", std::move(path), [targetUrl = std::move(targetUrl)](const httplib::Request&, httplib::Response& res) {
     res.set_redirect(targetUrl, 302);
   });
+}
+
+std::string RefusedAddress() {
+  int port = 0;
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (socket >= 0) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+      port = ntohs(address.sin_port);
+    ::close(socket);
+  }
+  // Port 0 is refused too, should the bind fail.
+  return "http://127.0.0.1:" + std::to_string(port);
 }
 
 }  // namespace engine::testing

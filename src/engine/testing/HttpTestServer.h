@@ -15,6 +15,11 @@
 // Each connection serves one request and closes, so the server never waits
 // on an idle keep-alive connection when it stops.
 //
+// RefusedAddress() gives "http://127.0.0.1:<port>" of a port this process
+// bound and closed, so a request there is refused: a test that needs
+// nothing to listen never names a fixed port, which another program may
+// hold.
+//
 // Hostile and broken answers, for the clients' limit tests: the Serve*
 // helpers below register a route like Handle. Their bodies are
 // application/octet-stream, which the server never compresses on its own,
@@ -98,5 +103,7 @@ class HttpTestServer {
   int requests_ = 0;
   std::atomic<bool> stopping_{false};
 };
+
+std::string RefusedAddress();
 
 }  // namespace engine::testing

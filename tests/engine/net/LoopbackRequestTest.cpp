@@ -8,6 +8,7 @@
 
 #include "engine/net/NetTestSupport.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestService.h"
 #include "engine/store/Files.h"
 #include "engine/store/TempFolder.h"
 #include "engine/testing/HttpTestServer.h"
@@ -264,6 +265,36 @@ TEST_F(LoopbackRequestTest, GetWithABodySendsIt) {
   std::lock_guard lock(mutex);
   EXPECT_EQ(method, "GET");
   EXPECT_EQ(length, "7");  // the server does not read a GET's body; its declared length shows it went
+}
+
+// A driver that waits for the network between frames runs only the frames
+// the exchange needs: the server holds its answer for 300 ms, through which
+// frames that did not wait would number in the thousands.
+TEST_F(LoopbackRequestTest, WaitingForActivityBetweenFramesRunsOnlyTheFramesTheExchangeNeeds) {
+  std::atomic<bool> release{false};
+  server.Handle("GET", "/held", [&](const httplib::Request&, httplib::Response& res) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!release && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    res.set_content("answer", "text/plain");
+  });
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    release = true;
+  });
+  auto& requests = world.Service<engine::WebRequestService>();
+  requests.WaitForActivity(10);  // nothing in flight: returns at once
+  auto request = WebRequest::Get(server.url("/held"));
+  int frames = 0;
+  while (!request->isDone() && frames < 1000) {
+    world.RunFrame(1.0 / 60);
+    ++frames;
+    requests.WaitForActivity(10);
+  }
+  releaser.join();
+  ASSERT_TRUE(request->isDone());
+  EXPECT_EQ(request->text(), "answer");
+  EXPECT_LT(frames, 50);
 }
 
 }  // namespace

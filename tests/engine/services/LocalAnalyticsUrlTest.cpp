@@ -69,7 +69,7 @@ TEST_F(LocalAnalyticsUrl, AFailedFetchLeavesTheValuesNotReady) {
     res.status = 200;
     res.set_content("[1, 2]", "application/json");
   });
-  for (const std::string& url : {server_.url("/rc"), server_.url("/absent"), std::string("http://127.0.0.1:1/rc"),
+  for (const std::string& url : {server_.url("/rc"), server_.url("/absent"), engine::testing::RefusedAddress() + "/rc",
                                 std::string("file:///etc/hostname")}) {
     SCOPED_TRACE(url);
     engine::testing::HeadlessEngine engine;
