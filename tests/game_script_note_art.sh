@@ -5,7 +5,8 @@
 # plain white in the play field (0..539 x 190..660: the notes are drawn in
 # their lanes' colours), the player's lane-0 note purple with its dark
 # arrow on its way at 2 s, and at 4.5 s the opponent's lane-1 note dark
-# inside its blue outline.
+# inside its blue outline; at 2 s the score line's text over the note
+# that passes under it.
 #   game_script_note_art.sh <game> <scripts folder> <png_probe>
 set -u
 source "$(dirname "$0")/script_checks.sh"
@@ -28,5 +29,10 @@ expect_shows notes-2.png "its dark arrow" 20 568 112 642 0.2625 0.1225 0.315 0.1
 # its lane's blue outline, not filled.
 expect_shows notes-4.5.png "the opponent's blue outline" 150 560 240 650 0.3 0.75 1.0 0.1 0.45
 expect_shows notes-4.5.png "the opponent's dark inside" 150 560 240 650 0.072 0.18 0.24 0.3
+# The HUD is drawn over the notes: at 2 s the player's lane-2 note passes
+# under the score line (x 290..385, y 40..62 lies inside the note), and the
+# line's white text still shows on it.
+expect_shows notes-2.png "the lane-2 note under the score line" 290 40 385 62 0.35 0.9 0.45 0.2
+expect_shows notes-2.png "the score line's text over that note" 290 40 385 62 1 1 1 0.08
 cat "$out/stdout"
 echo "script note art ok"
