@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ChallengeFixture.h"
+#include "../ChallengeFixture.h"
 #include "app/GameConstants.h"
 #include "app/SceneLoading.h"
 #include "engine/net/FakeWebTransport.h"

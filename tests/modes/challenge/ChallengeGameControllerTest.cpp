@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ChallengeGameFixture.h"
+#include "../ChallengeGameFixture.h"
 #include "app/GameConstants.h"
 #include "catalogue/Song.h"
 #include "devtools/RunReport.h"

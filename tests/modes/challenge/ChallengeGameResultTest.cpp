@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "../achievements/ActivityProbe.h"
-#include "ChallengeFixture.h"
+#include "../../achievements/ActivityProbe.h"
+#include "../ChallengeFixture.h"
 #include "achievements/ChallengeBrokenEvent.h"
 #include "achievements/GameResultRecord.h"
 #include "achievements/SongFinishedActivity.h"

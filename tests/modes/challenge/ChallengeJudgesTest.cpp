@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ChallengeFixture.h"
+#include "../ChallengeFixture.h"
 #include "achievements/ActivityHandlerId.h"
 #include "achievements/ChallengeBrokenActivity.h"
 #include "achievements/GameActivityCenter.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ChallengeFixture.h"
+#include "../ChallengeFixture.h"
 #include "devtools/DebugList.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

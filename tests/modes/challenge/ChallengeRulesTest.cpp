@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ChallengeFixture.h"
+#include "../ChallengeFixture.h"
 #include "achievements/GameRecordActivity.h"
 #include "achievements/GameResultActivity.h"
 #include "achievements/SongFinishedActivity.h"

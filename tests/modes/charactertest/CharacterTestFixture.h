@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/EndingFixture.h"
-#include "../gameplay/GameplayTestSupport.h"
-#include "../gameplay/MusicFixture.h"
+#include "../../gameplay/EndingFixture.h"
+#include "../../gameplay/GameplayTestSupport.h"
+#include "../../gameplay/MusicFixture.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "main/GameScenes.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "../hud/HudFixture.h"
+#include "../../hud/HudFixture.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "../app/SceneFlowFixture.h"
+#include "../../app/SceneFlowFixture.h"
 #include "DownloadFixture.h"
 #include "FoodGameFixture.h"
 #include "ads/AdsManager.h"

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "../gameplay/GameplayTestSupport.h"
-#include "../gameplay/MusicFixture.h"
+#include "../../gameplay/GameplayTestSupport.h"
+#include "../../gameplay/MusicFixture.h"
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
 #include "catalogue/Song.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "../achievements/ActivityProbe.h"
-#include "../hud/ResultSceneFixture.h"
+#include "../../achievements/ActivityProbe.h"
+#include "../../hud/ResultSceneFixture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/store/PreferenceStore.h"
 #include "modes/food/FoodGameResultController.h"

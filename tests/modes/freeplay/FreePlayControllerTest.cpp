@@ -6,7 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIFactory.h"
-#include "modes/FreePlayFixture.h"
+#include "FreePlayFixture.h"
 #include "save/PlayerDataPrefs.h"
 #include "select/SongUI.h"
 #include "ui/TabHeader.h"

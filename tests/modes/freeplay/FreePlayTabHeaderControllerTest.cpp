@@ -10,7 +10,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "modes/FreePlayFixture.h"
+#include "FreePlayFixture.h"
 #include "modes/freeplay/FreePlayScene.h"
 #include "save/PlayerDataPrefs.h"
 

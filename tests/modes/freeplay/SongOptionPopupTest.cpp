@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "modes/FreePlayFixture.h"
+#include "FreePlayFixture.h"
 #include "modes/freeplay/SongOptionPopup.h"
 #include "modes/story/WeekSelect.h"
 #include "select/ModeSelectScene.h"

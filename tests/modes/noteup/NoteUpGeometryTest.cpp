@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/TouchFixture.h"
+#include "../../gameplay/TouchFixture.h"
 #include "app/GameConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/HeadlessEngine.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ChallengeGameFixture.h"
+#include "../ChallengeGameFixture.h"
 #include "achievements/GameResultRecord.h"
 #include "app/GameConstants.h"
 #include "catalogue/Song.h"

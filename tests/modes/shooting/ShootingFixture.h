@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/TouchFixture.h"
+#include "../../gameplay/TouchFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/platform/Platform.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "../gameplay/GameplayTestSupport.h"
-#include "../gameplay/MusicFixture.h"
-#include "InterstitialReady.h"
+#include "../../gameplay/GameplayTestSupport.h"
+#include "../../gameplay/MusicFixture.h"
+#include "../InterstitialReady.h"
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"

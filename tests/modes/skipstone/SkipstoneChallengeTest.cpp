@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <string>
 
-#include "../hud/PictureProbe.h"
-#include "ChallengeGameFixture.h"
+#include "../../hud/PictureProbe.h"
+#include "../ChallengeGameFixture.h"
 #include "achievements/CompareMode.h"
 #include "achievements/GameResultRecord.h"
 #include "achievements/filters/MissFilter.h"

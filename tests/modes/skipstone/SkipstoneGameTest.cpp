@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "InterstitialReady.h"
+#include "../InterstitialReady.h"
 #include "gameplay/EventBusFixture.h"
 #include "rewards/LuckyItemFixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../hud/PopupProbe.h"
+#include "../../hud/PopupProbe.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "main/GameScenes.h"

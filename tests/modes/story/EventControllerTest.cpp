@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../app/SceneFlowFixture.h"
+#include "../../app/SceneFlowFixture.h"
 #include "EventFixture.h"
 #include "achievements/ChallengeResult.h"
 #include "app/SceneLoading.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/PlayStateFixture.h"
+#include "../../app/PlayStateFixture.h"
 #include "app/LevelController.h"
 #include "catalogue/EventData.h"
 #include "catalogue/SongData.h"

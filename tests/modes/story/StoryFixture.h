@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/PlayStateFixture.h"
+#include "../../app/PlayStateFixture.h"
 #include "ads/BannerAds.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"

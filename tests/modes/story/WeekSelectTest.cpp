@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../hud/PictureProbe.h"
+#include "../../hud/PictureProbe.h"
 #include "StoryFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Objects.h"

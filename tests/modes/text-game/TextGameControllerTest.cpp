@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/EasyGameScene.h"
+#include "../../gameplay/EasyGameScene.h"
 #include "app/GameStatic.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "../gameplay/GameplayTestSupport.h"
-#include "../gameplay/MusicFixture.h"
+#include "../../gameplay/GameplayTestSupport.h"
+#include "../../gameplay/MusicFixture.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
 #include "main/GameScenes.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../app/SceneFlowFixture.h"
+#include "../../app/SceneFlowFixture.h"
 #include "TwoJiverResultFixture.h"
 #include "ads/AdsManager.h"
 #include "app/GameConstants.h"
