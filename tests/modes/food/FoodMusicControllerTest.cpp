@@ -3,6 +3,7 @@
 // charts over silent audio and on song1's own chart and track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -164,7 +165,10 @@ TEST(FoodWindow, ALengthThatIsNoPositiveTimeIsThirtyWithAWarning) {
     GameConstants::TIMEFOODS = c.configured;
     food.Load({}, 100);
     const Song& window = *food.clock->currentSong;
-    EXPECT_FLOAT_EQ(window.endTime - window.startTime, c.used);
+    // The window's ends are drawn at random up to the song's length, so
+    // their difference is as exact as a float of the end's size.
+    const float precision = 4 * std::numeric_limits<float>::epsilon() * std::max(1.0f, window.endTime);
+    EXPECT_NEAR(window.endTime - window.startTime, c.used, precision);
     EXPECT_GE(window.startTime, 0);
     EXPECT_EQ(food.app.logs().Count(engine::LogLevel::Warning, "TIMEFOODS"), *c.warning ? 1 : 0);
     if (*c.warning) {
