@@ -73,6 +73,9 @@ class GameResultRecord {
   // kind may answer another.
   virtual GameMode GetGameMode() const { return gameMode_; }
   void SetGameMode(GameMode gameMode) { gameMode_ = gameMode; }
+  // Whether this is the two-player battle's own record kind (whatever mode
+  // it stores); the top-percent filters leave that record out.
+  virtual bool IsTwoPlayerRecord() const { return false; }
 
   // The lanes touched, each once, in order of first touch. No range check:
   // the controller's lane is taken as given.

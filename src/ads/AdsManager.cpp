@@ -7,6 +7,7 @@
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
+#include "app/SceneAdGate.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Objects.h"
 #include "engine/core/World.h"
@@ -39,6 +40,12 @@ void DesignEvent(std::string_view id) { engine::Analytics::Get().AddDesignEvent(
 void AdEvent(engine::AdEventType type, const std::string& unitId) {
   engine::Analytics::Get().AddAdEvent(engine::AdAction::Show, type, engine::Ads::Get().networkName(), unitId);
 }
+
+// Every scene change passes this flow before its scene activates.
+const bool kInterstitialGateFilled = [] {
+  SceneAdGate::pass = &AdsManager::PassInterstitial;
+  return true;
+}();
 
 // Bits of the one-time warnings about missing ads data.
 enum MissingData { kBannerData = 1, kInterstitialData = 2, kRewardedData = 4, kRewardedInterstitialData = 8 };

@@ -13,6 +13,7 @@
 #include "app/DeploymentSettings.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "app/WeekBanners.h"
 #include "engine/assets/Json.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -38,6 +39,12 @@ bool BannerAds::isBannerRequested = false;
 bool BannerAds::isFullscreenShown = false;
 
 namespace {
+
+// The play state counts the week banners among its weeks.
+const bool kWeekBannerCountFilled = [] {
+  WeekBanners::count = [] { return BannerAds::listWeekBanner.size(); };
+  return true;
+}();
 
 const bool kResetRegistered = [] {
   engine::World::RegisterStaticReset([] {

@@ -15,9 +15,9 @@
 #include <map>
 #include <set>
 
-#include "ads/BannerAds.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "app/WeekBanners.h"
 #include "catalogue/SongData.h"
 #include "engine/log/Log.h"
 #include "save/IProfileStore.h"
@@ -125,7 +125,7 @@ int LevelController::GetMaxWeekLocal() const {
 }
 
 int LevelController::GetMaxWeek() const {
-  return GetMaxWeekLocal() + static_cast<int>(BannerAds::listWeekBanner.size());
+  return GetMaxWeekLocal() + static_cast<int>(WeekBanners::count ? WeekBanners::count() : 0);
 }
 
 int LevelController::GetWeekBannerIndex() const { return currentWeek - GetMaxWeekLocal(); }

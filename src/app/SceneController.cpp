@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ads/AdsManager.h"
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
+#include "app/SceneAdGate.h"
 #include "app/SceneLoading.h"
 #include "catalogue/AssetDeliveryDownload.h"
 #include "catalogue/Song.h"
@@ -161,8 +161,13 @@ void SceneController::AllowActiveScene() {
     AllowSceneActivation();
     return;
   }
+  if (!SceneAdGate::pass) {
+    engine::Log::Warning(std::string(kNoAdsManagerWarning));
+    OnAdsClosed();
+    return;
+  }
   engine::Ref<SceneController> self(this);
-  AdsManager::PassInterstitial(
+  SceneAdGate::pass(
       false,
       [self](bool isShow) {
         if (SceneController* controller = self.get()) controller->OnAdsShow(isShow);

@@ -13,12 +13,21 @@
 // process holding the preference store's writer lock sweeps at all, so a
 // second copy of the game leaves the running one's files alone. One info
 // line tells how many went.
+//
+// The writers of the folders above the app frame (the stores' object files,
+// the banner slots, file downloads) hand in their sweeps through the
+// composition root (AddSweep), for the current world; the device id, the
+// download cache and the asset packs are swept here.
 #include <cstddef>
+#include <functional>
 
 class StaleTemporaries {
  public:
   StaleTemporaries() = delete;
 
+  // One writer's sweep, returning the number it removed; run by RemoveAll in
+  // the order added. Until the next World starts.
+  static void AddSweep(std::function<size_t()> sweep);
   // The number removed.
   static size_t RemoveAll();
 };

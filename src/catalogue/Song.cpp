@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/store/PreferenceStore.h"
 #include "save/IProfileStore.h"
+#include "save/PlayerDataPrefs.h"
 #include "save/StoreRegistry.h"
 #include "util/TextUtil.h"
 
@@ -146,4 +147,11 @@ void Song::LogInfo() const {
   engine::Log::Info("id :: " + id + " - fileID :: " + fileId + " - songName :: " + songName + " - singer :: " + singer +
                     " - unlock :: " + TrueFalse(unlock) + " - isOnline :: " + TrueFalse(IsOnline) +
                     " - hasSongData :: " + TrueFalse(hasSongData));
+}
+
+// The stored unlock is read in save/; the song's side knows which kinds are
+// free by ads.
+bool PlayerDataPrefs::IsSongUnlocked(GameMode mode, const Song& song) {
+  const bool freeKind = song.unlockType == SongUnlockType::ALL || song.unlockType == SongUnlockType::BY_ADS;
+  return IsSongUnlocked(mode, song.id, freeKind);
 }

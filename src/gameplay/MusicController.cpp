@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/GameConstants.h"
@@ -71,6 +72,12 @@ int LongestRunWithin(const std::vector<float>& starts, const std::vector<float>&
     records.push_back(i);
   }
   return most;
+}
+
+// What the song player reads of the song, as the load begins.
+std::optional<SongAudioFiles> AudioFilesOf(const Song* song) {
+  if (!song) return std::nullopt;
+  return SongAudioFiles{song->GetFileId(), song->GetInstrumentalFileName(), song->GetVoicesFileName(), song->hasVocal};
 }
 
 }  // namespace
@@ -162,11 +169,13 @@ void MusicController::LoadMusic(std::shared_ptr<Song> song) {
   });
   LevelController* level = LevelController::ins.get();
   if (level && level->customAudioClip) {
-    player->LoadSongAudio(std::move(song), level->customAudioClip);
+    // A song given its own clip has no vocal track from here on.
+    if (song) song->hasVocal = false;
+    player->LoadSongAudio(AudioFilesOf(song.get()), level->customAudioClip);
   } else {
     const MapData* map = gameController ? gameController->mapData.get() : nullptr;
     const StageMedia media = map ? map->Media() : StageMedia{};
-    player->LoadSongAudio(std::move(song), map ? &media : nullptr);
+    player->LoadSongAudio(AudioFilesOf(song.get()), map ? &media : nullptr);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/scenes/CommonPopupView.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
@@ -28,6 +27,7 @@
 #include "modes/story/WeekClearPanel.h"
 #include "modes/text-game/TextGameCanvas.h"
 #include "save/SettingsPanel.h"
+#include "ui/CommonPopupView.h"
 #include "ui/ScreenCanvas.h"
 #include "ui/TimeCountDown.h"
 #include "ui/ToastHolder.h"

@@ -1,7 +1,9 @@
 #include "main/GameScenes.h"
 
+#include "ads/BannerAds.h"
 #include "app/GameProcessObject.h"
 #include "app/GameStatic.h"
+#include "app/StaleTemporaries.h"
 #include "app/scenes/AppScenes.h"
 #include "app/scenes/PlaceholderScene.h"
 #include "gameplay/GameController.h"
@@ -48,8 +50,10 @@
 #include "modes/two-player/LevelSelectTwoJiverScene.h"
 #include "modes/two-player/TwoJiverGameResultScene.h"
 #include "modes/two-player/TwoJiverGameScene.h"
+#include "online/PartFileDownload.h"
 #include "online/leaderboards/LeaderboardScene.h"
 #include "save/SettingsPanel.h"
+#include "save/StoreRegistry.h"
 #include "select/CharacterSelectScene.h"
 #include "select/ModeSelectScene.h"
 #include "select/SongListScene.h"
@@ -118,6 +122,7 @@ void RegisterGameScenes() {
   // The built-in content is registered when the process object is made.
   GameProcessObject::registerContent = RegisterGameContent;
   AddGameToPlaceholders();
+  AddStartupSweeps();
 }
 
 void AddGameToPlaceholders() {
@@ -125,4 +130,10 @@ void AddGameToPlaceholders() {
     auto* game = statics.AddComponent<GameController>();
     statics.AddComponent<GameStatic>()->gameController = game;
   };
+}
+
+void AddStartupSweeps() {
+  StaleTemporaries::AddSweep([] { return StoreRegistry::Instance().RemoveStaleTemporaries(); });
+  StaleTemporaries::AddSweep(BannerAds::RemoveStaleTemporaries);
+  StaleTemporaries::AddSweep(PartFileDownload::RemoveStaleTemporaries);
 }

@@ -11,3 +11,8 @@ void RegisterGameScenes();
 // does, so the pause and leave paths find it (RegisterGameScenes calls this;
 // a world that registers only the app frame's scenes may call it alone).
 void AddGameToPlaceholders();
+
+// The start-up sweep of every writer above the app frame: the stores' object
+// files, the banner slots' pictures and file downloads (RegisterGameScenes
+// calls this).
+void AddStartupSweeps();

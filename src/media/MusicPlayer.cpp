@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "catalogue/Song.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipLoadOperation.h"
 #include "engine/core/GameObject.h"
@@ -86,7 +85,7 @@ void MusicPlayer::FailLoad() {
 
 bool MusicPlayer::SongHasVocal() const { return song && song->hasVocal; }
 
-void MusicPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia* map) {
+void MusicPlayer::LoadSongAudio(std::optional<SongAudioFiles> newSong, const StageMedia* map) {
   song = std::move(newSong);
   BeginLoad();
   isClipOwned = false;
@@ -105,21 +104,21 @@ void MusicPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia*
     StartCoroutine(DelayedLoadCompleted(load_));
     return;
   }
-  if (!SafeFileId::IsSafe(song->GetFileId())) {
+  if (!SafeFileId::IsSafe(song->fileId)) {
     FailLoad();
     return;
   }
   audioSource->set_clip(nullptr);
-  StartCoroutine(LoadAudioFromFile(audioSource, song->GetInstrumentalFileName(), load_));
+  StartCoroutine(LoadAudioFromFile(audioSource, song->instrumentalFileName, load_));
   if (song->hasVocal) {
     voiceSource->set_clip(nullptr);
-    StartCoroutine(LoadAudioFromFile(voiceSource, song->GetVoicesFileName(), load_));
+    StartCoroutine(LoadAudioFromFile(voiceSource, song->voicesFileName, load_));
   }
 }
 
-void MusicPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, std::shared_ptr<engine::AudioClip> clip) {
+void MusicPlayer::LoadSongAudio(std::optional<SongAudioFiles> newSong, std::shared_ptr<engine::AudioClip> clip) {
   song = std::move(newSong);
-  if (song) song->hasVocal = false;
+  if (song) song->hasVocal = false;  // the one clip is the whole song
   BeginLoad();
   if (!audioSource || !voiceSource) MakeSources();
   audioSource->set_clip(std::move(clip));

@@ -14,8 +14,8 @@
 //    MusicData/..."); the bytes come through the engine's web request and
 //    are decoded off the main thread. Completion is raised once, by
 //    whichever track lands last;
-//  - caller clip: the one track; the song record's hasVocal is cleared and
-//    completion is raised inside the call.
+//  - caller clip: the one track, played without a vocal (the caller clears
+//    its song's hasVocal first); completion is raised inside the call.
 //
 // Failures (this build's rule, so no game waits for ever): a file id
 // outside the safe set (SafeFileId) fails before any path is built; a
@@ -32,6 +32,7 @@
 // Diagnostics ("Init audio source", "load from directory :: path :: ",
 // "Load song complete ...") go to DebugLog, which drops them.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -39,9 +40,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "media/MusicLoadHandler.h"
+#include "media/SongAudioFiles.h"
 #include "media/StageMedia.h"
-
-class Song;
 
 class MusicPlayer : public engine::Component {
   ENGINE_COMPONENT(MusicPlayer)
@@ -53,7 +53,7 @@ class MusicPlayer : public engine::Component {
   engine::Ref<engine::AudioSource> voiceSource;  // the vocal track
   MusicLoadEvent onLoadMusicCompleted;
   MusicLoadEvent onLoadMusicError;
-  std::shared_ptr<Song> song;  // the song of the current load, not owned
+  std::optional<SongAudioFiles> song;  // the song of the current load
   bool isLoadCompleted = false;
   bool isClipOwned = false;
 
@@ -68,11 +68,11 @@ class MusicPlayer : public engine::Component {
   virtual void ChangePlaybackSpeed(float speed);
   // Seconds of the instrumental clip; 0 without one.
   virtual float GetLength();
-  // `map`: the stage's media; none without a stage.
-  virtual void LoadSongAudio(std::shared_ptr<Song> song, const StageMedia* map);
+  // `map`: the stage's media; none without a stage. No song fails the load.
+  virtual void LoadSongAudio(std::optional<SongAudioFiles> song, const StageMedia* map);
   virtual void SetVolume(bool vocal, float volume);
   virtual float GetTime();
-  virtual void LoadSongAudio(std::shared_ptr<Song> song, std::shared_ptr<engine::AudioClip> clip);
+  virtual void LoadSongAudio(std::optional<SongAudioFiles> song, std::shared_ptr<engine::AudioClip> clip);
 
   engine::AudioSource* GetAudioSource() const { return audioSource.get(); }
   // Lets go of the clips this player made from files.

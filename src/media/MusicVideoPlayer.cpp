@@ -10,7 +10,7 @@ void MusicVideoPlayer::Play() {
   if (videoPlayer) videoPlayer->Play();
 }
 
-void MusicVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia* map) {
+void MusicVideoPlayer::LoadSongAudio(std::optional<SongAudioFiles> newSong, const StageMedia* map) {
   MusicPlayer::LoadSongAudio(std::move(newSong), map);
   if (map && map->videoPlayer) {
     videoPlayer = map->videoPlayer;

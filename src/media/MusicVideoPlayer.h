@@ -17,7 +17,7 @@ class MusicVideoPlayer : public MusicPlayer {
   void Play() override;
   // The base load; then the map's video (when it has one) becomes this
   // player's, with its play-when-created setting off.
-  void LoadSongAudio(std::shared_ptr<Song> song, const StageMedia* map) override;
+  void LoadSongAudio(std::optional<SongAudioFiles> song, const StageMedia* map) override;
   using MusicPlayer::LoadSongAudio;
 
   void RemapReferences(const engine::CloneMap& map) override;

@@ -80,13 +80,13 @@ bool YoutubeVideoPlayer::IsAudioReady() {
   return isVideoOnly ? MusicPlayer::IsAudioReady() : true;
 }
 
-void YoutubeVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, std::shared_ptr<engine::AudioClip> clip) {
+void YoutubeVideoPlayer::LoadSongAudio(std::optional<SongAudioFiles> newSong, std::shared_ptr<engine::AudioClip> clip) {
   if (isVideoOnly) MusicPlayer::LoadSongAudio(std::move(newSong), std::move(clip));
 }
 
 // ------------------------------------------------------------------ loading for a song
 
-void YoutubeVideoPlayer::LoadSongAudio(std::shared_ptr<Song> newSong, const StageMedia* map) {
+void YoutubeVideoPlayer::LoadSongAudio(std::optional<SongAudioFiles> newSong, const StageMedia* map) {
   map_ = map ? std::optional<StageMedia>(*map) : std::nullopt;
   isVideoOnly = map && map->isYoutubeVideoOnly;
   videoAbandoned_ = false;

@@ -67,10 +67,10 @@ class YoutubeVideoPlayer : public MusicPlayer {
   void Play() override;
   void ChangePlaybackSpeed(float speed) override;
   float GetLength() override;
-  void LoadSongAudio(std::shared_ptr<Song> song, const StageMedia* map) override;
+  void LoadSongAudio(std::optional<SongAudioFiles> song, const StageMedia* map) override;
   void SetVolume(bool vocal, float volume) override;
   float GetTime() override;
-  void LoadSongAudio(std::shared_ptr<Song> song, std::shared_ptr<engine::AudioClip> clip) override;
+  void LoadSongAudio(std::optional<SongAudioFiles> song, std::shared_ptr<engine::AudioClip> clip) override;
 
   void Preload();
 

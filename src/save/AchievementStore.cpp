@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/store/PreferenceStore.h"
-#include "online/AnalyticsHub.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ void AchievementStore::IncrementCounter(std::string_view achievementId) {
 
 void AchievementStore::SetCollected(std::string_view achievementId) {
   Set(std::string(kCollectedPrefix) + std::string(achievementId), int32_t{1});
-  AnalyticsHub::Instance().GameProgress().OnCollectedAchievement(achievementId);
+  if (onCollected) onCollected(achievementId);
 }
 
 bool AchievementStore::IsCollected(std::string_view achievementId) const {

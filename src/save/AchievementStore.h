@@ -11,9 +11,11 @@
 // changes nothing. Ids are used as they are (an id holding "," reads back as
 // two entries).
 //
-// SetCollected stores 1 and reports the id to analytics on every call, also
-// for an achievement already collected. The counter wraps at the 32-bit
-// limit rather than being refused by the store.
+// SetCollected stores 1 and then calls onCollected with the id on every
+// call, also for an achievement already collected. The analytics hub fills
+// that hook for the whole process (online/AnalyticsHub.cpp), so the id is
+// reported to analytics; a program without the hub stores only. The counter
+// wraps at the 32-bit limit rather than being refused by the store.
 #include "save/IAchievementStore.h"
 #include "save/PreferenceStoreBase.h"
 
@@ -23,6 +25,11 @@ class AchievementStore : public PreferenceStoreBase, public IAchievementStore {
   static constexpr std::string_view kCollectedPrefix = "AchievementStorage_Collected_";
   static constexpr std::string_view kWeekListPrefix = "NoMissedSongsInWeekKey";
   static constexpr std::string_view kOwedRewardsPrefix = "AchievementOwedRewards_";
+
+  // Told each id SetCollected has just stored. A plain function, so it is
+  // set before any store exists and no world's reset touches it.
+  using CollectedHook = void (*)(std::string_view achievementId);
+  static inline CollectedHook onCollected = nullptr;
 
   AchievementStore() = default;
 

@@ -8,7 +8,6 @@
 
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
-#include "catalogue/Song.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/PreferenceStore.h"
@@ -156,15 +155,13 @@ void PlayerDataPrefs::SpendCoin(int32_t amount) { SetCoin(SaturatingSum(GetCoin(
 
 // --- song unlocks and ads ------------------------------------------------------------
 
-bool PlayerDataPrefs::IsSongUnlocked(GameMode mode, const Song& song) {
-  const bool freeKind = song.unlockType == SongUnlockType::ALL || song.unlockType == SongUnlockType::BY_ADS;
+bool PlayerDataPrefs::IsSongUnlocked(GameMode mode, std::string_view id, bool freeKind) {
   if (freeKind && SongsAreFreeByAds()) return true;
-  return StoredSongUnlock(mode, song.id);
+  return StoredSongUnlock(mode, id);
 }
 
 bool PlayerDataPrefs::IsSongUnlocked(GameMode mode, std::string_view id) {
-  if (SongsAreFreeByAds()) return true;
-  return StoredSongUnlock(mode, id);
+  return IsSongUnlocked(mode, id, true);
 }
 
 void PlayerDataPrefs::SetSongUnlocked(GameMode mode, std::string_view id, int32_t value) {

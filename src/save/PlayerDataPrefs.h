@@ -106,7 +106,11 @@ class PlayerDataPrefs {
   // --- song unlocks and ads ---------------------------------------------------
   // True for an ALL or BY_ADS song while GameConstants::NATUSONG is 0 or
   // less; otherwise the stored flag (new key at least 1, or S above 0).
+  // Defined beside the song (catalogue/Song.cpp), which reads its kind and
+  // id and asks the two-value form below.
   static bool IsSongUnlocked(GameMode mode, const Song& song);
+  // The same from the song's id and whether its kind is free by ads.
+  static bool IsSongUnlocked(GameMode mode, std::string_view id, bool freeKind);
   // The same, with the free rule applying to every song while NATUSONG is 0 or less.
   static bool IsSongUnlocked(GameMode mode, std::string_view id);
   static void SetSongUnlocked(GameMode mode, std::string_view id, int32_t value);

@@ -8,7 +8,7 @@
 #include "SceneFlowFixture.h"
 #include "app/PlaceholderSceneController.h"
 #include "app/SceneLoading.h"
-#include "app/HomeController.h"
+#include "app/scenes/HomeController.h"
 #include "main/GameContent.h"
 #include "main/GameScenes.h"
 #include "app/scenes/HomeScene.h"

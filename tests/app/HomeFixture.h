@@ -12,10 +12,10 @@
 
 #include "SceneFlowFixture.h"
 #include "ads/AppOpenAdsManager.h"
-#include "app/HomeController.h"
 #include "app/SceneLoading.h"
-#include "app/scenes/HomeScene.h"
 #include "app/scenes/AppScenes.h"
+#include "app/scenes/HomeController.h"
+#include "app/scenes/HomeScene.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"

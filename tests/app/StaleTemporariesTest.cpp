@@ -10,6 +10,7 @@
 
 #include "engine/store/PreferenceStore.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "main/GameScenes.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TEST(StaleTemporariesTest, EachWriterRemovesItsOwnInItsOwnFoldersOnlyAsTheWriter
   for (const bool otherProcessIsWriter : {false, true}) {
     SCOPED_TRACE(otherProcessIsWriter ? "another holder has the lock" : "this process is the writer");
     engine::testing::HeadlessEngine app;
+    AddStartupSweeps();  // the writers above the app frame, as the game boots
     for (const Entry& e : entries) {
       fs::create_directories((app.dataFolder() / e.path).parent_path());
       std::ofstream(app.dataFolder() / e.path) << "cut off";

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "MediaTestSupport.h"
+#include "app/LevelController.h"
 #include "catalogue/Song.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Resources.h"
@@ -142,8 +143,10 @@ TEST(SongClock, ACallerClipCompletesInsideTheCallAndDropsTheVocal) {
   engine::testing::HeadlessEngine app;
   Game g;
   auto song = MakeSong("song1", true);
-  auto clip = mediatest::Tone("custom", 8);
-  g.player->LoadSongAudio(song, clip);
+  // The play state holds the caller's clip; the clock hands it to the player.
+  auto* level = engine::GameObject::New("Play state")->AddComponent<LevelController>();
+  level->customAudioClip = mediatest::Tone("custom", 8);
+  g.clock->LoadMusic(song);
   EXPECT_EQ(g.completed, 1);
   EXPECT_FALSE(song->hasVocal);
   EXPECT_FLOAT_EQ(g.player->GetLength(), 8.0f);

@@ -5,13 +5,12 @@
 #include "achievements/GameResultActivity.h"
 #include "achievements/GameResultRecord.h"
 #include "achievements/filters/FilterTextColors.h"
-#include "modes/two-player/TwoPlayerGameRecord.h"
 
 bool TopPercentFilterBase::Match(const std::shared_ptr<IGameEvent>& condition) {
   const auto* finished = dynamic_cast<const GameResultActivity*>(condition.get());
   if (!finished) return false;
   const GameResultRecord& record = finished->MatchRecorder();
-  return WithinBound(record.TopPercent()) && !dynamic_cast<const TwoPlayerGameRecord*>(&record);
+  return WithinBound(record.TopPercent()) && !record.IsTwoPlayerRecord();
 }
 
 std::string TopPercentFilterBase::Description() { return "Get into " + RatingText() + "% of top players"; }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/SceneController.h"
-#include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
@@ -20,6 +19,7 @@
 #include "modes/challenge/ChallengeGameResult.h"
 #include "modes/challenge/ChallengeGameResultController.h"
 #include "modes/challenge/ChallengeScene.h"
+#include "ui/CommonPopupView.h"
 #include "ui/PanelColours.h"
 #include "ui/PanelParts.h"
 #include "ui/ScreenCanvas.h"

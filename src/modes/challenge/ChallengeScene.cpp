@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/GameStatic.h"
-#include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Camera.h"
@@ -19,6 +18,7 @@
 #include "modes/challenge/ChallengeAchievementItemController.h"
 #include "modes/challenge/ChallengeController.h"
 #include "modes/challenge/ChallengeItemController.h"
+#include "ui/CommonPopupView.h"
 #include "ui/PanelColours.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelParts.h"

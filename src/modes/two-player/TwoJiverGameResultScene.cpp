@@ -4,7 +4,6 @@
 
 #include "achievements/AchievementSceneSet.h"
 #include "app/SceneController.h"
-#include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneRegistry.h"
@@ -16,6 +15,7 @@
 #include "hud/ResultScreenParts.h"
 #include "modes/two-player/TwoJiverGameResult.h"
 #include "modes/two-player/TwoJiverGameResultController.h"
+#include "ui/CommonPopupView.h"
 #include "ui/ToastHolder.h"
 
 namespace {

@@ -8,4 +8,5 @@
 class TwoPlayerGameRecord : public GameResultRecord {
  public:
   GameMode GetGameMode() const override { return GameMode::TwoJiver; }
+  bool IsTwoPlayerRecord() const override { return true; }
 };

@@ -1,4 +1,4 @@
-#include "app/HomeController.h"
+#include "app/scenes/HomeController.h"
 
 #include "ads/AppOpenAdsManager.h"
 #include "app/GameConstants.h"

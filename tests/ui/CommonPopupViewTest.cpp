@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/SceneController.h"
-#include "app/scenes/CommonPopupView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/testing/HeadlessEngine.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "ui/CommonPopup.h"
+#include "ui/CommonPopupView.h"
 
 namespace {
 

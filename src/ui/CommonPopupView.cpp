@@ -1,4 +1,4 @@
-#include "app/scenes/CommonPopupView.h"
+#include "ui/CommonPopupView.h"
 
 #include <array>
 #include <string>
