@@ -274,6 +274,44 @@ TEST_F(AlphaLoadingTest, AKeptOverlayComesBackAsAFreshOneWould) {
   EXPECT_GT(shown[true][7].alpha, 0.9f);
 }
 
+TEST_F(AlphaLoadingTest, APreparedOverlayShowsAsABuiltOneWouldAndIsKeptUntilReleased) {
+  std::vector<OverlayFrame> shown[2];
+  for (bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared ? "prepared" : "built when shown");
+    RandomUtil::Seed(11);
+    Ref<AlphaLoading> watch;
+    if (prepared) {
+      AlphaLoading::Prepare();
+      EXPECT_FALSE(AlphaLoading::instance) << "hidden until shown";
+      app.RunFrames(3);
+      EXPECT_EQ(engine::Renderer::Get().lastFrame().Find("bg"), nullptr);
+      AlphaLoading::Prepare();  // once only
+    }
+    for (int round = 0; round < 2; ++round) {
+      AlphaLoading* overlay = AlphaLoading::Instance();
+      ASSERT_NE(overlay, nullptr);
+      if (prepared && round == 0) watch = Ref<AlphaLoading>(overlay);
+      if (prepared) {
+        EXPECT_EQ(overlay, watch.get()) << "round " << round << ": the prepared one, not a new one";
+      }
+      EXPECT_EQ(overlay->keptWhenClosed, prepared);
+      overlay->StartLoading(0.25f);
+      for (int frame = 0; frame < 16; ++frame) {
+        if (frame == 10) overlay->EndLoading(0.25f);
+        app.RunFrame();
+        const engine::DrawRecord* bg = engine::Renderer::Get().lastFrame().Find("bg");
+        shown[prepared].push_back({bg != nullptr, bg ? bg->color.a : -1, Label(overlay)});
+      }
+      app.RunFrames(8);
+      EXPECT_FALSE(AlphaLoading::instance);
+    }
+    AlphaLoading::ReleaseKept();
+    app.RunFrame();
+    EXPECT_FALSE(watch) << "released";
+  }
+  EXPECT_EQ(shown[true], shown[false]);
+}
+
 TEST_F(AlphaLoadingTest, ReleasingAKeptOverlayDestroysItHiddenNowOrShownAtItsClose) {
   for (bool hidden : {true, false}) {
     SCOPED_TRACE(hidden ? "hidden" : "shown");
