@@ -224,6 +224,19 @@ struct OverlayFrame {
   bool operator==(const OverlayFrame&) const = default;
 };
 
+// Shows the overlay (0.25 s fades), closes it in the tenth frame, records
+// what each of 16 frames draws, then lets the close run out.
+void ShowAndRecord(engine::testing::HeadlessEngine& app, AlphaLoading* overlay, std::vector<OverlayFrame>* shown) {
+  overlay->StartLoading(0.25f);
+  for (int frame = 0; frame < 16; ++frame) {
+    if (frame == 10) overlay->EndLoading(0.25f);
+    app.RunFrame();
+    const engine::DrawRecord* bg = engine::Renderer::Get().lastFrame().Find("bg");
+    shown->push_back({bg != nullptr, bg ? bg->color.a : -1, overlay->loadingText->text});
+  }
+  app.RunFrames(8);
+}
+
 // An overlay marked kept comes back from its close as the very object, in
 // the state a freshly built one is in, and shows frame for frame what a
 // fresh one shows; while hidden it is neither the instance nor drawn.
@@ -257,14 +270,7 @@ TEST_F(AlphaLoadingTest, AKeptOverlayComesBackAsAFreshOneWould) {
     EXPECT_FALSE(again->closeButton->activeSelf());
     EXPECT_FALSE(again->offersClose());
     again->keptWhenClosed = kept;
-    again->StartLoading(0.25f);
-    for (int frame = 0; frame < 16; ++frame) {
-      if (frame == 10) again->EndLoading(0.25f);
-      app.RunFrame();
-      const engine::DrawRecord* bg = engine::Renderer::Get().lastFrame().Find("bg");
-      shown[kept].push_back({bg != nullptr, bg ? bg->color.a : -1, Label(again)});
-    }
-    app.RunFrames(8);
+    ShowAndRecord(app, again, &shown[kept]);
     EXPECT_FALSE(AlphaLoading::instance);
     AlphaLoading::ReleaseKept();
     app.RunFrame();
@@ -295,14 +301,7 @@ TEST_F(AlphaLoadingTest, APreparedOverlayShowsAsABuiltOneWouldAndIsKeptUntilRele
         EXPECT_EQ(overlay, watch.get()) << "round " << round << ": the prepared one, not a new one";
       }
       EXPECT_EQ(overlay->keptWhenClosed, prepared);
-      overlay->StartLoading(0.25f);
-      for (int frame = 0; frame < 16; ++frame) {
-        if (frame == 10) overlay->EndLoading(0.25f);
-        app.RunFrame();
-        const engine::DrawRecord* bg = engine::Renderer::Get().lastFrame().Find("bg");
-        shown[prepared].push_back({bg != nullptr, bg ? bg->color.a : -1, Label(overlay)});
-      }
-      app.RunFrames(8);
+      ShowAndRecord(app, overlay, &shown[prepared]);
       EXPECT_FALSE(AlphaLoading::instance);
     }
     AlphaLoading::ReleaseKept();

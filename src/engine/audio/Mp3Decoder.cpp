@@ -58,6 +58,7 @@ struct MemoryFile {
   int64_t size = 0;
   int64_t at = 0;
   int64_t patchAt = -1;  // the first changed byte; -1 for none
+  int64_t patchSize = 0;  // the changed bytes: up to the tag's end
   std::array<uint8_t, kXingPatchBytes> patch{};
 };
 
@@ -93,6 +94,7 @@ void TakeOutXingToc(MemoryFile* file) {
   const int64_t end = toc + kXingTocBytes + kAfterXingTocBytes;
   if (end > file->size) return;
   file->patchAt = tag + 4;
+  file->patchSize = end - file->patchAt;
   uint8_t* p = file->patch.data();
   const uint32_t kept = flags & ~kXingTocFlag;
   p[0] = uint8_t(kept >> 24);
@@ -109,7 +111,7 @@ mpg123_ssize_t ReadMemory(void* handle, void* buffer, size_t count) {
   std::memcpy(buffer, file->data + file->at, size_t(n));
   if (file->patchAt >= 0) {
     const int64_t from = std::max(file->at, file->patchAt);
-    const int64_t to = std::min(file->at + n, file->patchAt + kXingPatchBytes);
+    const int64_t to = std::min(file->at + n, file->patchAt + file->patchSize);
     if (from < to)
       std::memcpy(static_cast<uint8_t*>(buffer) + (from - file->at), file->patch.data() + (from - file->patchAt),
                   size_t(to - from));

@@ -166,7 +166,10 @@ TEST(AudioClipTest, TruncatedEncodedFilesDoNotCrash) {
     ASSERT_TRUE(FfmpegConvert(wavPath, path, ""));
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    for (size_t keep : {size_t(60), bytes.size() / 3, bytes.size() - 7}) {
+    // Cuts all through the first bytes (the tags and the first frame) too.
+    std::vector<size_t> keeps{bytes.size() / 3, bytes.size() - 7};
+    for (size_t keep = 20; keep < std::min<size_t>(bytes.size(), 800); keep += 13) keeps.push_back(keep);
+    for (size_t keep : keeps) {
       std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(keep));
       std::string error;
       auto clip = AudioClip::LoadFromMemory(cut, "cut", &error);
