@@ -51,6 +51,20 @@ void AlphaLoading::Awake() {
 
 void AlphaLoading::Start() { Init(); }
 
+void AlphaLoading::Prepare() {
+  if (AlphaLoading* shown = instance.get()) {
+    shown->keptWhenClosed = true;
+    return;
+  }
+  if (hiddenKept_) return;
+  AlphaLoading* overlay = Instance();
+  if (!overlay) return;
+  overlay->keptWhenClosed = true;
+  instance.reset();
+  hiddenKept_ = engine::Ref<AlphaLoading>(overlay);
+  overlay->gameObject()->SetActive(false);
+}
+
 void AlphaLoading::ReleaseKept() {
   if (AlphaLoading* kept = hiddenKept_.get()) {
     hiddenKept_.reset();

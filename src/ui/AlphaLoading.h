@@ -38,7 +38,9 @@
 // empty all the same), and the next Instance() shows it again as a fresh
 // one would be: 0%, no custom text, the built maximum time, Start's Init in
 // the frame after. ReleaseKept lets it go (destroyed now if hidden, at its
-// close if shown).
+// close if shown). Prepare builds the kept overlay ahead, hidden: a scene
+// that will cover its play again and again (an interstitial between rounds)
+// makes it with the scene, and its first showing builds nothing.
 //
 // A wait that the player may give up offers its close (OfferClose): the
 // overlay shows its "Close" button until it ends, and the button or a back
@@ -81,6 +83,9 @@ class AlphaLoading : public engine::Component {
   bool keptWhenClosed = false;
 
   static AlphaLoading* Instance();
+  // Builds the overlay now, hidden and kept, unless one is registered or
+  // kept already (that one becomes kept); the next Instance() shows it.
+  static void Prepare();
   static void ReleaseKept();
 
   void StartLoading(float fadeSeconds);

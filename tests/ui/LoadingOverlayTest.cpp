@@ -224,6 +224,19 @@ struct OverlayFrame {
   bool operator==(const OverlayFrame&) const = default;
 };
 
+// Shows the overlay (0.25 s fades), closes it in the tenth frame, records
+// what each of 16 frames draws, then lets the close run out.
+void ShowAndRecord(engine::testing::HeadlessEngine& app, AlphaLoading* overlay, std::vector<OverlayFrame>* shown) {
+  overlay->StartLoading(0.25f);
+  for (int frame = 0; frame < 16; ++frame) {
+    if (frame == 10) overlay->EndLoading(0.25f);
+    app.RunFrame();
+    const engine::DrawRecord* bg = engine::Renderer::Get().lastFrame().Find("bg");
+    shown->push_back({bg != nullptr, bg ? bg->color.a : -1, overlay->loadingText->text});
+  }
+  app.RunFrames(8);
+}
+
 // An overlay marked kept comes back from its close as the very object, in
 // the state a freshly built one is in, and shows frame for frame what a
 // fresh one shows; while hidden it is neither the instance nor drawn.
@@ -257,14 +270,7 @@ TEST_F(AlphaLoadingTest, AKeptOverlayComesBackAsAFreshOneWould) {
     EXPECT_FALSE(again->closeButton->activeSelf());
     EXPECT_FALSE(again->offersClose());
     again->keptWhenClosed = kept;
-    again->StartLoading(0.25f);
-    for (int frame = 0; frame < 16; ++frame) {
-      if (frame == 10) again->EndLoading(0.25f);
-      app.RunFrame();
-      const engine::DrawRecord* bg = engine::Renderer::Get().lastFrame().Find("bg");
-      shown[kept].push_back({bg != nullptr, bg ? bg->color.a : -1, Label(again)});
-    }
-    app.RunFrames(8);
+    ShowAndRecord(app, again, &shown[kept]);
     EXPECT_FALSE(AlphaLoading::instance);
     AlphaLoading::ReleaseKept();
     app.RunFrame();
@@ -272,6 +278,37 @@ TEST_F(AlphaLoadingTest, AKeptOverlayComesBackAsAFreshOneWould) {
   EXPECT_EQ(shown[true], shown[false]);
   EXPECT_FALSE(shown[true].front().drawn) << "Start's Init sets alpha 0 in the first frame";
   EXPECT_GT(shown[true][7].alpha, 0.9f);
+}
+
+TEST_F(AlphaLoadingTest, APreparedOverlayShowsAsABuiltOneWouldAndIsKeptUntilReleased) {
+  std::vector<OverlayFrame> shown[2];
+  for (bool prepared : {false, true}) {
+    SCOPED_TRACE(prepared ? "prepared" : "built when shown");
+    RandomUtil::Seed(11);
+    Ref<AlphaLoading> watch;
+    if (prepared) {
+      AlphaLoading::Prepare();
+      EXPECT_FALSE(AlphaLoading::instance) << "hidden until shown";
+      app.RunFrames(3);
+      EXPECT_EQ(engine::Renderer::Get().lastFrame().Find("bg"), nullptr);
+      AlphaLoading::Prepare();  // once only
+    }
+    for (int round = 0; round < 2; ++round) {
+      AlphaLoading* overlay = AlphaLoading::Instance();
+      ASSERT_NE(overlay, nullptr);
+      if (prepared && round == 0) watch = Ref<AlphaLoading>(overlay);
+      if (prepared) {
+        EXPECT_EQ(overlay, watch.get()) << "round " << round << ": the prepared one, not a new one";
+      }
+      EXPECT_EQ(overlay->keptWhenClosed, prepared);
+      ShowAndRecord(app, overlay, &shown[prepared]);
+      EXPECT_FALSE(AlphaLoading::instance);
+    }
+    AlphaLoading::ReleaseKept();
+    app.RunFrame();
+    EXPECT_FALSE(watch) << "released";
+  }
+  EXPECT_EQ(shown[true], shown[false]);
 }
 
 TEST_F(AlphaLoadingTest, ReleasingAKeptOverlayDestroysItHiddenNowOrShownAtItsClose) {

@@ -37,7 +37,8 @@ struct EncodedAudio {
   int64_t mp3IndexStep = 0;
 };
 
-// One reader of a probed file. Not shared between threads.
+// One reader of a probed file. Not shared between threads. Its Seek and Read
+// allocate nothing: a streamed clip is read through one while it mixes.
 class StreamDecoder {
  public:
   virtual ~StreamDecoder() = default;

@@ -100,52 +100,31 @@ void MixerVoice::ReadFrameSlow(int64_t i, float t, float* left, float* right) {
                       Sample(i + 2, rightChannel), t);
 }
 
-void MixerVoice::Render(float* out, int count, int64_t blockStart, float groupGain) {
-  if (finished || paused) return;
-  int begin = 0;
-  if (startAt >= 0) {
-    if (startAt >= blockStart + count) return;
-    begin = static_cast<int>(std::max<int64_t>(0, startAt - blockStart));
-    startAt = -1;
-  }
-  int end = count;
-  if (endAt >= 0) {
-    if (endAt <= blockStart + begin) {
-      finished = true;
-      return;
-    }
-    end = static_cast<int>(std::min<int64_t>(count, endAt - blockStart));
-  }
-  anchored = true;
-  anchorFrame = double(blockStart + begin);
-  anchorUnwrapped = unwrapped();
-  anchorRate = rate;
+// One block's running values, copied out of the voice for its loops:
+// `out` is a float* the compiler must otherwise assume could point into the
+// voice. Whole positions read the sample itself; others interpolate,
+// straight from the window when all four neighbours are in it.
+struct MixerVoice::Block {
+  double p;
+  double wraps;
+  float g;
+  float step;
+  float f;
+  float fStep;
+  const float* d;
+  int64_t base;
+  int64_t top;
+  float* tapData;
+  int64_t tapAt;
+  float target;
+  bool silent;
+  double loopLength;
+  double endPosition;
+  int64_t limit;
+  size_t stride;
+  size_t rightChannel;
 
-  const float target = gain * groupGain;
-  const float from = appliedGain < 0 ? target : appliedGain;
-  const float step = (target - from) / float(std::max(1, end - begin));
-  const double loopLength = double(loopEnd - loopStart);
-  const double endPosition = double(loop ? loopEnd : frames);
-  const int64_t limit = loop ? loopEnd : frames;
-  const size_t stride = size_t(channels);
-  const size_t rightChannel = channels >= 2 ? 1 : 0;
-  float* tapData = tap ? tap->data() : nullptr;
-  int64_t tapAt = (blockStart + begin) & OutputRing::kMask;
-  // Nothing to hear all block long: step without reading (or decoding).
-  const bool silent = (from == 0.0f && target == 0.0f) || (fade == 0.0f && fadeStep == 0.0f);
-  // Locals, not members, in the loop: `out` is a float* the compiler must
-  // otherwise assume could point into this voice.
-  double p = pos;
-  double wraps = wrapped;
-  float g = from;
-  float f = fade;
-  float fStep = fadeStep;
-  const float* d = data;
-  int64_t base = dataFirst;
-  int64_t top = dataEnd;
-  // Whole positions read the sample itself; others interpolate, straight
-  // from the window when all four neighbours are in it.
-  auto readInside = [&](int64_t at, float t, float* left, float* right) __attribute__((always_inline)) {
+  __attribute__((always_inline)) void ReadInside(int64_t at, float t, float* left, float* right) const {
     if (t == 0.0f) {
       const float* s = d + size_t(at - base) * stride;
       *left = s[0];
@@ -156,14 +135,9 @@ void MixerVoice::Render(float* out, int count, int64_t blockStart, float groupGa
     *left = CatmullRom(s[0], s[stride], s[2 * stride], s[3 * stride], t);
     *right = CatmullRom(s[rightChannel], s[stride + rightChannel], s[2 * stride + rightChannel],
                         s[3 * stride + rightChannel], t);
-  };
-  auto refill = [&](int64_t first, int64_t count) {
-    Refill(first, count);
-    d = data;
-    base = dataFirst;
-    top = dataEnd;
-  };
-  auto emit = [&](int i, float left, float right) __attribute__((always_inline)) {
+  }
+
+  __attribute__((always_inline)) void Emit(float* out, int i, float left, float right) {
     const float total = g * f;
     left *= total;
     right *= total;
@@ -174,78 +148,165 @@ void MixerVoice::Render(float* out, int count, int64_t blockStart, float groupGa
       tapData[2 * tapAt + 1] += right;
       tapAt = (tapAt + 1) & OutputRing::kMask;
     }
-  };
+  }
+};
 
-  // Most blocks: no fade moving, no end or loop seam within reach, every
-  // frame read inside the clip and (once refilled) the window. They run
-  // without the checks of the general loop below; the floats are the same.
-  // The reach allows two frames for the rounding of the summed steps.
-  const double reach = p + rate * double(end - begin) + 2.0;
-  bool inside = !silent && fStep == 0.0f && p >= 1.0 && reach + 3.0 < endPosition;
-  if (inside && reader) {
-    const int64_t lo = static_cast<int64_t>(p) - 1;
-    const int64_t hi = static_cast<int64_t>(reach) + 3;
-    if (lo < base || hi > top) refill(lo, hi - lo);
-    inside = lo >= base && hi <= top;
-  }
-  if (inside) {
-    for (int i = begin; i < end; ++i) {
-      g += step;
-      const int64_t at = static_cast<int64_t>(p);
-      float left, right;
-      readInside(at, static_cast<float>(p - double(at)), &left, &right);
-      emit(i, left, right);
-      p += rate;
-    }
+void MixerVoice::Render(float* out, int count, int64_t blockStart, float groupGain) {
+  int begin = 0;
+  int end = count;
+  if (!EnterBlock(count, blockStart, &begin, &end)) return;
+  AnchorClock(blockStart + begin);
+  Block block = OpenBlock(begin, end, blockStart, groupGain);
+  if (CanMixInside(block, begin, end)) {
+    MixInside(block, out, begin, end);
   } else {
-    for (int i = begin; i < end; ++i) {
-      if (p >= endPosition) {
-        if (!loop) {
-          finished = true;
-          break;
-        }
-        do {
-          p -= loopLength;
-          wraps += loopLength;
-        } while (p >= endPosition);
-      }
-      g += step;
-      if (!silent) {
-        const int64_t at = static_cast<int64_t>(p);
-        if (reader) {
-          // The frames this read interpolates between, within the clip.
-          const int64_t lo = at > 0 ? at - 1 : 0;
-          const int64_t hi = std::min<int64_t>(at + 3, limit);
-          if (lo < base || hi > top) refill(lo, static_cast<int64_t>(double(end - i) * rate) + 4);
-        }
-        float left, right;
-        const float t = static_cast<float>(p - double(at));
-        if ((t == 0.0f && at < limit) || (at >= 1 && at + 2 < limit)) {
-          readInside(at, t, &left, &right);
-        } else {
-          ReadFrameSlow(at, t, &left, &right);
-        }
-        emit(i, left, right);
-      }
-      p += rate;
-      if (fStep != 0.0f) {
-        f += fStep;
-        if ((fStep > 0 && f >= fadeTarget) || (fStep < 0 && f <= fadeTarget)) {
-          f = fadeTarget;
-          fStep = 0;
-          if (stopAfterFade) {
-            finished = true;
-            break;
-          }
-        }
-      }
+    MixChecked(block, out, begin, end);
+  }
+  CloseBlock(block, blockStart, end);
+}
+
+bool MixerVoice::EnterBlock(int count, int64_t blockStart, int* begin, int* end) {
+  if (finished || paused) return false;
+  if (startAt >= 0) {
+    if (startAt >= blockStart + count) return false;
+    *begin = static_cast<int>(std::max<int64_t>(0, startAt - blockStart));
+    startAt = -1;
+  }
+  if (endAt >= 0) {
+    if (endAt <= blockStart + *begin) {
+      finished = true;
+      return false;
+    }
+    *end = static_cast<int>(std::min<int64_t>(count, endAt - blockStart));
+  }
+  return true;
+}
+
+void MixerVoice::AnchorClock(int64_t frame) {
+  anchored = true;
+  anchorFrame = double(frame);
+  anchorUnwrapped = unwrapped();
+  anchorRate = rate;
+}
+
+MixerVoice::Block MixerVoice::OpenBlock(int begin, int end, int64_t blockStart, float groupGain) {
+  Block b;
+  b.target = gain * groupGain;
+  const float from = appliedGain < 0 ? b.target : appliedGain;
+  b.step = (b.target - from) / float(std::max(1, end - begin));
+  b.loopLength = double(loopEnd - loopStart);
+  b.endPosition = double(loop ? loopEnd : frames);
+  b.limit = loop ? loopEnd : frames;
+  b.stride = size_t(channels);
+  b.rightChannel = channels >= 2 ? 1 : 0;
+  b.tapData = tap ? tap->data() : nullptr;
+  b.tapAt = (blockStart + begin) & OutputRing::kMask;
+  // Nothing to hear all block long: step without reading (or decoding).
+  b.silent = (from == 0.0f && b.target == 0.0f) || (fade == 0.0f && fadeStep == 0.0f);
+  b.p = pos;
+  b.wraps = wrapped;
+  b.g = from;
+  b.f = fade;
+  b.fStep = fadeStep;
+  b.d = data;
+  b.base = dataFirst;
+  b.top = dataEnd;
+  return b;
+}
+
+void MixerVoice::RefillBlock(Block& b, int64_t first, int64_t count) {
+  Refill(first, count);
+  b.d = data;
+  b.base = dataFirst;
+  b.top = dataEnd;
+}
+
+// Most blocks: no fade moving, no end or loop seam within reach, every
+// frame read inside the clip and (once refilled) the window. They run
+// without the checks of the general loop; the floats are the same. The
+// reach allows two frames for the rounding of the summed steps.
+bool MixerVoice::CanMixInside(Block& b, int begin, int end) {
+  const double reach = b.p + rate * double(end - begin) + 2.0;
+  bool inside = !b.silent && b.fStep == 0.0f && b.p >= 1.0 && reach + 3.0 < b.endPosition;
+  if (inside && reader) {
+    const int64_t lo = static_cast<int64_t>(b.p) - 1;
+    const int64_t hi = static_cast<int64_t>(reach) + 3;
+    if (lo < b.base || hi > b.top) RefillBlock(b, lo, hi - lo);
+    inside = lo >= b.base && hi <= b.top;
+  }
+  return inside;
+}
+
+void MixerVoice::MixInside(Block& b, float* out, int begin, int end) {
+  for (int i = begin; i < end; ++i) {
+    b.g += b.step;
+    const int64_t at = static_cast<int64_t>(b.p);
+    float left, right;
+    b.ReadInside(at, static_cast<float>(b.p - double(at)), &left, &right);
+    b.Emit(out, i, left, right);
+    b.p += rate;
+  }
+}
+
+void MixerVoice::MixChecked(Block& b, float* out, int begin, int end) {
+  for (int i = begin; i < end; ++i) {
+    if (b.p >= b.endPosition && !WrapIntoLoop(b)) {
+      finished = true;
+      break;
+    }
+    b.g += b.step;
+    if (!b.silent) MixFrameChecked(b, out, i, end);
+    b.p += rate;
+    if (b.fStep != 0.0f && StepFade(b)) {
+      finished = true;
+      break;
     }
   }
-  pos = p;
-  wrapped = wraps;
-  fade = f;
-  fadeStep = fStep;
-  appliedGain = target;
+}
+
+bool MixerVoice::WrapIntoLoop(Block& b) const {
+  if (!loop) return false;
+  do {
+    b.p -= b.loopLength;
+    b.wraps += b.loopLength;
+  } while (b.p >= b.endPosition);
+  return true;
+}
+
+void MixerVoice::MixFrameChecked(Block& b, float* out, int i, int end) {
+  const int64_t at = static_cast<int64_t>(b.p);
+  if (reader) {
+    // The frames this read interpolates between, within the clip.
+    const int64_t lo = at > 0 ? at - 1 : 0;
+    const int64_t hi = std::min<int64_t>(at + 3, b.limit);
+    if (lo < b.base || hi > b.top) RefillBlock(b, lo, static_cast<int64_t>(double(end - i) * rate) + 4);
+  }
+  float left, right;
+  const float t = static_cast<float>(b.p - double(at));
+  if ((t == 0.0f && at < b.limit) || (at >= 1 && at + 2 < b.limit)) {
+    b.ReadInside(at, t, &left, &right);
+  } else {
+    ReadFrameSlow(at, t, &left, &right);
+  }
+  b.Emit(out, i, left, right);
+}
+
+bool MixerVoice::StepFade(Block& b) const {
+  b.f += b.fStep;
+  if ((b.fStep > 0 && b.f >= fadeTarget) || (b.fStep < 0 && b.f <= fadeTarget)) {
+    b.f = fadeTarget;
+    b.fStep = 0;
+    return stopAfterFade;
+  }
+  return false;
+}
+
+void MixerVoice::CloseBlock(const Block& b, int64_t blockStart, int end) {
+  pos = b.p;
+  wrapped = b.wraps;
+  fade = b.f;
+  fadeStep = b.fStep;
+  appliedGain = b.target;
   if (!loop && pos >= double(frames)) finished = true;  // the end was mixed: done now, not a block later
   if (endAt >= 0 && blockStart + end >= endAt) finished = true;
 }

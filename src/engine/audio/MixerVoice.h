@@ -93,6 +93,30 @@ struct MixerVoice {
   void Render(float* out, int count, int64_t blockStart, float groupGain);
 
  private:
+  // The steps of Render, in the order they run.
+  struct Block;
+  // The block's frames [begin, end) this voice mixes; false when none (not
+  // started yet, or it ends before them).
+  bool EnterBlock(int count, int64_t blockStart, int* begin, int* end);
+  // The music clock's anchor: the voice's place at output frame `frame`.
+  void AnchorClock(int64_t frame);
+  // The block's running values: gain ramp, fade, window, output record.
+  Block OpenBlock(int begin, int end, int64_t blockStart, float groupGain);
+  // Whether the whole block reads inside the clip and the window (refilled
+  // here when needed), with no fade moving and no end or seam in reach.
+  bool CanMixInside(Block& b, int begin, int end);
+  void MixInside(Block& b, float* out, int begin, int end);
+  // Every frame checked: the end, the loop's seam, the window, the fade.
+  void MixChecked(Block& b, float* out, int begin, int end);
+  // Back by whole loop lengths past the loop's end; false when not looping.
+  bool WrapIntoLoop(Block& b) const;
+  void MixFrameChecked(Block& b, float* out, int i, int end);
+  // One frame of the fade; true when it reached its target and ends the voice.
+  bool StepFade(Block& b) const;
+  // The running values back into the voice, and whether it has finished.
+  void CloseBlock(const Block& b, int64_t blockStart, int end);
+  void RefillBlock(Block& b, int64_t first, int64_t count);
+
   float Sample(int64_t frame, int channel);
   // Interpolates around clip frame i at fraction t where neighbours may lie
   // outside the clip or across the loop seam.

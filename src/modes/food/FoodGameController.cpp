@@ -29,6 +29,7 @@
 #include "modes/food/Disk.h"
 #include "modes/food/Food.h"
 #include "online/AnalyticsHub.h"
+#include "ui/AlphaLoading.h"
 #include "ui/ToastManager.h"
 #include "util/RandomUtil.h"
 #include "util/SceneObjectUtil.h"
@@ -47,6 +48,7 @@ void FoodGameController::initGame(std::shared_ptr<Song> song, std::string /*unus
   RandomDisks();
   DataTransaction::Instance()->totalDisk = 0;
   if (SceneLoading* overlay = SceneLoading::Instance()) overlay->EndLoading();
+  AlphaLoading::Prepare();
   animationRoutine = StartCoroutine(PlayStartAnimations());
 }
 
@@ -271,6 +273,11 @@ engine::Routine FoodGameController::GoToHomeCor() {
   InterstitialGate::Then("GoToHome", [self] {
     if (self) self->ChangeScene(std::string(SCENE_MODE_SELECT));
   });
+}
+
+void FoodGameController::OnDestroy() {
+  AlphaLoading::ReleaseKept();
+  GameController::OnDestroy();
 }
 
 void FoodGameController::RemapReferences(const engine::CloneMap& map) {

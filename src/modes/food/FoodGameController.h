@@ -14,7 +14,9 @@
 // One food game, from the enter video to the result scene:
 // - Scene start (initGame): the game's record for the selected song, the
 //   note pools and the layout, every plate dealt, totalDisk 0, the loading
-//   overlay closed, then the enter video (the HUD's skip button skips it);
+//   overlay closed and the one that covers each plate's interstitial made
+//   ahead (hidden, kept until the controller goes: no plate's end builds
+//   it mid-game), then the enter video (the HUD's skip button skips it);
 //   its end lets plates be tapped (isStartAllowed).
 // - Dealing: every offline song (SongData::listSongOffline) once before
 //   any repeats; each deal moves the difficulty of the next stage load on by
@@ -155,6 +157,7 @@ class FoodGameController : public GameController {
   static float ColorDistance(engine::Color a, engine::Color b);
 
   void RemapReferences(const engine::CloneMap& map) override;
+  void OnDestroy() override;
 
  private:
   void SetupDisk(Disk* disk);

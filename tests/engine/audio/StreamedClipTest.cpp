@@ -3,15 +3,19 @@
 // the frames a whole decode of the same file gives, bit for bit, from the
 // start or after a seek anywhere, in each format; and a streamed clip mixes
 // (from a mid-song seek, at another pitch, back and forth, in a loop) to the
-// very output of the same samples held whole, with the same clock.
+// very output of the same samples held whole, with the same clock. Once
+// made, a reader and a voice mixing it never call the C heap, whatever they
+// are asked to read.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
 
 #include "AudioTestSupport.h"
+#include "HeapCallCounter.h"
 #include "engine/audio/AudioDecoders.h"
 #include "engine/audio/ClipReader.h"
+#include "engine/audio/MixerVoice.h"
 
 using engine::AudioClip;
 using namespace audio_test;
@@ -105,6 +109,49 @@ TEST_P(StreamedClipTest, EveryReadGivesTheFramesOfAWholeDecode) {
               0)
         << "frame " << at;
   }
+}
+
+TEST_P(StreamedClipTest, ReadsAndSeeksAfterTheReaderIsMadeNeverCallTheHeap) {
+  if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+  if (!kHeapCallsCounted) GTEST_SKIP() << "the sanitiser keeps its own heap";
+  const std::string path = MakeFile();
+  auto clip = AudioClip::LoadFromFile(path);
+  ASSERT_TRUE(clip && clip->streamed());
+  const int64_t frames = clip->samples();
+  engine::audio::ClipReader reader(*clip);
+  std::mt19937 rng(3);
+  std::vector<int64_t> places(40);
+  for (int64_t& at : places) at = int64_t(rng() % uint32_t(frames));
+
+  const uint64_t before = HeapCalls();
+  // On from the start across windows, to anywhere, back, past the end.
+  for (int64_t at = 0; at < 3 * engine::audio::ClipReader::kWindowFrames; at += 700) reader.Read(at, 700);
+  for (int64_t at : places) reader.Read(at, 300);
+  reader.Read(frames - 10, 300);
+  reader.Read(frames + 50, 10);
+  for (int64_t at : places) reader.SampleAway(at, 0);
+  EXPECT_EQ(HeapCalls() - before, 0u) << "reader";
+
+  // A voice mixing the clip, sought to and fro and over a loop's seam.
+  engine::audio::MixerVoice voice;
+  voice.SetClip(clip);
+  std::vector<float> block(2 * 512);
+  const uint64_t mixing = HeapCalls();
+  int64_t outputAt = 0;
+  auto mix = [&](int blocks) {
+    for (int i = 0; i < blocks; ++i, outputAt += 512) voice.Render(block.data(), 512, outputAt, 1.0f);
+  };
+  mix(40);
+  voice.SeekTo(double(frames / 2));
+  mix(10);
+  voice.SetPitch(1.37f);
+  voice.SeekTo(double(frames / 7));
+  mix(10);
+  voice.SetLoop(true, frames / 5, frames / 5 + 3000);
+  voice.SeekTo(double(frames / 5));
+  mix(20);
+  EXPECT_FALSE(voice.finished);
+  EXPECT_EQ(HeapCalls() - mixing, 0u) << "voice";
 }
 
 INSTANTIATE_TEST_SUITE_P(

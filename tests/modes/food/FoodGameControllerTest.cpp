@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FoodGameFixture.h"
+#include "ads/AdsManager.h"
 #include "app/GameConstants.h"
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
@@ -18,7 +19,10 @@
 #include "gameplay/AllModLoader.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/MusicController.h"
+#include "engine/services/Ads.h"
+#include "engine/services/LocalAdsProvider.h"
 #include "media/MusicPlayer.h"
+#include "ui/AlphaLoading.h"
 
 namespace {
 
@@ -276,6 +280,48 @@ TEST(FoodSongCleared, ThePlateShowsItsFoodAndThePlatesStageIsGone) {
   // window once.
   ASSERT_TRUE(food.Open(1));
   EXPECT_EQ(food.app.logs().Count(engine::LogLevel::Info, "Food plate "), 2);
+}
+
+TEST(FoodSongCleared, EveryPlatesInterstitialIsCoveredByTheOverlayMadeWithTheScene) {
+  FoodGame food;
+  ASSERT_TRUE(food.Start(Songs(2)));
+  const std::vector<AlphaLoading*> made = engine::FindObjectsOfType<AlphaLoading>(true);
+  ASSERT_EQ(made.size(), 1u) << "made with the scene";
+  engine::Ref<AlphaLoading> overlay(made.front());
+  EXPECT_FALSE(AlphaLoading::instance) << "and hidden";
+  EXPECT_FALSE(overlay->gameObject()->activeInHierarchy());
+
+  engine::Ads::Get();
+  engine::Ads::Local()->set_deliverFromWorkerThread(false);
+  engine::GameObject::New("AdsManager")->AddComponent<AdsManager>();
+  GameConstants::TBTAVIDEO = 0;
+  GameConstants::NTPGCSADS = 0;
+  food.app.RunFor(6);  // past the first seconds no interstitial may use, the ad loaded
+  int covered = 0;
+  auto watchUntil = [&](const std::function<bool()>& done) {
+    return food.app.RunUntil(
+        [&] {
+          if (AlphaLoading* shown = AlphaLoading::instance.get()) {
+            EXPECT_EQ(shown, overlay.get()) << "a second overlay";
+            ++covered;
+          }
+          return done();
+        },
+        60 * 10);
+  };
+  for (int plate = 0; plate < 2; ++plate) {
+    SCOPED_TRACE("plate " + std::to_string(plate));
+    food.Plate(plate)->OnClick();
+    ASSERT_TRUE(watchUntil([&] { return food.game->isPlaying(); }));
+    food.game->EndSong();
+    const int before = covered;
+    ASSERT_TRUE(watchUntil([&] { return !food.game->currentDisk; }));
+    EXPECT_GT(covered, before) << "the song's end showed its interstitial behind the overlay";
+    ASSERT_TRUE(watchUntil([&] { return !AlphaLoading::instance; }));
+    ASSERT_TRUE(food.Eat(plate));
+  }
+  EXPECT_TRUE(overlay) << "kept between plates";
+  EXPECT_EQ(engine::FindObjectsOfType<AlphaLoading>(true).size(), 1u);
 }
 
 TEST(FoodSongCleared, TwentyPlatesInARowLeaveNothingBehind) {
