@@ -7,20 +7,46 @@
 // The probe opens the file once for its shape and length (from the last
 // page's granule position); each decoder opens it again over the same bytes
 // and seeks to the sample.
+//
+// The decoder works inside an arena its handle owns, not through malloc: a stream
+// cut inside its setup headers otherwise leaves the decoder's scratch blocks
+// behind, and a stream in play never allocates. An arena too small for a
+// stream's setup is doubled, up to a bound no real song needs.
 #include <stb_vorbis.h>
+
+#include <cstddef>
 
 #include "engine/audio/AudioDecoders.h"
 
 namespace engine::audio {
 namespace {
 
-stb_vorbis* OpenMemory(const std::vector<uint8_t>& bytes, int* code) {
-  return stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), code, nullptr);
+constexpr size_t kFirstArenaBytes = 256 * 1024;
+constexpr size_t kMostArenaBytes = 32 * 1024 * 1024;
+
+// A decoder handle and the arena it lives in; closing frees nothing the
+// arena does not hold, so the arena goes with the handle.
+struct VorbisHandle {
+  std::vector<char> arena;
+  stb_vorbis* vorbis = nullptr;
+};
+
+VorbisHandle OpenMemory(const std::vector<uint8_t>& bytes, int* code) {
+  VorbisHandle handle;
+  for (size_t size = kFirstArenaBytes; size <= kMostArenaBytes; size *= 2) {
+    handle.arena.assign(size, 0);
+    const stb_vorbis_alloc alloc{handle.arena.data(), static_cast<int>(handle.arena.size())};
+    handle.vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), code, &alloc);
+    if (handle.vorbis || *code != VORBIS_outofmem) break;
+  }
+  if (!handle.vorbis) handle.arena = {};
+  return handle;
 }
 
 class OggStream final : public StreamDecoder {
  public:
-  OggStream(stb_vorbis* vorbis, int channels) : vorbis_(vorbis), channels_(channels) {}
+  explicit OggStream(VorbisHandle handle, int channels)
+      : arena_(std::move(handle.arena)), vorbis_(handle.vorbis), channels_(channels) {}
   ~OggStream() override { stb_vorbis_close(vorbis_); }
 
   bool Seek(int64_t frame) override {
@@ -33,6 +59,7 @@ class OggStream final : public StreamDecoder {
   }
 
  private:
+  std::vector<char> arena_;
   stb_vorbis* vorbis_;
   int channels_;
 };
@@ -41,7 +68,8 @@ class OggStream final : public StreamDecoder {
 
 bool ProbeOgg(std::vector<uint8_t> bytes, EncodedAudio* out, std::string* error) {
   int code = 0;
-  stb_vorbis* vorbis = OpenMemory(bytes, &code);
+  VorbisHandle handle = OpenMemory(bytes, &code);
+  stb_vorbis* vorbis = handle.vorbis;
   if (!vorbis) {
     *error = "damaged OGG (vorbis error " + std::to_string(code) + ")";
     return false;
@@ -67,9 +95,9 @@ bool ProbeOgg(std::vector<uint8_t> bytes, EncodedAudio* out, std::string* error)
 
 std::unique_ptr<StreamDecoder> OpenOgg(const EncodedAudio& audio) {
   int code = 0;
-  stb_vorbis* vorbis = OpenMemory(audio.bytes, &code);
-  if (!vorbis) return nullptr;
-  return std::make_unique<OggStream>(vorbis, audio.channels);
+  VorbisHandle handle = OpenMemory(audio.bytes, &code);
+  if (!handle.vorbis) return nullptr;
+  return std::make_unique<OggStream>(std::move(handle), audio.channels);
 }
 
 }  // namespace engine::audio

@@ -167,9 +167,9 @@ TEST(AudioClipTest, TruncatedEncodedFilesDoNotCrash) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     std::vector<size_t> keeps{60, bytes.size() / 3, bytes.size() - 7};
-    // MP3: cuts all through the first bytes too (the tags, the first frame).
-    if (std::string(ext) == "mp3")
-      for (size_t keep = 20; keep < std::min<size_t>(bytes.size(), 800); keep += 13) keeps.push_back(keep);
+    // Cuts all through the first bytes too (MP3's tags and first frame,
+    // OGG's setup headers, whose cut once left the decoder's blocks behind).
+    for (size_t keep = 20; keep < std::min<size_t>(bytes.size(), 800); keep += 13) keeps.push_back(keep);
     for (size_t keep : keeps) {
       std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(keep));
       std::string error;
