@@ -94,7 +94,11 @@ void GameActivityCenter::Update() {
   }
   due_.clear();
   matching_.clear();
-  if (anyHandled) std::erase_if(pending_, [](const Pending& p) { return p.handled; });
+  if (anyHandled) {
+    for (Pending& p : pending_)
+      if (p.handled) GiveBack(p.activity);
+    std::erase_if(pending_, [](const Pending& p) { return p.handled; });
+  }
   if (sawDestroyedHandler_) DropDestroyedHandlers();
 }
 
@@ -112,6 +116,13 @@ void GameActivityCenter::Deliver(engine::Component& component, IGameActivityHand
   auto key = std::make_pair(std::string(component.TypeName()), SimpleTypeName(typeid(*activity)));
   if (!reportedFailures_.insert(key).second) return;
   engine::Log::Error("GameActivityCenter: " + key.first + " failed on " + key.second + ": " + message);
+}
+
+void GameActivityCenter::GiveBack(std::shared_ptr<GameActivityBase>& activity) {
+  // Only the hub holds it now: no handler kept it, so its store may hand it
+  // out again.
+  if (!activity || activity.use_count() != 1) return;
+  if (std::shared_ptr<IActivityHome> home = activity->home().lock()) home->TakeBack(std::move(activity));
 }
 
 void GameActivityCenter::DropDestroyedHandlers() {

@@ -11,6 +11,9 @@
 // one-shot. With no handler at all, or nothing pending, a frame does
 // nothing and allocates nothing.
 //
+// A delivered activity that came from an ActivityStore and that nothing but
+// the hub holds any more goes back to its store.
+//
 // A handler that raises does not stop the pass: the failure is logged once
 // per handler type and activity type, the activity counts as delivered to
 // it, and the pass goes on, so nothing is delivered twice and a bad
@@ -61,6 +64,7 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
   void Deliver(engine::Component& component, IGameActivityHandler& handler,
                const std::shared_ptr<GameActivityBase>& activity);
   void DropDestroyedHandlers();
+  static void GiveBack(std::shared_ptr<GameActivityBase>& activity);
 
   std::vector<Pending> pending_;
   std::shared_ptr<const HandlerList> handlers_;
