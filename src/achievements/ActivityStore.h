@@ -4,7 +4,7 @@
 // again, so a push allocates nothing once the store holds as many as are
 // on their way at once.
 //
-//   auto store = ActivityStore<SongProgressActivity>::Make();
+//   auto store = ActivityStore<SongProgressActivity>::Make(8, nullptr);  // 8 ready
 //   center->PushActivity(store->Take(record));   // record: Refill's arguments
 //
 // Take hands out a stored activity refilled with the arguments (its
@@ -22,6 +22,15 @@
 template <class Activity>
 class ActivityStore final : public IActivityHome, public std::enable_shared_from_this<ActivityStore<Activity>> {
  public:
+  // A store holding `ready` activities made from `args` (with room for as
+  // many more), so the first pushes in play find one waiting.
+  template <class... Args>
+  static std::shared_ptr<ActivityStore> Make(size_t ready, const Args&... args) {
+    std::shared_ptr<ActivityStore> store = Make();
+    store->stored_.reserve(2 * ready);
+    for (size_t i = 0; i < ready; ++i) store->stored_.push_back(std::make_shared<Activity>(args...));
+    return store;
+  }
   static std::shared_ptr<ActivityStore> Make() { return std::shared_ptr<ActivityStore>(new ActivityStore()); }
 
   template <class... Args>

@@ -175,7 +175,11 @@ class ChallengeGameProtocol : public Base, public IGameActivityHandler {
   }
 
   ActivityHandlerId id_;
-  // A report after every hit: delivered ones come back to be pushed again.
-  std::shared_ptr<ActivityStore<SongProgressActivity>> progressReports_ = ActivityStore<SongProgressActivity>::Make();
+  // A report after every hit and release, delivered on the next frame:
+  // delivered ones come back to be pushed again. Made with room for the
+  // reports of a dense moment.
+  static constexpr size_t kProgressReportsReady = 16;
+  std::shared_ptr<ActivityStore<SongProgressActivity>> progressReports_ =
+      ActivityStore<SongProgressActivity>::Make(kProgressReportsReady, std::shared_ptr<const GameResultRecord>());
   bool ended_ = false;
 };
