@@ -24,6 +24,13 @@ std::string SimpleTypeName(const std::type_info& type) {
 
 }  // namespace
 
+void GameActivityCenter::Awake() {
+  Singleton::Awake();
+  pending_.reserve(kPendingRoom);
+  due_.reserve(kPendingRoom);
+  matching_.reserve(kPendingRoom);
+}
+
 void GameActivityCenter::PushActivity(std::shared_ptr<GameActivityBase> activity) {
   if (!activity) return;
   const bool queued = std::ranges::any_of(pending_, [&](const Pending& p) { return p.activity->Id() == activity->Id(); });

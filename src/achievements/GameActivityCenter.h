@@ -47,6 +47,7 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
   size_t pendingCount() const { return pending_.size(); }
   size_t handlerCount() const { return handlers_ ? handlers_->size() : 0; }
 
+  void Awake() override;
   void Update() override;
 
  private:
@@ -63,6 +64,10 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
 
   void Deliver(engine::Component& component, IGameActivityHandler& handler,
                const std::shared_ptr<GameActivityBase>& activity);
+  // Room made as the hub wakes for the activities of a busy moment (a
+  // challenge game pushes two a hit), so its lists grow in play only past it.
+  static constexpr size_t kPendingRoom = 64;
+
   void DropDestroyedHandlers();
   static void GiveBack(std::shared_ptr<GameActivityBase>& activity);
 
