@@ -8,7 +8,7 @@
 
 class ActivityHandlerId {
  public:
-  ActivityHandlerId() : value_(GuidUtil::NewDeviceGuid()) {}
+  ActivityHandlerId() : value_(GuidUtil::NewProcessGuid()) {}
   ActivityHandlerId(const ActivityHandlerId&) : ActivityHandlerId() {}
   ActivityHandlerId& operator=(const ActivityHandlerId&) { return *this; }
   const std::string& value() const { return value_; }

@@ -2,4 +2,6 @@
 
 #include "util/GuidUtil.h"
 
-GameActivityBase::GameActivityBase() : id_(GuidUtil::NewDeviceGuid()) {}
+GameActivityBase::GameActivityBase() : id_(GuidUtil::NewProcessGuid()) {}
+
+void GameActivityBase::RenewId() { GuidUtil::WriteProcessGuid(id_); }

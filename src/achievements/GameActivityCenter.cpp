@@ -24,6 +24,13 @@ std::string SimpleTypeName(const std::type_info& type) {
 
 }  // namespace
 
+void GameActivityCenter::Awake() {
+  Singleton::Awake();
+  pending_.reserve(kPendingRoom);
+  due_.reserve(kPendingRoom);
+  matching_.reserve(kPendingRoom);
+}
+
 void GameActivityCenter::PushActivity(std::shared_ptr<GameActivityBase> activity) {
   if (!activity) return;
   const bool queued = std::ranges::any_of(pending_, [&](const Pending& p) { return p.activity->Id() == activity->Id(); });
@@ -94,7 +101,11 @@ void GameActivityCenter::Update() {
   }
   due_.clear();
   matching_.clear();
-  if (anyHandled) std::erase_if(pending_, [](const Pending& p) { return p.handled; });
+  if (anyHandled) {
+    for (Pending& p : pending_)
+      if (p.handled) GiveBack(p.activity);
+    std::erase_if(pending_, [](const Pending& p) { return p.handled; });
+  }
   if (sawDestroyedHandler_) DropDestroyedHandlers();
 }
 
@@ -112,6 +123,13 @@ void GameActivityCenter::Deliver(engine::Component& component, IGameActivityHand
   auto key = std::make_pair(std::string(component.TypeName()), SimpleTypeName(typeid(*activity)));
   if (!reportedFailures_.insert(key).second) return;
   engine::Log::Error("GameActivityCenter: " + key.first + " failed on " + key.second + ": " + message);
+}
+
+void GameActivityCenter::GiveBack(std::shared_ptr<GameActivityBase>& activity) {
+  // Only the hub holds it now: no handler kept it, so its store may hand it
+  // out again.
+  if (!activity || activity.use_count() != 1) return;
+  if (std::shared_ptr<IActivityHome> home = activity->home().lock()) home->TakeBack(std::move(activity));
 }
 
 void GameActivityCenter::DropDestroyedHandlers() {

@@ -11,6 +11,9 @@
 // one-shot. With no handler at all, or nothing pending, a frame does
 // nothing and allocates nothing.
 //
+// A delivered activity that came from an ActivityStore and that nothing but
+// the hub holds any more goes back to its store.
+//
 // A handler that raises does not stop the pass: the failure is logged once
 // per handler type and activity type, the activity counts as delivered to
 // it, and the pass goes on, so nothing is delivered twice and a bad
@@ -44,6 +47,7 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
   size_t pendingCount() const { return pending_.size(); }
   size_t handlerCount() const { return handlers_ ? handlers_->size() : 0; }
 
+  void Awake() override;
   void Update() override;
 
  private:
@@ -60,7 +64,12 @@ class GameActivityCenter : public Singleton<GameActivityCenter> {
 
   void Deliver(engine::Component& component, IGameActivityHandler& handler,
                const std::shared_ptr<GameActivityBase>& activity);
+  // Room made as the hub wakes for the activities of a busy moment (a
+  // challenge game pushes two a hit), so its lists grow in play only past it.
+  static constexpr size_t kPendingRoom = 64;
+
   void DropDestroyedHandlers();
+  static void GiveBack(std::shared_ptr<GameActivityBase>& activity);
 
   std::vector<Pending> pending_;
   std::shared_ptr<const HandlerList> handlers_;

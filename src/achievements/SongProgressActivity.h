@@ -13,6 +13,10 @@ class SongProgressActivity : public GameActivityBase {
  public:
   explicit SongProgressActivity(std::shared_ptr<const GameResultRecord> matchRecorder)
       : matchRecorder_(matchRecorder ? std::move(matchRecorder) : std::make_shared<const GameResultRecord>()) {}
+  // The report again, over `matchRecorder` (ActivityStore).
+  void Refill(std::shared_ptr<const GameResultRecord> matchRecorder) {
+    matchRecorder_ = matchRecorder ? std::move(matchRecorder) : std::make_shared<const GameResultRecord>();
+  }
 
   const std::shared_ptr<const GameResultRecord>& MatchRecorder() const { return matchRecorder_; }
   std::shared_ptr<IGameEvent> ToGameEvent() const override {

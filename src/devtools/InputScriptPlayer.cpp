@@ -11,6 +11,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/core/Objects.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/fx/Collider.h"
 #include "engine/fx/Physics.h"
@@ -404,10 +405,12 @@ void InputScriptPlayer::MoveDraggingFingers() {
 }
 
 void InputScriptPlayer::LogSceneChange() {
-  std::string scene = engine::SceneManager::activeSceneName();
-  if (scene.empty() || scene == lastScene_) return;
-  engine::Log::Info("input script: scene " + scene);
-  lastScene_ = std::move(scene);
+  // Read in place: a copy of a long scene name would reach the heap in
+  // every frame the script watches.
+  const engine::Scene* active = engine::SceneManager::GetActiveScene();
+  if (!active || active->name().empty() || active->name() == lastScene_) return;
+  lastScene_ = active->name();
+  engine::Log::Info("input script: scene " + lastScene_);
 }
 
 void InputScriptPlayer::ReleaseDueFingers() {

@@ -7,8 +7,10 @@
 // timer), and the popup texts are rebuilt into strings the controller keeps.
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "app/GameConstants.h"
+#include "engine/log/Log.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MapData.h"
@@ -41,14 +43,20 @@ HitRating GameController::PlayBoxTouchedEffectText(BoxBase* box) {
 
 TextScoreBonusEffect* GameController::TakeRatingEffect() {
   if (!textTouchEffPool) return nullptr;
-  engine::GameObject* object = textTouchEffPool->Take();
   const TextScoreBonusEffect* anchor = mapData && mapData->textScoreBonusEffect ? mapData->textScoreBonusEffect.get()
                                                                                : defaultTextScoreBonusEffect.get();
-  if (!object && anchor) {
-    // A pool that set-up did not fill starts from the anchor itself.
+  if (anchor && !textTouchEffPool->HasFree()) {
+    // More popups at once than the chart's densest second: one more copy of
+    // the template (never of a popup in mid-play, whose parts stand risen
+    // and faded), and one warning per game.
+    if (!ratingPoolWarned && !textTouchEffPool->inUseObjects.empty()) {
+      ratingPoolWarned = true;
+      engine::Log::Warning("GameController: more rating popups at once than set-up made (" +
+                           std::to_string(textTouchEffPool->inUseObjects.size()) + "); the pool grows");
+    }
     textTouchEffPool->CreateItem(anchor->gameObject(), mapData ? mapData->transform() : transform());
-    object = textTouchEffPool->Take();
   }
+  engine::GameObject* object = textTouchEffPool->Take();
   if (!object) return nullptr;
   if (anchor) object->transform()->set_position(anchor->transform()->position());
   return object->GetComponent<TextScoreBonusEffect>();

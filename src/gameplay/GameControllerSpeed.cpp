@@ -190,8 +190,12 @@ void GameController::DebugChangeCharacter() {
 void GameController::MakeRatingTextPool() {
   engine::Ref<TextScoreBonusEffect> anchor;
   if (mapData) anchor = mapData->textScoreBonusEffect;
+  ratingPoolWarned = false;
   textTouchEffPool = std::make_shared<GameObjectPool>([anchor](engine::GameObject* created) {
     GameObjectPool::WakeWholeTree(*created);
+    // Under a stage that is not shown the copy does not wake: its sequences
+    // are built here all the same, not in the frame of its first play.
+    if (auto* popup = created->GetComponent<TextScoreBonusEffect>()) popup->PrepareForPlay();
     if (!anchor) return;
     created->transform()->set_position(anchor->transform()->position());
     created->transform()->set_localScale(anchor->transform()->localScale());

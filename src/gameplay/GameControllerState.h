@@ -226,6 +226,7 @@ class GameControllerState : public SceneController {
   std::vector<engine::Ref<BoxBase>> touchedNow;
   std::vector<engine::Ref<BoxBase>> releasedBoxes;
   std::string ratingOffsetText;  // the last popup's timing text, rebuilt in place
+  bool ratingPoolWarned = false;  // the popup pool outgrew its set-up size this game
   std::shared_ptr<nlohmann::json> noteHookData;
   std::vector<engine::Ref<Character>> noteSingers;
   // Per-frame lists refilled in place: the boxes made for one chart note,

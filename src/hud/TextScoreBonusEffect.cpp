@@ -24,9 +24,6 @@ constexpr float kCompactHoldSeconds = 0.5f;
 constexpr float kCompactFadeSeconds = 0.4f;
 constexpr size_t kPaddedLength = 3;
 constexpr int kFourthPlace = 3;
-// The four rating images and no image: more means a caller passes images of
-// its own, and the oldest are let go rather than kept without bound.
-constexpr size_t kMaxKeptPlays = 5;
 
 void KillTagged(const engine::Object* tag) {
   if (engine::TweenManager* tweens = engine::TweenManager::Current()) tweens->KillById(engine::TweenId(tag));
@@ -51,13 +48,23 @@ int DigitOf(char character, size_t images) {
 
 }  // namespace
 
-void TextScoreBonusEffect::Awake() { Prepare(); }
+void TextScoreBonusEffect::Awake() { PrepareForPlay(); }
 
-void TextScoreBonusEffect::Start() { Prepare(); }
+// A popup given its parts after it woke takes them here, before its first frame.
+void TextScoreBonusEffect::Start() { PrepareForPlay(); }
 
 void TextScoreBonusEffect::OnDestroy() { ForgetFullSequences(); }
 
-void TextScoreBonusEffect::Prepare() {
+bool TextScoreBonusEffect::IsPrepared() const {
+  if (!prepared_ || keptPlaces_ != numSprites.size()) return false;
+  const std::array<const engine::Ref<engine::GameObject>*, 4> ratings{&gTextPerfect, &gTextGood, &gTextCool, &gTextBad};
+  for (size_t i = 0; i < ratings.size(); ++i)
+    if (*ratings[i] && !kept_[i].IsActive()) return false;
+  return true;
+}
+
+void TextScoreBonusEffect::PrepareForPlay() {
+  if (IsPrepared()) return;
   TakeFourthPlace();
   // A popup is the HUD's: it draws over the play field whatever order a
   // note takes there.
@@ -68,6 +75,8 @@ void TextScoreBonusEffect::Prepare() {
   if (!container) return;
   for (const auto* rating : {&gTextPerfect, &gTextGood, &gTextCool, &gTextBad})
     if (*rating) FullSequenceFor(rating->get());
+  FullSequenceFor(nullptr);
+  prepared_ = true;
 }
 
 void TextScoreBonusEffect::TakeFourthPlace() {
@@ -171,20 +180,33 @@ void TextScoreBonusEffect::HideDigits() {
 engine::Sequence& TextScoreBonusEffect::FullSequenceFor(engine::GameObject* rating) {
   if (keptPlaces_ != numSprites.size()) ForgetFullSequences();
   keptPlaces_ = numSprites.size();
-  for (KeptPlay& play : kept_) {
-    if (play.rating.get() != rating) continue;
-    if (!play.sequence.IsActive()) play.sequence = BuildFullSequence(rating);  // killed from outside
-    return play.sequence;
+  size_t slot = kOwnImages;
+  if (!rating) slot = kOwnImages - 1;
+  const std::array<engine::GameObject*, 4> ratings{gTextPerfect.get(), gTextGood.get(), gTextCool.get(), gTextBad.get()};
+  for (size_t i = 0; i < ratings.size() && slot == kOwnImages; ++i)
+    if (ratings[i] == rating) slot = i;
+  if (slot == kOwnImages) {
+    if (otherImage_.get() != rating || !otherSequence_.IsActive()) {
+      otherSequence_.Kill();
+      otherImage_ = engine::Ref<engine::GameObject>(rating);
+      otherSequence_ = BuildFullSequence(rating);
+    }
+    return otherSequence_;
   }
-  if (kept_.size() >= kMaxKeptPlays) ForgetFullSequences();
-  kept_.push_back({engine::Ref<engine::GameObject>(rating), BuildFullSequence(rating)});
-  return kept_.back().sequence;
+  if (!kept_[slot].IsActive()) kept_[slot] = BuildFullSequence(rating);  // new, or killed from outside
+  return kept_[slot];
 }
 
 void TextScoreBonusEffect::ForgetFullSequences() {
-  for (KeptPlay& play : kept_) play.sequence.Kill();
-  kept_.clear();
+  for (engine::Sequence& sequence : kept_) {
+    sequence.Kill();
+    sequence = {};
+  }
+  otherSequence_.Kill();
+  otherSequence_ = {};
+  otherImage_ = {};
   running_ = {};
+  prepared_ = false;
 }
 
 engine::Sequence TextScoreBonusEffect::BuildFullSequence(engine::GameObject* rating) {
@@ -240,7 +262,10 @@ void TextScoreBonusEffect::RemapReferences(const engine::CloneMap& map) {
   map.Remap(mainText);
   for (auto& place : numSprites) map.Remap(place);
   // The kept sequences move the original's parts: a copy builds its own.
-  kept_.clear();
+  kept_ = {};
+  otherSequence_ = {};
+  otherImage_ = {};
   keptPlaces_ = 0;
+  prepared_ = false;
   running_ = {};
 }

@@ -31,14 +31,20 @@
 // step and starts from wherever the parts stand. A rating outside the four
 // shows nothing and hands nothing back.
 //
-// The full layout keeps one tween sequence per rating image, built when the
-// popup wakes (a pooled copy wakes as its pool is filled, before play) and
-// restarted by every play, so playing a popup allocates nothing. The moves are relative and every part reads
-// its start again at each restart, which is what lets a play start from
-// wherever the parts stand. A template's numbers of places fixes what a
-// sequence holds: when it changes (the fourth place) they are built again.
-// The sequences are the popup's own: they are killed when it is destroyed
-// (with its scene or by its pool), so none is left with the tween engine.
+// The full layout keeps one tween sequence per rating image (and one for a
+// play without an image), built once before play: when the popup wakes, or,
+// for a copy made under a stage that is not shown, when its pool makes it
+// (PrepareForPlay). Every play restarts the sequence of its image, so
+// playing a popup allocates nothing and a sequence is never built twice
+// for the same parts. The moves are relative and every part reads its start
+// again at each restart, which is what lets a play start from wherever the
+// parts stand. A template's number of places fixes what a sequence holds:
+// when it changes (the fourth place) they are built again. A caller's own
+// image, not one of the four, gets one more sequence, built again only when
+// the image changes. The sequences are the popup's own: they are killed
+// when it is destroyed (with its scene or by its pool), so none is left
+// with the tween engine.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,15 +93,17 @@ class TextScoreBonusEffect : public PoolItemMonoBehaviour {
   // The rating object of the running (or last) play; none before any.
   engine::GameObject* shownRating() const { return gTextEffect_.get(); }
 
+  // Takes the fourth place if the template has one, puts the sprites on
+  // the HUD's layer and builds the sequences of the full layout, whether
+  // the popup is shown or not; once done, again only when its parts change.
+  void PrepareForPlay();
+
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  // Takes the fourth place if the template has one and builds the
-  // sequences; again at Start for a popup given its parts after waking.
-  void Prepare();
   void TakeFourthPlace();
   void ShowRatingOnly(engine::GameObject* gTextEffect, int sortingOrder);
   void ShowDigits(const std::string& combo, int sortingOrder);
@@ -106,16 +114,18 @@ class TextScoreBonusEffect : public PoolItemMonoBehaviour {
   void ForgetFullSequences();
   void EndFullPlay();
 
-  struct KeptPlay {
-    engine::Ref<engine::GameObject> rating;
-    engine::Sequence sequence;
-  };
+  // The images a kept sequence belongs to: the four ratings, then none.
+  static constexpr size_t kOwnImages = 5;
+  bool IsPrepared() const;
 
   engine::Ref<engine::GameObject> gTextEffect_;
   float gTextEffPos_ = 0;
   std::vector<float> numSpritePos_;
   std::string padded_;
-  std::vector<KeptPlay> kept_;
+  std::array<engine::Sequence, kOwnImages> kept_;
+  engine::Ref<engine::GameObject> otherImage_;  // a caller's image of its own
+  engine::Sequence otherSequence_;
   size_t keptPlaces_ = 0;
+  bool prepared_ = false;
   engine::Sequence running_;
 };

@@ -44,6 +44,10 @@ GameObject* GameObjectPool::Take() {
   }
 }
 
+bool GameObjectPool::HasFree() const {
+  return std::ranges::any_of(freeObjects, [](const Ref<GameObject>& g) { return static_cast<bool>(g); });
+}
+
 void GameObjectPool::AddInUse(Ref<GameObject> g) { inUseObjects.push_back(g); }
 
 void GameObjectPool::PutBack(Ref<GameObject> g) {
@@ -120,6 +124,15 @@ engine::Routine GameObjectPool::PreCachedCor(GameObject* source, engine::Transfo
 }
 
 void GameObjectPool::WakeWholeTree(GameObject& tree) {
+  // Under a parent that is not shown nothing would wake: the tree wakes at
+  // the scene's root and goes back with its local values as they were.
+  engine::Transform* parent = tree.transform()->parent();
+  if (parent && !parent->gameObject()->activeInHierarchy()) {
+    tree.transform()->SetParent(nullptr, false);
+    WakeWholeTree(tree);
+    tree.transform()->SetParent(parent, false);
+    return;
+  }
   std::vector<Ref<GameObject>> asleep;
   tree.VisitTree(true, [&asleep](const GameObject& part) {
     if (!part.activeSelf()) asleep.emplace_back(const_cast<GameObject*>(&part));

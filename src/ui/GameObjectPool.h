@@ -54,6 +54,8 @@ class GameObjectPool : public std::enable_shared_from_this<GameObjectPool> {
   // pool, after DestroyAll, or when nothing is free and the first in-use
   // entry is dead.
   engine::GameObject* Take();
+  // Whether Take would hand out a free object without making one.
+  bool HasFree() const;
   // Lists `g` as in use: no check, no change to its active state or `pool`.
   void AddInUse(engine::Ref<engine::GameObject> g);
   // Takes the first equal entry off the in-use list and lists `g` as free
@@ -91,7 +93,8 @@ class GameObjectPool : public std::enable_shared_from_this<GameObjectPool> {
   // parts too (each part activated once, then everything left as it was),
   // so a copy made while a scene loads does its components' first-wake
   // work (tween sequences, layout registration) then, not when it is first
-  // shown in a played frame. Nothing is drawn in between.
+  // shown in a played frame. Nothing is drawn in between. A tree under a
+  // parent that is not shown wakes all the same.
   static void WakeWholeTree(engine::GameObject& tree);
 
  private:

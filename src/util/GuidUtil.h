@@ -13,11 +13,21 @@ class GuidUtil {
   // Four words drawn from `generator`, or from the shared RandomUtil
   // source without one.
   static std::string NewGuid(std::mt19937* generator = nullptr);
+  // For ids of hub objects, which are made at times that differ from run
+  // to run: drawn from a generator of their own, seeded once per process
+  // from the device (so not predictable across runs), not from the shared
+  // game generator, whose seeded sequences elsewhere stay as they were.
+  // Any thread may draw.
+  static std::string NewProcessGuid();
+  // The same, written over `out`: once `out` has held a GUID it needs no
+  // new storage.
+  static void WriteProcessGuid(std::string& out);
   // The text form of four random 32-bit words; the version and variant
   // bits are forced, the rest is taken as it comes.
-  // Drawn from the device, not from the shared game generator, so a seeded
-  // sequence elsewhere stays as it was: for ids of hub objects, which are
-  // made at times that differ from run to run.
-  static std::string NewDeviceGuid();
   static std::string FromWords(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+
+ private:
+  static constexpr size_t kTextSize = 36;
+  static constexpr size_t kBufferSize = 40;
+  static void Format(uint32_t a, uint32_t b, uint32_t c, uint32_t d, char (&text)[kBufferSize]);
 };

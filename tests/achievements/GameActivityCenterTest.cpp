@@ -12,8 +12,10 @@
 
 #include "AchievementFixture.h"
 #include "achievements/ActivityHandlerId.h"
+#include "achievements/ActivityStore.h"
 #include "achievements/GameActivityCenter.h"
 #include "achievements/IGameActivityHandler.h"
+#include "achievements/SongProgressActivity.h"
 #include "engine/core/Objects.h"
 #include "engine/scene/SceneRegistry.h"
 
@@ -49,6 +51,11 @@ class SubFinishedHandler : public FinishedHandler {
 class ActionHandler : public RecordingHandler {
   ENGINE_COMPONENT(ActionHandler)
   ACTIVITY_HANDLER(ActionHandler, ActionEventActivity)
+};
+
+class ProgressHandler : public RecordingHandler {
+  ENGINE_COMPONENT(ProgressHandler)
+  ACTIVITY_HANDLER(ProgressHandler, SongProgressActivity)
 };
 
 // Raises on every activity it takes.
@@ -90,6 +97,9 @@ struct Hub {
   }
   void Frame() { app.RunFrames(1); }
 };
+
+// Version 4, variant 10.
+const char* const kGuidV4 = "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}";
 
 struct Scenario {
   const char* name;
@@ -271,7 +281,7 @@ TEST(GameActivityCenter, DeliveryScenarios) {
 
 TEST(GameActivityCenter, ActivityIdsAreGuidsAndNewPerObject) {
   engine::testing::HeadlessEngine app;
-  const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  const std::regex guid(kGuidV4);
   std::set<std::string> ids;
   for (int i = 0; i < 10000; ++i) {
     auto activity = Finished();
@@ -308,4 +318,85 @@ TEST(GameActivityCenter, AHandlerThatRaisesIsLoggedOnceAndStallsNothing) {
   EXPECT_EQ(failures, 2) << "one line per handler type and activity type";
   EXPECT_TRUE(h.app.logs().Contains("GameActivityCenter: RaisingHandler failed on SongFinishedActivity: broken handler"));
   EXPECT_TRUE(h.app.logs().Contains("GameActivityCenter: RaisingHandler failed on ActionEventActivity: broken handler"));
+}
+
+// A stored activity is delivered as one made on its own would be, comes
+// back once delivered, and goes out again over the new record with a new
+// id; one that a handler kept past its turn is never handed out again.
+TEST(GameActivityCenter, AStoredActivityComesBackAfterDeliveryAndGoesOutAgainWithANewId) {
+  const std::regex guid(kGuidV4);
+  for (const bool handlerKeepsIt : {false, true}) {
+    SCOPED_TRACE(handlerKeepsIt ? "a handler keeps it" : "nobody keeps it");
+    Hub h;
+    auto* handler = h.Add<ProgressHandler>("p");
+    std::vector<std::shared_ptr<GameActivityBase>> kept;
+    std::vector<const GameResultRecord*> seen;
+    handler->onHandle = [&](const std::shared_ptr<GameActivityBase>& activity) {
+      seen.push_back(static_cast<const SongProgressActivity&>(*activity).MatchRecorder().get());
+      if (handlerKeepsIt) kept.push_back(activity);
+    };
+    const auto store = ActivityStore<SongProgressActivity>::Make();
+    const auto first = std::make_shared<GameResultRecord>(), second = std::make_shared<GameResultRecord>();
+    std::string firstId, secondId;
+    const SongProgressActivity *firstObject = nullptr, *secondObject = nullptr;
+    {
+      auto a = store->Take(first);
+      auto b = store->Take(second);
+      firstId = a->Id();
+      secondId = b->Id();
+      firstObject = a.get();
+      secondObject = b.get();
+      h.center->PushActivity(a);
+      h.center->PushActivity(b);
+    }
+    h.Frame();
+    h.Frame();
+    EXPECT_EQ(h.log, (std::vector<std::string>{"p:" + firstId, "p:" + secondId})) << "in push order";
+    EXPECT_EQ(seen, (std::vector<const GameResultRecord*>{first.get(), second.get()}));
+    EXPECT_EQ(store->storedCount(), handlerKeepsIt ? 0u : 2u);
+
+    const auto third = std::make_shared<GameResultRecord>();
+    auto again = store->Take(third);
+    EXPECT_TRUE(std::regex_match(again->Id(), guid)) << again->Id();
+    EXPECT_NE(again->Id(), firstId);
+    EXPECT_NE(again->Id(), secondId);
+    EXPECT_EQ(again->MatchRecorder().get(), third.get());
+    if (!handlerKeepsIt) {
+      EXPECT_TRUE(again.get() == firstObject || again.get() == secondObject) << "a delivered one went out again";
+    } else {
+      EXPECT_NE(again.get(), kept[0].get());
+      EXPECT_NE(again.get(), kept[1].get());
+      EXPECT_EQ(kept[0]->Id(), firstId) << "what a handler kept stays as it was";
+    }
+    h.log.clear();
+    const std::string againId = again->Id();
+    h.center->PushActivity(std::move(again));
+    h.Frame();
+    h.Frame();
+    EXPECT_EQ(h.log, std::vector<std::string>{"p:" + againId});
+    EXPECT_EQ(seen.back(), third.get());
+  }
+}
+
+// However often one stored object goes round, every push is a new activity
+// with an id of its own.
+TEST(GameActivityCenter, IdsStayNewAcrossReuse) {
+  Hub h;
+  h.Add<ProgressHandler>("p");
+  const auto store = ActivityStore<SongProgressActivity>::Make();
+  const auto record = std::make_shared<GameResultRecord>();
+  std::set<std::string> ids;
+  std::set<const void*> objects;
+  constexpr int kPushes = 500;
+  for (int i = 0; i < kPushes; ++i) {
+    auto activity = store->Take(record);
+    ids.insert(activity->Id());
+    objects.insert(activity.get());
+    h.center->PushActivity(std::move(activity));
+    h.Frame();
+    h.Frame();
+  }
+  EXPECT_EQ(ids.size(), static_cast<size_t>(kPushes));
+  EXPECT_EQ(objects.size(), 1u) << "the delivered one went out again";
+  EXPECT_EQ(h.log.size(), static_cast<size_t>(kPushes));
 }

@@ -186,6 +186,22 @@ TEST_F(RatingPopupTest, ItsKeptSequencesEndWhenThePopupIsDestroyed) {
   }
 }
 
+// Its sequences are made before its first play and every play replays one:
+// however often and in whatever order the ratings come, no tween is made.
+TEST_F(RatingPopupTest, EveryPlayReplaysASequenceMadeBeforeTheFirstOne) {
+  TextScoreBonusEffect& popup = Take();
+  const int kept = engine::Tweens::ActiveCount();
+  ASSERT_GE(kept, 4);
+  for (int round = 0; round < 3; ++round) {
+    for (const HitRating rating : {HitRating::PERFECT, HitRating::GOOD, HitRating::COOL, HitRating::BAD}) {
+      popup.PlayEffectByState(rating, "12", "3ms", 121);
+      EXPECT_EQ(engine::Tweens::ActiveCount(), kept) << "round " << round;
+      app_.RunFor(round == 0 ? 0.3 : 1.1);
+    }
+  }
+  EXPECT_EQ(engine::Tweens::ActiveCount(), kept);
+}
+
 TEST_F(RatingPopupTest, ARatingOutsideTheFourShowsNothingAndHandsNothingBack) {
   TextScoreBonusEffect& popup = Take();
   popup.PlayEffectByState(static_cast<HitRating>(4), "12", "5ms", 121);

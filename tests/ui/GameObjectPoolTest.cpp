@@ -193,31 +193,42 @@ class WakeCounter : public engine::Component {
 
 // A copy woken whole while its scene loads: every part, inactive ones too,
 // has had its first wake, and every part is left as active or inactive as
-// it was; a later showing wakes nothing again.
+// it was; a later showing wakes nothing again. A copy under a stage that is
+// not shown wakes all the same and stays where it was, under that stage.
 TEST(GameObjectPoolTest, WakingAWholeTreeWakesEveryPartAndLeavesEachAsItWas) {
-  engine::testing::HeadlessEngine app{popup_toast_test::kFrame};
-  // Built inactive, as a pool keeps its copies: nothing has woken yet.
-  GameObject* root = GameObject::New("Popup");
-  root->SetActive(false);
-  GameObject* shown = GameObject::New("Shown", root->transform());
-  GameObject* hidden = GameObject::New("Hidden", root->transform());
-  GameObject* deep = GameObject::New("Deep", hidden->transform());
-  hidden->SetActive(false);
-  std::vector<WakeCounter*> counters;
-  for (GameObject* part : {root, shown, hidden, deep}) counters.push_back(part->AddComponent<WakeCounter>());
-  for (WakeCounter* counter : counters) ASSERT_EQ(counter->awakened, 0);
+  for (const bool underHiddenStage : {false, true}) {
+    SCOPED_TRACE(underHiddenStage ? "under a hidden stage" : "at the root");
+    engine::testing::HeadlessEngine app{popup_toast_test::kFrame};
+    GameObject* stage = GameObject::New("Stage");
+    stage->SetActive(!underHiddenStage);
+    // Built inactive, as a pool keeps its copies: nothing has woken yet.
+    GameObject* root = GameObject::New("Popup", stage->transform());
+    root->transform()->set_localPosition({1, 2, 0});
+    root->SetActive(false);
+    GameObject* shown = GameObject::New("Shown", root->transform());
+    GameObject* hidden = GameObject::New("Hidden", root->transform());
+    GameObject* deep = GameObject::New("Deep", hidden->transform());
+    hidden->SetActive(false);
+    std::vector<WakeCounter*> counters;
+    for (GameObject* part : {root, shown, hidden, deep}) counters.push_back(part->AddComponent<WakeCounter>());
+    for (WakeCounter* counter : counters) ASSERT_EQ(counter->awakened, 0);
 
-  GameObjectPool::WakeWholeTree(*root);
-  EXPECT_FALSE(root->activeSelf());
-  EXPECT_TRUE(shown->activeSelf());
-  EXPECT_FALSE(hidden->activeSelf());
-  EXPECT_TRUE(deep->activeSelf());
-  for (WakeCounter* counter : counters) EXPECT_EQ(counter->awakened, 1) << counter->gameObject()->name();
+    GameObjectPool::WakeWholeTree(*root);
+    EXPECT_EQ(root->transform()->parent(), stage->transform());
+    EXPECT_EQ(root->transform()->localPosition().x, 1);
+    EXPECT_EQ(root->transform()->localPosition().y, 2);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_FALSE(hidden->activeSelf());
+    EXPECT_TRUE(deep->activeSelf());
+    for (WakeCounter* counter : counters) EXPECT_EQ(counter->awakened, 1) << counter->gameObject()->name();
 
-  root->SetActive(true);
-  hidden->SetActive(true);
-  for (WakeCounter* counter : counters)
-    EXPECT_EQ(counter->awakened, 1) << "woken again: " << counter->gameObject()->name();
+    stage->SetActive(true);
+    root->SetActive(true);
+    hidden->SetActive(true);
+    for (WakeCounter* counter : counters)
+      EXPECT_EQ(counter->awakened, 1) << "woken again: " << counter->gameObject()->name();
+  }
 }
 
 TEST(GameObjectPoolTest, CopiesMadeByThePoolKnowItAndCopiesMadeElsewhereDoNot) {

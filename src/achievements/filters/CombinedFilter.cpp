@@ -25,8 +25,15 @@ bool CombinedFilter::IsBroke(const GameResultRecord& matchRecorder) {
 }
 
 std::string CombinedFilter::LiveUpdate(const GameResultRecord& matchRecorder) {
-  return FilterLines<IResultRecordFilter>(
-      filters, [&](IResultRecordFilter& record) { return record.LiveUpdate(matchRecorder); });
+  std::string text;
+  AppendLiveUpdate(matchRecorder, text);
+  return text;
+}
+
+void CombinedFilter::AppendLiveUpdate(const GameResultRecord& matchRecorder, std::string& out) {
+  AppendFilterLines<IResultRecordFilter>(filters, out, [&](IResultRecordFilter& part, std::string& text) {
+    part.AppendLiveUpdate(matchRecorder, text);
+  });
 }
 
 std::string CombinedFilter::EndUpdate(const std::shared_ptr<GameResultActivity>& context) {

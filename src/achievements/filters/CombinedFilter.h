@@ -22,6 +22,7 @@ class CombinedFilter : public BaseAchievementFilter, public IResultRecordFilter 
   // The record sub-filters' lines joined with "\n"; an empty line keeps its
   // place.
   std::string LiveUpdate(const GameResultRecord& matchRecorder) override;
+  void AppendLiveUpdate(const GameResultRecord& matchRecorder, std::string& out) override;
   std::string EndUpdate(const std::shared_ptr<GameResultActivity>& context) override;
 
   std::vector<FilterPtr> filters;

@@ -65,9 +65,8 @@ bool ComparingResultFilter<Value>::IsBroke(const GameResultRecord& matchRecorder
 }
 
 template <class Value>
-std::string ComparingResultFilter<Value>::Line(bool met, const GameResultRecord& record, const char* unit) const {
-  std::string line;
-  line.reserve(64);
+void ComparingResultFilter<Value>::AppendLine(std::string& line, bool met, const GameResultRecord& record,
+                                              const char* unit) const {
   line += "<color=";
   line += met ? FilterTextColors::Green : FilterTextColors::Red;
   line += '>';
@@ -81,12 +80,24 @@ std::string ComparingResultFilter<Value>::Line(bool met, const GameResultRecord&
   AppendNumber(line, Measured(record));
   line += unit;
   line += "</color>";
+}
+
+template <class Value>
+std::string ComparingResultFilter<Value>::Line(bool met, const GameResultRecord& record, const char* unit) const {
+  std::string line;
+  line.reserve(64);
+  AppendLine(line, met, record, unit);
   return line;
 }
 
 template <class Value>
 std::string ComparingResultFilter<Value>::LiveUpdate(const GameResultRecord& matchRecorder) {
   return Line(Meets(matchRecorder), matchRecorder, Family().liveUnit);
+}
+
+template <class Value>
+void ComparingResultFilter<Value>::AppendLiveUpdate(const GameResultRecord& matchRecorder, std::string& out) {
+  AppendLine(out, Meets(matchRecorder), matchRecorder, Family().liveUnit);
 }
 
 template <class Value>

@@ -37,6 +37,7 @@ class ComparingResultFilter : public BaseAchievementFilter, public IResultRecord
   std::string Description() override;
   bool IsBroke(const GameResultRecord& matchRecorder) override;
   std::string LiveUpdate(const GameResultRecord& matchRecorder) override;
+  void AppendLiveUpdate(const GameResultRecord& matchRecorder, std::string& out) override;
   std::string EndUpdate(const std::shared_ptr<GameResultActivity>& context) override;
 
   CompareMode compareModes = CompareMode::LESS_THAN;
@@ -49,6 +50,7 @@ class ComparingResultFilter : public BaseAchievementFilter, public IResultRecord
  private:
   bool Meets(const GameResultRecord& record) const;
   std::string Line(bool met, const GameResultRecord& record, const char* unit) const;
+  void AppendLine(std::string& line, bool met, const GameResultRecord& record, const char* unit) const;
 };
 
 extern template class ComparingResultFilter<int32_t>;

@@ -15,6 +15,11 @@ class IResultRecordFilter {
   virtual ~IResultRecordFilter() = default;
   virtual bool IsBroke(const GameResultRecord& matchRecorder) = 0;
   virtual std::string LiveUpdate(const GameResultRecord& matchRecorder) = 0;
+  // The live line after what `out` holds; a filter whose numbers change in
+  // play writes it there directly, so a kept string needs no new storage.
+  virtual void AppendLiveUpdate(const GameResultRecord& matchRecorder, std::string& out) {
+    out += LiveUpdate(matchRecorder);
+  }
   // Green when the filter's own Match accepts `context`. Raises
   // std::invalid_argument without a context.
   virtual std::string EndUpdate(const std::shared_ptr<GameResultActivity>& context) = 0;

@@ -22,8 +22,15 @@ bool OrFilter::IsBroke(const GameResultRecord& matchRecorder) {
 }
 
 std::string OrFilter::LiveUpdate(const GameResultRecord& matchRecorder) {
-  return FilterLines<CombinedFilter>(
-      orCollection, [&](CombinedFilter& alternative) { return alternative.LiveUpdate(matchRecorder); });
+  std::string text;
+  AppendLiveUpdate(matchRecorder, text);
+  return text;
+}
+
+void OrFilter::AppendLiveUpdate(const GameResultRecord& matchRecorder, std::string& out) {
+  AppendFilterLines<CombinedFilter>(orCollection, out, [&](CombinedFilter& part, std::string& text) {
+    part.AppendLiveUpdate(matchRecorder, text);
+  });
 }
 
 std::string OrFilter::EndUpdate(const std::shared_ptr<GameResultActivity>& context) {

@@ -22,6 +22,7 @@ class OrFilter : public BaseAchievementFilter, public IResultRecordFilter {
   // True for an empty list.
   bool IsBroke(const GameResultRecord& matchRecorder) override;
   std::string LiveUpdate(const GameResultRecord& matchRecorder) override;
+  void AppendLiveUpdate(const GameResultRecord& matchRecorder, std::string& out) override;
   std::string EndUpdate(const std::shared_ptr<GameResultActivity>& context) override;
 
   std::vector<std::shared_ptr<CombinedFilter>> orCollection;

@@ -1,5 +1,7 @@
 #include "engine/ui/TextFitReport.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/RectTransform.h"
@@ -39,17 +41,24 @@ void TextFitReport::Judge(const Text& label) {
   const Vec2 size = rect ? rect->rect().size() : Vec2{};
   const TextSettings settings = label.settings();
   const HandleId id = label.handle();
+  if (id.slot >= judged_.size()) judged_.resize(std::max<size_t>(id.slot + 1, judged_.size() * 2));
   Judged& judged = judged_[id.slot];
   if (judged.generation != id.generation) {
-    judged = Judged{};
+    // Another object in the slot: judged afresh, in the storage kept there.
     judged.generation = id.generation;
+    judged.text.clear();
+    judged.settings = TextSettings{};
+    judged.size = Vec2{-1, -1};
+    judged.warned = false;
   }
   if (judged.warned) return;
   if (judged.size == size && judged.text == label.text && SameLayoutSettings(judged.settings, settings)) return;
   judged.text = label.text;
   judged.settings = settings;
   judged.size = size;
-  if (IsInputFieldText(label) || label.Layout().fits) return;
+  if (IsInputFieldText(label)) return;
+  LayoutTextInto(label.text, settings, size, layout_);
+  if (layout_.fits) return;
   judged.warned = true;
   judged.text.clear();
   Log::Warning("text does not fit its box: " + ObjectPath(*label.gameObject()) + ": \"" + OneLine(label.text) + "\"");

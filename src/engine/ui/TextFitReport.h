@@ -17,9 +17,14 @@
 // the limit at the label's width warns. An input field's own text, which
 // scrolls, is never judged. A label is laid out again only when its text,
 // settings or rectangle changed since it was last judged.
+//
+// The report keeps its work: what each label was judged on, by its
+// handle's slot, and one layout it lays every changed label out in, so
+// once every label has been judged once a changed text costs no new
+// storage (unless it is longer than any text its label had before).
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
@@ -46,7 +51,8 @@ class TextFitReport final : public WorldService {
     Vec2 size;
     bool warned = false;
   };
-  std::unordered_map<uint32_t, Judged> judged_;
+  std::vector<Judged> judged_;  // by slot
+  TextLayout layout_;           // the last judged layout, reused
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "achievements/GameResultActivity.h"
 #include "achievements/SongFinishedActivity.h"
+#include "achievements/filters/FilterLines.h"
 #include "achievements/filters/IResultRecordFilter.h"
 #include "app/LevelController.h"
 #include "catalogue/Song.h"
@@ -63,15 +64,24 @@ std::vector<IResultRecordFilter*> ChallengeAchievement::GetCheckerFilters() cons
 }
 
 bool ChallengeAchievement::IsBroke(const GameResultRecord& matchRecorder) {
-  for (IResultRecordFilter* checker : GetCheckerFilters())
-    if (checker->IsBroke(matchRecorder)) return true;
+  // Asked after every hit: the filters are walked where they are.
+  for (const FilterPtr& filter : filters)
+    if (auto* checker = dynamic_cast<IResultRecordFilter*>(filter.get()); checker && checker->IsBroke(matchRecorder))
+      return true;
   return false;
 }
 
 std::string ChallengeAchievement::LiveUpdate(const GameResultRecord& matchRecorder) {
-  std::vector<std::string> lines;
-  for (IResultRecordFilter* checker : GetCheckerFilters()) lines.push_back(checker->LiveUpdate(matchRecorder));
-  return TextUtil::Join(lines, "\n");
+  std::string text;
+  LiveUpdateInto(matchRecorder, text);
+  return text;
+}
+
+void ChallengeAchievement::LiveUpdateInto(const GameResultRecord& matchRecorder, std::string& out) {
+  out.clear();
+  AppendFilterLines<IResultRecordFilter>(filters, out, [&](IResultRecordFilter& checker, std::string& text) {
+    checker.AppendLiveUpdate(matchRecorder, text);
+  });
 }
 
 std::string ChallengeAchievement::EndUpdate(const std::shared_ptr<GameResultActivity>& context) {

@@ -43,6 +43,8 @@ class ChallengeAchievement : public BaseAchievement {
   // Asked of the filters on the game's numbers only, in order.
   bool IsBroke(const GameResultRecord& matchRecorder);
   std::string LiveUpdate(const GameResultRecord& matchRecorder);
+  // The same text written over `out`, reusing its storage.
+  void LiveUpdateInto(const GameResultRecord& matchRecorder, std::string& out);
   std::string EndUpdate(const std::shared_ptr<GameResultActivity>& context);
 
   void SetGotOver(const std::string& challengeId);

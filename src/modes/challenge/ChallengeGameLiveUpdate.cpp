@@ -26,5 +26,7 @@ void ChallengeGameLiveUpdate::Handle(const std::shared_ptr<GameActivityBase>& ac
 void ChallengeGameLiveUpdate::Show(const GameResultRecord& record) {
   const auto& achievement = BaseChallenge::PlayingChallengeAchievement;
   if (!achievement || !txtChallengeGameInformation) return;
-  txtChallengeGameInformation->text = achievement->LiveUpdate(record);
+  // Built into a kept buffer; the label changes only when its numbers do.
+  achievement->LiveUpdateInto(record, built_);
+  if (txtChallengeGameInformation->text != built_) txtChallengeGameInformation->text = built_;
 }

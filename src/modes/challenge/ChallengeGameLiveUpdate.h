@@ -3,8 +3,8 @@
 // achievement's conditions, each green or red as the running game stands
 // (ChallengeAchievement::LiveUpdate). Shown against an empty record when the
 // object starts, then rebuilt from the shared running record at every
-// delivered SongProgressActivity. With no playing achievement the text
-// stays empty.
+// delivered SongProgressActivity, into a kept buffer, and set on the label
+// only when it differs. With no playing achievement the text stays empty.
 #include <memory>
 #include <string>
 
@@ -34,4 +34,5 @@ class ChallengeGameLiveUpdate : public engine::Component, public IGameActivityHa
   void Show(const GameResultRecord& record);
 
   ActivityHandlerId id_;
+  std::string built_;  // the text of the last delivery
 };

@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "achievements/ActivityHandlerId.h"
+#include "achievements/ActivityStore.h"
 #include "achievements/ChallengeBrokenActivity.h"
 #include "achievements/ChallengeBrokenEvent.h"
 #include "achievements/ChallengeResult.h"
@@ -161,7 +162,7 @@ class ChallengeGameProtocol : public Base, public IGameActivityHandler {
   void PushSongProgress() {
     this->UpdateResultRecord();
     if (GameActivityCenter* center = GameActivityCenter::Instance())
-      center->PushActivity(std::make_shared<SongProgressActivity>(this->resultRecord));
+      center->PushActivity(progressReports_->Take(this->resultRecord));
   }
 
   engine::Routine LeaveCor(std::string target) {
@@ -174,5 +175,11 @@ class ChallengeGameProtocol : public Base, public IGameActivityHandler {
   }
 
   ActivityHandlerId id_;
+  // A report after every hit and release, delivered on the next frame:
+  // delivered ones come back to be pushed again. Made with room for the
+  // reports of a dense moment.
+  static constexpr size_t kProgressReportsReady = 16;
+  std::shared_ptr<ActivityStore<SongProgressActivity>> progressReports_ =
+      ActivityStore<SongProgressActivity>::Make(kProgressReportsReady, std::shared_ptr<const GameResultRecord>());
   bool ended_ = false;
 };

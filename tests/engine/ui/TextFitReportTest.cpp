@@ -54,6 +54,12 @@ TEST(TextFitReport, NamesEachLabelThatLosesTextOnceAndNoOther) {
        [](Transform* c) { return Label(c, {290, 36}, kLong, 18); },
        [](Text& label, int frame) { label.text = std::string(kLong) + " " + std::to_string(frame); },
        {"text does not fit its box: Canvas/Label: \"" + std::string(kLong) + " 0\""}},
+      {"a changing text is judged again each time it changes",
+       [](Transform* c) { return Label(c, {400, 40}, "Combo 0", 26); },
+       [](Text& label, int frame) {
+         label.text = frame == 12 ? std::string(kLong) : "Combo " + std::to_string(frame);
+       },
+       {"text does not fit its box: Canvas/Label: \"" + std::string(kLong) + "\""}},
       {"shrinking under a scale tween",
        [](Transform* c) { return Label(c, {400, 40}, "Win Song One three times", 26); },
        [](Text& label, int frame) {
