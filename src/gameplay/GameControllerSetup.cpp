@@ -21,14 +21,10 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "gameplay/AllModLoader.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
-#include "gameplay/DataEventHandler.h"
-#include "gameplay/EventHandler.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
@@ -50,10 +46,7 @@
 #include "save/SettingController.h"
 #include "ui/ImageAnimate.h"
 #include "ui/ShowAnimation.h"
-#include "ui/ToastManager.h"
 #include "util/DebugLog.h"
-#include "util/SafeFileId.h"
-#include "util/SceneObjectUtil.h"
 
 namespace {
 
