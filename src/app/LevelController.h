@@ -328,6 +328,11 @@ class LevelController : public engine::Component {
   const WeekInfo* FindWeekInfo(std::string_view weekId) const;
   std::shared_ptr<WeekRelationship> FindRelationship(int week) const;
   void DropUnknownWeekIds(WeekRelationship& relationship) const;
+  // The successors along one list of a week's relationship (nextWeeksId or
+  // nextWeeksIdCanUnlock), as week numbers or as ids.
+  using WeekIdList = std::vector<std::string>;
+  static std::vector<int> NextWeeksAlong(int week, WeekIdList WeekRelationship::*member);
+  static std::vector<std::string> NextWeekIdsAlong(int week, WeekIdList WeekRelationship::*member);
   // Creation and jumps.
   void StartAnalytics() const;
   void AttachToRemoteConfig();

@@ -150,58 +150,55 @@ int LevelController::GetWeekByWeekId(std::string_view weekId) const {
 
 // --- successors -------------------------------------------------------------------------
 
-std::vector<int> LevelController::GetNextWeeks(int week) {
+namespace {
+
+// The first of a list of successors, or `none` for an empty list.
+template <class T>
+T FirstOf(const std::vector<T>& list, T none) {
+  return list.empty() ? none : list.front();
+}
+
+}  // namespace
+
+std::vector<int> LevelController::NextWeeksAlong(int week, WeekIdList WeekRelationship::*member) {
   if (!ins) return {};
   if (auto relationship = ins->FindRelationship(week)) {
     std::vector<int> weeks;
-    for (const auto& id : relationship->nextWeeksId) weeks.push_back(ins->GetWeekByWeekId(id));
+    for (const auto& id : (*relationship).*member) weeks.push_back(ins->GetWeekByWeekId(id));
     return weeks;
   }
   return {week + 1};
 }
 
-std::vector<std::string> LevelController::GetNextWeeksId(int week) {
+std::vector<std::string> LevelController::NextWeekIdsAlong(int week, WeekIdList WeekRelationship::*member) {
   if (!ins) return {};
-  if (auto relationship = ins->FindRelationship(week)) return relationship->nextWeeksId;
+  if (auto relationship = ins->FindRelationship(week)) return (*relationship).*member;
   if (const WeekInfo* next = ins->FindWeekInfo(week + 1)) return {next->weekId};
   return {};
+}
+
+std::vector<int> LevelController::GetNextWeeks(int week) { return NextWeeksAlong(week, &WeekRelationship::nextWeeksId); }
+
+std::vector<std::string> LevelController::GetNextWeeksId(int week) {
+  return NextWeekIdsAlong(week, &WeekRelationship::nextWeeksId);
 }
 
 std::vector<int> LevelController::GetNextWeeksCanUnlock(int week) {
-  if (!ins) return {};
-  if (auto relationship = ins->FindRelationship(week)) {
-    std::vector<int> weeks;
-    for (const auto& id : relationship->nextWeeksIdCanUnlock) weeks.push_back(ins->GetWeekByWeekId(id));
-    return weeks;
-  }
-  return {week + 1};
+  return NextWeeksAlong(week, &WeekRelationship::nextWeeksIdCanUnlock);
 }
 
 std::vector<std::string> LevelController::GetNextWeeksIdCanUnlock(int week) {
-  if (!ins) return {};
-  if (auto relationship = ins->FindRelationship(week)) return relationship->nextWeeksIdCanUnlock;
-  if (const WeekInfo* next = ins->FindWeekInfo(week + 1)) return {next->weekId};
-  return {};
+  return NextWeekIdsAlong(week, &WeekRelationship::nextWeeksIdCanUnlock);
 }
 
-int LevelController::GetNextWeek(int week) {
-  const std::vector<int> weeks = GetNextWeeks(week);
-  return weeks.empty() ? -1 : weeks.front();
-}
+int LevelController::GetNextWeek(int week) { return FirstOf(GetNextWeeks(week), -1); }
 
-std::string LevelController::GetNextWeekId(int week) {
-  const std::vector<std::string> ids = GetNextWeeksId(week);
-  return ids.empty() ? "" : ids.front();
-}
+std::string LevelController::GetNextWeekId(int week) { return FirstOf(GetNextWeeksId(week), std::string()); }
 
-int LevelController::GetNextWeekCanUnlock(int week) {
-  const std::vector<int> weeks = GetNextWeeksCanUnlock(week);
-  return weeks.empty() ? -1 : weeks.front();
-}
+int LevelController::GetNextWeekCanUnlock(int week) { return FirstOf(GetNextWeeksCanUnlock(week), -1); }
 
 std::string LevelController::GetNextWeekIdCanUnlock(int week) {
-  const std::vector<std::string> ids = GetNextWeeksIdCanUnlock(week);
-  return ids.empty() ? "" : ids.front();
+  return FirstOf(GetNextWeeksIdCanUnlock(week), std::string());
 }
 
 // --- unlocking ----------------------------------------------------------------------------

@@ -178,4 +178,16 @@ void LevelData::SortNotes() {
                    [](const auto& a, const auto& b) { return a->start_time < b->start_time; });
 }
 
+void LevelData::TakeNotes(const NoteList& notes) {
+  try {
+    boxesOriginal.insert(boxesOriginal.end(), notes.begin(), notes.end());
+    SortNotes();
+    BuildBoxes();
+    ProcessData();
+  } catch (const std::exception& e) {
+    ClearChart();
+    loadReport.error = e.what();
+  }
+}
+
 void LevelData::RemapReferences(const engine::CloneMap& map) { map.Remap(mapData); }

@@ -156,6 +156,10 @@ class LevelData : public engine::Component {
   bool FinishRead(const ChartReader& reader);
   // Sorts boxesOriginal by start time, keeping file order for equal times.
   void SortNotes();
+  // The end of both formats' loads: appends the notes to boxesOriginal,
+  // sorts them, BuildBoxes and ProcessData. An exception on the way leaves
+  // the empty chart, its message the load's error.
+  void TakeNotes(const NoteList& notes);
 
  private:
   void BuildBoxes();

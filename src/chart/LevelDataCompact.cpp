@@ -61,17 +61,9 @@ void LevelData::LoadV1(std::string_view text) {
     reader.Fail(e.what());
   }
   if (!FinishRead(reader)) return;
-  try {
-    minLength = header.minLength;
-    numNote = header.numNote;
-    bpm = header.bpm;
-    offsetSpeed = header.offsetSpeed;
-    boxesOriginal.insert(boxesOriginal.end(), notes.begin(), notes.end());
-    SortNotes();
-    BuildBoxes();
-    ProcessData();
-  } catch (const std::exception& e) {
-    ClearChart();
-    loadReport.error = e.what();
-  }
+  minLength = header.minLength;
+  numNote = header.numNote;
+  bpm = header.bpm;
+  offsetSpeed = header.offsetSpeed;
+  TakeNotes(notes);
 }

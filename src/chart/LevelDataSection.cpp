@@ -16,19 +16,12 @@ std::shared_ptr<LevelSong> LevelData::LoadV2(std::string_view text) {
     reader.Fail(e.what());
   }
   if (!FinishRead(reader)) return nullptr;
-  try {
-    level = chart.model;
-    minLength = 0;
-    bpm = chart.bpm;
-    offsetSpeed = chart.offsetSpeed;
-    boxesOriginal.insert(boxesOriginal.end(), chart.notes.begin(), chart.notes.end());
-    numNote = static_cast<int32_t>(boxesOriginal.size());
-    SortNotes();
-    BuildBoxes();
-    ProcessData();
-  } catch (const std::exception& e) {
-    ClearChart();
-    loadReport.error = e.what();
-  }
+  level = chart.model;
+  minLength = 0;
+  bpm = chart.bpm;
+  offsetSpeed = chart.offsetSpeed;
+  // Every note the chart holds counts, with any already taken.
+  numNote = static_cast<int32_t>(boxesOriginal.size() + chart.notes.size());
+  TakeNotes(chart.notes);
   return level;
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/DataResources.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "util/JsonListLoader.h"
 
 GunController* GunsConfig::GetGunByID(std::string_view id) const {
   for (const auto& gun : listGuns)
@@ -21,25 +22,18 @@ std::shared_ptr<GunsConfig> GunsConfig::Load() {
 namespace engine {
 
 std::shared_ptr<GunsConfig> ResourceLoader<GunsConfig>::Load(const std::string& path) {
-  const auto asset = Resources::Load<JsonAsset>(path);
-  if (!asset) return nullptr;
-  const nlohmann::json& json = asset->json();
-  if (!json.is_object() || !json.contains("listGuns") || !json["listGuns"].is_array()) {
-    Log::Warning("GunsConfig " + path + ": no \"listGuns\" list");
-    return nullptr;
-  }
   auto config = std::make_shared<GunsConfig>();
-  for (const nlohmann::json& entry : json["listGuns"]) {
+  auto readGun = [&](const nlohmann::json& entry) {
     GameObject* object =
         entry.is_string() ? TemplateObjects::Get(Resources::Load<Template>(entry.get<std::string>())) : nullptr;
     GunController* gun = object ? object->GetComponent<GunController>() : nullptr;
     if (!gun) {
       Log::Warning("GunsConfig " + path + ": " + entry.dump() + " is no gun template, left out");
-      continue;
+      return;
     }
     config->listGuns.emplace_back(gun);
-  }
-  return config;
+  };
+  return LoadJsonList(path, "GunsConfig", "listGuns", readGun) ? config : nullptr;
 }
 
 }  // namespace engine

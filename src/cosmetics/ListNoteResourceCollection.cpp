@@ -3,6 +3,7 @@
 #include "engine/assets/DataResources.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageResources.h"
+#include "util/JsonListLoader.h"
 
 std::shared_ptr<ListNoteResourceCollection> ListNoteResourceCollection::Load() {
   return engine::Resources::Load<ListNoteResourceCollection>(std::string(kFolder) + kName);
@@ -11,18 +12,11 @@ std::shared_ptr<ListNoteResourceCollection> ListNoteResourceCollection::Load() {
 namespace engine {
 
 std::shared_ptr<ListNoteResourceCollection> ResourceLoader<ListNoteResourceCollection>::Load(const std::string& path) {
-  const auto asset = Resources::Load<JsonAsset>(path);
-  if (!asset) return nullptr;
-  const nlohmann::json& json = asset->json();
-  if (!json.is_object() || !json.contains("listNotesThemeData") || !json["listNotesThemeData"].is_array()) {
-    Log::Warning("ListNoteResourceCollection " + path + ": no \"listNotesThemeData\" list");
-    return nullptr;
-  }
   auto collection = std::make_shared<ListNoteResourceCollection>();
-  for (const nlohmann::json& entry : json["listNotesThemeData"]) {
+  auto readTheme = [&](const nlohmann::json& entry) {
     if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string()) {
       Log::Warning("ListNoteResourceCollection " + path + ": a note theme without an id is left out");
-      continue;
+      return;
     }
     NoteThemeDataResource theme;
     theme.id = entry["id"].get<std::string>();
@@ -31,8 +25,8 @@ std::shared_ptr<ListNoteResourceCollection> ResourceLoader<ListNoteResourceColle
     if (entry.contains("icon") && entry["icon"].is_string())
       theme.iconSprite = Resources::Load<Sprite>(entry["icon"].get<std::string>());
     collection->listNotesThemeData.push_back(std::move(theme));
-  }
-  return collection;
+  };
+  return LoadJsonList(path, "ListNoteResourceCollection", "listNotesThemeData", readTheme) ? collection : nullptr;
 }
 
 }  // namespace engine

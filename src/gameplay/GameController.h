@@ -11,7 +11,8 @@
 // of the mode controllers and are declared in their fixed slot order.
 //
 // Bodies by concern: GameController.cpp (data, states, frame loop),
-// GameControllerSetup.cpp (set-up and loading), GameControllerStart.cpp
+// GameControllerSetup.cpp (set-up, tap area, health bar, layout),
+// GameControllerSongLoad.cpp (the song's loading, stage by stage), GameControllerStart.cpp
 // (start animations, countdown and delayed start, intro zoom, beat ticks,
 // the first music start), GameControllerCharacters.cpp (the player,
 // opponent and companion characters), GameControllerStageLoaders.cpp
@@ -68,6 +69,7 @@ namespace engine {
 class Template;
 }
 class BoxBase;
+class BoxBaseData;
 class Character;
 class GameObjectPool;
 class ImageAnimate;
@@ -566,6 +568,59 @@ class GameController : public GameControllerState {
  private:
   // Adds the one TutorialController of a tutorial game (set-up).
   void AddTutorialWhenDue();
+  // The stages of LoadSongRoutine, in the order it runs them. A stage that
+  // waits is a routine the set-up awaits; one that ends the set-up (the
+  // stage could not be had, or the game went) sets `stopped`.
+  struct SongLoad {
+    std::shared_ptr<Song> song;          // the song chosen
+    std::shared_ptr<Song> played;        // the song whose music and chart play (a custom song's copy)
+    engine::Ref<MapData> tMapCharacter;  // the song's own stage, hidden, while a custom stage stands in
+    bool stopped = false;
+  };
+  // The song's stage made and in mapData: the test tool's forced stage, the
+  // preloaded one, or the delivered one (downloaded when due).
+  engine::Routine FetchStage(std::shared_ptr<SongLoad> load);
+  // The player's custom stage in the song stage's place, when one is chosen
+  // and the stage allows it; a stale choice is dropped with a toast.
+  engine::Routine ChooseCustomStage(std::shared_ptr<SongLoad> load);
+  // The stage under the background, shown, its characters hidden.
+  void PlaceStage();
+  // The player's custom song's music, chart and stage content on the stage.
+  engine::Routine LoadCustomSong(std::shared_ptr<SongLoad> load);
+  engine::Routine LoadCharacters(std::shared_ptr<SongLoad> load);
+  // The music clock and chart of `played`; false when the controller or its
+  // clock went.
+  bool LoadSongMusic(const std::shared_ptr<Song>& played);
+  // The stage's chart-event handler becomes the note events' listener.
+  void ConnectStageNoteEvents();
+  // Hit area, camera, speeds, difficulty, health and score shown, then ready.
+  void PrepareToPlay();
+  // GenerateNote's steps: the note it spawns, the spacing rules that drop a
+  // player's note too close to the notes before it, and the spawning.
+  struct NoteSpawn {
+    std::shared_ptr<BoxBaseData> note;
+    std::string tag;
+    float scaled = 0;  // its length on screen, no less than a short box
+    bool isPlayer = false;
+    bool isLong = false;
+    bool mapped = false;  // the stage's note mapping has a template for it
+    int lane = 0;
+    float start = 0;
+  };
+  // Starts no later than TIMEB2NCI after the lane's last note, or inside it.
+  bool CrowdsLane(const NoteSpawn& spawn) const;
+  // Starts within minTimeBetweenTwoNote of the last player's note's end.
+  bool FollowsPlayerNoteTooSoon(const NoteSpawn& spawn) const;
+  // Starts within minTimeBetweenTwoSpecialNote of the last mapped note of its tag.
+  bool FollowsSpecialNoteTooSoon(const NoteSpawn& spawn) const;
+  // The lane's last box, still out, starts at the same time.
+  bool RepeatsLaneBox(const NoteSpawn& spawn) const;
+  bool DropsPlayerNote(const NoteSpawn& spawn) const;
+  // An opponent's note is shown well after the player's last note, when the
+  // setting, the tutorial and the stage allow it.
+  bool ShowsOpponentNote(float start) const;
+  void SpawnNoteBoxes(const NoteSpawn& spawn);
+  static void PairGroupLanes(const std::vector<engine::Ref<BoxBase>>& group);
   void HandleEditorKeys();
   // The start routine: after the countdown the state is PLAYING; the
   // first-start form then lets the notes travel the lead-in (timeMoving)

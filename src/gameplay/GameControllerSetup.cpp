@@ -1,5 +1,6 @@
 // GameController: set-up and loading, from an empty game scene to a loaded
-// stage (the start of play is in GameControllerStart.cpp).
+// stage (the song's loading, stage by stage, is in GameControllerSongLoad.cpp;
+// the start of play in GameControllerStart.cpp).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -20,14 +21,10 @@
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
-#include "engine/store/PreferenceStore.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "gameplay/AllModLoader.h"
 #include "gameplay/BoxBase.h"
 #include "gameplay/Character.h"
-#include "gameplay/DataEventHandler.h"
-#include "gameplay/EventHandler.h"
 #include "gameplay/GameController.h"
 #include "gameplay/GameplayModifiers.h"
 #include "gameplay/MapData.h"
@@ -49,19 +46,10 @@
 #include "save/SettingController.h"
 #include "ui/ImageAnimate.h"
 #include "ui/ShowAnimation.h"
-#include "ui/ToastManager.h"
 #include "util/DebugLog.h"
-#include "util/SafeFileId.h"
-#include "util/SceneObjectUtil.h"
 
 namespace {
 
-constexpr std::string_view kCustomMapKey = "MAP-InUseCharacter";
-constexpr std::string_view kCustomSongKey = "SONG-InUseCharacter";
-constexpr std::string_view kDefaultMap = "default-map";
-constexpr std::string_view kDefaultSong = "default-song";
-constexpr std::string_view kCustomMapFailToast =
-    "Download custom map fail, Please turn internet connection and try again!";
 // A custom health bar takes the stage bar's place: its anchors, scale,
 // resting position (the show animation's when the stage bar has one, so a
 // bar caught mid-entrance does not keep that offset) and sibling index; its
@@ -90,34 +78,6 @@ void PlaceLikeStageBar(engine::GameObject& made, engine::GameObject& old) {
 }
 
 constexpr float kLowerBottomLineY = -2.85f;
-
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Default(); }
-
-bool CustomMapsAllowed() {
-  const int mode = GameConstants::CUSTOM_MAP_OR_SONG_ENABLE;
-  return mode == GameConstants::CUSTOM_MAP_AND_SONG_ENABLE || mode == GameConstants::CUSTOM_MAP_ENABLE;
-}
-
-bool CustomSongsAllowed() {
-  const int mode = GameConstants::CUSTOM_MAP_OR_SONG_ENABLE;
-  return mode == GameConstants::CUSTOM_MAP_AND_SONG_ENABLE || mode == GameConstants::CUSTOM_SONG_ENABLE;
-}
-
-// A stored or downloaded id names a file only when it is safe; any other
-// counts as none.
-bool IsUsableId(const std::string& id, std::string_view none) {
-  return !id.empty() && id != none && SafeFileId::IsSafe(id);
-}
-
-// The stage's instrumental and voice clips, charts, voice chart and note
-// mapping, taken by another stage.
-void TakeSongContent(MapData& to, const MapData& from) {
-  to.musicInst = from.musicInst;
-  to.musicVoice = from.musicVoice;
-  to.noteDatas = from.noteDatas;
-  to.voiceData = from.voiceData;
-  to.noteMappingData = from.noteMappingData;
-}
 
 // Places `area` (reused when placed, else copied) under `parent` at local y.
 engine::Transform* PlaceTapArea(engine::GameObject* area, engine::Transform* parent, float localY) {
@@ -219,164 +179,6 @@ void GameController::LoadConfig() {
   tapAreaPositionY = IsHasNoteDownToUp() ? GameConstants::LINEPOSY : SettingController::TapAreaPosition();
   tapArea2OffsetY = GameConstants::PLINEPOSY;
   baseBoxSpeed = GameConstants::DBSPEED;
-}
-
-engine::Routine GameController::LoadSongRoutine(std::shared_ptr<Song> song) {
-  engine::Ref<GameController> self(this);
-  customMapId = CustomMapsAllowed() ? Store().GetString(kCustomMapKey, kDefaultMap) : std::string(kDefaultMap);
-  engine::Ref<MapData> tMapCharacter;
-  std::shared_ptr<Song> played = song;
-
-  if (background) {
-    engine::GameObject* stageObject = nullptr;
-    LevelController* level = LevelController::ins.get();
-    if (MapData* forced = forcedStage ? forcedStage() : nullptr) {
-      stageObject = forced->gameObject();
-      engine::Log::Info("TestMap: forcing stage " + stageObject->name());
-      if (!stageObject->transform()->parent()) stageObject = engine::Instantiate(*stageObject);
-    } else if (level && level->mapPreload && level->mapPreloadId.ends_with(song->id) &&
-               LevelController::CurrentDifficulty() == Difficulty::normal) {
-      stageObject = engine::Instantiate(*level->mapPreload);
-    } else {
-      co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(song, false);
-      if (!self) co_return;
-      engine::GameObject* stageTemplate = AssetDeliveryDownload::Instance()->GetMap(*song);
-      if (!stageTemplate) {
-        ErrorDownLoadMap(song);
-        co_return;
-      }
-      stageObject = engine::Instantiate(*stageTemplate);
-    }
-    mapData = engine::Ref<MapData>(stageObject->GetComponent<MapData>());
-    if (!mapData) {
-      ErrorDownLoadMap(song);
-      co_return;
-    }
-    OnMapInstantiated(mapData.get());
-
-    if (IsUsableId(customMapId, kDefaultMap) && mapData->isAllowChangeCharacter) {
-      auto custom = level ? level->GetSong(customMapId) : nullptr;
-      engine::GameObject* customTemplate = nullptr;
-      if (custom) {
-        co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(custom, false);
-        if (!self) co_return;
-        customTemplate = AssetDeliveryDownload::Instance()->GetMap(*custom);
-      }
-      MapData* customStage = customTemplate ? customTemplate->GetComponent<MapData>() : nullptr;
-      if (customStage) {
-        tMapCharacter = mapData;
-        tMapCharacter->gameObject()->SetActive(false);
-        engine::GameObject* made = engine::Instantiate(*customTemplate);
-        MapData* madeStage = made->GetComponent<MapData>();
-        TakeSongContent(*madeStage, *tMapCharacter);
-        mapData = engine::Ref<MapData>(madeStage);
-        isUseCustomMap = true;
-      } else if (ToastManager* toasts = ToastManager::Instance()) {
-        toasts->showToast(kCustomMapFailToast, false);
-      }
-      Store().DeleteKey(kCustomMapKey);
-    } else if (Store().HasKey(kCustomMapKey) && !IsUsableId(customMapId, kDefaultMap) && customMapId != kDefaultMap) {
-      ShowToast(kCustomMapFailToast);
-      Store().DeleteKey(kCustomMapKey);
-    }
-
-    engine::Transform* stage = mapData->transform();
-    stage->SetParent(background->transform(), false);
-    mapData->gameObject()->SetActive(true);
-    SetShown(mapData->myPlayer, false);
-    SetShown(mapData->opPlayer, false);
-    SetShown(mapData->companionPlayer, false);
-    if (!mapData->textScoreBonusEffect) mapData->textScoreBonusEffect = defaultTextScoreBonusEffect;
-  }
-  if (!mapData) {
-    ErrorDownLoadMap(song);
-    co_return;
-  }
-
-  if (mapData->allModLoader) {
-    co_await engine::WaitUntil([self] {
-      return !self || !self->mapData || !self->mapData->allModLoader || self->mapData->allModLoader->isLoadMapDone;
-    });
-    if (!self || !mapData) co_return;
-    if (mapData->allModLoader) mapData->allModLoader->SetCurrentMap();
-  }
-  // Every later step registers both characters; a delivered stage may lack one.
-  if (!mapData->myPlayer || !mapData->opPlayer) {
-    engine::Log::Error("Stage " + mapData->gameObject()->name() + " has no player or opponent character");
-    ErrorDownLoadMap(song);
-    co_return;
-  }
-
-  LevelController* level = LevelController::ins.get();
-  if (CustomSongsAllowed() && level && level->CanCustomMusicSong()) {
-    const std::string customSongId = Store().GetString(kCustomSongKey, kDefaultSong);
-    if (customSongId != kDefaultSong) {
-      auto custom = IsUsableId(customSongId, kDefaultSong) ? level->GetSong(customSongId) : nullptr;
-      engine::GameObject* customTemplate = nullptr;
-      if (custom) {
-        co_await AssetDeliveryDownload::Instance()->CheckAndDownloadMap(custom, false);
-        if (!self || !mapData) co_return;
-        customTemplate = AssetDeliveryDownload::Instance()->GetMap(*custom);
-      }
-      MapData* customStage = customTemplate ? customTemplate->GetComponent<MapData>() : nullptr;
-      if (customStage) {
-        played = std::make_shared<Song>(*custom);
-        TakeSongContent(*mapData, *customStage);
-      } else if (ToastManager* toasts = ToastManager::Instance()) {
-        // Without the custom song's stage the song's own music, chart and
-        // stage play.
-        toasts->showToast(kCustomMapFailToast, false);
-      }
-      Store().DeleteKey(kCustomSongKey);
-    }
-  }
-
-  CheckSkipMapAnimations();
-  co_await LoadPlayerCharacter(tMapCharacter);
-  if (!self || !mapData) co_return;
-  co_await LoadCompanionCharacter(tMapCharacter);
-  if (!self || !mapData) co_return;
-  co_await LoadOpponentCharacter(tMapCharacter);
-  if (!self || !mapData) co_return;
-
-  musicController->Init(played, this);
-  musicController->LoadMusic(played);
-  if (!self || !musicController) co_return;
-  OnLevelDataLoaded(musicController->levelData.get());
-  if (musicController->bpm > 0)
-    focusInterval = static_cast<float>(GameConstants::NUMBCFCHAR) * 60.0f / static_cast<float>(musicController->bpm);
-
-  if (tMapCharacter) engine::Destroy(tMapCharacter->gameObject());
-  ApplyCharacterSwap(song);
-  co_await LoadTapArea();
-  if (!self || !mapData) co_return;
-  co_await SetUpStageHealthBar(false);
-  if (!self || !mapData) co_return;
-  LoadCustomTimeBar();
-
-  if (Kovra::EventHandler::ins) {
-    DataEventHandler* data = mapData->GetComponent<DataEventHandler>();
-    if (!data) data = mapData->GetComponentInChildren<DataEventHandler>(true);
-    if (!data) data = DataEventHandler::ins.get();
-    if (data) {
-      DataEventHandler::ins = engine::Ref<DataEventHandler>(data);
-      Kovra::EventHandler::ins->AppendNoteEventListener(data->listNoteEvents);
-    }
-  }
-
-  SetPerfectArea();
-  SetupCamera();
-  UpdateDistanceMoving();
-  resetSpeed();
-  FinishStageLoad();
-
-  ApplyDifficultyConfig(LevelController::CurrentDifficulty());
-  if (healthBar) healthBar->Reset(mapData.get());
-  if (gameUI) gameUI->UpdateScoreInfo();
-  OnGameReady();
-  if (mapData->animCustomGameOver && background)
-    mapData->animCustomGameOver->transform()->SetParent(background->transform()->parent(), true);
-  co_await PreCachedPrefab();
 }
 
 engine::Routine GameController::SetUpStageHealthBar(bool onlyListener) {

@@ -45,8 +45,7 @@ void GameController::GenerateNote() {
   const NoteMappingData* mapping = mapData ? mapData->noteMappingData.get() : nullptr;
 
   while (std::shared_ptr<BoxBaseData> note = musicController->GetNextNote(spawnHorizon)) {
-    std::vector<engine::Ref<BoxBase>>& group = spawnGroup;
-    group.clear();
+    spawnGroup.clear();
     const float scaled = std::max(note->length * boxSpeed, GameConstants::DBSIZE);
     if (note->isSkip) continue;
     const std::string tag = note->note_tag.value_or(std::string());
@@ -60,84 +59,114 @@ void GameController::GenerateNote() {
       continue;
     }
     note->mustHitSection = (note->mustHitSection != swapOption) != isDataSwap;
-    const bool isPlayer = note->mustHitSection;
-    const bool isLong = scaled >= DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
-    const bool mapped =
-        !tag.empty() && mapping && mapping->GetNotePrefab(note->note_id, note->note_tag, isPlayer, isLong) != nullptr;
-    const int lane = ((note->note_id % 4) + 4) % 4;
-    const float start = note->start_time;
+    NoteSpawn spawn{note, tag, scaled};
+    spawn.isPlayer = note->mustHitSection;
+    spawn.isLong = scaled >= DEFAULT_BOX_SIZE_OF_NOTE_SINGLE;
+    spawn.mapped = !tag.empty() && mapping &&
+                   mapping->GetNotePrefab(note->note_id, note->note_tag, spawn.isPlayer, spawn.isLong) != nullptr;
+    spawn.lane = ((note->note_id % 4) + 4) % 4;
+    spawn.start = note->start_time;
 
-    bool dropped = false;
-    if (isPlayer) {
-      const BoxBase* laneBox = StillLaneBox(laneLastBox[lane], laneLastStartTime[lane]);
-      if (!mapped && (start - laneLastStartTime[lane] <= GameConstants::TIMEB2NCI ||
-                      start < laneLastStartTime[lane] + laneLastLength[lane] - note->length))
-        dropped = true;
-      if (!mapped && start - lastPlayerNoteEnd < minTimeBetweenTwoNote) dropped = true;
-      if (mapped) {
-        auto last = specialNoteLastTime.find(tag);
-        if (last != specialNoteLastTime.end() && start - last->second < minTimeBetweenTwoSpecialNote) dropped = true;
-      }
-      if (laneBox && laneBox->noteStartTime == start) dropped = true;
-    }
-
-    BoxBase* box = nullptr;
-    if (dropped) {
+    if (spawn.isPlayer && DropsPlayerNote(spawn)) {
       ++generatedNoteCount;
     } else {
-      if (isPlayer) {
-        BoxBase* laneBox = StillLaneBox(laneLastBox[lane], laneLastStartTime[lane]);
-        if (laneBox && start < laneLastStartTime[lane] + laneLastLength[lane] && laneBox->isLongNote && isLong)
-          laneBox->SetScaleBoxForLongNote((start - laneBox->noteStartTime) * boxSpeed);
-        lastPlayerNoteEnd = start + note->length;
-      }
-      bool show = isTwoJiverMode || isPlayer;
-      if (!show) {
-        const bool leadOk = start - lastPlayerNoteEnd > GameConstants::MINTSOAMN;
-        const bool tutorialOk = songID != kTutorialSongId || GameConstants::ISOPNINTU == 1;
-        show = leadOk && SettingController::isDisplayOpNote() && tutorialOk && (!mapData || mapData->isShowOpNote);
-      }
-      box = CreateBox(start, note->length, scaled, isPlayer, note->note_id, 0, show, tag, note->midi);
-      if (box) {
-        box->boxBaseData = note;
-        group.emplace_back(box);
-      }
-      if (isTestGroupNote) {
-        for (int k = 1; k <= 2; ++k) {
-          BoxBase* extra = CreateBox(start, note->length, scaled, isPlayer, (note->note_id + k) % 4, k, show, tag,
-                                     note->midi);
-          --generatedNoteCount;
-          if (extra) {
-            extra->boxBaseData = note;
-            group.emplace_back(extra);
-          }
-        }
-      }
-      if (isPlayer) {
-        laneLastStartTime[lane] = start;
-        laneLastLength[lane] = note->length;
-        laneLastBox[lane] = engine::Ref<BoxBase>(box);
-        if (mapped) specialNoteLastTime[tag] = start;
-      }
+      SpawnNoteBoxes(spawn);
     }
-
-    if (group.size() >= 3) {
-      for (const engine::Ref<BoxBase>& memberRef : group) {
-        BoxBase* member = memberRef.get();
-        if (!member || member->isOpponent || member->relationshipBox) continue;
-        for (const engine::Ref<BoxBase>& otherRef : group) {
-          BoxBase* other = otherRef.get();
-          if (other && other != member && IsPairLane(member->lane, other->lane)) {
-            member->relationshipBox = engine::Ref<BoxBase>(other);
-            other->relationshipBox = engine::Ref<BoxBase>(member);
-            break;
-          }
-        }
-      }
-    }
+    if (spawnGroup.size() >= 3) PairGroupLanes(spawnGroup);
     prevSpawnLane = spawnLane;
     prevSpawnLane2 = spawnLane2;
     spawnLane = spawnLane2 = -1;
+  }
+}
+
+// Spacing: a player's note is dropped when it comes too close after the
+// notes before it.
+
+bool GameController::CrowdsLane(const NoteSpawn& spawn) const {
+  const float lastStart = laneLastStartTime[spawn.lane];
+  return spawn.start - lastStart <= GameConstants::TIMEB2NCI ||
+         spawn.start < lastStart + laneLastLength[spawn.lane] - spawn.note->length;
+}
+
+bool GameController::FollowsPlayerNoteTooSoon(const NoteSpawn& spawn) const {
+  return spawn.start - lastPlayerNoteEnd < minTimeBetweenTwoNote;
+}
+
+bool GameController::FollowsSpecialNoteTooSoon(const NoteSpawn& spawn) const {
+  auto last = specialNoteLastTime.find(spawn.tag);
+  return last != specialNoteLastTime.end() && spawn.start - last->second < minTimeBetweenTwoSpecialNote;
+}
+
+bool GameController::RepeatsLaneBox(const NoteSpawn& spawn) const {
+  const BoxBase* laneBox = StillLaneBox(laneLastBox[spawn.lane], laneLastStartTime[spawn.lane]);
+  return laneBox && laneBox->noteStartTime == spawn.start;
+}
+
+bool GameController::DropsPlayerNote(const NoteSpawn& spawn) const {
+  // A mapped note keeps its own spacing, from the last note of its tag.
+  if (spawn.mapped) return FollowsSpecialNoteTooSoon(spawn) || RepeatsLaneBox(spawn);
+  return CrowdsLane(spawn) || FollowsPlayerNoteTooSoon(spawn) || RepeatsLaneBox(spawn);
+}
+
+bool GameController::ShowsOpponentNote(float start) const {
+  const bool leadOk = start - lastPlayerNoteEnd > GameConstants::MINTSOAMN;
+  const bool tutorialOk = songID != kTutorialSongId || GameConstants::ISOPNINTU == 1;
+  return leadOk && SettingController::isDisplayOpNote() && tutorialOk && (!mapData || mapData->isShowOpNote);
+}
+
+// The note's box (and, testing group notes, two more in the next lanes) into
+// spawnGroup; a player's note first cuts the lane's long note short where it
+// begins, and after becomes the lane's last note.
+void GameController::SpawnNoteBoxes(const NoteSpawn& spawn) {
+  const std::shared_ptr<BoxBaseData>& note = spawn.note;
+  const int lane = spawn.lane;
+  const float start = spawn.start;
+  if (spawn.isPlayer) {
+    BoxBase* laneBox = StillLaneBox(laneLastBox[lane], laneLastStartTime[lane]);
+    if (laneBox && start < laneLastStartTime[lane] + laneLastLength[lane] && laneBox->isLongNote && spawn.isLong)
+      laneBox->SetScaleBoxForLongNote((start - laneBox->noteStartTime) * boxSpeed);
+    lastPlayerNoteEnd = start + note->length;
+  }
+  const bool show = isTwoJiverMode || spawn.isPlayer || ShowsOpponentNote(start);
+  BoxBase* box =
+      CreateBox(start, note->length, spawn.scaled, spawn.isPlayer, note->note_id, 0, show, spawn.tag, note->midi);
+  if (box) {
+    box->boxBaseData = note;
+    spawnGroup.emplace_back(box);
+  }
+  if (isTestGroupNote) {
+    for (int k = 1; k <= 2; ++k) {
+      BoxBase* extra = CreateBox(start, note->length, spawn.scaled, spawn.isPlayer, (note->note_id + k) % 4, k, show,
+                                 spawn.tag, note->midi);
+      --generatedNoteCount;
+      if (extra) {
+        extra->boxBaseData = note;
+        spawnGroup.emplace_back(extra);
+      }
+    }
+  }
+  if (spawn.isPlayer) {
+    laneLastStartTime[lane] = start;
+    laneLastLength[lane] = note->length;
+    laneLastBox[lane] = engine::Ref<BoxBase>(box);
+    if (spawn.mapped) specialNoteLastTime[spawn.tag] = start;
+  }
+}
+
+// Each player's box of the group is tied to one of the group's boxes in its
+// pair lane, both ways.
+void GameController::PairGroupLanes(const std::vector<engine::Ref<BoxBase>>& group) {
+  for (const engine::Ref<BoxBase>& memberRef : group) {
+    BoxBase* member = memberRef.get();
+    if (!member || member->isOpponent || member->relationshipBox) continue;
+    for (const engine::Ref<BoxBase>& otherRef : group) {
+      BoxBase* other = otherRef.get();
+      if (other && other != member && IsPairLane(member->lane, other->lane)) {
+        member->relationshipBox = engine::Ref<BoxBase>(other);
+        other->relationshipBox = engine::Ref<BoxBase>(member);
+        break;
+      }
+    }
   }
 }
 

@@ -16,6 +16,73 @@ namespace CommandLine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::optional<Difficulty> DifficultyNamed(const std::string& name) {
+  for (Difficulty difficulty : {Difficulty::easy, Difficulty::normal, Difficulty::hard, Difficulty::hell})
+    if (name == ToString(difficulty)) return difficulty;
+  return std::nullopt;
+}
+
+// Reads the option at argv[i] (and its value, moving i past it) into
+// `options`; a refusal when it is refused.
+std::optional<Refusal> ReadOption(int argc, const char* const* argv, int& i, Options& options, bool& secondsGiven) {
+  const std::string arg = argv[i];
+  const Refusal usage;
+  std::optional<std::string> value;
+  const bool takesValue = arg == "--seconds" || arg == "--scene" || arg == "--data-dir" || arg == "--screenshot" ||
+                          arg == "--song" || arg == "--difficulty" || arg == "--input-script";
+  if (takesValue) {
+    if (i + 1 >= argc) return usage;
+    value = argv[++i];
+  }
+  if (arg == "--headless") {
+    options.headless = true;
+  } else if (arg == "--seconds") {
+    if (auto refused = ParseSeconds(*value, options.seconds)) return Refusal{*refused};
+    secondsGiven = true;
+  } else if (arg == "--scene") {
+    options.scene = *value;
+  } else if (arg == "--data-dir") {
+    options.dataDir = *value;
+    if (auto refused = CheckDataFolder(*value)) return Refusal{*refused};
+  } else if (arg == "--screenshot") {
+    options.screenshot = *value;
+  } else if (arg == "--song") {
+    options.songId = *value;
+  } else if (arg == "--difficulty") {
+    options.difficulty = DifficultyNamed(*value);
+    if (!options.difficulty) return usage;
+  } else if (arg == "--bot-play") {
+    options.botPlay = true;
+  } else if (arg == "--input-script") {
+    options.inputScriptPath = *value;
+  } else if (arg == "--developer") {
+    options.developer = true;
+  } else {
+    return usage;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Reading Read(int argc, const char* const* argv) {
+  Reading reading;
+  Options& options = reading.options;
+  bool secondsGiven = false;
+  for (int i = 1; i < argc && !reading.refused; ++i) reading.refused = ReadOption(argc, argv, i, options, secondsGiven);
+  if (reading.refused) return reading;
+  if (secondsGiven) {
+    if (auto refused = CheckRunLength(options.seconds, options.headless)) reading.refused = Refusal{*refused};
+  }
+  // A script plays on the virtual clock: in a window its waits and taps
+  // would fall on whatever frames the machine gives.
+  if (!reading.refused && options.inputScriptPath && !options.headless)
+    reading.refused = Refusal{"game: --input-script needs --headless"};
+  return reading;
+}
+
 std::optional<std::string> ParseSeconds(const std::string& text, double& seconds) {
   const std::string refused = "game: --seconds takes a finite decimal number of zero or more, not '" + text + "'";
   size_t digits = 0, points = 0;

@@ -20,6 +20,7 @@
 // debug commands (DebugList) at start; without it no command exists.
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,12 +52,7 @@
 
 namespace {
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: game [--headless] [--seconds N] [--scene NAME] [--data-dir DIR] [--screenshot PATH]\n"
-               "            [--song ID] [--difficulty easy|normal|hard|hell] [--bot-play] [--input-script PATH]\n"
-               "            [--developer]\n");
-}
+void Usage() { std::fputs(CommandLine::kUsage, stderr); }
 
 int UsageError(const std::string& why) {
   std::fprintf(stderr, "%s\n", why.c_str());
@@ -95,149 +91,116 @@ void ApplyWallClock(const HeadlessWallClock::Reading& reading, bool headless) {
   else HeadlessWallClock::WarnIgnored();
 }
 
+// What the run's start and stop leave for main to answer with. Made after
+// the runner, so that it goes first: the script player's hooks leave the world.
+struct RunState {
+  std::unique_ptr<InputScriptPlayer> scriptPlayer;
+  bool unknownSong = false;
+  bool screenshotFailed = false;
+};
+
+// The world's first moments: its services, the developer switch, the game's
+// registrations and process object, then the play state the options choose.
+void StartWorld(engine::AppRunner& r, const CommandLine::Options& chosen, const std::string& scene,
+                std::optional<InputScript>& script, const HeadlessWallClock::Reading& wallClock, RunState& state) {
+  // "Startup" makes the remote configuration and the play state itself.
+  const bool bootsStartup = scene == StartupScene::kName;
+  engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
+  // The store link and the backend bodies must name the same package.
+  engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
+  UseRemoteConfigUrl();
+  ApplyWallClock(wallClock, r.headless());
+  // A headless run is a check as well as a run: it names every label that loses text.
+  if (r.headless()) r.world().Service<engine::TextFitReport>();
+  // Nobody sees the frames of a headless bot-played game unless they are
+  // written out: without a screenshot or a script (whose shots need them)
+  // none is drawn. Other headless runs may draw for themselves (the
+  // developer scenes that write pictures).
+  if (r.headless() && chosen.botPlay && chosen.screenshot.empty() && !script)
+    engine::Renderer::Get().drawEnabled = false;
+  if (script) state.scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
+  // The world has just put every tunable back to its default, and the
+  // first scene is still to come.
+  if (chosen.developer) {
+    GameConstants::isDeveloperMode = true;
+    DebugList::Instance();
+  }
+  RegisterGameScenes();  // registrations belong to this world, so they follow it
+  GameProcessObject::Create(!bootsStartup);
+  if (bootsStartup && chosen.botPlay) BootPlayState::HoldBotPlay();
+  LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
+  if (!level) return;
+  HoldChosenPlay(BootPlayState::SongFor(scene, chosen.songId), chosen.difficulty);
+  if (!BootPlayState::Apply(*level, scene, chosen.songId, chosen.difficulty.value_or(Difficulty::normal),
+                            chosen.botPlay)) {
+    std::fprintf(stderr, "game: --song %s is not in the catalogue\n", chosen.songId.c_str());
+    Usage();
+    state.unknownSong = true;
+    engine::Application::Quit();
+  }
+}
+
+// The run's end: the script's last word, then the screenshot asked for.
+void StopRun(const std::string& screenshot, RunState& state) {
+  if (state.scriptPlayer) state.scriptPlayer->Finish();
+  if (screenshot.empty()) return;
+  std::string error;
+  if (engine::Renderer::Get().Screenshot(screenshot, &error)) {
+    engine::Log::Info("screenshot written to " + screenshot);
+  } else {
+    engine::Log::Error("screenshot failed: " + error);
+    state.screenshotFailed = true;
+  }
+}
+
+// The lines of the run report that the run has, after its closing scene line.
+void PrintRunReport() {
+  using Line = std::optional<std::string> (*)();
+  for (Line line : std::initializer_list<Line>{&RunReport::MatchLine, &RunReport::PlayLine, &RunReport::ResultLine,
+                                               &RunReport::SelectionLine, &RunReport::CosmeticsLine,
+                                               &RunReport::AdsLine, &RunReport::ChallengeLine, &RunReport::RemoteLine})
+    if (std::optional<std::string> text = line()) std::printf("%s\n", text->c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::AppOptions options;
-  options.title = "Rhythm Battle";
-  std::optional<std::string> dataDir, inputScriptPath;
-  bool secondsGiven = false;
-  std::string screenshot, songId;
-  std::optional<Difficulty> difficulty;
-  bool botPlay = false;
-  bool developer = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        Usage();
-        std::exit(2);
-      }
-      return argv[++i];
-    };
-    if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--seconds") {
-      if (auto refused = CommandLine::ParseSeconds(value(), options.seconds)) return UsageError(*refused);
-      secondsGiven = true;
-    } else if (arg == "--scene") {
-      options.scene = value();
-    } else if (arg == "--data-dir") {
-      dataDir = value();
-      if (auto refused = CommandLine::CheckDataFolder(*dataDir)) return UsageError(*refused);
-    } else if (arg == "--screenshot") {
-      screenshot = value();
-    } else if (arg == "--song") {
-      songId = value();
-    } else if (arg == "--difficulty") {
-      const std::string v = value();
-      const int index = v == "easy" ? 0 : v == "normal" ? 1 : v == "hard" ? 2 : v == "hell" ? 3 : -1;
-      if (index < 0) {
-        Usage();
-        return 2;
-      }
-      difficulty = static_cast<Difficulty>(index);
-    } else if (arg == "--bot-play") {
-      botPlay = true;
-    } else if (arg == "--input-script") {
-      inputScriptPath = value();
-    } else if (arg == "--developer") {
-      developer = true;
-    } else {
-      Usage();
-      return 2;
-    }
+  const CommandLine::Reading reading = CommandLine::Read(argc, argv);
+  if (reading.refused) {
+    if (reading.refused->line.empty()) Usage();
+    else std::fprintf(stderr, "%s\n", reading.refused->line.c_str());
+    return reading.refused->status;
   }
-
-  if (secondsGiven) {
-    if (auto refused = CommandLine::CheckRunLength(options.seconds, options.headless)) return UsageError(*refused);
-  }
-
-  // A script plays on the virtual clock: in a window its waits and taps
-  // would fall on whatever frames the machine gives.
+  const CommandLine::Options& chosen = reading.options;
   std::optional<InputScript> script;
-  if (inputScriptPath) {
-    if (!options.headless) return UsageError("game: --input-script needs --headless");
+  if (chosen.inputScriptPath) {
     std::string refused;
-    script = InputScript::Load(*inputScriptPath, &refused);
+    script = InputScript::Load(*chosen.inputScriptPath, &refused);
     if (!script) return UsageError(refused);
   }
 
-  if (options.scene.empty()) options.scene = StartupScene::kName;
-  // "Startup" makes the remote configuration and the play state itself.
-  const bool bootsStartup = options.scene == StartupScene::kName;
-
+  engine::AppOptions options;
+  options.title = "Rhythm Battle";
+  options.headless = chosen.headless;
+  options.seconds = chosen.seconds;
+  options.scene = chosen.scene.empty() ? StartupScene::kName : chosen.scene;
   engine::AppRunner runner(options);
-  if (dataDir) engine::AppPaths::SetPersistentDataPath(*dataDir);
+  if (chosen.dataDir) engine::AppPaths::SetPersistentDataPath(*chosen.dataDir);
   const HeadlessWallClock::Reading wallClock = HeadlessWallClock::Read(engine::AppPaths::persistentDataPath());
   if (wallClock.present && options.headless && !wallClock.time)
     return UsageError("game: wall_clock.txt: unreadable time '" + wallClock.text + "'");
-  bool unknownSong = false;
-  // Made after the runner so that it goes first: its hooks leave the world.
-  std::unique_ptr<InputScriptPlayer> scriptPlayer;
-  runner.onStart = [&](engine::AppRunner& r) {
-    engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
-    // The store link and the backend bodies must name the same package.
-    engine::Platform::Get().appIdentifier = DeploymentSettings::Load().PackageId();
-    UseRemoteConfigUrl();
-    ApplyWallClock(wallClock, r.headless());
-    // A headless run is a check as well as a run: it names every label that loses text.
-    if (r.headless()) r.world().Service<engine::TextFitReport>();
-    // Nobody sees the frames of a headless bot-played game unless they are
-    // written out: without a screenshot or a script (whose shots need them)
-    // none is drawn. Other headless runs may draw for themselves (the
-    // developer scenes that write pictures).
-    if (r.headless() && botPlay && screenshot.empty() && !script) engine::Renderer::Get().drawEnabled = false;
-    if (script) scriptPlayer = std::make_unique<InputScriptPlayer>(r.world(), std::move(*script));
-    // The world has just put every tunable back to its default, and the
-    // first scene is still to come.
-    if (developer) {
-      GameConstants::isDeveloperMode = true;
-      DebugList::Instance();
-    }
-    RegisterGameScenes();  // registrations belong to this world, so they follow it
-    GameProcessObject::Create(!bootsStartup);
-    if (bootsStartup && botPlay) BootPlayState::HoldBotPlay();
-    LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
-    if (!level) return;
-    HoldChosenPlay(BootPlayState::SongFor(options.scene, songId), difficulty);
-    if (!BootPlayState::Apply(*level, options.scene, songId, difficulty.value_or(Difficulty::normal), botPlay)) {
-      std::fprintf(stderr, "game: --song %s is not in the catalogue\n", songId.c_str());
-      Usage();
-      unknownSong = true;
-      engine::Application::Quit();
-    }
-  };
+  RunState state;
+  runner.onStart = [&](engine::AppRunner& r) { StartWorld(r, chosen, options.scene, script, wallClock, state); };
   if (runner.headless()) {
     // On the virtual clock a background load must take the same frames on a
     // busy machine as on an idle one, so each frame starts with the jobs
     // handed out before it finished (as the test fixture does).
     runner.beforeFrame = [](engine::AppRunner& r) { engine::WaitForBackgroundWork(r.world()); };
   }
-  bool screenshotFailed = false;
-  runner.onStop = [&](engine::AppRunner&) {
-    if (scriptPlayer) scriptPlayer->Finish();
-    if (screenshot.empty()) return;
-    std::string error;
-    if (engine::Renderer::Get().Screenshot(screenshot, &error)) {
-      engine::Log::Info("screenshot written to " + screenshot);
-    } else {
-      engine::Log::Error("screenshot failed: " + error);
-      screenshotFailed = true;
-    }
-  };
-  int code = runner.Run();
-  if (code == 0) {
-    if (std::optional<std::string> match = RunReport::MatchLine()) std::printf("%s\n", match->c_str());
-    if (std::optional<std::string> play = RunReport::PlayLine()) std::printf("%s\n", play->c_str());
-    if (std::optional<std::string> result = RunReport::ResultLine()) std::printf("%s\n", result->c_str());
-    if (std::optional<std::string> selection = RunReport::SelectionLine()) std::printf("%s\n", selection->c_str());
-    if (std::optional<std::string> cosmetics = RunReport::CosmeticsLine()) std::printf("%s\n", cosmetics->c_str());
-    if (std::optional<std::string> ads = RunReport::AdsLine()) std::printf("%s\n", ads->c_str());
-    if (std::optional<std::string> challenge = RunReport::ChallengeLine()) std::printf("%s\n", challenge->c_str());
-    if (std::optional<std::string> remote = RunReport::RemoteLine()) std::printf("%s\n", remote->c_str());
-  }
-  if (unknownSong) return 2;
-  const bool scriptFailed = scriptPlayer && scriptPlayer->failed();
-  return code != 0 ? code : screenshotFailed || scriptFailed ? 1 : 0;
+  runner.onStop = [&](engine::AppRunner&) { StopRun(chosen.screenshot, state); };
+  const int code = runner.Run();
+  if (code == 0) PrintRunReport();
+  if (state.unknownSong) return 2;
+  const bool scriptFailed = state.scriptPlayer && state.scriptPlayer->failed();
+  return code != 0 ? code : state.screenshotFailed || scriptFailed ? 1 : 0;
 }

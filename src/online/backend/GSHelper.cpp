@@ -127,19 +127,10 @@ void GSHelper::RQGetAdsData(std::string gameId, std::string adsId, BannerCallbac
   body["get_banner_ads"] = true;
   body["gameId"] = gameId;
   body["adsId"] = adsId;
-  GSRestAPI* endpoint = Endpoint();
-  if (!endpoint) {
-    if (callback) callback(std::nullopt);
-    return;
-  }
-  endpoint->isUseBackupServer = GameConstants::ISUSEBSER > 0;
   auto shared = std::make_shared<BannerCallback>(std::move(callback));
-  engine::Ref<GSHelper> self(this);
-  endpoint->GetRequest(
+  Send(
       Dump(body),
-      [self, gameId, adsId, shared](const std::string& answer) {
-        if (GSHelper* helper = self.get()) helper->StartCoroutine(AnswerBanners(answer, gameId, adsId, shared));
-      },
+      [gameId, adsId, shared](std::string answer) { return AnswerBanners(std::move(answer), gameId, adsId, shared); },
       [shared] {
         if (*shared) (*shared)(std::nullopt);
       },
@@ -153,20 +144,14 @@ void GSHelper::RQGetAllSongData(int version, int id, BoolCallback callback) {
   body["version"] = version;
   body["id"] = id;
   const std::string text = Dump(body);
-  GSRestAPI* endpoint = Endpoint();
-  if (!endpoint) {
-    if (callback) callback(false);
-    return;
-  }
   auto shared = std::make_shared<BoolCallback>(std::move(callback));
-  engine::Ref<GSHelper> self(this);
-  endpoint->GetRequest(
+  Send(
       text,
-      [self, text, shared](const std::string& answer) {
+      [text, shared](std::string answer) {
         engine::Log::Info("ALL SONG DATA DOWNLOAD parrams : " + text);
         // Its size here and its song count once read, never the answer itself.
         engine::Log::Info("ALL SONG DATA DOWNLOAD respons : " + std::to_string(answer.size()) + " bytes");
-        if (GSHelper* helper = self.get()) helper->StartCoroutine(AnswerCatalogue(answer, shared));
+        return AnswerCatalogue(std::move(answer), shared);
       },
       [shared] {
         if (*shared) (*shared)(false);
@@ -185,20 +170,31 @@ void GSHelper::RQGetSongData(std::string songId, BoolCallback callback) {
   nlohmann::ordered_json body = GetRequestBaseData();
   body["get_song_data"] = true;
   body["song_id"] = songId;
-  GSRestAPI* endpoint = Endpoint();
-  if (!endpoint) {
-    if (callback) callback(false);
-    return;
-  }
   auto shared = std::make_shared<BoolCallback>(std::move(callback));
-  engine::Ref<GSHelper> self(this);
-  endpoint->GetRequest(
+  Send(
       Dump(body),
-      [self, songId, shared](const std::string& answer) {
-        if (GSHelper* helper = self.get()) helper->StartCoroutine(AnswerSongData(answer, songId, shared));
-      },
+      [songId, shared](std::string answer) { return AnswerSongData(std::move(answer), songId, shared); },
       [shared] {
         if (*shared) (*shared)(false);
       },
       "");
+}
+
+void GSHelper::Send(std::string body, AnswerStep onAnswer, std::function<void()> onFail, std::string backupObject) {
+  GSRestAPI* endpoint = Endpoint();
+  if (!endpoint) {
+    onFail();
+    return;
+  }
+  // Only a request with a backup object can go to the backup server.
+  if (!backupObject.empty()) endpoint->isUseBackupServer = GameConstants::ISUSEBSER > 0;
+  engine::Ref<GSHelper> self(this);
+  endpoint->GetRequest(
+      std::move(body),
+      [self, onAnswer = std::move(onAnswer)](const std::string& answer) {
+        // The step runs (and logs) even when the helper is gone; its routine then never starts.
+        engine::Routine read = onAnswer(answer);
+        if (GSHelper* helper = self.get()) helper->StartCoroutine(std::move(read));
+      },
+      std::move(onFail), std::move(backupObject));
 }

@@ -40,6 +40,7 @@
 
 #include "ads/homebanners/BannerDataList.h"
 #include "app/SingletonComponent.h"
+#include "engine/routine/Routine.h"
 
 class GSHelper : public SingletonComponent<GSHelper> {
   ENGINE_COMPONENT(GSHelper)
@@ -70,4 +71,12 @@ class GSHelper : public SingletonComponent<GSHelper> {
     std::vector<std::pair<std::string, std::string>> songs;
   };
   static Catalogue ReadCatalogue(std::string_view text);
+
+ private:
+  // What an answer becomes: the routine that reads it on this helper.
+  using AnswerStep = std::function<engine::Routine(std::string answer)>;
+
+  // Sends one request through the endpoint. With none, onFail answers at
+  // once; otherwise the answer's routine runs on this helper while it lives.
+  void Send(std::string body, AnswerStep onAnswer, std::function<void()> onFail, std::string backupObject);
 };

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/ImageResources.h"
 #include "util/GameClock.h"
+#include "util/JsonListLoader.h"
 
 std::vector<std::shared_ptr<LoginBonusMaster>> LoginBonusCollection::GetCurrentLoginBonusMaster() const {
   const engine::DateTime now = GameClock::Now();
@@ -43,19 +44,12 @@ std::optional<LoginBonusDayMaster> ReadDay(const nlohmann::json& entry, const st
 namespace engine {
 
 std::shared_ptr<LoginBonusCollection> ResourceLoader<LoginBonusCollection>::Load(const std::string& path) {
-  const auto asset = Resources::Load<JsonAsset>(path);
-  if (!asset) return nullptr;
-  const nlohmann::json& json = asset->json();
-  if (!json.is_object() || !json.contains("listLoginBonusMasters") || !json["listLoginBonusMasters"].is_array()) {
-    Log::Warning("LoginBonusCollection " + path + ": no \"listLoginBonusMasters\" list");
-    return nullptr;
-  }
   auto collection = std::make_shared<LoginBonusCollection>();
-  for (const nlohmann::json& entry : json["listLoginBonusMasters"]) {
+  auto readCalendar = [&](const nlohmann::json& entry) {
     const std::string id = entry.is_object() ? TextOf(entry, "id") : std::string();
     if (id.empty()) {
       Log::Warning("LoginBonusCollection " + path + ": a calendar without an id is left out");
-      continue;
+      return;
     }
     auto master = std::make_shared<LoginBonusMaster>();
     master->id = id;
@@ -66,8 +60,8 @@ std::shared_ptr<LoginBonusCollection> ResourceLoader<LoginBonusCollection>::Load
         if (auto read = ReadDay(day, "LoginBonusCollection " + path + " calendar " + id))
           master->days.push_back(std::move(*read));
     collection->listLoginBonusMasters.push_back(std::move(master));
-  }
-  return collection;
+  };
+  return LoadJsonList(path, "LoginBonusCollection", "listLoginBonusMasters", readCalendar) ? collection : nullptr;
 }
 
 }  // namespace engine
