@@ -65,9 +65,9 @@ int UsageError(const std::string& why) {
 
 // Puts the run's song and difficulty back after each remote-configuration
 // load; the play state's own handler, attached when it was made, runs first.
-void HoldChosenPlay(const std::string& songId, std::optional<Difficulty> difficulty) {
-  if (!RemoteConfig::ins) return;
-  RemoteConfig::ins->onRemoteConfigLoad.Add([songId, difficulty] {
+engine::Subscription HoldChosenPlay(const std::string& songId, std::optional<Difficulty> difficulty) {
+  if (!RemoteConfig::ins) return {};
+  return RemoteConfig::ins->onRemoteConfigLoad.Add([songId, difficulty] {
     LevelController* level = LevelController::ins.get();
     if (!level) return;
     if (difficulty) level->gameDifficultMode = *difficulty;
@@ -175,6 +175,7 @@ int main(int argc, char** argv) {
   bool unknownSong = false;
   // Made after the runner so that it goes first: its hooks leave the world.
   std::unique_ptr<InputScriptPlayer> scriptPlayer;
+  engine::Subscription heldBotPlay, heldChosenPlay;  // for the run
   runner.onStart = [&](engine::AppRunner& r) {
     engine::SetUpWorld(r.world(), {.openAudioDevice = !r.headless()});
     // The store link and the backend bodies must name the same package.
@@ -197,10 +198,10 @@ int main(int argc, char** argv) {
     }
     RegisterGameScenes();  // registrations belong to this world, so they follow it
     GameProcessObject::Create(!bootsStartup);
-    if (bootsStartup && botPlay) BootPlayState::HoldBotPlay();
+    if (bootsStartup && botPlay) heldBotPlay = BootPlayState::HoldBotPlay();
     LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
     if (!level) return;
-    HoldChosenPlay(BootPlayState::SongFor(options.scene, songId), difficulty);
+    heldChosenPlay = HoldChosenPlay(BootPlayState::SongFor(options.scene, songId), difficulty);
     if (!BootPlayState::Apply(*level, options.scene, songId, difficulty.value_or(Difficulty::normal), botPlay)) {
       std::fprintf(stderr, "game: --song %s is not in the catalogue\n", songId.c_str());
       Usage();
