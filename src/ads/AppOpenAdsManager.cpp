@@ -33,8 +33,7 @@ void AppOpenAdsManager::OnInstanceCreated() {
 }
 
 void AppOpenAdsManager::OnDestroy() {
-  if (appStateListener_ != 0) engine::Ads::Get().RemoveAppStateListener(appStateListener_);
-  appStateListener_ = 0;
+  appStateListener_.reset();
 }
 
 void AppOpenAdsManager::AppOpen_LoadAds(std::function<void()> loadCb) {

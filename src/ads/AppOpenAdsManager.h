@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "app/Singleton.h"
+#include "engine/core/Subscription.h"
 #include "engine/services/AdsProvider.h"
 #include "engine/time/WallClock.h"
 
@@ -72,5 +73,5 @@ class AppOpenAdsManager : public Singleton<AppOpenAdsManager> {
   void HandleAppOpenPresented();
   float SmallestGapSeconds() const;
 
-  int appStateListener_ = 0;
+  engine::Subscription appStateListener_;
 };

@@ -25,8 +25,8 @@ bool BootPlayState::Apply(LevelController& level, std::string_view scene, std::s
   return true;
 }
 
-void BootPlayState::HoldBotPlay() {
-  engine::SceneManager::AddSceneLoaded([](engine::Scene&) {
+engine::Subscription BootPlayState::HoldBotPlay() {
+  return engine::SceneManager::AddSceneLoaded([](engine::Scene&) {
     if (LevelController* level = LevelController::ins.get()) level->isBotPlay = true;
   });
 }

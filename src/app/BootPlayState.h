@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/Difficulty.h"
+#include "engine/core/Subscription.h"
 
 class LevelController;
 
@@ -30,7 +31,8 @@ class BootPlayState {
   static bool Apply(LevelController& level, std::string_view scene, std::string songId, Difficulty difficulty,
                     bool botPlay);
 
-  // From now on in the current world, each scene load sets the play state's
-  // bot play, once the start-up scene has made the play state.
-  static void HoldBotPlay();
+  // While the returned handle is kept (in the current world), each scene
+  // load sets the play state's bot play, once the start-up scene has made
+  // the play state.
+  [[nodiscard]] static engine::Subscription HoldBotPlay();
 };

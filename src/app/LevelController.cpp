@@ -37,8 +37,6 @@ const bool kResetRegistered = [] {
 
 void LevelController::Awake() {
   // Registrations belong to one instance; a copy must not inherit them.
-  remoteConfigHandler_ = 0;
-  remoteConfig_.reset();
   mapPreloadRoutine = {};
 
   if (ins && ins.get() != this) {
@@ -60,10 +58,7 @@ void LevelController::Awake() {
   AttachToRemoteConfig();
 }
 
-void LevelController::OnDestroy() {
-  if (remoteConfigHandler_ && remoteConfig_) remoteConfig_->onRemoteConfigLoad.Remove(remoteConfigHandler_);
-  remoteConfigHandler_ = 0;
-}
+void LevelController::OnDestroy() { remoteConfigHandler_.reset(); }
 
 void LevelController::RemapReferences(const engine::CloneMap& map) { map.Remap(mapPreload); }
 
@@ -73,10 +68,10 @@ void LevelController::StartAnalytics() const {
 }
 
 void LevelController::AttachToRemoteConfig() {
-  if (!RemoteConfig::ins) return;
-  remoteConfig_ = RemoteConfig::ins;
+  RemoteConfig* config = RemoteConfig::ins.get();
+  if (!config) return;
   engine::Ref<LevelController> self(this);
-  remoteConfigHandler_ = remoteConfig_->onRemoteConfigLoad.Add([self] {
+  remoteConfigHandler_ = config->onRemoteConfigLoad.Add([self] {
     if (!self) return;
     self->PrepareListSong();
     self->ApplyDefaultDifficulty();

@@ -73,12 +73,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
 class AudioClip;
 }
-class RemoteConfig;
 class Song;
 class SongData;
 
@@ -341,8 +341,7 @@ class LevelController : public engine::Component {
   static void LogLevelNotFound(std::string_view id);
 
   engine::RoutineHandle mapPreloadRoutine;
-  engine::Ref<RemoteConfig> remoteConfig_;
-  int remoteConfigHandler_ = 0;
+  engine::Subscription remoteConfigHandler_;
   // The catalogue whose weeks are remembered, and each song's catalogue week.
   std::shared_ptr<SongData> weeksCatalogue_;
   std::map<std::weak_ptr<Song>, int32_t, std::owner_less<>> catalogueWeeks_;

@@ -33,8 +33,8 @@ std::shared_ptr<engine::AssetBundle> AssetBundleCenter::LoadLocalAssetBundle(con
 }
 
 void AssetBundleCenter::OnEnable() {
-  if (loadedHandler_) engine::SceneManager::RemoveSceneLoaded(loadedHandler_);
-  if (unloadedHandler_) engine::SceneManager::RemoveSceneUnloaded(unloadedHandler_);
+  loadedHandler_.reset();
+  unloadedHandler_.reset();
   engine::Ref<AssetBundleCenter> self(this);
   loadedHandler_ = engine::SceneManager::AddSceneLoaded([self](engine::Scene& scene, engine::LoadSceneMode mode) {
     if (self) self->OnSceneLoaded(scene, mode);
@@ -47,9 +47,8 @@ void AssetBundleCenter::OnEnable() {
 void AssetBundleCenter::OnDestroy() {
   // The handlers hold only a Ref, so they would do nothing; removing them
   // keeps the scene events' lists short across a long run.
-  if (loadedHandler_) engine::SceneManager::RemoveSceneLoaded(loadedHandler_);
-  if (unloadedHandler_) engine::SceneManager::RemoveSceneUnloaded(unloadedHandler_);
-  loadedHandler_ = unloadedHandler_ = 0;
+  loadedHandler_.reset();
+  unloadedHandler_.reset();
 }
 
 void AssetBundleCenter::OnSceneLoaded(const engine::Scene& scene, engine::LoadSceneMode mode) {

@@ -26,6 +26,7 @@
 
 #include "app/Singleton.h"
 #include "catalogue/LoadedBundle.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -59,6 +60,6 @@ class AssetBundleCenter : public Singleton<AssetBundleCenter> {
   bool CanUnload(const LoadedBundle& record, const std::string& lowerSceneName) const;
 
   std::vector<LoadedBundle> bundles_;
-  int loadedHandler_ = 0;
-  int unloadedHandler_ = 0;
+  engine::Subscription loadedHandler_;
+  engine::Subscription unloadedHandler_;
 };

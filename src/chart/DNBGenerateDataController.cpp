@@ -45,18 +45,12 @@ void DNBGenerateDataController::Start() {
   spectrumListener_ = detector->onSpectrum.Add([self](const std::vector<float>& bands) {
     if (self) self->DrawSpectrum(bands);
   });
-  subscribed_ = audioProcessor;
 }
 
-void DNBGenerateDataController::Unsubscribe() {
-  if (engine::BeatDetector* detector = subscribed_.get()) {
-    detector->onBeat.Remove(beatListener_);
-    detector->onSpectrum.Remove(spectrumListener_);
-  }
-  subscribed_.reset();
+void DNBGenerateDataController::OnDestroy() {
+  beatListener_.reset();
+  spectrumListener_.reset();
 }
-
-void DNBGenerateDataController::OnDestroy() { Unsubscribe(); }
 
 void DNBGenerateDataController::Update() {
   if (isPlaying) currentTime += engine::Time::deltaTime();

@@ -25,6 +25,7 @@
 #include "engine/audio/BeatDetector.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 class DNBGenerateDataController : public engine::Component {
   ENGINE_COMPONENT(DNBGenerateDataController)
@@ -54,9 +55,6 @@ class DNBGenerateDataController : public engine::Component {
   void RemapReferences(const engine::CloneMap& map) override;
 
  private:
-  void Unsubscribe();
-
-  engine::Ref<engine::BeatDetector> subscribed_;
-  int beatListener_ = 0;
-  int spectrumListener_ = 0;
+  engine::Subscription beatListener_;
+  engine::Subscription spectrumListener_;
 };

@@ -24,11 +24,7 @@ void ListNoteSelect::Start() {
   }
 }
 
-void ListNoteSelect::OnDestroy() {
-  if (ColorPicker* picker = colorPicker.get(); picker && colourSubscription_ >= 0)
-    picker->OnColorChanged.Remove(colourSubscription_);
-  colourSubscription_ = -1;
-}
+void ListNoteSelect::OnDestroy() { colourSubscription_.reset(); }
 
 void ListNoteSelect::Init() { StartCoroutine(BuildCells()); }
 

@@ -22,6 +22,7 @@
 #include "cosmetics/ListNoteResourceCollection.h"
 #include "cosmetics/NoteThemeData.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 #include "select/CharacterSelect.h"
 #include "select/CharacterSelectCell.h"
 
@@ -62,5 +63,5 @@ class ListNoteSelect : public CharacterSelect {
   void ShowSampleNotes(const NoteThemeData& theme);
   // The renderers a colour tints, gathered once per preview.
   std::vector<engine::Ref<engine::SpriteRenderer>> tinted_;
-  int colourSubscription_ = -1;
+  engine::Subscription colourSubscription_;
 };

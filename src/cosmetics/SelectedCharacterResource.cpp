@@ -36,7 +36,7 @@ void SelectedCharacterResource::Start() {
   StartCoroutine(LoadResourceManagerCor());
   if (RemoteConfig* config = RemoteConfig::ins.get()) {
     engine::Ref<SelectedCharacterResource> self(this);
-    config->onRemoteConfigLoad.Add([self] {
+    remoteConfigLoad_ = config->onRemoteConfigLoad.Add([self] {
       if (self) self->LoadResourceManager();
     });
   }

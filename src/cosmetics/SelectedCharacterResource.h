@@ -37,6 +37,7 @@
 #include <string>
 
 #include "app/Singleton.h"
+#include "engine/core/Subscription.h"
 #include "cosmetics/CharacterResourceCollection.h"
 #include "cosmetics/PrefixedCharacterResource.h"
 #include "cosmetics/ResourceManager.h"
@@ -90,4 +91,6 @@ class SelectedCharacterResource : public Singleton<SelectedCharacterResource> {
   std::shared_ptr<PrefixedCharacterResource> hero_;
   std::shared_ptr<PrefixedCharacterResource> companion_;
   std::shared_ptr<PrefixedCharacterResource> opponent_;
+  // Fresh configuration reloads the resources while this holder lives.
+  engine::Subscription remoteConfigLoad_;
 };

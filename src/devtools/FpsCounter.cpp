@@ -30,14 +30,12 @@ void FpsCounter::AddTo(engine::Transform* canvas) {
 
 void FpsCounter::Awake() {
   ins = engine::Ref<FpsCounter>(this);
-  GameUI::showFps = [](bool show) {
+  showFps_.Set(GameUI::showFps, [](bool show) {
     if (ins) ins->ShowFPS(show);
-  };
+  });
 }
 
-void FpsCounter::OnDestroy() {
-  if (!ins || ins.get() == this) GameUI::showFps = nullptr;
-}
+void FpsCounter::OnDestroy() { showFps_.reset(); }
 
 void FpsCounter::Start() { ShowFPS(SettingController::IsShowFPSStatus()); }
 

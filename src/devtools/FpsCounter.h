@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedHook.h"
 #include "engine/ui/Text.h"
 
 class FpsCounter : public engine::Component {
@@ -45,4 +46,7 @@ class FpsCounter : public engine::Component {
   void ShowFPS(bool show);
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  engine::ScopedHook<void(bool)> showFps_;
 };

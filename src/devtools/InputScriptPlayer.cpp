@@ -93,8 +93,8 @@ InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
 
 InputScriptPlayer::~InputScriptPlayer() {
   if (logSink_ != 0) engine::Log::RemoveSink(logSink_);
-  world_.RemoveStageHook(beforeInputHook_);
-  world_.RemoveStageHook(afterDrawHook_);
+  beforeInputHook_.reset();
+  afterDrawHook_.reset();
 }
 
 void InputScriptPlayer::Finish() {

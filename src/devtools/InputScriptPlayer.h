@@ -91,6 +91,7 @@
 
 #include "devtools/InputScript.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 
 namespace engine {
 class GameObject;
@@ -203,6 +204,6 @@ class InputScriptPlayer {
   bool inBackground_ = false;
   bool backKeyDown_ = false;
   int64_t backKeyFrame_ = 0;
-  int beforeInputHook_ = 0;
-  int afterDrawHook_ = 0;
+  engine::Subscription beforeInputHook_;
+  engine::Subscription afterDrawHook_;
 };

@@ -18,9 +18,7 @@ MapData* TestMap::HoldNewStage(const std::string& name) {
 
 void TestMap::Awake() {
   Instance = engine::Ref<TestMap>(this);
-  GameController::forcedStage = [] { return Instance ? Instance->mapData.get() : nullptr; };
+  forcedStage_.Set(GameController::forcedStage, [] { return Instance ? Instance->mapData.get() : nullptr; });
 }
 
-void TestMap::OnDestroy() {
-  if (!Instance || Instance.get() == this) GameController::forcedStage = nullptr;
-}
+void TestMap::OnDestroy() { forcedStage_.reset(); }

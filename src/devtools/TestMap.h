@@ -12,6 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedHook.h"
 
 #include "gameplay/MapData.h"
 
@@ -31,4 +32,7 @@ class TestMap : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
   void RemapReferences(const engine::CloneMap& map) override { map.Remap(mapData); }
+
+ private:
+  engine::ScopedHook<MapData*()> forcedStage_;
 };

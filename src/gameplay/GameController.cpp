@@ -101,8 +101,8 @@ void GameController::Awake() {
   SceneController::Awake();
   THIS = engine::Ref<GameController>(this);
   FillChartGameHooks();
-  SettingController::onTapAreaPositionChange = FollowTapAreaPosition;
-  AdsManager::editorKeysOn = [] { return GameConstants::isDeveloperMode; };
+  followTapArea_.Set(SettingController::onTapAreaPositionChange, FollowTapAreaPosition);
+  editorKeysOn_.Set(AdsManager::editorKeysOn, [] { return GameConstants::isDeveloperMode; });
 }
 
 void GameController::Update() {

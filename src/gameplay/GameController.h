@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +60,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedHook.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/CharacterRole.h"
@@ -640,4 +643,10 @@ class GameController : public GameControllerState {
   GameState gameState_ = GameState::PREPARING;
   engine::Tween focusMove_;
   engine::Ref<engine::Transform> focusMoveStage_;
+  // The settings screen's tap-area moves and the ads' developer keys reach
+  // the newest game while it lives.
+  engine::ScopedHook<void(std::optional<float>)> followTapArea_;
+  engine::ScopedHook<bool()> editorKeysOn_;
+  // The stage's health bar ends the game when it empties.
+  engine::Subscription healthBarDeath_;
 };

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "ads/AdsManager.h"
 #include "app/GameConstants.h"
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
@@ -190,7 +189,7 @@ engine::Routine GameController::SetUpStageHealthBar(bool onlyListener) {
   LoadCustomCharacterHealthBar(mapData->myPlayer.get(), mapData->opPlayer.get());
   if (!healthBar) co_return;
   if (onlyListener) healthBar->onDie.Clear();
-  healthBar->onDie.Add([self] {
+  healthBarDeath_ = healthBar->onDie.Add([self] {
     if (self) self->PreGameOver();
   });
 }
@@ -422,12 +421,8 @@ void GameController::OnLevelDataLoaded(LevelData* /*levelData*/) {}
 void GameController::OnGameReady() {}
 
 void GameController::OnDestroy() {
-  // The settings screen keeps following the scene's game while another lives.
-  const GameController* sceneGame = GameStatic::ins ? GameStatic::ins->gameController.get() : nullptr;
-  if (!sceneGame || sceneGame == this) {
-    SettingController::onTapAreaPositionChange = nullptr;
-    AdsManager::editorKeysOn = nullptr;
-  }
+  followTapArea_.reset();
+  editorKeysOn_.reset();
   if (auto* tweens = engine::TweenManager::Current()) tweens->KillByTarget(this);
   if (musicController) musicController->Dispose();
   // Only a delivery service that exists unloads: the clean-up never makes one.

@@ -159,7 +159,6 @@ void MusicController::LoadMusic(std::shared_ptr<Song> song) {
     return;
   }
   Unbind();
-  boundPlayer_ = musicPlayer;
   engine::Ref<MusicController> self(this);
   completedHandler_ = player->SubscribeLoadCompleted([self] {
     if (self) self->OnSongAudioLoaded();
@@ -339,12 +338,8 @@ int MusicController::GetMaxNoteByTag(const std::string& tag, int longFilter, flo
 }
 
 void MusicController::Unbind() {
-  if (MusicPlayer* player = boundPlayer_.get()) {
-    player->UnsubscribeLoadCompleted(completedHandler_);
-    player->UnsubscribeLoadError(errorHandler_);
-  }
-  boundPlayer_ = engine::Ref<MusicPlayer>();
-  completedHandler_ = errorHandler_ = 0;
+  completedHandler_.reset();
+  errorHandler_.reset();
 }
 
 void MusicController::Dispose() {

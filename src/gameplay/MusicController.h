@@ -32,6 +32,7 @@
 
 #include "catalogue/Song.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "gameplay/BPMTick.h"
 
 class BoxBaseData;
@@ -126,7 +127,6 @@ class MusicController : public BPMTick {
   void Unbind();
   void SingVoiceNotes(float musicTime, float beat);
 
-  engine::Ref<MusicPlayer> boundPlayer_;
-  int completedHandler_ = 0;
-  int errorHandler_ = 0;
+  engine::Subscription completedHandler_;
+  engine::Subscription errorHandler_;
 };

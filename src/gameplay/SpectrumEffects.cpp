@@ -13,18 +13,14 @@ void SpectrumEffects::Start() {
     engine::Log::Warning("SpectrumEffects " + gameObject()->name() + ": no analyser in the scene; the bars stay still");
     return;
   }
-  analyser_ = engine::Ref<engine::BeatDetector>(analyser);
   beatListener_ = analyser->onBeat.Add([this] { OnBeat(); });
   spectrumListener_ = analyser->onSpectrum.Add([this](const std::vector<float>& bands) { OnSpectrum(bands); });
 }
 
 void SpectrumEffects::OnDestroy() {
   // The analyser may outlive the bars (it belongs to the scene's music).
-  if (engine::BeatDetector* analyser = analyser_.get()) {
-    analyser->onBeat.Remove(beatListener_);
-    analyser->onSpectrum.Remove(spectrumListener_);
-  }
-  analyser_ = {};
+  beatListener_.reset();
+  spectrumListener_.reset();
 }
 
 void SpectrumEffects::OnBeat() { engine::Log::Debug(kBeatLine); }

@@ -19,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 
 class SpectrumEffects : public engine::Component {
   ENGINE_COMPONENT(SpectrumEffects)
@@ -46,8 +47,7 @@ class SpectrumEffects : public engine::Component {
   void OnBeat();
   void OnSpectrum(const std::vector<float>& bands);
 
-  engine::Ref<engine::BeatDetector> analyser_;
-  int beatListener_ = 0;
-  int spectrumListener_ = 0;
+  engine::Subscription beatListener_;
+  engine::Subscription spectrumListener_;
   bool warnedExtraBands_ = false;
 };

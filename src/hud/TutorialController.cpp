@@ -38,9 +38,8 @@ void TutorialController::Start() {
 }
 
 void TutorialController::OnDestroy() {
-  if (!game_) return;
-  game_->onTouchBox.Remove(touchHandler_);
-  game_->onMissOrWrongTapBox.Remove(missHandler_);
+  touchHandler_.reset();
+  missHandler_.reset();
 }
 
 void TutorialController::Update() { CheckLessons(); }

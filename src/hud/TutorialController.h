@@ -41,6 +41,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "hud/PooledBoxes.h"
 
 class BoxBase;
@@ -99,8 +100,8 @@ class TutorialController : public engine::Component {
   float TapAreaY() const;
 
   engine::Ref<GameController> game_;
-  int touchHandler_ = 0;
-  int missHandler_ = 0;
+  engine::Subscription touchHandler_;
+  engine::Subscription missHandler_;
   // The highest y of this frame at which a falling note can be due.
   float reachY_ = 0;
   bool hasReachY_ = false;

@@ -37,6 +37,7 @@
 #include "devtools/InputScript.h"
 #include "devtools/InputScriptPlayer.h"
 #include "devtools/RunReport.h"
+#include "engine/core/Subscription.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AppRunner.h"
 #include "engine/platform/Platform.h"
@@ -61,9 +62,9 @@ int UsageError(const std::string& why) {
 
 // Puts the run's song and difficulty back after each remote-configuration
 // load; the play state's own handler, attached when it was made, runs first.
-void HoldChosenPlay(const std::string& songId, std::optional<Difficulty> difficulty) {
-  if (!RemoteConfig::ins) return;
-  RemoteConfig::ins->onRemoteConfigLoad.Add([songId, difficulty] {
+engine::Subscription HoldChosenPlay(const std::string& songId, std::optional<Difficulty> difficulty) {
+  if (!RemoteConfig::ins) return {};
+  return RemoteConfig::ins->onRemoteConfigLoad.Add([songId, difficulty] {
     LevelController* level = LevelController::ins.get();
     if (!level) return;
     if (difficulty) level->gameDifficultMode = *difficulty;
@@ -95,6 +96,7 @@ void ApplyWallClock(const HeadlessWallClock::Reading& reading, bool headless) {
 // the runner, so that it goes first: the script player's hooks leave the world.
 struct RunState {
   std::unique_ptr<InputScriptPlayer> scriptPlayer;
+  engine::Subscription heldBotPlay, heldChosenPlay;  // for the run
   bool unknownSong = false;
   bool screenshotFailed = false;
 };
@@ -127,10 +129,10 @@ void StartWorld(engine::AppRunner& r, const CommandLine::Options& chosen, const 
   }
   RegisterGameScenes();  // registrations belong to this world, so they follow it
   GameProcessObject::Create(!bootsStartup);
-  if (bootsStartup && chosen.botPlay) BootPlayState::HoldBotPlay();
+  if (bootsStartup && chosen.botPlay) state.heldBotPlay = BootPlayState::HoldBotPlay();
   LevelController* level = bootsStartup ? nullptr : LevelController::ins.get();
   if (!level) return;
-  HoldChosenPlay(BootPlayState::SongFor(scene, chosen.songId), chosen.difficulty);
+  state.heldChosenPlay = HoldChosenPlay(BootPlayState::SongFor(scene, chosen.songId), chosen.difficulty);
   if (!BootPlayState::Apply(*level, scene, chosen.songId, chosen.difficulty.value_or(Difficulty::normal),
                             chosen.botPlay)) {
     std::fprintf(stderr, "game: --song %s is not in the catalogue\n", chosen.songId.c_str());

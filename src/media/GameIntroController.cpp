@@ -33,7 +33,7 @@ void GameIntroController::PreloadGameIntro() {
     if (auto* stream = player->GetComponent<engine::VideoStream>()) {
       stream->url = currentIntro->url;
       engine::Ref<GameIntroController> self(this);
-      stream->loadError.AddListener([self] {
+      introLoadError_ = stream->loadError.AddListener([self] {
         if (self && !self->isPlaying) self->HideIntro();
       });
     }

@@ -22,6 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "media/GameIntroData.h"
 #include "media/GameIntroDataConfig.h"
@@ -61,4 +62,5 @@ class GameIntroController : public engine::Component {
   bool PlayerReady() const;
 
   engine::RoutineHandle finishRoutine;
+  engine::Subscription introLoadError_;
 };

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-int MusicLoadEvent::Add(MusicLoadHandler handler) {
+engine::Subscription MusicLoadEvent::Add(MusicLoadHandler handler) {
   int id = nextId_++;
   handlers_->push_back({id, std::move(handler)});
-  return id;
-}
-
-void MusicLoadEvent::Remove(int id) {
-  std::erase_if(*handlers_, [id](const Entry& e) { return e.id == id; });
+  return engine::Subscription(std::weak_ptr<void>(handlers_), [](void* list, int handlerId) {
+    std::erase_if(*static_cast<std::vector<Entry>*>(list), [handlerId](const Entry& e) { return e.id == handlerId; });
+  }, id);
 }
 
 void MusicLoadEvent::Invoke() {

@@ -7,13 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Subscription.h"
+
 using MusicLoadHandler = std::function<void()>;
 
 class MusicLoadEvent {
  public:
-  // Returns an id for Remove.
-  int Add(MusicLoadHandler handler);
-  void Remove(int id);
+  // The handler stays for as long as the returned handle is kept.
+  [[nodiscard]] engine::Subscription Add(MusicLoadHandler handler);
   size_t count() const { return handlers_->size(); }
   void Invoke();
 

@@ -38,6 +38,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "media/MusicLoadHandler.h"
 #include "media/SongAudioFiles.h"
@@ -81,10 +82,12 @@ class MusicPlayer : public engine::Component {
   // builder calls it to reach them while the scene's hooks are held back.
   void MakeSources();
 
-  int SubscribeLoadCompleted(MusicLoadHandler handler) { return onLoadMusicCompleted.Add(std::move(handler)); }
-  void UnsubscribeLoadCompleted(int id) { onLoadMusicCompleted.Remove(id); }
-  int SubscribeLoadError(MusicLoadHandler handler) { return onLoadMusicError.Add(std::move(handler)); }
-  void UnsubscribeLoadError(int id) { onLoadMusicError.Remove(id); }
+  [[nodiscard]] engine::Subscription SubscribeLoadCompleted(MusicLoadHandler handler) {
+    return onLoadMusicCompleted.Add(std::move(handler));
+  }
+  [[nodiscard]] engine::Subscription SubscribeLoadError(MusicLoadHandler handler) {
+    return onLoadMusicError.Add(std::move(handler));
+  }
 
   // The address a track of `fileName` loads from (data folder first, then
   // the package); the caller has checked the file id.

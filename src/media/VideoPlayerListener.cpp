@@ -3,10 +3,10 @@
 void VideoPlayerListener::Start() {
   if (!videoPlayer) return;
   engine::Ref<VideoPlayerListener> self(this);
-  videoPlayer->started.AddListener([self](engine::VideoPlayer& source) {
+  started_ = videoPlayer->started.AddListener([self](engine::VideoPlayer& source) {
     if (self) self->HandleVideoStarted(source);
   });
-  videoPlayer->loopPointReached.AddListener([self](engine::VideoPlayer& source) {
+  loopPointReached_ = videoPlayer->loopPointReached.AddListener([self](engine::VideoPlayer& source) {
     if (self) self->HandleVideoEnded(source);
   });
 }

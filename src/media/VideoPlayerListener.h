@@ -5,6 +5,7 @@
 // OnVideoStop at every loop end.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/EventAction.h"
 #include "engine/video/VideoPlayer.h"
 
@@ -22,4 +23,6 @@ class VideoPlayerListener : public engine::Component {
  private:
   void HandleVideoStarted(engine::VideoPlayer& source);
   void HandleVideoEnded(engine::VideoPlayer& source);
+
+  engine::Subscription started_, loopPointReached_;
 };

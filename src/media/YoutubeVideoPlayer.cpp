@@ -106,12 +106,11 @@ void YoutubeVideoPlayer::LoadSongAudio(std::optional<SongAudioFiles> newSong, co
   engine::Ref<YoutubeVideoPlayer> self(this);
   if (engine::VideoStream* events = Events()) {
     events->ready.RemoveAllListeners();
-    events->ready.AddListener([self] {
+    readyListener_ = events->ready.AddListener([self] {
       if (self) self->OnVideoReadyToStart();
     });
   }
   if (stream) {
-    stream->seekCompleted.RemoveListener(seekListener_);
     seekListener_ = stream->seekCompleted.AddListener([self] {
       if (self) self->OnSeekComplete();
     });
@@ -169,15 +168,15 @@ void YoutubeVideoPlayer::Preload() {
   youtubePlayer->Preload();
   engine::Ref<YoutubeVideoPlayer> self(this);
   engine::VideoStream* events = Events();
-  events->ready.AddListener([self] {
+  preloadReady_ = events->ready.AddListener([self] {
     if (!self) return;
     self->ChangeTime(0);
     self->isYoutubeReadyToStart = true;
   });
-  events->loadError.AddListener([self] {
+  preloadError_ = events->loadError.AddListener([self] {
     if (self) self->isYoutubeReadyToStart = self->isVideoPlayerSeekComplete = self->isYoutubeLoadError = true;
   });
-  youtubePlayer->seekCompleted.AddListener([self] {
+  preloadSeek_ = youtubePlayer->seekCompleted.AddListener([self] {
     if (self) self->isVideoPlayerSeekComplete = true;
   });
 }

@@ -39,6 +39,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoStream.h"
 #include "media/MusicPlayer.h"
@@ -92,5 +93,8 @@ class YoutubeVideoPlayer : public MusicPlayer {
   // the stage these values came from.
   std::optional<StageMedia> map_;
   bool videoAbandoned_ = false;
-  int seekListener_ = 0;
+  // The preload's notices, then the play's own ready and seek notices.
+  engine::Subscription preloadReady_, preloadError_, preloadSeek_;
+  engine::Subscription readyListener_;
+  engine::Subscription seekListener_;
 };

@@ -76,13 +76,13 @@ TEST(LocalAdsConfig, PauseAndResumeBecomeBackgroundAndForegroundNotices) {
   engine::testing::HeadlessEngine app;
   engine::Ads::Get();
   std::vector<engine::AppState> heard;
-  const int id = engine::Ads::Get().AddAppStateListener([&](engine::AppState s) { heard.push_back(s); });
+  engine::Subscription listening = engine::Ads::Get().AddAppStateListener([&](engine::AppState s) { heard.push_back(s); });
   app.world().SendApplicationPause(true);
   app.world().SendApplicationPause(false);
   EXPECT_TRUE(heard.empty()) << "delivered like the ad callbacks, at a later frame";
   app.RunFrames(2);
   EXPECT_EQ(heard, (std::vector{engine::AppState::Background, engine::AppState::Foreground}));
-  engine::Ads::Get().RemoveAppStateListener(id);
+  listening.reset();
 }
 
 }  // namespace

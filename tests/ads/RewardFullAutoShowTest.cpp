@@ -15,6 +15,7 @@ struct AutoShow {
   RewardFullAutoShow* show = nullptr;
   TimeCountDown* countdown = nullptr;
   int autoRuns = 0, skips = 0;
+  std::vector<engine::Subscription> listening;
   // Made inactive, so the test decides when it is enabled.
   AutoShow() {
     auto* object = engine::GameObject::New("RewardFullAutoShow");
@@ -24,8 +25,8 @@ struct AutoShow {
     countdown = label->gameObject()->AddComponent<TimeCountDown>();
     countdown->text = engine::Ref<engine::Text>(label);
     show->txtCountDown = engine::Ref<TimeCountDown>(countdown);
-    show->onAutoRun.Add([this] { ++autoRuns; });
-    show->onSkip.Add([this] { ++skips; });
+    listening.push_back(show->onAutoRun.Add([this] { ++autoRuns; }));
+    listening.push_back(show->onSkip.Add([this] { ++skips; }));
   }
   bool active() const { return show->gameObject()->activeSelf(); }
 };

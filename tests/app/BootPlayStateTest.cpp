@@ -57,7 +57,8 @@ TEST(BootPlayState, HeldBotPlayComesBackWithEverySceneLoadOnlyInItsWorld) {
   for (const bool held : {true, false}) {
     engine::testing::HeadlessEngine app;
     engine::SceneRegistry::Register("Next", [] {});
-    if (held) BootPlayState::HoldBotPlay();
+    engine::Subscription holding;
+    if (held) holding = BootPlayState::HoldBotPlay();
     LevelController* level = MakePlayState(MakeCatalogue({MakeSong("song1", 1)}));
     EXPECT_FALSE(level->isBotPlay) << "until a scene loads";
     ASSERT_TRUE(app.LoadScene("Next"));

@@ -211,12 +211,12 @@ TEST(HomeScreen, PressingPlayTwiceChangesSceneOnceAndClicksTwice) {
   launch.EnterHome();
   ASSERT_GT(launch.RunUntilOverlayDown(), 0);
   int switches = 0;
-  const int listener = engine::SceneManager::AddSceneLoaded([&](engine::Scene&) { ++switches; });
+  engine::Subscription listener = engine::SceneManager::AddSceneLoaded([&](engine::Scene&) { ++switches; });
   launch.Home()->EnterGame();
   launch.Home()->EnterGame();
   ASSERT_TRUE(launch.RunUntilActive("Game", 10));
   launch.app.RunFor(0.5);
-  engine::SceneManager::RemoveSceneLoaded(listener);
+  listener.reset();
   EXPECT_EQ(switches, 1);
   EXPECT_EQ(Count(scene_flow_test::OneShotNames(launch.app), "clickText"), 2);
 }

@@ -35,7 +35,7 @@ TEST(RemoteConfig, TheFirstInstanceIsKeptAndALaterOneRemovesItsObject) {
   engine::testing::HeadlessEngine app;
   auto* first = engine::GameObject::New("Remote config")->AddComponent<RemoteConfig>();
   int calls = 0;
-  const int handler = first->onRemoteConfigLoad.Add([&] { ++calls; });
+  engine::Subscription handler = first->onRemoteConfigLoad.Add([&] { ++calls; });
   auto* later = engine::GameObject::New("Another remote config");
   later->AddComponent<RemoteConfig>();
   app.RunFrame();
@@ -45,7 +45,7 @@ TEST(RemoteConfig, TheFirstInstanceIsKeptAndALaterOneRemovesItsObject) {
   EXPECT_EQ(engine::FindObjectsOfType<RemoteConfig>().size(), 1u);
   const int afterFrame = calls;  // the fresh load's, when the values were ready
   first->onRemoteConfigLoad.Invoke();
-  first->onRemoteConfigLoad.Remove(handler);
+  handler.reset();
   first->onRemoteConfigLoad.Invoke();
   EXPECT_EQ(calls, afterFrame + 1);
 }

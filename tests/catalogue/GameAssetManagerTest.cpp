@@ -39,7 +39,7 @@ TEST(GameAssetManagerTest, NameListsAndFirstEntriesWin) {
   EXPECT_EQ(manager->GetAssetBundleForName("nothing"), nullptr);
 
   int events = 0;
-  manager->NewSpriteEvent().Add([&] { ++events; });
+  const engine::Subscription listening = manager->NewSpriteEvent().Add([&] { ++events; });
   auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(2, 2));
   EXPECT_TRUE(manager->AddSpriteAsset("icon", sprite));
   EXPECT_FALSE(manager->AddSpriteAsset("icon", engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4))));

@@ -52,7 +52,7 @@ TEST(AnimationToolHealth, ToolHealthChangesScaleOnlyTheDamageAndMayGoBelowZero) 
     auto* screen = engine::GameObject::New("Pre game over")->AddComponent<PreGameOverController>();
     screen->gameOverReason = GameOverReason::MISS_NOTE;
     int deaths = 0;
-    f.bar->onDie.Add([&] { ++deaths; });
+    const engine::Subscription listening = f.bar->onDie.Add([&] { ++deaths; });
     f.game->bfDamageReceivedRatio = c.ratio;
     f.level->isSwapCharacter = c.swapped;
     if (c.heroForm)

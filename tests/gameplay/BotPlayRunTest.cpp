@@ -84,11 +84,11 @@ TEST(BotPlay, PlaysSong1ToItsResultPerfectAndStoresNothing) {
   engine::GameObject::New("Ads")->AddComponent<AdsManager>();
 
   std::vector<Touched> touched;
-  game->onTouchBox.Add([&touched](BoxBase* box) {
+  const engine::Subscription touching = game->onTouchBox.Add([&touched](BoxBase* box) {
     touched.push_back({box->noteStartTime, box->isOpponent, box->hitRating == HitRating::PERFECT});
   });
   int resultLoads = 0;
-  engine::SceneManager::AddSceneLoaded([&resultLoads](engine::Scene& scene) {
+  const engine::Subscription loading = engine::SceneManager::AddSceneLoaded([&resultLoads](engine::Scene& scene) {
     if (scene.name() == SceneController::SCENE_GAME_RESULT) ++resultLoads;
   });
 

@@ -106,7 +106,7 @@ TEST_F(HealthTest, AMissAndAWrongPressTellThePreGameOverScreenWhyHealthWasLost) 
 
 TEST_F(HealthTest, AMissIsBookedCountedPosedSilencesTheVoiceAndIsAnnouncedWithNoBox) {
   std::vector<BoxBase*> announced;
-  game_.onMissOrWrongTapBox.Add([&](BoxBase* box) { announced.push_back(box); });
+  const engine::Subscription listening = game_.onMissOrWrongTapBox.Add([&](BoxBase* box) { announced.push_back(box); });
   game_.combo = 7;
   game_.ApplyMiss(2, 1);
   EXPECT_EQ(game_.missCount, 1);

@@ -187,7 +187,7 @@ TEST(Judging, EveryHitRaisesTheTouchEventAndRestartsTheFocusTimer) {
   ProbeController* game = scene.Start(kQuietChart);
   ASSERT_NE(game, nullptr);
   std::vector<BoxBase*> raised;
-  game->onTouchBox.Add([&](BoxBase* box) { raised.push_back(box); });
+  const engine::Subscription listening = game->onTouchBox.Add([&](BoxBase* box) { raised.push_back(box); });
   for (const bool player : {true, false}) {
     scene.app.RunFrames(5);
     ASSERT_GT(game->focusTimer, 0);

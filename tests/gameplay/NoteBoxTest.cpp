@@ -168,7 +168,7 @@ TEST(NoteBox, TheOpponentsMustTouchBoxesPlayThemselvesAtTheLine) {
     float pastLine;
   };
   std::vector<Touched> touched;
-  game->onTouchBox.Add([&](BoxBase* box) {
+  const engine::Subscription listening = game->onTouchBox.Add([&](BoxBase* box) {
     const std::string trigger = (box->IsLongNote() ? "SingLongStart" : "Sing") + std::to_string(box->lane);
     touched.push_back({engine::Ref<BoxBase>(box), rival->animator->GetBool(trigger),
                        scene.LineY() - box->transform()->position().y});
@@ -198,7 +198,7 @@ TEST(NoteBox, BotPlayTouchesEveryPlayerBoxAtTheLineAndHoldsTheLongOnes) {
   ProbeController* game = scene.Start({N(3, 0, 0), N(3.5f, 0, 1), N(4, 1, 2), N(5.5f, 0, 3)}, {.botPlay = true});
   ASSERT_NE(game, nullptr);
   std::vector<engine::Ref<BoxBase>> touched;
-  game->onTouchBox.Add([&](BoxBase* box) { touched.emplace_back(box); });
+  const engine::Subscription listening = game->onTouchBox.Add([&](BoxBase* box) { touched.emplace_back(box); });
   ASSERT_TRUE(scene.RunToMusicTime(6.5f));
   ASSERT_EQ(touched.size(), 4u);
   for (const auto& box : touched) EXPECT_EQ(box->hitRating, HitRating::PERFECT) << box->noteStartTime;
@@ -230,7 +230,7 @@ TEST(NoteBox, AMissCostsTheStageDamageOrTheLengthUnitsAndAHiddenNoteIsNeverMisse
     game->damageReceivedWhenMissNote = c.stageDamage;
     BoxBase* box = scene.PlaceBox(true, 3, c.size, 0.5f, c.show);
     int missesRaised = 0;
-    box->onMiss.Add([&] { ++missesRaised; });
+    const engine::Subscription listening = box->onMiss.Add([&] { ++missesRaised; });
     game->passBelowY = scene.LineY();
     scene.app.RunFrames(3);
     if (c.expected < 0) {
@@ -323,7 +323,7 @@ TEST(NoteBox, InitDressesTheBoxByLaneAndSideInTheNoteColour) {
   box->iconSpriteList = mine;
   box->iconSpriteListOpponent = theirs;
   int inits = 0;
-  box->onInit.Add([&] { ++inits; });
+  const engine::Subscription listening = box->onInit.Add([&] { ++inits; });
 
   struct Case {
     bool opponent;

@@ -16,6 +16,7 @@
 #include "app/GameStatic.h"
 #include "app/LevelController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Subscription.h"
 #include "engine/testing/HeadlessEngine.h"
 #include "engine/ui/Text.h"
 #include "gameplay/BoxBase.h"
@@ -67,9 +68,9 @@ struct PlayRulesFixture {
     bar = engine::GameObject::New("HealthBar")->AddComponent<HealthBar>();
     game->healthBar = engine::Ref<HealthBar>(bar);
     engine::Ref<GameController> self(game);
-    bar->onDie.Add([self] {
+    listening.push_back(bar->onDie.Add([self] {
       if (self) self->PreGameOver();
-    });
+    }));
     hud = engine::GameObject::New("HUD")->AddComponent<GameUI>();
     hud->textInfo = engine::GameObject::New("Info", hud->transform())->AddComponent<engine::Text>();
     game->gameUI = engine::Ref<GameUI>(hud);
@@ -106,6 +107,7 @@ struct PlayRulesFixture {
   MissPoseCharacter* hero = nullptr;
   TextScoreBonusEffect* popup = nullptr;
   HealthBar* bar = nullptr;
+  std::vector<engine::Subscription> listening;
   GameUI* hud = nullptr;
   MusicPlayer* player = nullptr;
   MusicController* clock = nullptr;

@@ -125,7 +125,7 @@ TEST_F(SpectrumEffectsTest, TheGameAnalyserOnAClickTrackMovesTheBarsWhileTheMusi
   engine::BeatDetector* analyser = GameSpectrumAnalyser::AddTo(*music);
   int events = 0;
   bool everyEventHasTwelveBandsAndAnEmptyBandOne = true;
-  analyser->onSpectrum.Add([&](const std::vector<float>& bands) {
+  const engine::Subscription listening = analyser->onSpectrum.Add([&](const std::vector<float>& bands) {
     ++events;
     everyEventHasTwelveBandsAndAnEmptyBandOne &= bands.size() == 12 && bands[1] == 0.0f;
   });

@@ -225,10 +225,12 @@ TEST(TimeSkip, ASkipWhilePausedEndsAndFiresTriggersAndDataEventsInTimeOrder) {
   MusicFixture f(app);
   f.Load(Chart(120, {{1}, {5}, {13}}), 20);
   std::vector<std::string> fired;
+  std::vector<engine::Subscription> listening;
   for (float at : {8.0f, 3.0f}) {
     auto* trigger = engine::GameObject::New("Trigger")->AddComponent<TimeMusicTrigger>();
     trigger->timeTrigger = at;
-    trigger->onTrigger.Add([&fired, at] { fired.push_back("trigger " + std::to_string(static_cast<int>(at))); });
+    listening.push_back(
+        trigger->onTrigger.Add([&fired, at] { fired.push_back("trigger " + std::to_string(static_cast<int>(at))); }));
   }
   auto* bus = engine::GameObject::New("Bus")->AddComponent<Kovra::EventHandler>();
   auto* data = engine::GameObject::New("Data")->AddComponent<DataEventHandler>();

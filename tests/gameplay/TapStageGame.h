@@ -14,6 +14,7 @@
 #include "app/GameConstants.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
+#include "engine/core/Subscription.h"
 #include "main/GameScenes.h"
 #include "catalogue/Song.h"
 #include "devtools/TestMap.h"
@@ -72,12 +73,12 @@ struct TapStageGame {
     app.RunFrame();
     game = engine::FindObjectOfType<GameController>();
     if (!game) return false;
-    game->onTouchBox.Add([this](BoxBase* box) {
+    listening.push_back(game->onTouchBox.Add([this](BoxBase* box) {
       if (box->isOpponent) return;
       const float lineY = game->GetPerfectArea(box->isNoteDownToUp)->position().y;
       judged.push_back({box->noteStartTime, lineY - box->transform()->position().y, MusicTime(), game->boxSpeed,
                         box->hitRating, game->ratingOffsetText});
-    });
+    }));
     return app.RunUntil([&] { return game->isPlaying(); }, 600);
   }
 
@@ -135,6 +136,7 @@ struct TapStageGame {
   float dt;
   LevelController* level = nullptr;
   GameController* game = nullptr;
+  std::vector<engine::Subscription> listening;
   std::vector<Judged> judged;
 
  private:

@@ -42,7 +42,7 @@ class HealthBarTest : public ::testing::Test {
     stage_->opPlayer = engine::Ref<Character>(WithFaces("Rival", rival_));
 
     bar_ = hud_test::BuildHealthBar();
-    bar_->onDie.Add([this] { ++deaths_; });
+    listening_.push_back(bar_->onDie.Add([this] { ++deaths_; }));
     game_->healthBar = engine::Ref<HealthBar>(bar_);
     app_.RunFrame();  // the ratio is taken before the first frame
   }
@@ -62,6 +62,7 @@ class HealthBarTest : public ::testing::Test {
   HealthBar* bar_ = nullptr;
   Faces hero_, rival_;
   int deaths_ = 0;
+  std::vector<engine::Subscription> listening_;
 };
 
 TEST_F(HealthBarTest, ResetTakesTheControllersMaximumThenTheStagesThenTheTunable) {

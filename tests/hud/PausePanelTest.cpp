@@ -253,7 +253,7 @@ TEST(PausePanel, ReplayStopsTheMusicHoldsOneLoadAndReplaysASecondLater) {
     EXPECT_FALSE(audio->bgmSource->isPlaying());
     EXPECT_FALSE(GameplayModifiers::isHealthBoost);
     int loads = 0;
-    const int listener = engine::SceneManager::AddSceneLoaded([&](engine::Scene&) { ++loads; });
+    engine::Subscription listener = engine::SceneManager::AddSceneLoaded([&](engine::Scene&) { ++loads; });
     g.Press("PausePanel/Replay");
     g.app.RunFor(0.95);
     EXPECT_EQ(g.game->gameState(), State::PAUSE) << "the replay waits 1 s, its load held";
@@ -269,7 +269,7 @@ TEST(PausePanel, ReplayStopsTheMusicHoldsOneLoadAndReplaysASecondLater) {
     g.app.RunFor(1);
     EXPECT_EQ(PausedGame::scene(), "Game");
     EXPECT_EQ(loads, 1);
-    engine::SceneManager::RemoveSceneLoaded(listener);
+    listener.reset();
   }
 }
 

@@ -25,16 +25,16 @@ TEST(Replays, EachGamesTweensEndWithItsScene) {
   // The level before each game: the count as its scene comes in (booted
   // above, or loaded by the replay), before any of its pools is filled.
   std::vector<int> before{engine::Tweens::ActiveCount()}, after;
-  const int loaded = engine::SceneManager::AddSceneLoaded([&](engine::Scene& scene) {
+  engine::Subscription loaded = engine::SceneManager::AddSceneLoaded([&](engine::Scene& scene) {
     if (scene.name() == SceneController::SCENE_GAME) before.push_back(engine::Tweens::ActiveCount());
   });
-  const int unloaded = engine::SceneManager::AddSceneUnloaded([&](const std::string& name) {
+  engine::Subscription unloaded = engine::SceneManager::AddSceneUnloaded([&](const std::string& name) {
     if (name == SceneController::SCENE_GAME) after.push_back(engine::Tweens::ActiveCount());
   });
   int mostInPlay = 0;
   EXPECT_TRUE(run.Play([&] { mostInPlay = std::max(mostInPlay, engine::Tweens::ActiveCount()); }, 60 * 60 * 4));
-  engine::SceneManager::RemoveSceneLoaded(loaded);
-  engine::SceneManager::RemoveSceneUnloaded(unloaded);
+  loaded.reset();
+  unloaded.reset();
 
   EXPECT_GT(mostInPlay, 0) << "the games tweened something";
   ASSERT_EQ(before.size(), size_t{kReplays + 1});

@@ -144,7 +144,7 @@ TEST(ResultScene, NextPassesTheAdGateAsAStoryOrOtherScreenThenEntersTheNextSongI
     f.app.RunFor(6);
     f.Load();
     int gameLoads = 0;
-    engine::SceneManager::AddSceneLoaded([&gameLoads](engine::Scene& scene) {
+    const engine::Subscription listening = engine::SceneManager::AddSceneLoaded([&gameLoads](engine::Scene& scene) {
       gameLoads += scene.name() == SceneController::SCENE_GAME;
     });
     f.Press("ResultPanel/Next");

@@ -47,7 +47,7 @@ TEST(TutorialGame, TeachesEveryLessonOnTheTutorialSongAndGoesHome) {
   EXPECT_FALSE(g.game->gameUI->buttonPause->activeSelf()) << "no pause in the tutorial game";
   EXPECT_EQ(GameConstants::ISOPNINTU, 0);
   std::vector<HitRating> hits;
-  g.game->onTouchBox.Add([&hits](BoxBase* box) {
+  const engine::Subscription listening = g.game->onTouchBox.Add([&hits](BoxBase* box) {
     if (!box->isOpponent) hits.push_back(box->hitRating);
   });
 

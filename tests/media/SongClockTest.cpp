@@ -35,6 +35,7 @@ struct Game {
   MapData* map = nullptr;
   int completed = 0;
   int errors = 0;
+  std::vector<engine::Subscription> listening;
 
   explicit Game(bool withMap = false) {
     auto* root = engine::GameObject::New("Game");
@@ -48,8 +49,8 @@ struct Game {
       map = engine::GameObject::New("Map")->AddComponent<MapData>();
       game->mapData = engine::Ref<MapData>(map);
     }
-    player->SubscribeLoadCompleted([this] { ++completed; });
-    player->SubscribeLoadError([this] { ++errors; });
+    listening.push_back(player->SubscribeLoadCompleted([this] { ++completed; }));
+    listening.push_back(player->SubscribeLoadError([this] { ++errors; }));
   }
   void Load(std::shared_ptr<Song> song) {
     clock->Init(song, game);

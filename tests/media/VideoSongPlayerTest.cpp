@@ -39,6 +39,7 @@ struct VideoGame {
   engine::GameObject* spinnerHolder = nullptr;
   int completed = 0;
   int errors = 0;
+  std::vector<engine::Subscription> listening;
 
   explicit VideoGame(bool streamedPlayer = true) {
     auto* root = engine::GameObject::New("Game");
@@ -67,8 +68,8 @@ struct VideoGame {
   }
   void Load(std::shared_ptr<Song> song) {
     clock->Init(song, game);
-    clock->musicPlayer->SubscribeLoadCompleted([this] { ++completed; });
-    clock->musicPlayer->SubscribeLoadError([this] { ++errors; });
+    listening.push_back(clock->musicPlayer->SubscribeLoadCompleted([this] { ++completed; }));
+    listening.push_back(clock->musicPlayer->SubscribeLoadError([this] { ++errors; }));
     clock->LoadMusic(song);
   }
   bool Seeked() const {

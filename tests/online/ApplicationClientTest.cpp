@@ -50,7 +50,7 @@ TEST(RemoteConfigTest, TheFirstReadyFrameLoadsTheCatalogueKeys) {
       << R"({"ISCLLAPI": "1", "ETLSD": 1, "SONGDTURL": "http://127.0.0.1:9/songdata", "NHEXSONG": "soon"})";
   auto* config = engine::GameObject::New("Remote")->AddComponent<RemoteConfig>();
   int loads = 0;
-  config->onRemoteConfigLoad.Add([&] { ++loads; });
+  const engine::Subscription listening = config->onRemoteConfigLoad.Add([&] { ++loads; });
   EXPECT_FALSE(config->isLoad);
   app.RunFrames(3);
   EXPECT_TRUE(config->isLoad);

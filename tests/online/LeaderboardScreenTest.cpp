@@ -142,7 +142,7 @@ TEST(LeaderboardScreen, AnAnonymousPlayerNamesThemselvesBeforeAnythingIsRequeste
   auto onClose = popup->onClose;
   auto onChanged = popup->onPlayerNameChanged;
   popup->onClose = [&, onClose] { order.push_back("close"); onClose(); };
-  popup->ChangePlayerNameEvent.Add([&](const std::string&) { order.push_back("event"); });
+  const engine::Subscription listening = popup->ChangePlayerNameEvent.Add([&](const std::string&) { order.push_back("event"); });
   popup->onPlayerNameChanged = [&, onChanged](std::string name) { order.push_back("changed " + name); onChanged(name); };
   popup->nameField->set_text("Zoë_99!");
   EXPECT_EQ(popup->nameField->text(), "Zo99");

@@ -37,7 +37,7 @@ TEST(RemoteConfigLifecycle, FirstLaunchDefaultsThenOneFreshLoadInTheReadyFrame) 
   EXPECT_FALSE(config->isLoad);
   EXPECT_TRUE(app.logs().Contains("RemoteConfig: cached values applied"));
   int handled = 0;
-  config->onRemoteConfigLoad.Add([&] {
+  const engine::Subscription listening = config->onRemoteConfigLoad.Add([&] {
     ++handled;
     EXPECT_EQ(GC::ISCLLAPI, 1) << "handlers run after the tunables were written";
   });
@@ -102,7 +102,7 @@ TEST(RemoteConfigLifecycle, ASecondInstanceLeavesTheFirstOnesStateAlone) {
   service.ready = true;
   RemoteConfig* first = Create();
   int handled = 0;
-  first->onRemoteConfigLoad.Add([&] { ++handled; });
+  const engine::Subscription listening = first->onRemoteConfigLoad.Add([&] { ++handled; });
   app.RunFrame();
   ASSERT_TRUE(first->isLoad);
   engine::GameObject::New("Later")->AddComponent<RemoteConfig>();

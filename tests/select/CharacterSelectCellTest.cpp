@@ -88,7 +88,7 @@ TEST_F(CharacterSelectCellTest, AnEmptyListRunsWithNothingCurrentOrInUse) {
   for (CharacterSelectCell* cell : cells) engine::DestroyImmediate(cell->gameObject());
   cells.clear();
   int changes = 0;
-  list->onCharacterChange.Add([&] { ++changes; });
+  const engine::Subscription listening = list->onCharacterChange.Add([&] { ++changes; });
   list->Open();
   app.RunFrames(3);
   EXPECT_FALSE(list->currentCell);

@@ -73,7 +73,7 @@ TEST_P(CoinUnlock, AnEqualBalanceUnlocksAndUsesTheItemALowerOneChangesNothing) {
     OpenList();
     cells[1]->coin = 50;
     int changes = 0;
-    list->onCharacterChange.Add([&] { ++changes; });
+    const engine::Subscription listening = list->onCharacterChange.Add([&] { ++changes; });
     PlayerDataPrefs::SetCoin(c.balance);
     Select(1);
     EXPECT_TRUE(Active(list->gButtonUnlockCoin));

@@ -215,7 +215,7 @@ TEST_F(SongPicker, ARefreshChangesOnlyTheMarksAndAnIconlessSongKeepsItsImage) {
 TEST_F(SongPicker, UsingAnUnlockedRowStoresItsIdAndRaisesTheChange) {
   Build();
   int changes = 0;
-  picker->onCharacterChange.Add([&] { ++changes; });
+  const engine::Subscription listening = picker->onCharacterChange.Add([&] { ++changes; });
   PlayerDataPrefs::SetCharacterUnlocked("SONG-", "song1", 1);
   Row(1)->OnClick();
   EXPECT_TRUE(Active(picker->gButtonUse));

@@ -77,11 +77,11 @@ TEST_F(CanvasHelperTest, AMobileTurnRaisesTheEventThenReanchorsEveryCanvas) {
   second.helper->gameObject()->SetActive(false);
 
   std::vector<std::string> seen;
-  CanvasHelper::onOrientationChange.Add([&] {
+  const engine::Subscription orientation = CanvasHelper::onOrientationChange.Add([&] {
     seen.push_back(CanvasHelper::isLandscape() ? "landscape" : "portrait");
     seen.push_back(first.safeArea->anchorMin().x == 0 ? "old anchors" : "new anchors");
   });
-  CanvasHelper::onResolutionChange.Add([&] { seen.push_back("resolution"); });
+  const engine::Subscription resolution = CanvasHelper::onResolutionChange.Add([&] { seen.push_back("resolution"); });
   engine::Screen::set_orientation(engine::ScreenOrientation::LandscapeLeft);  // 2400 x 1080 now
   engine::Platform::Get().safeArea = {120, 0, 2160, 1080};
   app_.RunFrame();
@@ -99,8 +99,8 @@ TEST_F(CanvasHelperTest, ADesktopResizeRaisesTheResolutionEventOnceWithoutTheSaf
   HelpedCanvas c = MakeCanvas("Canvas");
   app_.RunFrame();
   int resolutions = 0, orientations = 0;
-  CanvasHelper::onResolutionChange.Add([&] { ++resolutions; });
-  CanvasHelper::onOrientationChange.Add([&] { ++orientations; });
+  const engine::Subscription resolution = CanvasHelper::onResolutionChange.Add([&] { ++resolutions; });
+  const engine::Subscription orientation = CanvasHelper::onOrientationChange.Add([&] { ++orientations; });
   app_.backend().set_screenSize({1920, 1080});
   engine::Platform::Get().safeArea = {0, 0, 1920, 1000};
   app_.RunFrames(3);

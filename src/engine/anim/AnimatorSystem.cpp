@@ -29,7 +29,7 @@ AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::PostLateUpdate, [this] { Step(Time::deltaTime()); }, kStageOrder);
 }
 
-AnimatorSystem::~AnimatorSystem() { world_.RemoveStageHook(hook_); }
+AnimatorSystem::~AnimatorSystem() { hook_.reset(); }
 
 void AnimatorSystem::Add(Animator* animator) { AddOnce(animators_, stepAnimators_, animator); }
 void AnimatorSystem::Remove(Animator* animator) { RemoveFrom(animators_, animator); }

@@ -36,7 +36,7 @@ class AnimatorSystem : public WorldService {
 
  private:
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   std::vector<Ref<Animator>> animators_;
   std::vector<Ref<SkeletonAnimation>> skeletons_;
   // The step's copies, refilled in place so a frame allocates nothing.

@@ -61,7 +61,7 @@ AssetPackService::AssetPackService(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { OnFrame(); }, kFrameOrder);
 }
 
-AssetPackService::~AssetPackService() { world_.RemoveStageHook(hook_); }
+AssetPackService::~AssetPackService() { hook_.reset(); }
 
 AssetPackService& AssetPackService::Get() {
   World* world = World::Current();

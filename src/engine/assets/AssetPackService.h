@@ -159,7 +159,7 @@ class AssetPackService : public WorldService {
   std::string SourceUrl(std::string_view name) const;
 
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   AssetPackConfig config_;
   bool confirmationAnswer_ = false;
   std::map<std::string, AssetPackDelivery, std::less<>> deliveries_;

@@ -16,7 +16,7 @@ AudioMixer::AudioMixer(World& world) : world_(world), core_(std::make_unique<aud
 }
 
 AudioMixer::~AudioMixer() {
-  world_.RemoveStageHook(hookId_);
+  hookId_.reset();
   device_.Close();
 }
 

@@ -105,7 +105,7 @@ class AudioMixer : public WorldService {
   void RestartHeadlessClock();
 
   World& world_;
-  int hookId_ = 0;
+  Subscription hookId_;
   std::unique_ptr<audio::MixerCore> core_;
   audio::AudioDevice device_;  // after core_: closed (callbacks stopped) before the core goes
   std::vector<Group> groups_;

@@ -198,7 +198,11 @@ bool World::CallHook(Component& c, const char* hook, const std::function<void()>
   return false;
 }
 
-int World::AddStageHook(FrameStage stage, std::function<void()> hook, int order) {
+Subscription World::HandleFor(int id, Subscription::RemoveFn remove) {
+  return Subscription(std::weak_ptr<void>(std::shared_ptr<void>(handleToken_, this)), remove, id);
+}
+
+Subscription World::AddStageHook(FrameStage stage, std::function<void()> hook, int order) {
   int id = nextHookId_++;
   auto h = std::make_unique<StageHook>(StageHook{id, stage, order, std::move(hook)});
   auto pos = std::upper_bound(stageHooks_.begin(), stageHooks_.end(), h,
@@ -206,7 +210,7 @@ int World::AddStageHook(FrameStage stage, std::function<void()> hook, int order)
                                 return a->stage != b->stage ? a->stage < b->stage : a->order < b->order;
                               });
   stageHooks_.insert(pos, std::move(h));
-  return id;
+  return HandleFor(id, [](void* world, int hookId) { static_cast<World*>(world)->RemoveStageHook(hookId); });
 }
 
 void World::RemoveStageHook(int id) {
@@ -388,10 +392,10 @@ void World::DontDestroyOnLoad(GameObject* go) {
     }
 }
 
-int World::AddApplicationPauseListener(std::function<void(bool paused)> listener) {
+Subscription World::AddApplicationPauseListener(std::function<void(bool paused)> listener) {
   const int id = nextHookId_++;
   pauseListeners_.emplace_back(id, std::move(listener));
-  return id;
+  return HandleFor(id, [](void* world, int listenerId) { static_cast<World*>(world)->RemoveApplicationPauseListener(listenerId); });
 }
 
 void World::RemoveApplicationPauseListener(int id) {

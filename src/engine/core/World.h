@@ -23,6 +23,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/TimeState.h"
 
 namespace engine {
@@ -60,9 +61,9 @@ class World {
   TimeState& time() { return time_; }
   const TimeState& time() const { return time_; }
 
-  // Adds a hook run at `stage` each frame, lower `order` first; returns an id.
-  int AddStageHook(FrameStage stage, std::function<void()> hook, int order = 0);
-  void RemoveStageHook(int id);
+  // Adds a hook run at `stage` each frame, lower `order` first, for as long
+  // as the returned handle is kept.
+  [[nodiscard]] Subscription AddStageHook(FrameStage stage, std::function<void()> hook, int order = 0);
 
   template <class T>
   T& Service() {
@@ -127,10 +128,9 @@ class World {
 
   // Sends OnApplicationPause / OnApplicationQuit to every active component.
   // Pause listeners (services that report the application's state) hear it
-  // first; returns an id for RemoveApplicationPauseListener.
+  // first, each for as long as its handle is kept.
   void SendApplicationPause(bool paused);
-  int AddApplicationPauseListener(std::function<void(bool paused)> listener);
-  void RemoveApplicationPauseListener(int id);
+  [[nodiscard]] Subscription AddApplicationPauseListener(std::function<void(bool paused)> listener);
   void SendApplicationQuit();
   bool isQuitting() const { return quitting_; }
 
@@ -180,6 +180,10 @@ class World {
     bool removed = false;  // removed while a stage ran; erased when it ends
   };
 
+  void RemoveStageHook(int id);
+  void RemoveApplicationPauseListener(int id);
+  // A handle for hook or listener `id`, inert once this world is gone.
+  Subscription HandleFor(int id, Subscription::RemoveFn remove);
   void RunStage(FrameStage stage);
   void RunPendingStarts();
   void SweepDestroyed();
@@ -231,6 +235,9 @@ class World {
   std::unique_ptr<RoutineScheduler> routines_;
   std::map<std::type_index, std::unique_ptr<WorldService>> services_;
   std::vector<std::type_index> serviceOrder_;
+  // What the handles of hooks and listeners hold on to: it goes first in
+  // teardown, once the services (which drop their own hooks) are gone.
+  std::shared_ptr<char> handleToken_ = std::make_shared<char>();
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ ColliderPointer::ColliderPointer(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { Update(); }, -40);
 }
 
-ColliderPointer::~ColliderPointer() { world_.RemoveStageHook(hook_); }
+ColliderPointer::~ColliderPointer() { hook_.reset(); }
 
 void ColliderPointer::Send(GameObject& go, Call call) {
   // A snapshot, as a hook may add or remove components; it sits on

@@ -45,7 +45,7 @@ class ColliderPointer final : public WorldService {
   void Send(GameObject& go, Call call);
 
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   bool tracking_ = false;
   int finger_ = 0;
   Ref<Collider2D> pressed_;

@@ -13,7 +13,7 @@ Physics::Physics(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::PostFixedStep, [this] { Step(); }, 0);
 }
 
-Physics::~Physics() { world_.RemoveStageHook(hook_); }
+Physics::~Physics() { hook_.reset(); }
 
 Physics* Physics::Current() {
   World* w = World::Current();

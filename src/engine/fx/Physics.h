@@ -85,7 +85,7 @@ class Physics final : public WorldService {
   void Deliver(Collider& self, Collider& other, bool enter);
 
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   template <class Visit>
   void ForEachBox(int layerMask, Visit&& visit) const;
   void MoveBodies();

@@ -8,7 +8,7 @@ InputSystem::InputSystem(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { BeginFrame(); }, -100);
 }
 
-InputSystem::~InputSystem() { world_.RemoveStageHook(hook_); }
+InputSystem::~InputSystem() { hook_.reset(); }
 
 void InputSystem::PushTouch(int fingerId, TouchPhase phase, Vec2 position, double timestamp) {
   pending_.push_back({Event::Kind::Touch, fingerId, phase == TouchPhase::Began, phase, position, timestamp});

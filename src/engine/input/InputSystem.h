@@ -63,7 +63,7 @@ class InputSystem final : public WorldService {
   static bool Settled(const std::vector<int>& ids, int id);
 
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   bool touchSupported_ = false;
   // Every list below is kept across frames and cleared, never freed, so a
   // frame of touches allocates nothing once they have grown to the most

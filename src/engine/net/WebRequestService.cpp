@@ -35,7 +35,7 @@ WebRequestService::WebRequestService(World& world)
 }
 
 WebRequestService::~WebRequestService() {
-  world_.RemoveStageHook(hookId_);
+  hookId_.reset();
   auto active = std::move(active_);
   active_.clear();
   for (auto& a : active) {

@@ -66,7 +66,7 @@ class WebRequestService : public WorldService {
   void ReplaceTransport(std::unique_ptr<WebTransport> transport);
 
   World& world_;
-  int hookId_ = 0;
+  Subscription hookId_;
   std::unique_ptr<WebTransport> http_;
   std::unique_ptr<WebTransport> files_;
   std::vector<std::shared_ptr<WebRequest>> queued_;

@@ -20,7 +20,7 @@ DebugDraw::DebugDraw(World& world) : world_(world) {
 }
 
 DebugDraw::~DebugDraw() {
-  world_.RemoveStageHook(clearHookId_);
+  clearHookId_.reset();
   // Made after the renderer (the constructor asks for it), so destroyed before it.
   if (Renderer* renderer = world_.FindService<Renderer>()) renderer->RemovePass(passId_);
 }

@@ -44,7 +44,7 @@ class DebugDraw final : public WorldService {
 
   World& world_;
   int passId_ = 0;
-  int clearHookId_ = 0;
+  Subscription clearHookId_;
   std::vector<Line> lines_;
 };
 

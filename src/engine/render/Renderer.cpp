@@ -44,7 +44,7 @@ Renderer::Renderer(World& world)
   });
 }
 
-Renderer::~Renderer() { world_.RemoveStageHook(hookId_); }
+Renderer::~Renderer() { hookId_.reset(); }
 
 Renderer& Renderer::Get() { return World::Current()->Service<Renderer>(); }
 

@@ -120,7 +120,7 @@ class Renderer final : public WorldService {
   void SortedPasses(bool camera, std::vector<Pass*>& out) const;
 
   World& world_;
-  int hookId_ = 0;
+  Subscription hookId_;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<RenderContext> context_;
   // Each pass on the heap, so one added or removed while passes run leaves

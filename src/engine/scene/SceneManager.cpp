@@ -16,8 +16,8 @@ SceneSystem::SceneSystem(World& world) : world_(world) {
 }
 
 SceneSystem::~SceneSystem() {
-  world_.RemoveStageHook(frameHook_);
-  world_.RemoveStageHook(switchHook_);
+  frameHook_.reset();
+  switchHook_.reset();
 }
 
 void SceneSystem::Fail(const std::shared_ptr<SceneLoadOperation>& op, const std::string& why) {
@@ -99,16 +99,14 @@ std::string SceneManager::activeSceneName() {
   return s ? s->name() : std::string();
 }
 int SceneManager::sceneCount() { return World::Current() ? static_cast<int>(World::Current()->scenes().size()) : 0; }
-int SceneManager::AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> cb) {
+Subscription SceneManager::AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> cb) {
   return System().sceneLoaded.Add(std::move(cb));
 }
-int SceneManager::AddSceneLoaded(std::function<void(Scene&)> cb) {
+Subscription SceneManager::AddSceneLoaded(std::function<void(Scene&)> cb) {
   return AddSceneLoaded([cb = std::move(cb)](Scene& scene, LoadSceneMode) { cb(scene); });
 }
-void SceneManager::RemoveSceneLoaded(int id) { System().sceneLoaded.Remove(id); }
-int SceneManager::AddSceneUnloaded(std::function<void(const std::string&)> cb) {
+Subscription SceneManager::AddSceneUnloaded(std::function<void(const std::string&)> cb) {
   return System().sceneUnloaded.Add(std::move(cb));
 }
-void SceneManager::RemoveSceneUnloaded(int id) { System().sceneUnloaded.Remove(id); }
 
 }  // namespace engine

@@ -63,7 +63,7 @@ class SceneSystem final : public WorldService {
 
   World& world_;
   std::shared_ptr<SceneLoadOperation> pending_;
-  int frameHook_ = 0, switchHook_ = 0;
+  Subscription frameHook_, switchHook_;
 };
 
 class SceneManager {
@@ -73,11 +73,10 @@ class SceneManager {
   static Scene* GetActiveScene();
   static std::string activeSceneName();
   static int sceneCount();
-  static int AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> cb);
-  static int AddSceneLoaded(std::function<void(Scene&)> cb);
-  static void RemoveSceneLoaded(int id);
-  static int AddSceneUnloaded(std::function<void(const std::string&)> cb);
-  static void RemoveSceneUnloaded(int id);
+  // Each callback stays for as long as its handle is kept (and the world lives).
+  [[nodiscard]] static Subscription AddSceneLoaded(std::function<void(Scene&, LoadSceneMode)> cb);
+  [[nodiscard]] static Subscription AddSceneLoaded(std::function<void(Scene&)> cb);
+  [[nodiscard]] static Subscription AddSceneUnloaded(std::function<void(const std::string&)> cb);
 };
 
 }  // namespace engine

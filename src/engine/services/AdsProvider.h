@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Subscription.h"
+
 namespace engine {
 
 enum class AdKind { Interstitial, Rewarded, RewardedInterstitial, AppOpen, Banner };
@@ -80,10 +82,9 @@ class AdsProvider {
   virtual BannerSize bannerSize(std::string_view unitId) const = 0;
   // The volume (0..1) ads play their sound at.
   virtual void SetApplicationVolume(float volume) = 0;
-  // Application-state notices, delivered like the ad callbacks; returns an
-  // id for RemoveAppStateListener.
-  virtual int AddAppStateListener(std::function<void(AppState)> listener) = 0;
-  virtual void RemoveAppStateListener(int id) = 0;
+  // Application-state notices, delivered like the ad callbacks, for as long
+  // as the returned handle is kept.
+  [[nodiscard]] virtual Subscription AddAppStateListener(std::function<void(AppState)> listener) = 0;
   // The ad network's short lower-case name, as analytics report it.
   virtual std::string_view networkName() const = 0;
 };

@@ -66,7 +66,7 @@ DebugConsole::DebugConsole(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { WatchKeys(); }, kKeyWatchOrder);
 }
 
-DebugConsole::~DebugConsole() { world_.RemoveStageHook(hook_); }
+DebugConsole::~DebugConsole() { hook_.reset(); }
 
 DebugConsole* DebugConsole::Current() {
   World* world = World::Current();

@@ -68,7 +68,7 @@ class DebugConsole : public WorldService {
   void BuildField();
 
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   std::vector<Command> commands_;
   Ref<GameObject> fieldRoot_;
   Ref<InputField> field_;

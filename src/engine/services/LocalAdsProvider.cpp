@@ -35,8 +35,8 @@ LocalAdsProvider::LocalAdsProvider(World& world) : world_(world), state_(std::ma
 }
 
 LocalAdsProvider::~LocalAdsProvider() {
-  world_.RemoveStageHook(hook_);
-  world_.RemoveApplicationPauseListener(pauseListener_);
+  hook_.reset();
+  pauseListener_.reset();
 }
 
 namespace {
@@ -129,13 +129,13 @@ void LocalAdsProvider::OnApplicationPause(bool paused) {
   });
 }
 
-int LocalAdsProvider::AddAppStateListener(std::function<void(AppState)> listener) {
+Subscription LocalAdsProvider::AddAppStateListener(std::function<void(AppState)> listener) {
   const int id = state_->nextListenerId++;
   state_->appStateListeners[id] = std::move(listener);
-  return id;
+  return Subscription(std::weak_ptr<void>(state_), [](void* state, int listenerId) {
+    static_cast<State*>(state)->appStateListeners.erase(listenerId);
+  }, id);
 }
-
-void LocalAdsProvider::RemoveAppStateListener(int id) { state_->appStateListeners.erase(id); }
 
 BannerSize LocalAdsProvider::bannerSize(std::string_view unitId) const {
   if (!IsBannerVisible(unitId)) return {};

@@ -79,8 +79,7 @@ class LocalAdsProvider : public AdsProvider {
   bool isShowingFullScreen() const override;
   BannerSize bannerSize(std::string_view unitId) const override;
   void SetApplicationVolume(float volume) override { volume_ = volume; }
-  int AddAppStateListener(std::function<void(AppState)> listener) override;
-  void RemoveAppStateListener(int id) override;
+  [[nodiscard]] Subscription AddAppStateListener(std::function<void(AppState)> listener) override;
   std::string_view networkName() const override { return kNetworkName; }
 
   // The last volume given; -1 before any.
@@ -128,8 +127,8 @@ class LocalAdsProvider : public AdsProvider {
   static void OnOverlayClosed(const std::shared_ptr<State>& state, const Key& key, uint64_t generation);
 
   World& world_;
-  int hook_ = 0;
-  int pauseListener_ = 0;
+  Subscription hook_;
+  Subscription pauseListener_;
   float volume_ = -1;
   ShowAdOverlay overlay_;
   std::shared_ptr<State> state_;

@@ -8,7 +8,7 @@ TweenManager::TweenManager(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::PostLateUpdate, [this] { Step(); }, 0);
 }
 
-TweenManager::~TweenManager() { world_.RemoveStageHook(hook_); }
+TweenManager::~TweenManager() { hook_.reset(); }
 
 namespace tweening {
 int64_t CurrentFrame() {

@@ -59,7 +59,7 @@ class TweenManager final : public WorldService {
   std::vector<std::shared_ptr<tweening::TweenCore>> Matching(const Match& match) const;
 
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   std::vector<std::shared_ptr<tweening::TweenCore>> tweens_;
   std::mt19937 random_{0x7eed5u};
 };

@@ -47,7 +47,7 @@ EventSystem::EventSystem(World& world) : world_(world) {
   hook_ = world_.AddStageHook(FrameStage::FrameStart, [this] { Process(); }, -50);
 }
 
-EventSystem::~EventSystem() { world_.RemoveStageHook(hook_); }
+EventSystem::~EventSystem() { hook_.reset(); }
 
 EventSystem& EventSystem::current() { return World::Current()->Service<EventSystem>(); }
 

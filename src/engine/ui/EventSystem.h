@@ -73,7 +73,7 @@ class EventSystem final : public WorldService {
   Pointers::iterator AddPointer(int pointerId, const Pointer& pointer);
 
   World& world_;
-  int hook_ = 0;
+  Subscription hook_;
   Pointers pointers_;
   std::map<int, LastClick> lastClicks_;
   // Kept across frames so routing touches allocates nothing once warm: the

@@ -128,8 +128,8 @@ UISystem::UISystem(World& world) : world_(world) {
 }
 
 UISystem::~UISystem() {
-  world_.RemoveStageHook(frameStartHook_);
-  world_.RemoveStageHook(drawHook_);
+  frameStartHook_.reset();
+  drawHook_.reset();
   if (auto* r = world_.FindService<Renderer>()) r->RemovePass(pass_);
 }
 

@@ -111,7 +111,8 @@ class UISystem final : public WorldService {
   // hidden in play), so their storage is not made anew each time.
   mutable std::vector<std::vector<Element>> spareElementLists_;
   size_t madeCanvases_ = 0;
-  int frameStartHook_ = 0, drawHook_ = 0, pass_ = 0;
+  Subscription frameStartHook_, drawHook_;
+  int pass_ = 0;
 };
 
 }  // namespace engine

@@ -52,12 +52,9 @@ VideoPlayer& LocalVideoStream::Player() {
 }
 
 void LocalVideoStream::Detach() {
-  if (VideoPlayer* player = player_.get()) {
-    player->prepareCompleted.RemoveListener(onPrepared_);
-    player->errorReceived.RemoveListener(onError_);
-    player->seekCompleted.RemoveListener(onSeek_);
-  }
-  onPrepared_ = onError_ = onSeek_ = 0;
+  onPrepared_.reset();
+  onError_.reset();
+  onSeek_.reset();
 }
 
 void LocalVideoStream::Preload(const std::string& address) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/video/VideoStream.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ class LocalVideoStream final : public VideoStream {
   void Detach();
 
   Ref<VideoPlayer> player_;
-  int onPrepared_ = 0, onError_ = 0, onSeek_ = 0;
+  Subscription onPrepared_, onError_, onSeek_;
   bool ready_ = false;
 };
 

@@ -2,8 +2,8 @@
 // VideoEvent<Args...>: a list of run-time listeners that video players and
 // streams raise on the main thread.
 //
-// - AddListener returns an id for RemoveListener; RemoveAllListeners clears
-//   the list. A listener that takes no arguments may be added to any event
+// - AddListener gives out a handle: the listener stays until the handle is
+//   reset or destroyed (or RemoveAllListeners clears the list). A listener that takes no arguments may be added to any event
 //   (it ignores what the event carries).
 // - Listeners run in the order they were added. One added while the event is
 //   being raised waits for the next raise; one removed meanwhile is skipped.
@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class VideoEvent {
   ~VideoEvent() { state_->alive = false; }
 
   template <class F>
-  int AddListener(F&& listener) {
+  [[nodiscard]] Subscription AddListener(F&& listener) {
     int id = state_->nextId++;
     if constexpr (std::is_invocable_v<F&, Args...>) {
       state_->listeners.push_back({id, Listener(std::forward<F>(listener))});
@@ -42,10 +43,7 @@ class VideoEvent {
       static_assert(std::is_invocable_v<F&>, "a listener takes the event's arguments or none");
       state_->listeners.push_back({id, Listener([f = std::forward<F>(listener)](Args...) mutable { f(); })});
     }
-    return id;
-  }
-  void RemoveListener(int id) {
-    std::erase_if(state_->listeners, [id](const Entry& e) { return e.id == id; });
+    return Subscription(std::weak_ptr<void>(state_), &State::RemoveListener, id);
   }
   void RemoveAllListeners() { state_->listeners.clear(); }
   size_t listenerCount() const { return state_->listeners.size(); }
@@ -80,6 +78,10 @@ class VideoEvent {
     std::vector<Entry> listeners;
     int nextId = 1;
     bool alive = true;
+
+    static void RemoveListener(void* state, int id) {
+      std::erase_if(static_cast<State*>(state)->listeners, [id](const Entry& e) { return e.id == id; });
+    }
   };
   std::shared_ptr<State> state_;
 };

@@ -13,7 +13,7 @@ namespace engine {
 VideoPlayerService::VideoPlayerService(World& world)
     : world_(world), hook_(world.AddStageHook(FrameStage::AfterTime, [this] { Step(); })) {}
 
-VideoPlayerService::~VideoPlayerService() { world_.RemoveStageHook(hook_); }
+VideoPlayerService::~VideoPlayerService() { hook_.reset(); }
 
 void VideoPlayerService::Add(VideoPlayer& player) {
   Ref<VideoPlayer> ref(&player);

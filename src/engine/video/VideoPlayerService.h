@@ -30,7 +30,7 @@ class VideoPlayerService final : public WorldService {
   void Step();
 
   World& world_;
-  int hook_;
+  Subscription hook_;
   std::vector<Ref<VideoPlayer>> players_;
   std::vector<Ref<VideoPlayer>> stepping_;  // Step's copy of players_
 };

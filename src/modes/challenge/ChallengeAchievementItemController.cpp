@@ -33,12 +33,8 @@ void ChallengeAchievementItemController::OnClick() {
   handlers_.Invoke(achievement);
 }
 
-int ChallengeAchievementItemController::AddOnPlayingChallengeEvent(PlayingChallengeHandler handler) {
+engine::Subscription ChallengeAchievementItemController::AddOnPlayingChallengeEvent(PlayingChallengeHandler handler) {
   return handlers_.Add(std::move(handler));
-}
-
-void ChallengeAchievementItemController::RemoveOnPlayingChallengeEvent(int handlerId) {
-  handlers_.Remove(handlerId);
 }
 
 void ChallengeAchievementItemController::RemapReferences(const engine::CloneMap& map) {

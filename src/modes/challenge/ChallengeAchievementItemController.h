@@ -40,9 +40,8 @@ class ChallengeAchievementItemController : public engine::Component {
   void Show(std::shared_ptr<ChallengeAchievement> achievement, std::string ownerChallengeId);
   void OnClick();
 
-  // Returns an id for RemoveOnPlayingChallengeEvent.
-  int AddOnPlayingChallengeEvent(PlayingChallengeHandler handler);
-  void RemoveOnPlayingChallengeEvent(int handlerId);
+  // The handler stays for as long as the returned handle is kept.
+  [[nodiscard]] engine::Subscription AddOnPlayingChallengeEvent(PlayingChallengeHandler handler);
 
   void RemapReferences(const engine::CloneMap& map) override;
 

@@ -29,6 +29,7 @@ void ChallengeController::Hide() { LoadScene(std::string(SCENE_MODE_SELECT)); }
 void ChallengeController::BuildRoadMap() {
   engine::Transform* root = rootContainer.get();
   if (root) GameExtensions::DestroyChildren(root->gameObject());
+  itemTaps_.clear();
   const std::shared_ptr<BaseChallenge> start = challengeRoadMap ? challengeRoadMap->StartChallenge() : nullptr;
   if (start && root) {
     start->CanPlay = true;
@@ -97,9 +98,9 @@ engine::Transform* ChallengeController::CreateChallengeItem(engine::Transform* p
   GameExtensions::SetParentAndResetScale(object->transform(), parent);
   if (item) {
     engine::Ref<ChallengeController> self(this);
-    item->AddOnChallengeItemClickedEvent([self] {
+    itemTaps_.push_back(item->AddOnChallengeItemClickedEvent([self] {
       if (ChallengeController* screen = self.get()) screen->RememberScrollPosition();
-    });
+    }));
   }
   return object->transform();
 }

@@ -22,6 +22,7 @@
 #include "app/SceneController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "modes/challenge/ChallengeItemController.h"
@@ -61,4 +62,7 @@ class ChallengeController : public SceneController {
   void LogCounts() const;
   // Whether `next` may be laid out under the last of `path`.
   static bool Acyclic(const std::vector<const BaseChallenge*>& path, const BaseChallenge& next);
+
+  // What the shown items' taps reach this screen through.
+  std::vector<engine::Subscription> itemTaps_;
 };

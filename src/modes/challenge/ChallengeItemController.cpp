@@ -42,6 +42,7 @@ void ChallengeItemController::ShowChallengeAchievements(
   engine::GameObject* rowTemplate = challengeAchievementTemplate.get();
   if (!container || !rowTemplate) return;
   GameExtensions::DestroyChildren<ChallengeAchievementItemController>(container->gameObject());
+  rowTaps_.clear();
   engine::Ref<ChallengeItemController> self(this);
   for (size_t i = 0; i < achievements.size(); ++i) {
     engine::GameObject* row = engine::Instantiate(*rowTemplate);
@@ -52,9 +53,10 @@ void ChallengeItemController::ShowChallengeAchievements(
     GameExtensions::SetParentAndResetScale(row->transform(), container);
     row->transform()->SetSiblingIndex(static_cast<int>(i) + 1);
     if (item)
-      item->AddOnPlayingChallengeEvent([self](const std::shared_ptr<ChallengeAchievement>& achievement) {
-        if (ChallengeItemController* owner = self.get()) owner->OnPlayingChallengeAchievement(achievement);
-      });
+      rowTaps_.push_back(
+          item->AddOnPlayingChallengeEvent([self](const std::shared_ptr<ChallengeAchievement>& achievement) {
+            if (ChallengeItemController* owner = self.get()) owner->OnPlayingChallengeAchievement(achievement);
+          }));
   }
 }
 
@@ -67,12 +69,8 @@ void ChallengeItemController::OnChallengeItemClickedCallback() { RaiseClicked();
 
 void ChallengeItemController::RaiseClicked() { clicked_.Invoke(); }
 
-int ChallengeItemController::AddOnChallengeItemClickedEvent(ChallengeItemClickedHandler handler) {
+engine::Subscription ChallengeItemController::AddOnChallengeItemClickedEvent(ChallengeItemClickedHandler handler) {
   return clicked_.Add(std::move(handler));
-}
-
-void ChallengeItemController::RemoveOnChallengeItemClickedEvent(int handlerId) {
-  clicked_.Remove(handlerId);
 }
 
 void ChallengeItemController::RemapReferences(const engine::CloneMap& map) {

@@ -62,8 +62,8 @@ class ChallengeItemController : public engine::Component {
   // Raises OnChallengeItemClickedEvent; opens nothing.
   void OnChallengeItemClickedCallback();
 
-  int AddOnChallengeItemClickedEvent(ChallengeItemClickedHandler handler);
-  void RemoveOnChallengeItemClickedEvent(int handlerId);
+  // The handler stays for as long as the returned handle is kept.
+  [[nodiscard]] engine::Subscription AddOnChallengeItemClickedEvent(ChallengeItemClickedHandler handler);
 
   void RemapReferences(const engine::CloneMap& map) override;
 
@@ -74,6 +74,8 @@ class ChallengeItemController : public engine::Component {
   void RaiseClicked();
 
   engine::Event<> clicked_;
+  // What the shown rows' taps reach this item through.
+  std::vector<engine::Subscription> rowTaps_;
 };
 
 using ChallengeItemStyle = ChallengeItemController::ChallengeItemStyle;

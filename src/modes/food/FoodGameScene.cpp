@@ -120,6 +120,9 @@ void FoodGameScene::Build() {
       [](GameObject& root) -> GameController* { return root.AddComponent<FoodGameController>(); }, nullptr,
       [](GameObject& object) -> MusicController* { return object.AddComponent<FoodMusicController>(); },
       [](GameObject& canvas) -> GameUI* { return canvas.AddComponent<FoodGameUI>(); }));
+  const engine::Ref<FoodGameController> food(game);
+  game->musicController->GetComponent<FoodMusicController>()->foodGame = food;
+  game->gameUI->GetComponent<FoodGameUI>()->foodGame = food;
 
   Transform* disks = GameObject::New("Disks")->transform();
   for (int i = 0; i < kDisks; ++i) game->disks.emplace_back(BuildDisk(i, disks));

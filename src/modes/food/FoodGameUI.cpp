@@ -1,12 +1,11 @@
 #include "modes/food/FoodGameUI.h"
 
 #include "catalogue/Song.h"
-#include "hud/RunningGame.h"
 #include "modes/food/Disk.h"
 #include "modes/food/FoodGameController.h"
 
 void FoodGameUI::UpdateScoreInfo() {
-  const auto* game = dynamic_cast<const FoodGameController*>(RunningGame());
+  const FoodGameController* game = foodGame.get();
   if (!textInfo || !game || !game->currentDisk || !game->currentDisk->song) return;
   const Song& song = *game->currentDisk->song;
   scoreLine_.clear();
@@ -19,6 +18,11 @@ void FoodGameUI::UpdateScoreInfo() {
 
 bool FoodGameUI::CanOpenPausePanel(const GameController& game) const {
   if (GameUI::CanOpenPausePanel(game)) return true;
-  const auto* food = dynamic_cast<const FoodGameController*>(&game);
-  return food && game.gameState() == GameController::GameState::PREPARING && !food->IsSongInProgress();
+  const FoodGameController* food = foodGame.get();
+  return food == &game && game.gameState() == GameController::GameState::PREPARING && !food->IsSongInProgress();
+}
+
+void FoodGameUI::RemapReferences(const engine::CloneMap& map) {
+  GameUI::RemapReferences(map);
+  map.Remap(foodGame);
 }

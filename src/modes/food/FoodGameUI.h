@@ -12,13 +12,20 @@
 // The pause button also opens the pause panel while no plate's song is in
 // progress (choosing a plate, eating, the enter video): the food game rests
 // there, and the pause menu is its way out.
+#include "engine/core/Ref.h"
 #include "hud/GameUI.h"
+
+class FoodGameController;
 
 class FoodGameUI : public GameUI {
   ENGINE_COMPONENT(FoodGameUI)
 
  public:
+  // The food game this HUD shows (the scene builder sets it).
+  engine::Ref<FoodGameController> foodGame;
+
   void UpdateScoreInfo() override;
+  void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
   bool CanOpenPausePanel(const GameController& game) const override;

@@ -49,5 +49,10 @@ void FoodMusicController::SetWindow(float drawn, float length, float segment) {
   if (!currentSong) return;
   currentSong->startTime = std::max(start, 0.0f);
   currentSong->endTime = end;
-  if (auto* food = dynamic_cast<FoodGameController*>(gameController.get())) food->OnPlateWindowDrawn(*currentSong);
+  if (FoodGameController* food = foodGame.get()) food->OnPlateWindowDrawn(*currentSong);
+}
+
+void FoodMusicController::RemapReferences(const engine::CloneMap& map) {
+  MusicController::RemapReferences(map);
+  map.Remap(foodGame);
 }

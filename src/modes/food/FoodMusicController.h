@@ -26,13 +26,19 @@
 //   plate's window, and the base goes on (skip to the start, start the game).
 #include <memory>
 
+#include "engine/core/Ref.h"
 #include "gameplay/MusicController.h"
+
+class FoodGameController;
 
 class FoodMusicController : public MusicController {
   ENGINE_COMPONENT(FoodMusicController)
 
  public:
   static constexpr float kDefaultWindowSeconds = 30;
+
+  // The food game told of each drawn window (the scene builder sets it).
+  engine::Ref<FoodGameController> foodGame;
 
   void Init(std::shared_ptr<Song> song, GameController* game) override;
   // The window length in use.
@@ -42,6 +48,8 @@ class FoodMusicController : public MusicController {
   // from the drawn start `drawn` (in [min(0, length - segment), max(0,
   // length - segment)]); the loaded chart gives the snapping.
   void SetWindow(float drawn, float length, float segment);
+
+  void RemapReferences(const engine::CloneMap& map) override;
 
  protected:
   void OnSongAudioLoaded() override;

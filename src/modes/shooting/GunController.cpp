@@ -11,14 +11,12 @@
 
 void GunController::Awake() {
   ins = engine::Ref<GunController>(this);
-  GameUI::showGun = [](bool shown) {
+  showGun_.Set(GameUI::showGun, [](bool shown) {
     if (ins) ins->gameObject()->SetActive(shown);
-  };
+  });
 }
 
-void GunController::OnDestroy() {
-  if (!ins || ins.get() == this) GameUI::showGun = nullptr;
-}
+void GunController::OnDestroy() { showGun_.reset(); }
 
 void GunController::Start() {
   if (engine::Transform* sight = gunSightTrans.get()) {

@@ -36,6 +36,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedHook.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/tween/Sequence.h"
@@ -103,4 +104,5 @@ class GunController : public engine::Component {
   void TurnAim(float yaw);
 
   engine::Sequence shot_;
+  engine::ScopedHook<void(bool)> showGun_;
 };

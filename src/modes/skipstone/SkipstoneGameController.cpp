@@ -45,8 +45,11 @@ void SetLayerBelow(engine::Transform& root, int layer) {
 
 }  // namespace
 
-SkipstoneMusicController* SkipstoneGameController::SkipstoneMusic() const {
-  return dynamic_cast<SkipstoneMusicController*>(musicController.get());
+SkipstoneMusicController* SkipstoneGameController::SkipstoneMusic() const { return skipstoneMusic.get(); }
+
+void SkipstoneGameController::RemapReferences(const engine::CloneMap& map) {
+  GameController::RemapReferences(map);
+  map.Remap(skipstoneMusic);
 }
 
 Player* SkipstoneGameController::Ball() {

@@ -78,6 +78,7 @@ class SkipstoneGameController : public GameController {
   void CheckSkipMapAnimations() override;
   int GetCoinBonus(ChallengeResult result) override;
   engine::Routine GoToHomeCor() override;
+  void RemapReferences(const engine::CloneMap& map) override;
 
   // The camera-focus check of a note reaching the line, once per note; a
   // missing note is ignored.
@@ -92,6 +93,8 @@ class SkipstoneGameController : public GameController {
   std::shared_ptr<TileNote> GetNextNote(bool mustHit);
   std::shared_ptr<TileNote> GetNextNoteTemp(bool mustHit);
 
+  // The scene's clock as this mode's own (the scene builder sets it).
+  engine::Ref<SkipstoneMusicController> skipstoneMusic;
   SkipstoneMusicController* SkipstoneMusic() const;
   // The scene's ball (SkipstoneGameManager's), or none.
   static Player* Ball();

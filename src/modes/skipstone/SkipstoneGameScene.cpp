@@ -351,6 +351,7 @@ MusicController* SkipstoneGameScene::AddMusicController(GameObject& object) {
 SkipstoneGameController* SkipstoneGameScene::BuildAround(BuildCore buildCore) {
   GameController* built = buildCore(AddMusicController);
   auto& game = *static_cast<SkipstoneGameController*>(built);
+  game.skipstoneMusic = engine::Ref<SkipstoneMusicController>(game.musicController->GetComponent<SkipstoneMusicController>());
   if (game.mainCamera) game.mainCamera->cullingMask = ~kRoadMask;
   if (BoxBase* note = game.boxSquarePrefab ? game.boxSquarePrefab->GetComponent<BoxBase>() : nullptr)
     for (int lane = 0; lane < 4; ++lane) note->iconSpriteList.push_back(art::LaneIcon(lane));

@@ -45,13 +45,12 @@ void PlayStageMusic(const engine::GameObject& stage) {
 
 void WeekSelect::Awake() {
   ins = engine::Ref<WeekSelect>(this);
-  LevelController::playStageMusic = PlayStageMusic;
+  playStageMusic_.Set(LevelController::playStageMusic, PlayStageMusic);
 }
 
 void WeekSelect::OnDestroy() {
-  if (ins.get() != this) return;
-  ins.reset();
-  LevelController::playStageMusic = nullptr;
+  playStageMusic_.reset();
+  if (ins.get() == this) ins.reset();
 }
 
 void WeekSelect::OnEnable() { RefreshWeek(); }

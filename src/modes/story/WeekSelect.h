@@ -44,6 +44,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedHook.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 #include "gameplay/BPMTick.h"
@@ -91,4 +92,7 @@ class WeekSelect : public engine::Component {
   engine::Routine LoadWeekSelect();
 
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  engine::ScopedHook<void(const engine::GameObject&)> playStageMusic_;
 };

@@ -70,14 +70,12 @@ TextGameController::TextGameController() {
 
 void TextGameController::Awake() {
   ins = engine::Ref<TextGameController>(this);
-  AnimationTool::showTextGame = [](int maxTime) {
+  showTextGame_.Set(AnimationTool::showTextGame, [](int maxTime) {
     if (ins) ins->Play(maxTime);
-  };
+  });
 }
 
-void TextGameController::OnDestroy() {
-  if (!ins || ins.get() == this) AnimationTool::showTextGame = nullptr;
-}
+void TextGameController::OnDestroy() { showTextGame_.reset(); }
 
 void TextGameController::Start() {
   ins = engine::Ref<TextGameController>(this);

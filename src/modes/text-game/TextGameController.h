@@ -36,6 +36,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/ScopedHook.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EventAction.h"
 #include "engine/ui/Text.h"
@@ -93,4 +94,6 @@ class TextGameController : public engine::Component {
   void ShowLetters();
   void ShuffleOntoButtons();
   void End(std::string_view how);
+
+  engine::ScopedHook<void(int)> showTextGame_;
 };

@@ -15,18 +15,16 @@ void RemoteSwitchEnableController::Start() {
   if (!defaultVariableName.empty())
     if (const int32_t* tunable = GameConstants::FindIntByName(defaultVariableName)) DEFAULT = *tunable;
   UpdateActiveState();
-  if (RemoteConfig::ins) {
-    registeredWith_ = RemoteConfig::ins;
+  if (RemoteConfig* config = RemoteConfig::ins.get()) {
     engine::Ref<RemoteSwitchEnableController> self(this);
-    loadHandler_ = registeredWith_->onRemoteConfigLoad.Add([self] {
+    loadHandler_ = config->onRemoteConfigLoad.Add([self] {
       if (self) self->UpdateActiveState();
     });
   }
 }
 
 void RemoteSwitchEnableController::OnDestroy() {
-  if (registeredWith_) registeredWith_->onRemoteConfigLoad.Remove(loadHandler_);
-  registeredWith_ = {};
+  loadHandler_.reset();
 }
 
 void RemoteSwitchEnableController::RemapReferences(const engine::CloneMap& map) {

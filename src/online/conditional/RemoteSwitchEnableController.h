@@ -13,10 +13,10 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "online/RemoteFeature.h"
 #include "online/conditional/ObjectEnableConditions.h"
 
-class RemoteConfig;
 
 class RemoteSwitchEnableController : public engine::Component {
  public:
@@ -40,7 +40,6 @@ class RemoteSwitchEnableController : public engine::Component {
   bool IsObjectEnabled();
   void UpdateActiveState();
 
-  engine::Ref<RemoteConfig> registeredWith_;
-  int loadHandler_ = 0;
+  engine::Subscription loadHandler_;
   bool warnedEmptyCondition_ = false;
 };

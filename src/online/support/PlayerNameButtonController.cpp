@@ -8,7 +8,7 @@ void PlayerNameButtonController::Start() {
   PlayerNamePopup* popup = playerNamePopup.get();
   if (!popup) return;
   engine::Ref<engine::Text> label = playerName;
-  popup->ChangePlayerNameEvent.Add([label](const std::string& name) {
+  nameChanged_ = popup->ChangePlayerNameEvent.Add([label](const std::string& name) {
     if (engine::Text* text = label.get()) text->text = name;
   });
 }

@@ -4,6 +4,7 @@
 // start and follows every name the popup saves.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Subscription.h"
 #include "engine/ui/Text.h"
 #include "online/support/PlayerNamePopup.h"
 
@@ -20,4 +21,8 @@ class PlayerNameButtonController : public engine::Component {
     map.Remap(playerNamePopup);
     map.Remap(playerName);
   }
+
+ private:
+  // The label follows the popup's names while this controller lives.
+  engine::Subscription nameChanged_;
 };

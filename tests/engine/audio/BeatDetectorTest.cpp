@@ -24,11 +24,11 @@ class BeatDetectorTest : public AudioWorld {
   BeatDetector* Listen(std::shared_ptr<AudioClip> clip) {
     source_ = NewSource("music", std::move(clip));
     detector_ = source_->gameObject()->AddComponent<BeatDetector>();
-    detector_->onBeat.Add([this] { beats_.push_back(source_->timeAsDouble()); });
-    detector_->onSpectrum.Add([this](const std::vector<float>& bands) {
+    listening_.push_back(detector_->onBeat.Add([this] { beats_.push_back(source_->timeAsDouble()); }));
+    listening_.push_back(detector_->onSpectrum.Add([this](const std::vector<float>& bands) {
       ++spectra_;
       lastBands_ = bands;
-    });
+    }));
     return detector_;
   }
   void PlayFor(double seconds) {
@@ -39,6 +39,7 @@ class BeatDetectorTest : public AudioWorld {
   AudioSource* source_ = nullptr;
   BeatDetector* detector_ = nullptr;
   std::vector<double> beats_;
+  std::vector<engine::Subscription> listening_;
   int spectra_ = 0;
   std::vector<float> lastBands_;
 };
@@ -143,11 +144,11 @@ TEST_F(BeatDetectorTest, OnlyAListenedDetectorAnalysesAndALateListenerHearsTheSa
   Run(int(1.2 / kFrame));
   std::vector<double> lateBeats;
   int lateSpectra = 0;
-  late->onBeat.Add([&] { lateBeats.push_back(source_->timeAsDouble()); });
-  const int spectrumListener = late->onSpectrum.Add([&](const std::vector<float>&) { ++lateSpectra; });
+  const engine::Subscription listening = late->onBeat.Add([&] { lateBeats.push_back(source_->timeAsDouble()); });
+  engine::Subscription spectrumListener = late->onSpectrum.Add([&](const std::vector<float>&) { ++lateSpectra; });
   Run(int(0.5 / kFrame));
   EXPECT_GT(lateSpectra, 25);
-  late->onSpectrum.Remove(spectrumListener);
+  spectrumListener.reset();
   const int heardSpectra = lateSpectra;
   Run(int(1.1 / kFrame));
   EXPECT_EQ(lateSpectra, heardSpectra);

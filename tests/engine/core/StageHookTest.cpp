@@ -14,16 +14,16 @@ using engine::World;
 TEST(StageHooks, ChangesMadeWhileAStageRunsTakeEffectAsTheStageRuns) {
   World world;
   std::vector<std::string> ran;
-  int later = 0, added = 0;
-  int self = 0;
+  engine::Subscription later, added;
+  engine::Subscription self;
   self = world.AddStageHook(FrameStage::Draw, [&] {
     ran.push_back("self");
-    world.RemoveStageHook(self);   // removes itself while it runs
-    world.RemoveStageHook(later);  // and a hook of this stage that has not run yet
+    self.reset();   // removes itself while it runs
+    later.reset();  // and a hook of this stage that has not run yet
     added = world.AddStageHook(FrameStage::Draw, [&] { ran.push_back("added"); }, 5);
   }, 0);
   later = world.AddStageHook(FrameStage::Draw, [&] { ran.push_back("later"); }, 10);
-  world.AddStageHook(FrameStage::Draw, [&] { ran.push_back("kept"); }, 20);
+  const engine::Subscription kept = world.AddStageHook(FrameStage::Draw, [&] { ran.push_back("kept"); }, 20);
 
   world.RunFrame(1.0 / 60);
   // The added hook waits for the next frame; the removed one never runs.
@@ -32,7 +32,7 @@ TEST(StageHooks, ChangesMadeWhileAStageRunsTakeEffectAsTheStageRuns) {
   world.RunFrame(1.0 / 60);
   EXPECT_EQ(ran, (std::vector<std::string>{"added", "kept"}));
   ran.clear();
-  world.RemoveStageHook(added);
+  added.reset();
   world.RunFrame(1.0 / 60);
   EXPECT_EQ(ran, (std::vector<std::string>{"kept"}));
 }

@@ -64,7 +64,7 @@ TEST_F(ScenesTest, HeldAsyncLoadWaitsAtPointNineThenSwitchesWhenAllowed) {
   EXPECT_EQ(SceneManager::activeSceneName(), "First");
 
   std::string loadedName;
-  SceneManager::AddSceneLoaded([&](Scene& s) { loadedName = s.name(); });
+  const engine::Subscription listening = SceneManager::AddSceneLoaded([&](Scene& s) { loadedName = s.name(); });
   journal.clear();
   op->allowSceneActivation = true;
   app.RunFrame();

@@ -171,13 +171,14 @@ constexpr int kFramesAfter = 3;
 std::vector<std::vector<Placed>> PlacementsOver(const Change& change, bool everything) {
   engine::testing::HeadlessEngine engine;
   Screen screen;
+  engine::Subscription beforeLayout, beforeDraw;
   if (everything) {
     Ref<Canvas> canvas(screen.canvas);
     auto noteAll = [&engine, canvas] {
       if (canvas) engine.world().NoteRectChanged(*canvas->rectTransform());
     };
-    engine.world().AddStageHook(FrameStage::FrameStart, noteAll, -61);
-    engine.world().AddStageHook(FrameStage::Draw, noteAll, -11);
+    beforeLayout = engine.world().AddStageHook(FrameStage::FrameStart, noteAll, -61);
+    beforeDraw = engine.world().AddStageHook(FrameStage::Draw, noteAll, -11);
   }
   std::vector<std::vector<Placed>> frames;
   for (int i = 0; i < kSettleFrames + kFramesAfter; ++i) {

@@ -17,8 +17,9 @@ using engine::VideoEvent;
 TEST(VideoEventTest, ListenersRunInOrderWithTheArguments) {
   VideoEvent<int, const std::string&> event;
   std::vector<std::string> seen;
-  event.AddListener([&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
-  event.AddListener([&] { seen.push_back("b"); });  // takes nothing: ignores the arguments
+  const engine::Subscription a =
+      event.AddListener([&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
+  const engine::Subscription b = event.AddListener([&] { seen.push_back("b"); });  // takes nothing: ignores the arguments
   event.Invoke(7, "x");
   EXPECT_EQ(seen, (std::vector<std::string>{"a7x", "b"}));
 }
@@ -26,20 +27,20 @@ TEST(VideoEventTest, ListenersRunInOrderWithTheArguments) {
 TEST(VideoEventTest, RemovedListenersDoNotRunEvenWhenRemovedWhileRaising) {
   VideoEvent<> event;
   std::vector<int> seen;
-  int second = 0;
-  event.AddListener([&] {
+  engine::Subscription second, added;
+  const engine::Subscription first = event.AddListener([&] {
     seen.push_back(1);
-    event.RemoveListener(second);
-    event.AddListener([&] { seen.push_back(9); });  // waits for the next raise
+    second.reset();
+    if (!added) added = event.AddListener([&] { seen.push_back(9); });  // waits for the next raise
   });
   second = event.AddListener([&] { seen.push_back(2); });
-  int third = event.AddListener([&] { seen.push_back(3); });
+  engine::Subscription third = event.AddListener([&] { seen.push_back(3); });
   event.Invoke();
   EXPECT_EQ(seen, (std::vector<int>{1, 3}));
 
   seen.clear();
-  event.RemoveListener(third);
-  event.RemoveListener(12345);  // unknown ids are ignored
+  third.reset();
+  third.reset();  // an empty handle reaches nothing
   event.Invoke();
   EXPECT_EQ(seen, (std::vector<int>{1, 9}));
 
@@ -54,8 +55,8 @@ TEST(VideoEventTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
   engine::testing::LogCapture logs;
   VideoEvent<> event;
   int ran = 0;
-  event.AddListener([] { throw std::runtime_error("listener broke"); });
-  event.AddListener([&] { ++ran; });
+  const engine::Subscription throwing = event.AddListener([] { throw std::runtime_error("listener broke"); });
+  const engine::Subscription counting = event.AddListener([&] { ++ran; });
   event.Invoke();
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(logs.Count(engine::LogLevel::Error, "listener broke"), 1);
@@ -64,8 +65,8 @@ TEST(VideoEventTest, AThrowingListenerIsLoggedAndTheOthersStillRun) {
 TEST(VideoEventTest, DestroyingTheEventInsideAListenerStopsRaising) {
   auto event = std::make_unique<VideoEvent<>>();
   int after = 0;
-  event->AddListener([&] { event.reset(); });
-  event->AddListener([&] { ++after; });
+  const engine::Subscription ending = event->AddListener([&] { event.reset(); });
+  const engine::Subscription counting = event->AddListener([&] { ++after; });
   event->Invoke();
   EXPECT_EQ(after, 0);
 }
@@ -73,12 +74,12 @@ TEST(VideoEventTest, DestroyingTheEventInsideAListenerStopsRaising) {
 TEST(VideoEventTest, ACopyStartsWithoutListeners) {
   VideoEvent<> event;
   int ran = 0;
-  event.AddListener([&] { ++ran; });
+  const engine::Subscription original = event.AddListener([&] { ++ran; });
   VideoEvent<> copy = event;
   EXPECT_EQ(copy.listenerCount(), 0u);
   copy.Invoke();
   EXPECT_EQ(ran, 0);
-  copy.AddListener([&] { ran += 10; });
+  const engine::Subscription copied = copy.AddListener([&] { ran += 10; });
   event.Invoke();
   EXPECT_EQ(ran, 1);  // the original kept its own list
 }

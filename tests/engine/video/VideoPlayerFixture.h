@@ -18,14 +18,15 @@ namespace videotest {
 // The player's events, in the order they were raised.
 struct EventLog {
   std::vector<std::string> events;
+  std::vector<engine::Subscription> listening;
 
   void Attach(engine::VideoPlayer& p) {
-    p.prepareCompleted.AddListener([this] { events.push_back("prepared"); });
-    p.started.AddListener([this] { events.push_back("started"); });
-    p.seekCompleted.AddListener([this] { events.push_back("seek"); });
-    p.loopPointReached.AddListener([this] { events.push_back("loop"); });
-    p.errorReceived.AddListener(
-        [this](engine::VideoPlayer&, const std::string& message) { events.push_back("error: " + message); });
+    listening.push_back(p.prepareCompleted.AddListener([this] { events.push_back("prepared"); }));
+    listening.push_back(p.started.AddListener([this] { events.push_back("started"); }));
+    listening.push_back(p.seekCompleted.AddListener([this] { events.push_back("seek"); }));
+    listening.push_back(p.loopPointReached.AddListener([this] { events.push_back("loop"); }));
+    listening.push_back(p.errorReceived.AddListener(
+        [this](engine::VideoPlayer&, const std::string& message) { events.push_back("error: " + message); }));
   }
   int Count(std::string_view prefix) const {
     return static_cast<int>(

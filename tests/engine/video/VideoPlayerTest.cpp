@@ -97,7 +97,7 @@ TEST_F(VideoPlayerTest, SeekShowsThePictureAtTheTarget) {
   VideoPlayer& p = NewPlayer(videos().mp4);
   p.sendFrameReadyEvents = true;
   std::vector<int64_t> pictures;
-  p.frameReady.AddListener([&](VideoPlayer&, int64_t frame) { pictures.push_back(frame); });
+  const engine::Subscription listening = p.frameReady.AddListener([&](VideoPlayer&, int64_t frame) { pictures.push_back(frame); });
   p.Prepare();
   Step();
   struct Case {
@@ -203,7 +203,7 @@ TEST_F(VideoPlayerTest, LateFramesAreSkippedOrWaitedFor) {
     p.set_skipOnDrop(skip);
     p.sendFrameReadyEvents = true;
     std::vector<int64_t> shown;
-    p.frameReady.AddListener([&](VideoPlayer&, int64_t frame) { shown.push_back(frame); });
+    const engine::Subscription listening = p.frameReady.AddListener([&](VideoPlayer&, int64_t frame) { shown.push_back(frame); });
     p.Play();
     Step(1, 0.1);
     Step(4, 0.1);
@@ -333,8 +333,8 @@ TEST_F(VideoPlayerTest, ListenerMayDestroyThePlayer) {
     VideoPlayer& p = NewPlayer(videos().mp4);
     engine::Ref<VideoPlayer> ref(&p);
     int after = 0;
-    c.event(p).AddListener([](VideoPlayer& self) { engine::DestroyImmediate(self.gameObject()); });
-    c.event(p).AddListener([&] { ++after; });
+    const engine::Subscription destroying = c.event(p).AddListener([](VideoPlayer& self) { engine::DestroyImmediate(self.gameObject()); });
+    const engine::Subscription counting = c.event(p).AddListener([&] { ++after; });
     p.set_time(0.9);
     p.Play();
     Step(10);
@@ -347,7 +347,7 @@ TEST_F(VideoPlayerTest, FrameReadyListenerMayDestroyThePlayer) {
   VideoPlayer& p = NewPlayer(videos().mp4);
   engine::Ref<VideoPlayer> ref(&p);
   p.sendFrameReadyEvents = true;
-  p.frameReady.AddListener([](VideoPlayer& self, int64_t frame) {
+  const engine::Subscription listening = p.frameReady.AddListener([](VideoPlayer& self, int64_t frame) {
     if (frame == 2) engine::DestroyImmediate(self.gameObject());
   });
   p.Play();

@@ -17,10 +17,11 @@ using engine::VideoStream;
 struct StreamEvents {
   int ready = 0, seeks = 0;
   std::vector<std::string> errors;
+  std::vector<engine::Subscription> listening;
   void Attach(VideoStream& s) {
-    s.ready.AddListener([this] { ++ready; });
-    s.seekCompleted.AddListener([this] { ++seeks; });
-    s.loadError.AddListener([this](const std::string& m) { errors.push_back(m); });
+    listening.push_back(s.ready.AddListener([this] { ++ready; }));
+    listening.push_back(s.seekCompleted.AddListener([this] { ++seeks; }));
+    listening.push_back(s.loadError.AddListener([this](const std::string& m) { errors.push_back(m); }));
   }
 };
 
@@ -131,8 +132,8 @@ TEST(FakeVideoStreamTest, ReadyLateFailingAndNeverReady) {
     c.configure(*s);
     int readyAt = 0, errorAt = 0, frame = 0;
     std::string message;
-    s->ready.AddListener([&] { readyAt = frame; });
-    s->loadError.AddListener([&](const std::string& m) {
+    const engine::Subscription readying = s->ready.AddListener([&] { readyAt = frame; });
+    const engine::Subscription failing = s->loadError.AddListener([&](const std::string& m) {
       errorAt = frame;
       message = m;
     });
@@ -155,7 +156,7 @@ TEST(FakeVideoStreamTest, SeekLandsAndTimeRunsWhilePlayingUpToTheLength) {
   s->fakeLength = 3;
   s->seekFrames = 2;
   int seeks = 0;
-  s->seekCompleted.AddListener([&] { ++seeks; });
+  const engine::Subscription seeking = s->seekCompleted.AddListener([&] { ++seeks; });
   s->Preload("https://video.example/a");
   s->Seek(1.5);
   s->Play();

@@ -175,11 +175,13 @@ TEST_F(RoadMap, ATapRunsEveryHandlerWithTheRowsAchievement) {
   row->OnClick();  // the item's own handler: opens the detail panel
   EXPECT_TRUE(screen->challengeAchievementDetail->gameObject()->activeSelf());
   EXPECT_EQ(screen->challengeAchievementDetail->challengeAchievement->id, "a3");
-  row->AddOnPlayingChallengeEvent([&](const auto& a) { heard.push_back("first " + a->id); });
-  const int second = row->AddOnPlayingChallengeEvent([&](const auto& a) { heard.push_back("second " + a->id); });
+  const engine::Subscription first =
+      row->AddOnPlayingChallengeEvent([&](const auto& a) { heard.push_back("first " + a->id); });
+  engine::Subscription second =
+      row->AddOnPlayingChallengeEvent([&](const auto& a) { heard.push_back("second " + a->id); });
   row->OnClick();
   EXPECT_EQ(heard, (Ids{"first a3", "second a3"}));
-  row->RemoveOnPlayingChallengeEvent(second);
+  second.reset();
   row->OnClick();
   EXPECT_EQ(heard.size(), 3u);
 

@@ -49,7 +49,7 @@ TEST_F(CharacterTestHud, TheBarChangesItsValueAndRaisesItsDeathButShowsNothingNe
   EXPECT_EQ(half.number, std::to_string(static_cast<int>(Bar().MAX_HEALTH / 2)));
 
   int deaths = 0;
-  Bar().onDie.Add([&deaths] { ++deaths; });
+  const engine::Subscription listening = Bar().onDie.Add([&deaths] { ++deaths; });
   struct Step {
     const char* what;
     std::function<void(HealthBar&)> apply;

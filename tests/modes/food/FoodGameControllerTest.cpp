@@ -193,7 +193,7 @@ TEST(FoodStage, APlatesStageIsLoadedInactiveWithItsOpponentAtThePlate) {
   food.level->isSwapCharacter = true;
   food.level->mapPreload = engine::GameObject::New("Preloaded");
   food.level->mapPreloadId = "food-0";
-  game.healthBar->onDie.Add([] {});
+  const engine::Subscription listening = game.healthBar->onDie.Add([] {});
 
   ASSERT_TRUE(food.Open(2));
   const std::string song = food.Plate(2)->song->id;

@@ -66,6 +66,7 @@ class SkipstoneRoad : public ::testing::Test {
     gameObject->SetActive(false);
     game = gameObject->AddComponent<SkipstoneGameController>();
     game->musicController = engine::Ref<MusicController>(music);
+    game->skipstoneMusic = engine::Ref<SkipstoneMusicController>(music);
     game->isMustHit = true;
     ball = engine::GameObject::New("Ball")->AddComponent<Player>();
     plain = NewPool("Plain", "");

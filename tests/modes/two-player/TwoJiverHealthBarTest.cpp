@@ -113,7 +113,7 @@ TEST_F(TwoJiverHealthBarTest, TheBaseHealthOperationsLeaveTheDisplayAloneAndNeve
   StartGame();
   Show(30, 10);
   int died = 0;
-  bar().onDie.Add([&died] { ++died; });
+  const engine::Subscription listening = bar().onDie.Add([&died] { ++died; });
   bar().Reset(battle_.game->mapData.get());
   bar().SetPlayerHealth(1);
   bar().Copy(bar());
