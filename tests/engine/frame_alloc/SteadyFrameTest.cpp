@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/fx/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -303,6 +305,7 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
            ASSERT_NE(image, nullptr);
            if (frame % 4 == 0) DoFade(image, frame % 8 == 0 ? 0.2f : 0.8f, 0.05f);
            if (frame % 6 == 0) DoColor(image, Color{0.5f, 0.5f, 0.5f, 0.5f}, 0.2f).Kill();
+           if (frame % 8 == 4) Tweens::KillByTarget(image);
            int* count = calls.get();
            if (frame % 5 == 0) DelayedCall(0.02f, [count] { ++*count; });
            if (frame >= 30) {
@@ -314,6 +317,30 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
        [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
          GameObject::New("Animated")->AddComponent<Animator>();
          return {};
+       }},
+      {"pooled copies of an animated figure and a mesh, first shown in play",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         GameObject* figure = GameObject::New("Figure");
+         GameObject::New("arm", figure->transform());
+         std::string error;
+         auto controller = AnimatorController::FromString(R"({"name": "Figure",
+           "clips": [{"name": "Wave", "loop": true,
+                      "curves": [{"path": "arm", "property": "position", "keys": [[0, [0, 0]], [1, [2, 1]]]}]}],
+           "layers": [{"defaultState": "Wave", "states": [{"name": "Wave"}]}]})",
+                                                          &error);
+         EXPECT_TRUE(controller) << error;
+         figure->AddComponent<Animator>()->set_runtimeAnimatorController(controller);
+         Vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+         auto* mesh = figure->AddComponent<MeshRenderer>();
+         mesh->AddQuad(mesh->AddPart(nullptr), corners, {0, 0, 1, 1}, Color::White());
+         figure->SetActive(false);
+         // Copies made ahead, as a pool fills, and shown one by one.
+         std::vector<Ref<GameObject>> copies;
+         for (int i = 0; i < 4; ++i) copies.emplace_back(Instantiate(*figure));
+         return [copies](int frame) {
+           if (frame >= 40 && frame % 10 == 0 && frame / 10 - 4 < int(copies.size()))
+             if (GameObject* copy = copies[size_t(frame / 10 - 4)].get()) copy->SetActive(true);
+         };
        }},
   };
   for (const FrameWork& c : cases) {
