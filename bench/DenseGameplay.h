@@ -6,7 +6,7 @@
 // a cycling script (two fingers holding the long lanes, presses and
 // releases on the short lanes) on the player's lanes at the height of the
 // tap area where a finger presses. RunGameplayFrames times its frames and
-// reports `boxes` (boxes in use) and `allocs_per_frame` (every operator new
+// reports `boxes` (boxes in use) and `allocs_per_frame` (every heap allocation
 // of the program, read around the timed loop only).
 #include <benchmark/benchmark.h>
 

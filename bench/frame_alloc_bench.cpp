@@ -1,4 +1,4 @@
-// Heap allocations per steady frame of a running scene. Every operator new
+// Heap allocations per steady frame of a running scene. Every heap allocation
 // of this executable is counted; each case boots its scene headless as the
 // game does (the headless backend's virtual clock, background asset work
 // finished before each frame), lets it settle, then counts over the timed
