@@ -20,12 +20,17 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ENGINE_COUNTING_THROUGH_SANITIZER 1
-#include <sanitizer/allocator_interface.h>
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ENGINE_COUNTING_THROUGH_SANITIZER 1
-#include <sanitizer/allocator_interface.h>
 #endif
+#endif
+
+#if defined(ENGINE_COUNTING_THROUGH_SANITIZER)
+// The sanitizer runtime's hook registration (its allocator interface),
+// declared here as not every toolchain ships the header.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
 #endif
 
 namespace engine::testing {
