@@ -25,9 +25,9 @@
 // the music, then up to 600 counted frames, fewer where the song (a food
 // plate: its window) ends first; the frame that ends it is an event frame,
 // as a scene switch is, and is not counted. PlayedFrame/Dense634 plays
-// DenseGameplay's chart with a short note every 17 ms of each side (634
+// DenseGameplay's chart with each short lane a note every 15.5 ms (about 634
 // boxes in use), drawn, on its touch script. Every heap allocation of the
-// process counts, the C heap and other threads included; each reads 0 once
+// process counts, the C heap and other threads included; each should read 0 once
 // warm. `frames` gives the frames counted.
 #include <benchmark/benchmark.h>
 
@@ -298,8 +298,8 @@ const PlayedScene kPlayedScenes[] = {
     {"GameCharTestSimulatorV2", Difficulty::normal, ""},
 };
 
-// A short note every 17 ms of each side: 634 boxes in use.
-constexpr float kDense634Spacing = 0.017f;
+// Each short lane a note every 15.5 ms, on both sides: about 634 boxes in use.
+constexpr float kDense634Spacing = 0.0155f;
 
 void BM_PlayedDenseFrame(benchmark::State& state) {
   dense_gameplay::DenseGame game("Game", GameMode::FreePlay, kDense634Spacing);
