@@ -6,7 +6,7 @@
 // a cycling script (two fingers holding the long lanes, presses and
 // releases on the short lanes) on the player's lanes at the height of the
 // tap area where a finger presses. RunGameplayFrames times its frames and
-// reports `boxes` (boxes in use) and `allocs_per_frame` (every operator new
+// reports `boxes` (boxes in use) and `allocs_per_frame` (every heap allocation
 // of the program, read around the timed loop only).
 #include <benchmark/benchmark.h>
 
@@ -41,9 +41,14 @@ constexpr float kSongSeconds = 90;
 constexpr int kWarmUpFrames = 240;
 constexpr int kTimedFrames = 1800;
 
-// The compact chart text: short notes every 70 ms in lanes 1 and 2 and
-// 0.4 s holds every 0.5 s in lanes 0 and 3, for both sides.
-inline std::string DenseChart() {
+// Seconds between two short notes of one lane: with the other short lane's
+// notes halfway between, a short note every 35 ms of each side.
+constexpr float kShortNoteSpacing = 0.07f;
+
+// The compact chart text: short notes every `spacing` seconds in lanes 1
+// and 2 (lane 2 half a spacing later) and 0.4 s holds every 0.5 s in lanes
+// 0 and 3, for both sides.
+inline std::string DenseChart(float spacing = kShortNoteSpacing) {
   std::ostringstream out;
   std::vector<std::string> notes;
   auto note = [&](float start, float length, int lane, bool player) {
@@ -54,9 +59,9 @@ inline std::string DenseChart() {
   };
   for (int side = 0; side < 2; ++side) {
     const bool player = side == 0;
-    for (float t = 1; t < kSongSeconds - 2; t += 0.07f) {
+    for (float t = 1; t < kSongSeconds - 2; t += spacing) {
       note(t, 0, 1, player);
-      note(t + 0.035f, 0, 2, player);
+      note(t + spacing / 2, 0, 2, player);
     }
     for (float t = 1; t < kSongSeconds - 2; t += 0.5f) {
       note(t, 0.4f, 0, player);
@@ -69,15 +74,16 @@ inline std::string DenseChart() {
   return out.str();
 }
 
-// A game scene playing the dense chart in a mode, on the touch path.
+// A game scene playing the dense chart (of `spacing`) in a mode, on the touch path.
 class DenseGame {
  public:
-  DenseGame(std::string scene, GameMode mode) : app_(kFrame), scene_(std::move(scene)) {
+  DenseGame(std::string scene, GameMode mode, float spacing = kShortNoteSpacing)
+      : app_(kFrame), scene_(std::move(scene)) {
     engine::Platform::Get().isMobile = true;
     RegisterGameScenes();
     GameProcessObject::Create(true);
     MapData* stage = TestMap::HoldNewStage("DenseStage");
-    const std::string chart = DenseChart();
+    const std::string chart = DenseChart(spacing);
     stage->noteDatas = {std::make_shared<engine::TextAsset>("dense", std::vector<uint8_t>(chart.begin(), chart.end()))};
     constexpr int kRate = 8000;
     stage->musicInst = engine::AudioClip::Create("silence", static_cast<int>(kSongSeconds * kRate), 1, kRate);
@@ -101,6 +107,8 @@ class DenseGame {
     Script();
     app_.RunFrame();
   }
+
+  engine::testing::HeadlessEngine& app() { return app_; }
 
   int BoxesInUse() const {
     int n = 0;

@@ -15,7 +15,7 @@
 // anew, the rating popups let go, the clock, the notes' container and the
 // state as they were. Only
 // HandleTouch is timed (manual time) and only its allocations are counted
-// (every operator new of this program, engine/testing/CountingAllocator.h):
+// (every heap allocation of this program, engine/testing/CountingAllocator.h):
 // once warm a frame allocates nothing.
 #include <benchmark/benchmark.h>
 

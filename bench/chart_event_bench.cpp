@@ -6,7 +6,7 @@
 // BM_DispatchFrame: one pass over the chart at 1/60 s a frame, each frame
 // one TriggerEvent at its music time. Reports `us_per_frame` (should be
 // under 10) and `allocs_per_quiet_frame`, the heap allocations of frames in
-// which nothing was due (every operator new of this program is counted);
+// which nothing was due (every heap allocation of this program is counted);
 // it should be 0.
 // BM_GetEventMatchingTheLastItem: a lookup whose match is the last of the bus's 500
 // note events (should be under 5 us).

@@ -1,4 +1,4 @@
-// Heap allocations per steady frame of a running scene. Every operator new
+// Heap allocations per steady frame of a running scene. Every heap allocation
 // of this executable is counted; each case boots its scene headless as the
 // game does (the headless backend's virtual clock, background asset work
 // finished before each frame), lets it settle, then counts over the timed
@@ -17,6 +17,18 @@
 // scene playing "song1" on hard with bot play ("maps/song1-hard": its
 // skeletal opponent, parallax, particles and fading rating popups), counted
 // from a second and a half into its music, which must allocate nothing.
+//
+// PlayedFrame/<scene>: one drawn frame of each mode's game scene in play,
+// booted as `game --scene NAME --song song1 --bot-play` boots it (song1 on
+// hard for "Game"), with the mode's scripted taps where play needs them, the
+// draw list recorded every frame: 120 warm-up frames from half a second into
+// the music, then up to 600 counted frames, fewer where the song (a food
+// plate: its window) ends first; the frame that ends it is an event frame,
+// as a scene switch is, and is not counted. PlayedFrame/Dense634 plays
+// DenseGameplay's chart with each short lane a note every 15.5 ms (about 634
+// boxes in use), drawn, on its touch script. Every heap allocation of the
+// process counts, the C heap and other threads included; each should read 0 once
+// warm. `frames` gives the frames counted.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -26,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "DenseGameplay.h"
 #include "app/BootPlayState.h"
 #include "app/GameProcessObject.h"
 #include "app/LevelController.h"
@@ -42,9 +55,13 @@
 #include "engine/runtime/SmokeScene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/AppPaths.h"
+#include "devtools/InputScript.h"
+#include "devtools/InputScriptPlayer.h"
 #include "engine/testing/CountingAllocator.h"
 #include "gameplay/GameController.h"
 #include "gameplay/MusicController.h"
+#include "catalogue/Song.h"
+#include "media/MusicPlayer.h"
 
 namespace {
 
@@ -86,6 +103,7 @@ class HeadlessRun {
   ~HeadlessRun() { world_.reset(); }
 
   bool Boot(const std::string& scene) { return world_->Service<SceneSystem>().LoadNow(scene); }
+  World& world() { return *world_; }
 
   void Frame() {
     if (auto* worker = world_->FindService<AssetWorker>()) worker->WaitIdle();
@@ -127,10 +145,10 @@ bool BootHome(HeadlessRun& run) {
 
 // A scene booted as `game --scene NAME` boots it (the play state made for
 // it, with bot play), counted once its loading overlay is down.
-bool BootScene(HeadlessRun& run, const std::string& scene, Difficulty difficulty) {
+bool BootScene(HeadlessRun& run, const std::string& scene, Difficulty difficulty, const std::string& song = "") {
   RegisterGameScenes();
   GameProcessObject::Create(true);
-  if (!BootPlayState::Apply(*LevelController::ins, scene, "", difficulty, true) || !run.Boot(scene)) return false;
+  if (!BootPlayState::Apply(*LevelController::ins, scene, song, difficulty, true) || !run.Boot(scene)) return false;
   auto isUp = [&] { return SceneManager::activeSceneName() == scene && !SceneLoading::Instance()->isLoading(); };
   return run.RunUntil(isUp, kMaxBootFrames);
 }
@@ -184,6 +202,127 @@ BENCHMARK(BM_SteadyFrame<BootHome>)->Name("SteadyFrame/Home")->Arg(0)->Iteration
 BENCHMARK(BM_SteadyFrame<BootHome>)->Name("SteadyFrame/Home_Rasterised")->Arg(1)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrame<BootSongList>)->Name("SteadyFrame/LevelSelect2")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrame<BootHardGame, 60, Playing>)->Name("SteadyFrame/GameSong1HardBotPlay")->Arg(0)->Iterations(kCountedFrames)->Unit(benchmark::kMillisecond);
+
+// --- played frames ---------------------------------------------------------
+
+constexpr const char* kPlayedSong = "song1";
+
+// The next frame still plays: the music runs and stays short of the end
+// the music controller stops at (CheckEndSong's limit), a frame ahead. A
+// clock with no audio of its own (the first character test's, which sings
+// each note as it is played) ends with the play state.
+bool NextFrameInPlay() {
+  if (!Playing()) return false;
+  MusicController* music = GameController::THIS->musicController.get();
+  if (!music) return false;
+  const float end = music->currentSong && music->currentSong->endTime > 0
+                        ? music->currentSong->endTime
+                        : (music->musicPlayer ? music->musicPlayer->GetLength() : 0.0f);
+  if (end <= 0) return true;
+  const float limit = end - 2 * float(kFrame) - 0.1f;
+  return music->GetCurrentTimePlay() + 2 * float(kFrame) < limit;
+}
+
+// Counts the played frames: `frame` runs one, `inPlay` tells whether the
+// next one is still play. The frames past the end of play are not run.
+template <class Frame, class InPlay>
+void CountPlayedFrames(benchmark::State& state, Frame&& frame, InPlay&& inPlay) {
+  for (int i = 0; i < kWarmUpFrames && inPlay(); ++i) frame();
+  if (!inPlay()) {
+    state.SkipWithError("play ended in the warm-up");
+    return;
+  }
+  int counted = 0;
+  const uint64_t allocationsBefore = testing::AllocationCount();
+  for (auto _ : state) {
+    if (!inPlay()) continue;
+    frame();
+    ++counted;
+  }
+  const uint64_t allocations = testing::AllocationCount() - allocationsBefore;
+  state.counters["allocs_per_frame"] = counted ? double(allocations) / counted : 0.0;
+  state.counters["frames"] = counted;
+  state.counters["draw_records"] = double(Renderer::Get().lastFrame().size());
+}
+
+// A mode's game scene as the game boots it, with the taps that bring it
+// into play (an input script's lines), if it needs any.
+struct PlayedScene {
+  const char* scene;
+  Difficulty difficulty;
+  const char* script;
+};
+
+void BM_PlayedFrame(benchmark::State& state, PlayedScene played) {
+  HeadlessRun run;
+  if (!BootScene(run, played.scene, played.difficulty, kPlayedSong)) {
+    state.SkipWithError("the scene did not boot");
+    return;
+  }
+  std::unique_ptr<InputScriptPlayer> taps;
+  if (*played.script) {
+    std::string refused;
+    std::optional<InputScript> script = InputScript::Parse(played.script, &refused);
+    if (!script) {
+      state.SkipWithError(refused.c_str());
+      return;
+    }
+    taps = std::make_unique<InputScriptPlayer>(run.world(), std::move(*script));
+  }
+  Renderer::Get().drawEnabled = true;
+  if (!run.RunUntil(MusicPlays, kMaxBootFrames)) {
+    state.SkipWithError("the music did not start");
+    return;
+  }
+  CountPlayedFrames(state, [&] { run.Frame(); }, NextFrameInPlay);
+  if (taps && taps->failed()) state.SkipWithError("a scripted tap missed its target");
+}
+
+// The food scene: its enter video skipped, the first plate opened.
+constexpr const char* kOpenFirstPlate =
+    "wait 0.3\n"
+    "press GameUI/SkipButton\n"
+    "wait 0.5\n"
+    "tap-object Disks/Disk0\n";
+
+const PlayedScene kPlayedScenes[] = {
+    {"Game", Difficulty::hard, ""},
+    {"GameTwoJiver", Difficulty::normal, ""},
+    {"GameDownToUp", Difficulty::normal, ""},
+    {"GameLandscape", Difficulty::normal, ""},
+    {"SkipstoneGame", Difficulty::normal, ""},
+    {"ShottingGame", Difficulty::normal, ""},
+    {"GameFood", Difficulty::normal, kOpenFirstPlate},
+    {"GameChallenge", Difficulty::normal, ""},
+    {"GameCharTestSimulator", Difficulty::normal, ""},
+    {"GameCharTestSimulatorV2", Difficulty::normal, ""},
+};
+
+// Each short lane a note every 15.5 ms, on both sides: about 634 boxes in use.
+constexpr float kDense634Spacing = 0.0155f;
+
+void BM_PlayedDenseFrame(benchmark::State& state) {
+  dense_gameplay::DenseGame game("Game", GameMode::FreePlay, kDense634Spacing);
+  if (!game.Start()) {
+    state.SkipWithError("the game did not reach play");
+    return;
+  }
+  Renderer::Get().drawEnabled = true;
+  CountPlayedFrames(state, [&] { game.Frame(); }, NextFrameInPlay);
+  state.counters["boxes"] = game.BoxesInUse();
+}
+
+const bool kPlayedFramesRegistered = [] {
+  for (const PlayedScene& played : kPlayedScenes) {
+    benchmark::RegisterBenchmark((std::string("PlayedFrame/") + played.scene).c_str(), BM_PlayedFrame, played)
+        ->Iterations(kCountedFrames)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("PlayedFrame/Dense634", BM_PlayedDenseFrame)
+      ->Iterations(kCountedFrames)
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
 
 }  // namespace
 

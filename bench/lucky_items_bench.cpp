@@ -4,7 +4,7 @@
 // BM_LuckyQueries: two controllers of 8 items each, 4 of every 8 activating;
 // one pass asks GetScoreBoost, both protections and a HandleTouch that meets
 // no item, as a hit, a loss and a stray touch do. Target: under 1 us per
-// pass, and "allocs_per_pass" 0 (every operator new of this program is
+// pass, and "allocs_per_pass" 0 (every heap allocation of this program is
 // counted).
 // BM_FallingStarsStep: one frame step of 8 falling stars (move, sideways
 // stop, bottom test). Target: under 5 us.

@@ -5,7 +5,7 @@
 //
 // BM_ShootingPass times HandleTouch in the held state the passes reach
 // after the first frame (the notes in sight hit, the long ones held), and
-// reports `allocs_per_pass` (every operator new of this program is counted,
+// reports `allocs_per_pass` (every heap allocation of this program is counted,
 // read around the timed loop only): a pass should allocate nothing.
 #include <benchmark/benchmark.h>
 

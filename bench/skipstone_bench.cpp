@@ -5,14 +5,15 @@
 // BM_SkipstoneSectionChart: loading, cutting, linking and sorting a
 // 10,000-note section chart (a quarter of them holds) into a new
 // SkipstoneLevelData, per chart.
-// BM_SkipstoneFrame: one frame of "SkipstoneGame" in play with drawing off,
+// BM_SkipstoneFrame: one frame of "SkipstoneGame" in play, drawn (its draw
+// list recorded),
 // the ball hopping over a road of 7 platforms through the notes of
 // "encore" (the catalogue's song of real length), steered onto each by one
 // finger (its opponent's notes sung as the music passes them). The frames
 // timed are 10 s from 30 s into the song: by then every pooled platform,
 // ring and rating text has served and both singers have sung every
 // direction, so what is measured is a warm frame. `allocs_per_frame`
-// counts every operator new of this program around the timed loop only
+// counts every heap allocation of this program around the timed loop only
 // (0 once warm); the test harness's log capture is stopped first, as a
 // game has no reader of its log. Compare with BM_GameplayFrame of
 // gameplay_bench.
@@ -105,7 +106,7 @@ void BM_SkipstoneFrame(benchmark::State& state) {
   RegisterGameScenes();
   GameProcessObject::Create(true);
   LevelController::ins->StartGame(GameMode::SkipstoneFreePlay, kFrameSong, false);
-  engine::Renderer::Get().drawEnabled = false;
+  engine::Renderer::Get().drawEnabled = true;
   if (!app.LoadScene(SkipstoneGameScene::kName)) {
     state.SkipWithError("no Skipstone scene");
     return;

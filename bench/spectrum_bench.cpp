@@ -2,13 +2,14 @@
 //
 // BM_SpectrumHandler: one spectrum event of 12 band values reaching the 12
 // bars of the stage's bars piece (SpectrumEffects), through the analyser's
-// event as in play. `allocs_per_event` counts every operator new of this
+// event as in play. `allocs_per_event` counts every heap allocation of this
 // program around the timed loop: the handler should allocate nothing.
 // BM_AnalyserFrame: one frame's work of the game scene's analyser
 // (GameSpectrumAnalyser: 1024-value Blackman-Harris spectrum, 12 octave
 // bands, first channel) on a stereo 44.1 kHz click track with a tone, the
 // play position moved by one 60 Hz frame per iteration; its listeners are
-// the bars. `allocs_per_frame` should be 0 once warm.
+// the bars. `allocs_per_frame` should be 0 once warm (the harness's log
+// capture stopped, as a game has no reader of its log).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -72,6 +73,9 @@ void BM_AnalyserFrame(benchmark::State& state) {
   const int step = kRate / kFramesPerSecond;
   const int end = music->clip()->samples() - step;
   int position = 0;
+  // A game has no reader of its log: the harness's capture, which keeps
+  // every line (a beat's among them), is stopped.
+  app.logs().Stop();
   uint64_t allocations = 0;
   for (auto _ : state) {
     position = position + step < end ? position + step : 0;

@@ -2,7 +2,7 @@
 // (120 short, every fourth the opponent's; 30 long), all well above the hit
 // line, so no lesson is due and every note is tested. The opponent-note
 // lesson is open (ISOPNINTU 1), so each short note runs both of its tests.
-// `allocs_per_frame` (every operator new of this program is counted, read
+// `allocs_per_frame` (every heap allocation of this program is counted, read
 // around the timed calls only) should be 0.
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 // under the fingers). The notes' containers are put back after each frame,
 // so the same 300 notes stay in use for the whole run.
 //
-// `allocs_per_frame` counts every operator new of this program around the
+// `allocs_per_frame` counts every heap allocation of this program around the
 // timed loop: in steady state a frame allocates nothing.
 #include <benchmark/benchmark.h>
 

@@ -31,6 +31,7 @@
 #include "hud/TextScoreBonusEffect.h"
 #include "media/AudioManager2.h"
 #include "media/YoutubeVideoPlayer.h"
+#include "gameplay/SceneGlyphs.h"
 #include "save/SettingController.h"
 #include "ui/GameObjectPool.h"
 #include "ui/ImageAnimate.h"
@@ -95,6 +96,13 @@ void GameController::SetGameState(GameState state) {
   engine::Log::Info(std::string(kStateLinePrefix) + std::string(GameStateName(gameState_)) + " -> " +
                     std::string(GameStateName(state)));
   gameState_ = state;
+  // A mode's HUD may make texts after the song's preload (scores, combos,
+  // the pools it fills as it builds): their glyphs too are made before the
+  // first played frame draws them.
+  if (state == GameState::PLAYING && !glyphsPreparedForPlay_) {
+    glyphsPreparedForPlay_ = true;
+    SceneGlyphs::PrepareScene();
+  }
 }
 
 void GameController::Awake() {

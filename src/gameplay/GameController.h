@@ -641,6 +641,8 @@ class GameController : public GameControllerState {
   float leadInEnd_ = 0;
 
   GameState gameState_ = GameState::PREPARING;
+  // The glyphs of the texts that exist once play starts are rasterised then (see SetGameState).
+  bool glyphsPreparedForPlay_ = false;
   engine::Tween focusMove_;
   engine::Ref<engine::Transform> focusMoveStage_;
   // The settings screen's tap-area moves and the ads' developer keys reach

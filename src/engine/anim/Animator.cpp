@@ -19,6 +19,14 @@ const char* TypeWord(AnimatorParameterType type) {
 }
 }  // namespace
 
+Animator::StepRoom::StepRoom() {
+  if (World* world = World::Current()) world->Service<AnimatorSystem>().AnimatorMade();
+}
+Animator::StepRoom::~StepRoom() {
+  if (World* world = World::Current())
+    if (auto* system = world->FindService<AnimatorSystem>()) system->AnimatorGone();
+}
+
 Animator::Animator(std::shared_ptr<AnimatorController> controller) {
   set_runtimeAnimatorController(std::move(controller));
 }
@@ -34,8 +42,11 @@ void Animator::set_runtimeAnimatorController(std::shared_ptr<AnimatorController>
 
 void Animator::LookUpSprites() {
   if (!controller_) return;
-  for (const auto& clip : controller_->animationClips())
-    if (clip) poser_.LookUpSprites(*clip);
+  for (const auto& clip : controller_->animationClips()) {
+    if (!clip) continue;
+    poser_.LookUpSprites(*clip);
+    poser_.KnowPaths(*clip);
+  }
 }
 
 const std::vector<AnimatorParameter>& Animator::parameters() const {

@@ -127,6 +127,16 @@ class Animator : public Component {
   void LookUpSprites();
   ClipPoser poser_;
   AssetLookup assetLookup_;
+  // Keeps the world's animator list room for every animator that exists,
+  // shown or not, so that one first shown in play (a pooled copy) joins the
+  // stepped list without growing it.
+  struct StepRoom {
+    StepRoom();
+    StepRoom(const StepRoom&) : StepRoom() {}
+    StepRoom& operator=(const StepRoom&) { return *this; }
+    ~StepRoom();
+  };
+  StepRoom stepRoom_;
 };
 
 }  // namespace engine

@@ -31,6 +31,14 @@ AnimatorSystem::AnimatorSystem(World& world) : world_(world) {
 
 AnimatorSystem::~AnimatorSystem() { hook_.reset(); }
 
+void AnimatorSystem::AnimatorMade() {
+  ++made_;
+  if (animators_.capacity() >= made_) return;
+  const size_t room = std::max(made_, 2 * animators_.capacity());
+  animators_.reserve(room);
+  stepAnimators_.reserve(room);
+}
+
 void AnimatorSystem::Add(Animator* animator) { AddOnce(animators_, stepAnimators_, animator); }
 void AnimatorSystem::Remove(Animator* animator) { RemoveFrom(animators_, animator); }
 void AnimatorSystem::Add(SkeletonAnimation* skeleton) { AddOnce(skeletons_, stepSkeletons_, skeleton); }

@@ -34,6 +34,13 @@ class AnimatorSystem : public WorldService {
 
   size_t animatorCount() const { return animators_.size(); }
 
+  // An animator was made or has gone, shown or not: the lists keep room
+  // for every animator that exists.
+  void AnimatorMade();
+  void AnimatorGone() {
+    if (made_ > 0) --made_;
+  }
+
  private:
   World& world_;
   Subscription hook_;
@@ -42,6 +49,7 @@ class AnimatorSystem : public WorldService {
   // The step's copies, refilled in place so a frame allocates nothing.
   std::vector<Ref<Animator>> stepAnimators_;
   std::vector<Ref<SkeletonAnimation>> stepSkeletons_;
+  size_t made_ = 0;
 };
 
 }  // namespace engine

@@ -102,12 +102,31 @@ GameObject* ClipPoser::Resolve(GameObject& root, const std::string& path) {
     GameObject* go = it->second.get();
     // Still below the root (a reparented object no longer answers to the path).
     if (go && go->transform()->IsChildOf(root.transform())) return go;
-    objects_.erase(it);
   }
   Transform* found = root.transform()->Find(path);
-  if (!found) return nullptr;
-  objects_.emplace(path, Ref<GameObject>(found->gameObject()));
-  return found->gameObject();
+  GameObject* object = found ? found->gameObject() : nullptr;
+  // A known path keeps its entry, found or not: only a path new to the
+  // poser adds one.
+  if (it != objects_.end()) {
+    it->second = Ref<GameObject>(object);
+  } else if (object) {
+    objects_.emplace(path, Ref<GameObject>(object));
+  }
+  return object;
+}
+
+void ClipPoser::KnowPath(const std::string& path) {
+  if (!path.empty() && !objects_.contains(path)) objects_.emplace(path, Ref<GameObject>());
+}
+
+void ClipPoser::KnowPathsOf(const ClipPoser& other) {
+  for (const auto& entry : other.objects_) objects_.emplace(entry.first, Ref<GameObject>());
+}
+
+void ClipPoser::KnowPaths(const AnimationClip& clip) {
+  for (const ClipFloatCurve& c : clip.floatCurves()) KnowPath(c.path);
+  for (const ClipSpriteCurve& c : clip.spriteCurves()) KnowPath(c.path);
+  for (const ClipActiveCurve& c : clip.activeCurves()) KnowPath(c.path);
 }
 
 std::shared_ptr<Sprite> ClipPoser::FindSprite(const std::string& name, bool& found) {

@@ -33,12 +33,17 @@ class ClipPoser {
  public:
   ClipPoser() = default;
   // Keeps the lookup and the sprites it found (the same lookup would find
-  // them again), not the objects: those belong to the original's tree.
-  ClipPoser(const ClipPoser& other) : spriteLookup_(other.spriteLookup_), sprites_(other.sprites_) {}
+  // them again) and the paths it knows, not the objects: those belong to
+  // the original's tree. A copy (a pooled clone) then finds its own objects
+  // in played frames without adding an entry.
+  ClipPoser(const ClipPoser& other) : spriteLookup_(other.spriteLookup_), sprites_(other.sprites_) {
+    KnowPathsOf(other);
+  }
   ClipPoser& operator=(const ClipPoser& other) {
     Forget();
     spriteLookup_ = other.spriteLookup_;
     sprites_ = other.sprites_;
+    KnowPathsOf(other);
     return *this;
   }
 
@@ -52,12 +57,17 @@ class ClipPoser {
   // found are remembered: a name not found is left to the first pose that
   // needs it, which looks it up and reports it as without this.
   void LookUpSprites(const AnimationClip& clip);
+  // Makes room for every object path the clip's curves name (an animator
+  // being set up), found or not, so that posing it never adds an entry.
+  void KnowPaths(const AnimationClip& clip);
 
   // The object a clip path names below `root` ("" is the root), or nullptr.
   GameObject* Resolve(GameObject& root, const std::string& path);
 
  private:
   std::shared_ptr<Sprite> FindSprite(const std::string& name, bool& found);
+  void KnowPath(const std::string& path);
+  void KnowPathsOf(const ClipPoser& other);
 
   SpriteLookup spriteLookup_;
   std::unordered_map<std::string, Ref<GameObject>> objects_;

@@ -25,7 +25,7 @@ void DrawList::MakeSpares() {
     record.name.reserve(kTextRoom);
     record.text.reserve(kTextRoom);
     record.texture.reserve(kTextRoom);
-    record.runs.reserve(1);
+    record.runs.reserve(kRunRoom);
     spareRuns_.emplace_back().text.reserve(kTextRoom);
   }
   items.reserve(items.size() + count);

@@ -106,6 +106,10 @@ class DrawList {
   // draws in a record's place next (another popup, a count gaining a digit)
   // rarely needs more.
   static constexpr size_t kTextRoom = 128;
+  // Colour runs a record has room for: a text with a few colour tags that
+  // lands in another drawing's place (a new object drawn before it) keeps
+  // its runs without growing the record.
+  static constexpr size_t kRunRoom = 4;
 
   // The first record drawn by an object of this name, or nullptr.
   const DrawRecord* Find(std::string_view name) const;

@@ -44,8 +44,8 @@ void MeshRenderer::AddQuad(MeshPart& part, const Vec2 corners[4], const Rect& uv
   // Room to draw what the mesh holds from the moment it holds it: a mesh
   // filled ahead (hidden) and first drawn during play allocates nothing then.
   vertexCount_ += 4;
-  if (screenVertices_.capacity() < vertexCount_)
-    screenVertices_.reserve(std::max(vertexCount_, 2 * screenVertices_.capacity()));
+  std::vector<Vertex2D>& room = screenVertices_.list;
+  if (room.capacity() < vertexCount_) room.reserve(std::max(vertexCount_, 2 * room.capacity()));
 }
 
 bool MeshRenderer::HasContent() const {
@@ -88,7 +88,7 @@ void MeshRenderer::Draw(RenderContext& ctx) const {
   info.sortingLayerID = sortingLayerID();
   info.sortingOrder = sortingOrder;
 
-  std::vector<Vertex2D>& screenVertices = screenVertices_;
+  std::vector<Vertex2D>& screenVertices = screenVertices_.list;
   screenVertices.clear();
   bool any = false;
   Rect screen;

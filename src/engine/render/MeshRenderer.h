@@ -53,8 +53,20 @@ class MeshRenderer : public Renderable {
  private:
   // Emptied parts waiting to be filled again.
   std::vector<MeshPart> spareParts_;
-  // Draw's screen-space vertices, all parts one after another.
-  mutable std::vector<Vertex2D> screenVertices_;
+  // Draw's screen-space vertices, all parts one after another. A copy (a
+  // cloned mesh) starts empty with the room of the one it copies, so that
+  // its first draw in play does not allocate either.
+  struct ScreenVertices {
+    std::vector<Vertex2D> list;
+    ScreenVertices() = default;
+    ScreenVertices(const ScreenVertices& other) { list.reserve(other.list.capacity()); }
+    ScreenVertices& operator=(const ScreenVertices& other) {
+      if (list.capacity() < other.list.capacity()) list.reserve(other.list.capacity());
+      list.clear();
+      return *this;
+    }
+  };
+  mutable ScreenVertices screenVertices_;
   size_t vertexCount_ = 0;  // added by AddQuad since the last Clear
 };
 

@@ -138,7 +138,9 @@ void Renderer::DrawCamera(RenderContext& ctx, Camera& camera) {
 
   std::vector<DrawItem>& items = drawItems_;
   items.clear();
-  items.reserve(renderables_.size());
+  // Grown by doubling: a scene whose renderables grow one by one (a pool
+  // filling) reallocates the list a few times, not at every new one.
+  if (items.capacity() < renderables_.size()) items.reserve(std::max(renderables_.size(), 2 * items.capacity()));
   const bool tilted = camera.isTilted();
   const Rect view = camera.viewBounds();
   SortingLayers& layers = SortingLayers::Get();

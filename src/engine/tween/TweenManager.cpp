@@ -57,20 +57,29 @@ std::vector<std::shared_ptr<tweening::TweenCore>> TweenManager::Matching(const M
   return out;
 }
 
+int TweenManager::KillMatching(const Match& match, bool complete) {
+  // Matched first and killed after: a kill's callbacks may add tweens.
+  std::vector<std::shared_ptr<tweening::TweenCore>> found = std::move(killing_);
+  found.clear();
+  for (const auto& t : tweens_)
+    if (!t->finished() && !t->nested && match(*t)) found.push_back(t);
+  for (auto& t : found) t->Kill(complete);
+  const int count = static_cast<int>(found.size());
+  found.clear();
+  if (found.capacity() > killing_.capacity()) killing_ = std::move(found);
+  return count;
+}
+
 int TweenManager::KillById(const TweenId& id, bool complete) {
   if (id.empty()) return 0;
-  auto found = Matching([&](const tweening::TweenCore& t) { return t.id == id; });
-  for (auto& t : found) t->Kill(complete);
-  return static_cast<int>(found.size());
+  return KillMatching([&](const tweening::TweenCore& t) { return t.id == id; }, complete);
 }
 
 int TweenManager::KillByTarget(const Object* target, bool complete) {
   if (!target) return 0;
   HandleId handle = target->handle();
   TweenId asId(target);
-  auto found = Matching([&](const tweening::TweenCore& t) { return t.HasTarget(handle) || t.id == asId; });
-  for (auto& t : found) t->Kill(complete);
-  return static_cast<int>(found.size());
+  return KillMatching([&](const tweening::TweenCore& t) { return t.HasTarget(handle) || t.id == asId; }, complete);
 }
 
 int TweenManager::CompleteById(const TweenId& id) {

@@ -57,10 +57,15 @@ class TweenManager final : public WorldService {
  private:
   using Match = std::function<bool(const tweening::TweenCore&)>;
   std::vector<std::shared_ptr<tweening::TweenCore>> Matching(const Match& match) const;
+  // Kills the live top-level tweens that match; their number.
+  int KillMatching(const Match& match, bool complete);
 
   World& world_;
   Subscription hook_;
   std::vector<std::shared_ptr<tweening::TweenCore>> tweens_;
+  // The tweens a kill is ending, kept so that killing allocates nothing
+  // once warm (a kill a callback starts meanwhile uses a list of its own).
+  std::vector<std::shared_ptr<tweening::TweenCore>> killing_;
   std::mt19937 random_{0x7eed5u};
 };
 

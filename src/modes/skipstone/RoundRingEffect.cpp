@@ -18,18 +18,37 @@ void RoundRingEffect::Awake() { Restart(); }
 
 void RoundRingEffect::OnEnable() {
   Restart();
-  engine::DoScale(transform(), kEndScale, time);
-  if (auto* ring = GetComponent<engine::SpriteRenderer>()) engine::DoFade(ring, 0, time);
+  Play();
 }
 
 void RoundRingEffect::Restart() {
   elapsed = 0;
-  // A ring taken back early may still carry its last showing's tweens.
-  engine::Tweens::KillByTarget(transform());
+  const bool kept = grow_.valid() && !grow_.core()->finished();
+  // A ring taken back early may still carry tweens other than its own.
+  if (!kept) engine::Tweens::KillByTarget(transform());
   transform()->set_localScale({0, 0, 0});
   if (auto* ring = GetComponent<engine::SpriteRenderer>()) {
-    engine::Tweens::KillByTarget(ring);
+    if (!kept) engine::Tweens::KillByTarget(ring);
     ring->color.a = 1;
+  }
+}
+
+void RoundRingEffect::Play() {
+  auto* ring = GetComponent<engine::SpriteRenderer>();
+  // Alive at their ends between showings (no auto kill): a restart reads
+  // the cleared scale and full opacity as their start again.
+  if (grow_.valid() && !grow_.core()->finished()) {
+    grow_.Restart();
+  } else {
+    grow_ = engine::DoScale(transform(), kEndScale, time);
+    grow_.SetAutoKill(false);
+  }
+  if (!ring) return;
+  if (fade_.valid() && !fade_.core()->finished()) {
+    fade_.Restart();
+  } else {
+    fade_ = engine::DoFade(ring, 0, time);
+    fade_.SetAutoKill(false);
   }
 }
 
@@ -46,6 +65,10 @@ void RoundRingEffect::ReturnToPool() {
   }
 }
 
-void RoundRingEffect::RemapReferences(const engine::CloneMap& map) { map.Remap(pool); }
+void RoundRingEffect::RemapReferences(const engine::CloneMap& map) {
+  map.Remap(pool);
+  grow_ = {};
+  fade_ = {};
+}
 
 }  // namespace Skipstone

@@ -1,5 +1,7 @@
 #include "modes/skipstone/SkipstoneGameManager.h"
 
+#include <algorithm>
+
 #include "chart/LevelData.h"
 #include "engine/core/World.h"
 #include "gameplay/GameController.h"
@@ -10,10 +12,15 @@
 #include "modes/skipstone/Pool.h"
 #include "modes/skipstone/RoundRingEffect.h"
 #include "modes/skipstone/SkipstoneLevelConfig.h"
+#include "modes/skipstone/SkipstoneLevelData.h"
 
 namespace Skipstone {
 
 namespace {
+// However dense a chart, the rings made ahead stay bounded; past that the
+// pool grows on demand.
+constexpr size_t kMaxRingPoolFill = 64;
+
 const bool kResetRegistered = [] {
   engine::World::RegisterStaticReset([] { SkipstoneGameManager::ins = {}; });
   return true;
@@ -39,7 +46,28 @@ void SkipstoneGameManager::ResetGame() {
   if (gameTheme) gameTheme->RandomTheme();
 }
 
-void SkipstoneGameManager::StartGame() { StartCoroutine(StartRoutine()); }
+void SkipstoneGameManager::StartGame() {
+  FillRingPool();
+  StartCoroutine(StartRoutine());
+}
+
+void SkipstoneGameManager::FillRingPool() {
+  Pool* pool = roundRingPool.get();
+  MusicController* music = gameController ? gameController->musicController.get() : nullptr;
+  auto* chart = music ? dynamic_cast<SkipstoneLevelData*>(music->levelData.get()) : nullptr;
+  if (!pool || !pool->itemPrefab || !chart) return;
+  const auto* effect = pool->itemPrefab->GetComponent<RoundRingEffect>();
+  const float life = effect ? effect->time : 0.0f;
+  // Chart tiles are in time order; both sides count, as an upper bound.
+  const auto& tiles = chart->listNotesData;
+  size_t densest = 0;
+  for (size_t first = 0, last = 0; last < tiles.size(); ++last) {
+    while (tiles[last]->time - tiles[first]->time > life) ++first;
+    densest = std::max(densest, last - first + 1);
+  }
+  const size_t wanted = std::min(densest + 1, kMaxRingPoolFill);
+  if (pool->count() < wanted) pool->AddItems(static_cast<int>(wanted - pool->count()));
+}
 
 engine::Routine SkipstoneGameManager::StartRoutine() {
   engine::Ref<SkipstoneGameManager> self(this);

@@ -53,6 +53,10 @@ class SkipstoneGameManager : public engine::Component {
 
  private:
   void ResetGame();
+  // Fills the ring pool, before the music starts, to the rings the chart can
+  // show at once: the landings within one ring's life at its densest, and
+  // one more on its way back.
+  void FillRingPool();
 };
 
 }  // namespace Skipstone

@@ -1,21 +1,24 @@
 // A steady frame of a still scene makes no heap allocation: the renderer,
 // the UI and the frame loop keep what they need across frames. This
-// executable counts every operator new (engine/testing/CountingAllocator.h);
-// the count is read around the frames alone, so nothing of GoogleTest's
-// falls inside it.
+// executable counts every heap allocation, operator new and the C heap, on
+// every thread (engine/testing/CountingAllocator.h); the count is read
+// around the frames alone, so nothing of GoogleTest's falls inside it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/fx/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,9 +94,15 @@ void BuildStillScene() {
 }
 
 // The allocations of `frames` frames after a warm-up; `work` runs before
-// each frame, as a game's script or input would.
+// each frame, as a game's script or input would. Recorded frames count
+// every heap allocation; rasterised ones the engine's own (operator new), as
+// the platform library's software rasteriser takes blocks of its own for
+// each shape it fills.
 uint64_t AllocationsOfSteadyFrames(engine::testing::HeadlessEngine& engine, bool rasterise, int frames,
                                    const std::function<void(int frame)>& work = {}) {
+  auto count = [rasterise] {
+    return rasterise ? engine::testing::NewCount() : engine::testing::AllocationCount();
+  };
   std::vector<uint8_t> pixels;
   int index = 0;
   auto frame = [&] {
@@ -102,9 +111,9 @@ uint64_t AllocationsOfSteadyFrames(engine::testing::HeadlessEngine& engine, bool
     if (rasterise) Renderer::Get().ReadPixelsInto(pixels);
   };
   for (int i = 0; i < 30; ++i) frame();
-  const uint64_t before = engine::testing::AllocationCount();
+  const uint64_t before = count();
   for (int i = 0; i < frames; ++i) frame();
-  return engine::testing::AllocationCount() - before;
+  return count() - before;
 }
 
 TEST(SteadyFrame, AStillSceneAllocatesNothing) {
@@ -126,6 +135,61 @@ TEST(SteadyFrame, AnAllocationInAFrameIsCounted) {
   std::vector<std::unique_ptr<int>> kept;
   Renderer::Get().AddOverlayPass(1, [&](RenderContext&) { kept.push_back(std::make_unique<int>(1)); });
   EXPECT_GE(AllocationsOfSteadyFrames(engine, false, 10), 10u);
+}
+
+// Keeps a block where the compiler cannot drop the allocation that made it.
+void* volatile g_kept = nullptr;
+
+TEST(SteadyFrame, TheCountSeesTheCHeapOnEveryThread) {
+  // What a font, shaping or decoding library takes goes through the C
+  // heap, often on a worker thread: each kind is one counted allocation.
+  struct Kind {
+    const char* name;
+    void* (*allocate)();
+  };
+  const Kind kinds[] = {
+      {"malloc", [] { return std::malloc(24); }},
+      {"calloc", [] { return std::calloc(3, 8); }},
+      {"realloc of nothing", [] { return std::realloc(nullptr, 24); }},
+      {"posix_memalign",
+       []() -> void* {
+         void* p = nullptr;
+         return posix_memalign(&p, 64, 24) == 0 ? p : nullptr;
+       }},
+      {"aligned_alloc", [] { return std::aligned_alloc(64, 64); }},
+  };
+  for (const bool onAnotherThread : {false, true}) {
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(std::string(kind.name) + (onAnotherThread ? " on another thread" : ""));
+      void* block = nullptr;
+      uint64_t counted = 0;
+      const uint64_t freesBefore = engine::testing::FreeCount();
+      auto allocate = [&] {
+        const uint64_t before = engine::testing::AllocationCount();
+        block = kind.allocate();
+        g_kept = block;
+        counted = engine::testing::AllocationCount() - before;
+      };
+      if (onAnotherThread) {
+        // The main thread waits in join meanwhile: the worker's reading
+        // holds its allocation alone.
+        std::thread(allocate).join();
+      } else {
+        allocate();
+      }
+      ASSERT_NE(block, nullptr);
+      EXPECT_EQ(counted, 1u);
+      std::free(g_kept);
+      EXPECT_GE(engine::testing::FreeCount() - freesBefore, 1u);
+    }
+  }
+  // A resize of a block reaches the heap too.
+  void* block = std::malloc(16);
+  g_kept = block;
+  const uint64_t before = engine::testing::AllocationCount();
+  g_kept = std::realloc(g_kept, 4096);
+  EXPECT_EQ(engine::testing::AllocationCount() - before, 1u);
+  std::free(g_kept);
 }
 
 // The engine work a game frame asks for, each frame: a case fails when its
@@ -241,6 +305,7 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
            ASSERT_NE(image, nullptr);
            if (frame % 4 == 0) DoFade(image, frame % 8 == 0 ? 0.2f : 0.8f, 0.05f);
            if (frame % 6 == 0) DoColor(image, Color{0.5f, 0.5f, 0.5f, 0.5f}, 0.2f).Kill();
+           if (frame % 8 == 4) Tweens::KillByTarget(image);
            int* count = calls.get();
            if (frame % 5 == 0) DelayedCall(0.02f, [count] { ++*count; });
            if (frame >= 30) {
@@ -252,6 +317,30 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
        [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
          GameObject::New("Animated")->AddComponent<Animator>();
          return {};
+       }},
+      {"pooled copies of an animated figure and a mesh, first shown in play",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         GameObject* figure = GameObject::New("Figure");
+         GameObject::New("arm", figure->transform());
+         std::string error;
+         auto controller = AnimatorController::FromString(R"({"name": "Figure",
+           "clips": [{"name": "Wave", "loop": true,
+                      "curves": [{"path": "arm", "property": "position", "keys": [[0, [0, 0]], [1, [2, 1]]]}]}],
+           "layers": [{"defaultState": "Wave", "states": [{"name": "Wave"}]}]})",
+                                                          &error);
+         EXPECT_TRUE(controller) << error;
+         figure->AddComponent<Animator>()->set_runtimeAnimatorController(controller);
+         Vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+         auto* mesh = figure->AddComponent<MeshRenderer>();
+         mesh->AddQuad(mesh->AddPart(nullptr), corners, {0, 0, 1, 1}, Color::White());
+         figure->SetActive(false);
+         // Copies made ahead, as a pool fills, and shown one by one.
+         std::vector<Ref<GameObject>> copies;
+         for (int i = 0; i < 4; ++i) copies.emplace_back(Instantiate(*figure));
+         return [copies](int frame) {
+           if (frame >= 40 && frame % 10 == 0 && frame / 10 - 4 < int(copies.size()))
+             if (GameObject* copy = copies[size_t(frame / 10 - 4)].get()) copy->SetActive(true);
+         };
        }},
   };
   for (const FrameWork& c : cases) {

@@ -8,6 +8,7 @@
 #include "engine/fx/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessEngine.h"
+#include "engine/tween/Tweens.h"
 #include "modes/skipstone/Pool.h"
 #include "modes/skipstone/RoundRingEffect.h"
 #include "modes/skipstone/Star.h"
@@ -80,6 +81,42 @@ TEST_F(RingPool, ARingTakenAgainRestartsFromNothingAtFullOpacity) {
   app.RunFrames(12);
   EXPECT_FLOAT_EQ(Scale(again), 7) << "the earlier showing's tweens are gone";
   EXPECT_TRUE(again->gameObject()->activeSelf());
+}
+
+TEST_F(RingPool, EveryShowingReplaysTheRingsOwnTwoTweens) {
+  // Made at the first showing and kept: a landing in play makes no tween.
+  const int before = engine::Tweens::ActiveCount();
+  RoundRingEffect* ring = Take(engine::Color::White());
+  const int shown = engine::Tweens::ActiveCount();
+  EXPECT_EQ(shown, before + 2) << "a growth and a fade";
+  const std::shared_ptr<engine::tweening::TweenCore> growth = ring->growth().core();
+  ASSERT_NE(growth, nullptr);
+  for (int showing = 0; showing < 3; ++showing) {
+    SCOPED_TRACE(showing);
+    app.RunFrames(13);  // the whole life and the frame that hands it back
+    ASSERT_FALSE(ring->gameObject()->activeSelf());
+    ASSERT_EQ(Take(engine::Color::White()), ring);
+    EXPECT_EQ(ring->growth().core(), growth) << "the same growth, replayed";
+    EXPECT_EQ(engine::Tweens::ActiveCount(), shown) << "the same two tweens, none added";
+    app.RunFrames(6);
+    EXPECT_GT(Scale(ring), 0) << "grows again";
+    EXPECT_LT(Scale(ring), 7);
+    EXPECT_LT(Colour(ring).a, 1) << "fades again";
+    app.RunFrames(6);
+    EXPECT_FLOAT_EQ(Scale(ring), 7);
+    EXPECT_FLOAT_EQ(Colour(ring).a, 0);
+  }
+}
+
+TEST_F(RingPool, ACopyOfAShownRingMakesTweensOfItsOwn) {
+  RoundRingEffect* ring = Take(engine::Color::White());
+  app.RunFrames(2);
+  GameObject* copy = engine::Instantiate(*ring->gameObject());
+  auto* copied = copy->GetComponent<RoundRingEffect>();
+  EXPECT_NE(copied->growth().core(), ring->growth().core());
+  app.RunFrames(6);
+  EXPECT_GT(Scale(copied), 0) << "the copy plays its own growth";
+  EXPECT_GT(Scale(ring), Scale(copied)) << "the original plays on at its own time";
 }
 
 TEST(SkipstoneStar, OnlyTheBallCollectsAStarLeavingABurstLyingOnTheRoadForThreeSeconds) {
