@@ -369,8 +369,9 @@ Vec2 TextEngine::PreferredSize(std::string_view text, const TextSettings& settin
   return {layout.preferredWidth, layout.preferredHeight};
 }
 
-void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings, Vec2 boxSize, TextLayout& layout) {
-  Scratch& scratch = *scratch_;
+namespace {
+// Empties a layout for a new text, keeping the storage of its lists.
+void ResetLayout(size_t textSize, const TextSettings& settings, TextLayout& layout) {
   layout.font = settings.font ? settings.font : Font::Default();
   layout.glyphs.clear();
   layout.lines.clear();
@@ -385,28 +386,102 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
   // a text laid out again a little longer (a count gaining a digit) seldom
   // grows the layout once warm.
   constexpr size_t kGlyphRoom = 32;
-  layout.glyphs.reserve(std::max(text.size(), kGlyphRoom));
+  layout.glyphs.reserve(std::max(textSize, kGlyphRoom));
+}
 
-  const Font& font = *layout.font;
-  std::vector<RichTextSpan>& spans = scratch.spans;
-  scratch.parser.Parse(text, settings.richText, spans);
-  int baseSize = std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize);
-  bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
-  float lineSpacing = settings.lineSpacing;
+// Writes the visible text and its runs. A run holds characters of one
+// colour from one source (the base colour or a tag), so that a new base
+// colour can be given to a laid-out text. Runs are refilled in place (their
+// strings keep their storage); the ones beyond the count are dropped at the
+// end.
+class RunWriter {
+ public:
+  explicit RunWriter(TextLayout& layout) : layout_(layout) {}
+  void Append(char32_t cp, Color color, bool tagged) {
+    if (!run_ || !(run_->color == color) || run_->tagged != tagged) {
+      if (count_ == layout_.runs.size()) layout_.runs.emplace_back();
+      run_ = &layout_.runs[count_++];
+      run_->text.clear();
+      run_->color = color;
+      run_->tagged = tagged;
+    }
+    EncodeUtf8(cp, run_->text);
+    EncodeUtf8(cp, layout_.visibleText);
+  }
+  void BreakLine() {
+    layout_.visibleText.push_back('\n');
+    if (run_) run_->text.push_back('\n');
+  }
+  void Finish() { layout_.runs.resize(count_); }
 
-  auto build = [&](int size, Built& b) {
+ private:
+  TextLayout& layout_;
+  size_t count_ = 0;
+  TextRun* run_ = nullptr;
+};
+
+TextGlyph GlyphOf(const Char& c, Vec2 pen) {
+  return TextGlyph{c.cp, pen, c.advance, c.size, c.style, c.color, c.offset, c.tagged};
+}
+}  // namespace
+
+// One text being laid out: its settings, the box, the engine's faces and
+// the scratch it works in, with a step for each stage.
+struct TextEngine::LayoutPass {
+  LayoutPass(TextEngine& engine, const TextSettings& settings, const Font& font, Vec2 box)
+      : engine(engine),
+        scratch(*engine.scratch_),
+        settings(settings),
+        font(font),
+        box(box),
+        baseSize(std::clamp(settings.fontSize, kMinFontSize, kMaxFontSize)),
+        wrap(settings.horizontalOverflow == HorizontalWrapMode::Wrap),
+        lineLimit(settings.maxLines > 0 ? static_cast<size_t>(settings.maxLines) : SIZE_MAX) {}
+
+  TextEngine& engine;
+  Scratch& scratch;
+  const TextSettings& settings;
+  const Font& font;
+  const Vec2 box;
+  const int baseSize;
+  const bool wrap;
+  const size_t lineLimit;
+
+  float HeightOf(const std::vector<Line>& lines) const {
+    float h = 0;
+    for (const auto& l : lines) h += l.lineSkip * settings.lineSpacing;
+    return h;
+  }
+  static float WidthOf(const std::vector<Line>& lines) {
+    float w = 0;
+    for (const auto& l : lines) w = std::max(w, l.width);
+    return w;
+  }
+  bool OverLimit(const std::vector<Line>& lines) const { return lines.size() > lineLimit; }
+  // The height of the lines a line limit keeps.
+  float KeptHeightOf(const std::vector<Line>& lines) const {
+    float h = 0;
+    for (size_t i = 0; i < lines.size() && i < lineLimit; ++i) h += lines[i].lineSkip * settings.lineSpacing;
+    return h;
+  }
+  void BreakAtBoxWidth(const Built& b, std::vector<Line>& lines) const {
+    BreakLines(b.chars, wrap ? box.x : 0, b.baseAscent, b.baseSkip, lines);
+  }
+
+  // The characters of the parsed spans at `size`, each in its span's face.
+  void Build(int size, Built& b) {
     b.chars.clear();
     b.baseAscent = b.baseSkip = 0;
     b.ok = false;
-    Face* baseFace = FaceFor(font, settings.fontStyle, size);
+    Face* baseFace = engine.FaceFor(font, settings.fontStyle, size);
     if (!baseFace) return;
     b.ok = true;
     b.baseAscent = baseFace->ascent;
     b.baseSkip = baseFace->lineSkip;
-    for (const auto& span : spans) {
+    for (const auto& span : scratch.spans) {
       FontStyle style = Combine(settings.fontStyle, span.bold, span.italic);
       int spanSize = span.size > 0 ? std::max(1, int(std::lround(float(span.size) * size / baseSize))) : size;
-      Face* face = FaceFor(font, style, spanSize);
+      Face* face = engine.FaceFor(font, style, spanSize);
       if (!face) continue;
       const bool tagged = span.color.has_value();
       Color color = span.color.value_or(settings.color);
@@ -414,49 +489,34 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
         size_t at = i;
         char32_t cp = DecodeUtf8(span.text, i);
         if (cp == U'\r') continue;
-        float advance = cp == U'\n' ? 0 : Advance(*face, cp == U'\t' ? U' ' : cp);
+        float advance = cp == U'\n' ? 0 : engine.Advance(*face, cp == U'\t' ? U' ' : cp);
         b.chars.push_back(
             Char{cp, style, spanSize, color, tagged, span.sourceOffset + at, advance, face->ascent, face->lineSkip});
       }
     }
-  };
-  auto heightOf = [&](const std::vector<Line>& lines) {
-    float h = 0;
-    for (const auto& l : lines) h += l.lineSkip * lineSpacing;
-    return h;
-  };
-  auto widthOf = [&](const std::vector<Line>& lines) {
-    float w = 0;
-    for (const auto& l : lines) w = std::max(w, l.width);
-    return w;
-  };
-  const size_t lineLimit = settings.maxLines > 0 ? static_cast<size_t>(settings.maxLines) : SIZE_MAX;
-  auto overLimit = [&](const std::vector<Line>& lines) { return lines.size() > lineLimit; };
-  // The height of the lines a line limit keeps.
-  auto keptHeightOf = [&](const std::vector<Line>& lines) {
-    float h = 0;
-    for (size_t i = 0; i < lines.size() && i < lineLimit; ++i) h += lines[i].lineSkip * lineSpacing;
-    return h;
-  };
+  }
 
-  int size = baseSize;
-  if (settings.bestFit) {
+  bool FitsAt(int size) {
+    Built& trial = scratch.trial;
+    Build(size, trial);
+    if (!trial.ok) return true;
+    std::vector<Line>& lines = scratch.measured;
+    BreakAtBoxWidth(trial, lines);
+    return WidthOf(lines) <= box.x + 0.01f && HeightOf(lines) <= box.y + 0.01f && !OverLimit(lines);
+  }
+
+  // The largest size of the best-fit range at which the text fits (the
+  // smallest when none does, and the layout then does not fit).
+  int BestFitSize(TextLayout& layout) {
     int lo = std::clamp(std::min(settings.bestFitMinSize, settings.bestFitMaxSize), kMinFontSize, kMaxFontSize);
     int hi = std::clamp(std::max(settings.bestFitMinSize, settings.bestFitMaxSize), kMinFontSize, kMaxFontSize);
-    auto fits = [&](int s, Built& out) {
-      build(s, out);
-      if (!out.ok) return true;
-      BreakLines(out.chars, wrap ? boxSize.x : 0, out.baseAscent, out.baseSkip, scratch.measured);
-      return widthOf(scratch.measured) <= boxSize.x + 0.01f && heightOf(scratch.measured) <= boxSize.y + 0.01f &&
-             !overLimit(scratch.measured);
-    };
-    // Largest fitting size: fit is monotonic in size, so bisect.
-    size = lo;
+    // Fit is monotonic in size, so bisect.
+    int size = lo;
     int a = lo, z = hi;
     bool anyFits = false;
     while (a <= z) {
       int mid = (a + z) / 2;
-      if (fits(mid, scratch.trial)) {
+      if (FitsAt(mid)) {
         size = mid;
         anyFits = true;
         a = mid + 1;
@@ -465,141 +525,134 @@ void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings,
       }
     }
     layout.fits = anyFits;
+    return size;
   }
-  Built& built = scratch.built;
-  build(size, built);
-  layout.fontSizeUsed = size;
-  if (!built.ok) {
-    layout.runs.clear();
-    return;
-  }
-
-  std::vector<Line>& lines = scratch.lines;
-  BreakLines(built.chars, wrap ? boxSize.x : 0, built.baseAscent, built.baseSkip, lines);
 
   // Preferred sizes at the text's own size (best fit does not change them).
-  {
-    if (size != baseSize) build(baseSize, scratch.own);
+  void MeasurePreferred(int size, const Built& built, const std::vector<Line>& lines, TextLayout& layout) {
+    if (size != baseSize) Build(baseSize, scratch.own);
     const Built& ref = size == baseSize ? built : scratch.own;
     std::vector<Line>& unwrapped = scratch.measured;
     BreakLines(ref.chars, 0, ref.baseAscent, ref.baseSkip, unwrapped);
-    layout.preferredWidth = widthOf(unwrapped);
-    if (wrap && boxSize.x > 0) {
+    layout.preferredWidth = WidthOf(unwrapped);
+    if (wrap && box.x > 0) {
       if (size == baseSize) {
-        layout.preferredHeight = keptHeightOf(lines);
+        layout.preferredHeight = KeptHeightOf(lines);
       } else {
-        BreakLines(ref.chars, boxSize.x, ref.baseAscent, ref.baseSkip, unwrapped);
-        layout.preferredHeight = keptHeightOf(unwrapped);
+        BreakLines(ref.chars, box.x, ref.baseAscent, ref.baseSkip, unwrapped);
+        layout.preferredHeight = KeptHeightOf(unwrapped);
       }
     } else {
-      layout.preferredHeight = keptHeightOf(unwrapped);
+      layout.preferredHeight = KeptHeightOf(unwrapped);
     }
   }
 
   // The line limit: the last kept line ends in an ellipsis, made from the
   // text's own face, for which characters leave its end until it fits.
-  bool ellipsis = false;
-  Char dots{};
-  if (overLimit(lines)) {
+  // Gives the ellipsis, or nothing when the text keeps every line (or the
+  // face cannot be opened).
+  std::optional<Char> CutToLineLimit(int size, size_t textEnd, const std::vector<Char>& chars,
+                                     std::vector<Line>& lines, TextLayout& layout) {
+    if (!OverLimit(lines)) return std::nullopt;
     lines.resize(lineLimit);
     layout.truncated = true;
     layout.fits = false;
-    if (Face* face = FaceFor(font, settings.fontStyle, size)) {
-      ellipsis = true;
-      Line& last = lines.back();
-      dots = Char{kEllipsis, settings.fontStyle, size, settings.color, false, text.size(), Advance(*face, kEllipsis),
-                  face->ascent, face->lineSkip};
-      const float room = wrap && boxSize.x > 0 ? boxSize.x + 0.01f : std::numeric_limits<float>::infinity();
-      while (last.end > last.begin &&
-             (last.width + dots.advance > room || IsSpace(built.chars[last.end - 1].cp))) {
-        --last.end;
-        last.width -= built.chars[last.end].advance;
-      }
-      if (last.end > last.begin) {
-        const Char& before = built.chars[last.end - 1];
-        dots.color = before.color;
-        dots.tagged = before.tagged;
-        dots.offset = before.offset;
-      }
-      last.width += dots.advance;
-      last.ascent = std::max(last.ascent, dots.ascent);
-      last.lineSkip = std::max(last.lineSkip, dots.lineSkip);
+    Face* face = engine.FaceFor(font, settings.fontStyle, size);
+    if (!face) return std::nullopt;
+    Line& last = lines.back();
+    Char dots{kEllipsis, settings.fontStyle, size, settings.color, false, textEnd, engine.Advance(*face, kEllipsis),
+              face->ascent, face->lineSkip};
+    const float room = wrap && box.x > 0 ? box.x + 0.01f : std::numeric_limits<float>::infinity();
+    while (last.end > last.begin && (last.width + dots.advance > room || IsSpace(chars[last.end - 1].cp))) {
+      --last.end;
+      last.width -= chars[last.end].advance;
     }
+    if (last.end > last.begin) {
+      const Char& before = chars[last.end - 1];
+      dots.color = before.color;
+      dots.tagged = before.tagged;
+      dots.offset = before.offset;
+    }
+    last.width += dots.advance;
+    last.ascent = std::max(last.ascent, dots.ascent);
+    last.lineSkip = std::max(last.lineSkip, dots.lineSkip);
+    return dots;
   }
 
-  if (settings.verticalOverflow == VerticalWrapMode::Truncate) {
+  // Keeps the first lines whose height fits the box; says whether any went.
+  bool DropLinesBelowBox(std::vector<Line>& lines, TextLayout& layout) const {
     float h = 0;
     size_t keep = 0;
     for (; keep < lines.size(); ++keep) {
-      float next = h + lines[keep].lineSkip * lineSpacing;
-      if (next > boxSize.y + 0.5f) break;
+      float next = h + lines[keep].lineSkip * settings.lineSpacing;
+      if (next > box.y + 0.5f) break;
       h = next;
     }
-    if (keep < lines.size()) {
-      layout.truncated = true;
-      layout.fits = false;
-      lines.resize(keep);
-      ellipsis = false;
-    }
+    if (keep == lines.size()) return false;
+    layout.truncated = true;
+    layout.fits = false;
+    lines.resize(keep);
+    return true;
   }
 
-  int anchor = static_cast<int>(settings.alignment);
-  int column = anchor % 3, row = anchor / 3;
-  float blockHeight = heightOf(lines);
-  float top = row == 0 ? 0 : row == 1 ? (boxSize.y - blockHeight) / 2 : boxSize.y - blockHeight;
-  layout.size = {widthOf(lines), blockHeight};
-
-  // A run holds characters of one colour from one source (the base colour
-  // or a tag), so that a new base colour can be given to a laid-out text.
-  // Runs are refilled in place (their strings keep their storage); the ones
-  // beyond the count are dropped at the end.
-  size_t runCount = 0;
-  TextRun* run = nullptr;
-  auto appendVisible = [&](char32_t cp, Color color, bool tagged) {
-    if (!run || !(run->color == color) || run->tagged != tagged) {
-      if (runCount == layout.runs.size()) layout.runs.emplace_back();
-      run = &layout.runs[runCount++];
-      run->text.clear();
-      run->color = color;
-      run->tagged = tagged;
+  // Aligns the lines in the box and writes their glyphs, visible text and
+  // runs, the ellipsis (if any) after the last line's characters.
+  void PlaceLines(const std::vector<Char>& chars, const std::vector<Line>& lines, const std::optional<Char>& dots,
+                  TextLayout& layout) const {
+    int anchor = static_cast<int>(settings.alignment);
+    int column = anchor % 3, row = anchor / 3;
+    float blockHeight = HeightOf(lines);
+    float top = row == 0 ? 0 : row == 1 ? (box.y - blockHeight) / 2 : box.y - blockHeight;
+    layout.size = {WidthOf(lines), blockHeight};
+    RunWriter runs(layout);
+    float y = top;
+    for (size_t li = 0; li < lines.size(); ++li) {
+      const Line& line = lines[li];
+      TextLine out;
+      out.top = y;
+      out.height = line.lineSkip * settings.lineSpacing;
+      out.baseline = y + line.ascent;
+      out.width = line.width;
+      out.x = column == 0 ? 0 : column == 1 ? (box.x - line.width) / 2 : box.x - line.width;
+      out.firstGlyph = layout.glyphs.size();
+      if (li > 0) runs.BreakLine();
+      float pen = out.x;
+      for (size_t k = line.begin; k < line.end; ++k) {
+        const Char& c = chars[k];
+        if (!IsSpace(c.cp)) layout.glyphs.push_back(GlyphOf(c, {pen, out.baseline}));
+        runs.Append(c.cp, c.color, c.tagged);
+        pen += c.advance;
+      }
+      if (dots && li + 1 == lines.size()) {
+        layout.glyphs.push_back(GlyphOf(*dots, {pen, out.baseline}));
+        runs.Append(dots->cp, dots->color, dots->tagged);
+      }
+      out.glyphCount = layout.glyphs.size() - out.firstGlyph;
+      layout.lines.push_back(out);
+      y += out.height;
     }
-    EncodeUtf8(cp, run->text);
-    EncodeUtf8(cp, layout.visibleText);
-  };
-
-  float y = top;
-  for (size_t li = 0; li < lines.size(); ++li) {
-    const Line& line = lines[li];
-    TextLine out;
-    out.top = y;
-    out.height = line.lineSkip * lineSpacing;
-    out.baseline = y + line.ascent;
-    out.width = line.width;
-    out.x = column == 0 ? 0 : column == 1 ? (boxSize.x - line.width) / 2 : boxSize.x - line.width;
-    out.firstGlyph = layout.glyphs.size();
-    if (li > 0) {
-      layout.visibleText.push_back('\n');
-      if (run) run->text.push_back('\n');
-    }
-    float pen = out.x;
-    for (size_t k = line.begin; k < line.end; ++k) {
-      const Char& c = built.chars[k];
-      if (!IsSpace(c.cp))
-        layout.glyphs.push_back(
-            TextGlyph{c.cp, {pen, out.baseline}, c.advance, c.size, c.style, c.color, c.offset, c.tagged});
-      appendVisible(c.cp, c.color, c.tagged);
-      pen += c.advance;
-    }
-    if (ellipsis && li + 1 == lines.size()) {
-      layout.glyphs.push_back(TextGlyph{dots.cp, {pen, out.baseline}, dots.advance, dots.size, dots.style, dots.color,
-                                        dots.offset, dots.tagged});
-      appendVisible(dots.cp, dots.color, dots.tagged);
-    }
-    out.glyphCount = layout.glyphs.size() - out.firstGlyph;
-    layout.lines.push_back(out);
-    y += out.height;
+    runs.Finish();
   }
-  layout.runs.resize(runCount);
+};
+
+void TextEngine::LayoutInto(std::string_view text, const TextSettings& settings, Vec2 boxSize, TextLayout& layout) {
+  ResetLayout(text.size(), settings, layout);
+  LayoutPass pass(*this, settings, *layout.font, boxSize);
+  scratch_->parser.Parse(text, settings.richText, scratch_->spans);
+  const int size = settings.bestFit ? pass.BestFitSize(layout) : pass.baseSize;
+  Built& built = scratch_->built;
+  pass.Build(size, built);
+  layout.fontSizeUsed = size;
+  if (!built.ok) {
+    layout.runs.clear();
+    return;
+  }
+  std::vector<Line>& lines = scratch_->lines;
+  pass.BreakAtBoxWidth(built, lines);
+  pass.MeasurePreferred(size, built, lines, layout);
+  std::optional<Char> dots = pass.CutToLineLimit(size, text.size(), built.chars, lines, layout);
+  if (settings.verticalOverflow == VerticalWrapMode::Truncate && pass.DropLinesBelowBox(lines, layout)) dots.reset();
+  pass.PlaceLines(built.chars, lines, dots, layout);
 }
 
 void SetBaseColor(TextLayout& layout, Color base) {

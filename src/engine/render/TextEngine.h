@@ -95,6 +95,7 @@ class TextEngine final : public WorldService {
   };
 
   struct Scratch;
+  struct LayoutPass;  // the steps of one LayoutInto
   std::unique_ptr<Scratch> scratch_;
   bool ttfReady_ = false;
   std::map<FaceKey, std::unique_ptr<Face>, FaceKeyLess> faces_;
