@@ -119,18 +119,24 @@ done
 # --- signals end the run through the quit path -----------------------------------
 for signal in TERM INT; do
   data="$out/signal-$signal"
-  "$game" --headless --data-dir "$data" >"$out/stdout" 2>"$out/stderr" &
+  # Each run's own log: the shell opens (and empties) it only once the
+  # child runs, so a shared one could still show the run before's
+  # "All assets loaded" and the signal would come before the handlers.
+  log="$out/signal-$signal.log" said="$out/signal-$signal.out"
+  "$game" --headless --data-dir "$data" >"$said" 2>"$log" &
   pid=$!
   # Wait until the run is past its start-up (the loader has finished): the
   # quit handlers are in place only while the frame loop runs, and a SIGINT
   # sent earlier is ignored by a background job, so the run would never end.
   for _ in $(seq 600); do
-    grep -q "All assets loaded" "$out/stderr" && break
+    grep -q "All assets loaded" "$log" 2>/dev/null && break
     sleep 0.1
   done
-  if ! grep -q "All assets loaded" "$out/stderr"; then
+  if ! grep -q "All assets loaded" "$log" 2>/dev/null; then
     kill -9 "$pid"
     wait "$pid"
+    echo "--- the run's last log lines"
+    tail -n 20 "$log"
     fail "SIG$signal: the run did not finish loading in 60 s"
     continue
   fi
@@ -138,8 +144,8 @@ for signal in TERM INT; do
   wait "$pid"
   status=$?
   [ $status -eq 0 ] || fail "SIG$signal: exit $status, expected 0"
-  grep -q "Application quit (SIG$signal)" "$out/stderr" || fail "SIG$signal: no quit line"
-  grep -q "^scene: " "$out/stdout" || fail "SIG$signal: no closing line"
+  grep -q "Application quit (SIG$signal)" "$log" || fail "SIG$signal: no quit line"
+  grep -q "^scene: " "$said" || fail "SIG$signal: no closing line"
   # The store's last connection checkpoints its log and removes it on close.
   ls "$data"/*-wal >/dev/null 2>&1 && fail "SIG$signal: the store was not closed"
 done
