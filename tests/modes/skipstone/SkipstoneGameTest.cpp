@@ -4,6 +4,7 @@
 // and what a pause, a revival and a miss do to the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SkipstoneGameFixture.h"
@@ -69,6 +70,30 @@ TEST_F(SkipstoneGame, TheRoadStartsInTheMiddleLaneWithoutANoteAndIsFullyLaid) {
       EXPECT_TRUE(platform->noteData->mustHit);
     }
   }
+}
+
+// Every platform on the road may be a moving one, and each back platform's
+// miss flash fades a material of its own: both are made with the scene, so
+// laying the road in play takes no new platform or material.
+TEST_F(SkipstoneGame, ThePlatformPoolsHoldAWholeRoadAndEachFlashOwnsItsMaterialBeforePlay) {
+  Start();
+  const size_t road_length = size_t(road->platformsDrawn);
+  ASSERT_TRUE(road->movingPlatformPool);
+  size_t moving = road->movingPlatformPool->count();
+  for (const auto& object : road->activePlatforms)
+    if (object->CompareTag(LevelGenerator::kMovingTag)) ++moving;
+  EXPECT_GE(moving, road_length) << "a road of moving platforms comes from the pool";
+  const std::vector<Platform*> platforms = engine::FindObjectsOfType<Platform>(true);
+  ASSERT_FALSE(platforms.empty());
+  std::vector<const engine::Material*> seen;
+  for (Platform* platform : platforms) {
+    if (!platform->meshRenderer) continue;
+    const engine::Material* before = platform->meshRenderer->sharedMaterial.get();
+    EXPECT_EQ(&platform->meshRenderer->material(), before) << "the flash's material is already the platform's own";
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), before), seen.end()) << "two platforms share one flash material";
+    seen.push_back(before);
+  }
+  EXPECT_FALSE(seen.empty());
 }
 
 TEST_F(SkipstoneGame, LandingsAreRatedByDistanceWithEachBoundIncluded) {
