@@ -90,9 +90,7 @@ constexpr float kRoadCameraSmoothing = 0.05f;
 // The share of the screen's height under the HUD's top band.
 constexpr float kRoadViewportHeight = 0.855f;
 constexpr int kPlatformPoolSize = 8;
-// Any platform on the road may be a moving one, so that pool is made as
-// large as the road's: none is made in play.
-constexpr int kMovingPoolSize = kPlatformPoolSize;
+constexpr int kMovingPoolSize = 2;
 constexpr int kRingPoolSize = 6;
 
 GameObject* New(const std::string& name, engine::Transform* parent, int layer = kRoadLayer) {

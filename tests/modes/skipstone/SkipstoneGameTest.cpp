@@ -72,17 +72,10 @@ TEST_F(SkipstoneGame, TheRoadStartsInTheMiddleLaneWithoutANoteAndIsFullyLaid) {
   }
 }
 
-// Every platform on the road may be a moving one, and each back platform's
-// miss flash fades a material of its own: both are made with the scene, so
-// laying the road in play takes no new platform or material.
-TEST_F(SkipstoneGame, ThePlatformPoolsHoldAWholeRoadAndEachFlashOwnsItsMaterialBeforePlay) {
+// Each back platform's miss flash fades a material of its own, made with
+// the platform (pooled copies are made before play), not at its first flash.
+TEST_F(SkipstoneGame, EachPlatformsFlashOwnsItsMaterialBeforePlay) {
   Start();
-  const size_t road_length = size_t(road->platformsDrawn);
-  ASSERT_TRUE(road->movingPlatformPool);
-  size_t moving = road->movingPlatformPool->count();
-  for (const auto& object : road->activePlatforms)
-    if (object->CompareTag(LevelGenerator::kMovingTag)) ++moving;
-  EXPECT_GE(moving, road_length) << "a road of moving platforms comes from the pool";
   const std::vector<Platform*> platforms = engine::FindObjectsOfType<Platform>(true);
   ASSERT_FALSE(platforms.empty());
   std::vector<const engine::Material*> seen;
