@@ -233,13 +233,17 @@ void CountPlayedFrames(benchmark::State& state, Frame&& frame, InPlay&& inPlay) 
     return;
   }
   int counted = 0;
-  const uint64_t allocationsBefore = testing::AllocationCount();
+  uint64_t allocations = 0;
   for (auto _ : state) {
     if (!inPlay()) continue;
+    const uint64_t before = testing::AllocationCount();
     frame();
+    // The frame that ends play switches to the results: an event frame,
+    // as a scene switch is, and not counted.
+    if (!Playing()) continue;
+    allocations += testing::AllocationCount() - before;
     ++counted;
   }
-  const uint64_t allocations = testing::AllocationCount() - allocationsBefore;
   state.counters["allocs_per_frame"] = counted ? double(allocations) / counted : 0.0;
   state.counters["frames"] = counted;
   state.counters["draw_records"] = double(Renderer::Get().lastFrame().size());

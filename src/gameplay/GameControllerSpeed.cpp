@@ -272,6 +272,12 @@ engine::Routine GameController::PreCachedPrefab() {
   co_await FillRatingTextPool(musicController->GetMaxNoteByTag("", -1, 1.0f));
   if (!self || !musicController || !mapData) co_return;
   SceneGlyphs::PrepareScene();
+  // A lookup of the singers lists each side's tagged characters, or a
+  // side's main one: the kept lists get room for all of them before play.
+  const size_t singers =
+      mapData->myPlayers.size() + mapData->opPlayers.size() + mapData->companionPlayers.size() + 3;
+  focusSingers.reserve(singers);
+  noteSingers.reserve(singers);
 
   const NoteMappingData* mapping = mapData->noteMappingData.get();
   if (!mapping) co_return;

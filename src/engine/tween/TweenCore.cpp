@@ -9,16 +9,18 @@
 
 namespace engine::tweening {
 
-void TweenCore::Fire(const std::function<void()>& callback) {
+void TweenCore::Fire(std::function<void()>& callback) {
   if (!callback) return;
-  auto copy = callback;  // the callback may replace itself
+  std::function<void()> running = std::move(callback);
+  callback = nullptr;
   try {
-    copy();
+    running();
   } catch (const std::exception& e) {
     Log::Error(std::string("Tween callback: ") + e.what());
   } catch (...) {
     Log::Error("Tween callback: unknown exception");
   }
+  if (!callback && !finished_) callback = std::move(running);
 }
 
 void TweenCore::Goto(double position, bool callbacks) {

@@ -134,8 +134,12 @@ class TweenCore {
   // Called when the tween is finished (sequences finish what they hold).
   virtual void OnFinished() {}
 
-  // Runs a callback, logging (not passing on) what it throws.
-  static void Fire(const std::function<void()>& callback);
+  // Runs a callback, logging (not passing on) what it throws. It runs from
+  // a holder it is moved into (a move never reaches the heap, as a copy of
+  // a large capture would), so it may set another callback in its own slot; it
+  // goes back to its slot afterwards unless another was set there or the
+  // tween finished meanwhile (a finished tween lets go of its callbacks).
+  void Fire(std::function<void()>& callback);
   void Finish();
 
   bool started_ = false;

@@ -53,6 +53,9 @@ void Platform::RemapReferences(const engine::CloneMap& map) {
   map.Remap(anim);
   map.Remap(sprite);
   map.Remap(meshRenderer);
+  // The flash fades this platform's own material: it is made with the
+  // platform (a pooled copy, made before play), not at the first flash.
+  if (meshRenderer) meshRenderer->material();
 }
 
 }  // namespace Skipstone

@@ -313,6 +313,23 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
            }
          };
        }},
+      {"a kept fade replayed, whose completion call holds more than a pointer",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         Ref<Image> panel(Find("Canvas/Panel")->GetComponent<Image>());
+         auto calls = std::make_shared<int>(0);
+         auto fade = std::make_shared<Tween>(DoFade(panel.get(), 0.3f, 0.05f));
+         // Three handles and a number: too large for a callback's own room,
+         // so a copy of it at each completion would reach the heap.
+         fade->SetAutoKill(false).OnComplete([panel, calls, held = calls, step = 1] {
+           if (panel && held) *calls += step;
+         });
+         return [calls, fade](int frame) {
+           if (frame % 6 == 0) fade->Restart();
+           if (frame >= 30) {
+             EXPECT_GE(*calls, frame / 6 - 2) << "the callback is kept and runs at every completion";
+           }
+         };
+       }},
       {"animators stepping",
        [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
          GameObject::New("Animated")->AddComponent<Animator>();

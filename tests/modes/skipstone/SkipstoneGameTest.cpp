@@ -4,6 +4,7 @@
 // and what a pause, a revival and a miss do to the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "SkipstoneGameFixture.h"
@@ -69,6 +70,23 @@ TEST_F(SkipstoneGame, TheRoadStartsInTheMiddleLaneWithoutANoteAndIsFullyLaid) {
       EXPECT_TRUE(platform->noteData->mustHit);
     }
   }
+}
+
+// Each back platform's miss flash fades a material of its own, made with
+// the platform (pooled copies are made before play), not at its first flash.
+TEST_F(SkipstoneGame, EachPlatformsFlashOwnsItsMaterialBeforePlay) {
+  Start();
+  const std::vector<Platform*> platforms = engine::FindObjectsOfType<Platform>(true);
+  ASSERT_FALSE(platforms.empty());
+  std::vector<const engine::Material*> seen;
+  for (Platform* platform : platforms) {
+    if (!platform->meshRenderer) continue;
+    const engine::Material* before = platform->meshRenderer->sharedMaterial.get();
+    EXPECT_EQ(&platform->meshRenderer->material(), before) << "the flash's material is already the platform's own";
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), before), seen.end()) << "two platforms share one flash material";
+    seen.push_back(before);
+  }
+  EXPECT_FALSE(seen.empty());
 }
 
 TEST_F(SkipstoneGame, LandingsAreRatedByDistanceWithEachBoundIncluded) {
