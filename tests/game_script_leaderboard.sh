@@ -18,6 +18,8 @@ probe="$(readlink -f "$3")" fixture="$4" which="$5" scenario="$6"
 token="00000000-0000-0000-0000-000000000001"
 device="0123456789abcdef0123456789abcdef"
 use_backend_fixture "$fixture"
+# Only this run's requests count, whatever ran on the fixture before.
+record_from="$(cat "$fixture/record.jsonl" 2>/dev/null | wc -l)"
 echo "$device" >"$out/data/device_id"
 echo '{"ISCLLAPI": 1, "IGTSGIFT": 0}' >"$out/data/remote_config.json"
 export GAME_CLOUD_FUNCTIONS_URL="http://127.0.0.1:$port/s/$scenario" GAME_CLOUD_TOKEN="$token"
@@ -52,11 +54,10 @@ ok)
     grep -q "input script: text .*$text\$" "$out/stderr" || fail "no logged text '$text'"
   done
   query="os=android&deviceId=$device&gamePackageId=com.example.rhythmbattle&gameModeName=StoryMode"
-  gets="$(grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -F '"method":"GET"' |
-    grep -F "\"path\":\"/s/$scenario/leaderboard/\"" | grep -F "\"query\":\"$query\"" |
-    grep -cF "\"cloudtoken\":\"$token\"")"
+  gets="$(record '"method":"GET"' "\"path\":\"/s/$scenario/leaderboard/\"" "\"query\":\"$query\"" \
+    "\"cloudtoken\":\"$token\"")"
   [ "$gets" -eq 1 ] || fail "$gets list requests in the record, expected 1"
-  grep -F "\"scenario\":\"$scenario\"" "$fixture/record.jsonl" | grep -qF '"method":"POST"' && fail "a score was posted"
+  [ "$(record '"method":"POST"')" -eq 0 ] || fail "a score was posted"
   expect_analytics "INavigationMenu:click:Leaderboard_StoryMode"
   expect_pictures leaderboard.png
   # The rows: 64 high, 8 apart, from the list's top; the middle one green.
@@ -67,7 +68,7 @@ ok)
   ;;
 first-post)
   seed_store high_score_StoryMode_mode-story int 700
-  script_run 3000 leaderboard.txt
+  script_run 3000 leaderboard-first-post.txt
   expect_scenes "Startup Home Leaderboard ModeSelect2"
   [ "$(record '"method":"GET"' "/leaderboard/")" -eq 1 ] || fail "not one list request"
   [ "$(record '"method":"POST"' "\"path\":\"/s/$scenario/leaderboard/player\"")" -eq 1 ] ||

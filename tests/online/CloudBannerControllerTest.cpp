@@ -256,7 +256,12 @@ TEST_F(CloudBannerController, AControllerGoneBeforeTheAnswerShowsNothingButCache
   CloudAdsBannerController* controller = f.BuildHome();
   engine::Ref<CloudAdsBannerItemController> home = controller->homeAdsBanner;
   ASSERT_TRUE(f.RunUntil([&] { return controller->isBannerRequested && f.server().HeldCount() == 1; }));
+  // A destroyed object lives to the end of its frame: the answer is let go
+  // only once the controller is really gone, or a busy machine's scheduling
+  // could hand it to a controller that is still there.
+  engine::Ref<CloudAdsBannerController> gone(controller);
   engine::Destroy(controller->gameObject());
+  ASSERT_TRUE(f.RunUntil([&] { return !gone; }));
   f.server().ReleaseHeld();
   ASSERT_TRUE(f.RunUntil([&] { return CachedIds() == std::vector<std::string>{"Y1"}; }, 3));
   f.RunReal(0.1);
