@@ -12,10 +12,10 @@
 #include <fstream>
 
 #include "AudioTestSupport.h"
-#include "HeapCallCounter.h"
 #include "engine/audio/AudioDecoders.h"
 #include "engine/audio/ClipReader.h"
 #include "engine/audio/MixerVoice.h"
+#include "engine/testing/CountingAllocator.h"
 
 using engine::AudioClip;
 using namespace audio_test;
@@ -113,7 +113,6 @@ TEST_P(StreamedClipTest, EveryReadGivesTheFramesOfAWholeDecode) {
 
 TEST_P(StreamedClipTest, ReadsAndSeeksAfterTheReaderIsMadeNeverCallTheHeap) {
   if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
-  if (!kHeapCallsCounted) GTEST_SKIP() << "the sanitiser keeps its own heap";
   const std::string path = MakeFile();
   auto clip = AudioClip::LoadFromFile(path);
   ASSERT_TRUE(clip && clip->streamed());
@@ -123,20 +122,20 @@ TEST_P(StreamedClipTest, ReadsAndSeeksAfterTheReaderIsMadeNeverCallTheHeap) {
   std::vector<int64_t> places(40);
   for (int64_t& at : places) at = int64_t(rng() % uint32_t(frames));
 
-  const uint64_t before = HeapCalls();
+  const uint64_t before = engine::testing::AllocationCount();
   // On from the start across windows, to anywhere, back, past the end.
   for (int64_t at = 0; at < 3 * engine::audio::ClipReader::kWindowFrames; at += 700) reader.Read(at, 700);
   for (int64_t at : places) reader.Read(at, 300);
   reader.Read(frames - 10, 300);
   reader.Read(frames + 50, 10);
   for (int64_t at : places) reader.SampleAway(at, 0);
-  EXPECT_EQ(HeapCalls() - before, 0u) << "reader";
+  EXPECT_EQ(engine::testing::AllocationCount() - before, 0u) << "reader";
 
   // A voice mixing the clip, sought to and fro and over a loop's seam.
   engine::audio::MixerVoice voice;
   voice.SetClip(clip);
   std::vector<float> block(2 * 512);
-  const uint64_t mixing = HeapCalls();
+  const uint64_t mixing = engine::testing::AllocationCount();
   int64_t outputAt = 0;
   auto mix = [&](int blocks) {
     for (int i = 0; i < blocks; ++i, outputAt += 512) voice.Render(block.data(), 512, outputAt, 1.0f);
@@ -151,7 +150,7 @@ TEST_P(StreamedClipTest, ReadsAndSeeksAfterTheReaderIsMadeNeverCallTheHeap) {
   voice.SeekTo(double(frames / 5));
   mix(20);
   EXPECT_FALSE(voice.finished);
-  EXPECT_EQ(HeapCalls() - mixing, 0u) << "voice";
+  EXPECT_EQ(engine::testing::AllocationCount() - mixing, 0u) << "voice";
 }
 
 INSTANTIATE_TEST_SUITE_P(
