@@ -112,6 +112,18 @@ void LevelGenerator::Init() {
   while (placedCount < platformsDrawn) Place(*platformPool, nullptr, lastPlatformTime + kFillerGap, false);
 }
 
+void LevelGenerator::FillMovingPlatformPool() {
+  if (!movingPlatformPool) return;
+  // Every platform of the road could be a moving one; the oldest is
+  // recycled before the next is placed.
+  const size_t waiting = movingPlatformPool->count();
+  size_t out = 0;
+  for (const auto& platform : activePlatforms)
+    if (platform && platform->CompareTag(kMovingTag)) ++out;
+  const size_t wanted = static_cast<size_t>(std::max(platformsDrawn, 0));
+  if (waiting + out < wanted) movingPlatformPool->AddItems(static_cast<int>(wanted - waiting - out));
+}
+
 engine::Transform* LevelGenerator::GetNextPlatform() {
   if (activePlatforms.size() < 3 || backPlatforms.size() < activePlatforms.size()) return nullptr;
   engine::Ref<engine::GameObject> target = activePlatforms[2];

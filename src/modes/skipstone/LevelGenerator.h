@@ -82,6 +82,11 @@ class LevelGenerator : public engine::Component {
 
   // Recycles the road and places the first platformsDrawn platforms.
   void Init();
+  // Fills the moving platforms' pool to a whole road of them, so a run of
+  // moving platforms never makes one in play. Run as play starts, after the
+  // road and theme are drawn: the copies it makes draw their swing from the
+  // shared random source as they wake.
+  void FillMovingPlatformPool();
   // Recycles the oldest platform, places one more at the far end and
   // answers the ball's next target (index 1 of the road afterwards).
   engine::Transform* GetNextPlatform();

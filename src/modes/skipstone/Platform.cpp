@@ -33,19 +33,28 @@ void Platform::Hit(bool perfect) {
   if (perfect) anim->SetTrigger(kPerfectTrigger);
 }
 
-void Platform::PlayFailEff() {
-  if (!meshRenderer) return;
-  engine::Tweens::KillByTarget(this);
-  engine::Sequence flash = engine::NewSequence();
-  flash.Append(engine::DoMaterialFade(meshRenderer.get(), 1, kFlashHalfSeconds))
+void Platform::PrepareFlash() {
+  if (!meshRenderer || flash_.IsActive()) return;
+  // Kept at its end between flashes (no auto kill) and restarted: each
+  // fade reads the mesh's opacity as its start again.
+  flash_ = engine::NewSequence();
+  flash_.Append(engine::DoMaterialFade(meshRenderer.get(), 1, kFlashHalfSeconds))
       .Append(engine::DoMaterialFade(meshRenderer.get(), 0, kFlashHalfSeconds))
       .SetLoops(kFlashCount)
-      .SetTarget(this);
+      .SetTarget(this)
+      .SetAutoKill(false)
+      .Pause();
+}
+
+void Platform::PlayFailEff() {
+  if (!meshRenderer) return;
+  PrepareFlash();
+  flash_.Restart();
 }
 
 void Platform::Reset() {
   if (!meshRenderer) return;
-  engine::Tweens::KillByTarget(this);
+  flash_.Pause();
   meshRenderer->material().color.a = 0;
 }
 
@@ -53,9 +62,12 @@ void Platform::RemapReferences(const engine::CloneMap& map) {
   map.Remap(anim);
   map.Remap(sprite);
   map.Remap(meshRenderer);
-  // The flash fades this platform's own material: it is made with the
-  // platform (a pooled copy, made before play), not at the first flash.
+  // The flash fades this platform's own material: it and the flash are
+  // made with the platform (a pooled copy, made before play), not at the
+  // first miss. The original's flash stays the original's.
+  flash_ = {};
   if (meshRenderer) meshRenderer->material();
+  PrepareFlash();
 }
 
 }  // namespace Skipstone

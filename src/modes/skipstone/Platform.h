@@ -3,7 +3,8 @@
 // beneath one. The level generator dresses it (note, time, lane, icon and
 // colour) when it places it; the ball plays its feedback: "Hit" on its
 // animator when the ball lands, "Perfect" after it for a close landing, and
-// on the back platform a flash when the ball misses the platform above.
+// on the back platform a flash when the ball misses the platform above. The
+// flash is made with the platform and replayed at every miss.
 // Nothing is cleared when a platform is recycled: a platform placed again
 // without a note keeps the icon, colour and noteID of its last use.
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Sequence.h"
 #include "modes/skipstone/TileNote.h"
 
 namespace Skipstone {
@@ -56,7 +58,16 @@ class Platform : public engine::Component {
   // Ends a flash where it stands and leaves the mesh transparent.
   void Reset();
 
+  // The flash played at a miss, once made (empty before).
+  const engine::Sequence& flash() const { return flash_; }
+
   void RemapReferences(const engine::CloneMap& map) override;
+
+ private:
+  // Makes the flash, paused at its start, unless it is kept already.
+  void PrepareFlash();
+
+  engine::Sequence flash_;
 };
 
 }  // namespace Skipstone

@@ -48,6 +48,7 @@ void SkipstoneGameManager::ResetGame() {
 
 void SkipstoneGameManager::StartGame() {
   FillRingPool();
+  if (levelGenerator) levelGenerator->FillMovingPlatformPool();
   StartCoroutine(StartRoutine());
 }
 

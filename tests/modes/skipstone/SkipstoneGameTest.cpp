@@ -72,21 +72,44 @@ TEST_F(SkipstoneGame, TheRoadStartsInTheMiddleLaneWithoutANoteAndIsFullyLaid) {
   }
 }
 
-// Each back platform's miss flash fades a material of its own, made with
-// the platform (pooled copies are made before play), not at its first flash.
-TEST_F(SkipstoneGame, EachPlatformsFlashOwnsItsMaterialBeforePlay) {
+// Each back platform's miss flash, and the material of its own it fades, are
+// made with the platform (pooled copies are made before play), not at its
+// first miss.
+TEST_F(SkipstoneGame, EachPlatformsFlashAndItsOwnMaterialAreMadeBeforePlay) {
   Start();
   const std::vector<Platform*> platforms = engine::FindObjectsOfType<Platform>(true);
   ASSERT_FALSE(platforms.empty());
+  const LevelGenerator* road = engine::FindObjectOfType<LevelGenerator>();
+  ASSERT_TRUE(road && road->platformBackPool);
   std::vector<const engine::Material*> seen;
   for (Platform* platform : platforms) {
-    if (!platform->meshRenderer) continue;
+    // The pool's template is never played.
+    if (!platform->meshRenderer || platform->gameObject() == road->platformBackPool->itemPrefab.get()) continue;
     const engine::Material* before = platform->meshRenderer->sharedMaterial.get();
     EXPECT_EQ(&platform->meshRenderer->material(), before) << "the flash's material is already the platform's own";
     EXPECT_EQ(std::find(seen.begin(), seen.end(), before), seen.end()) << "two platforms share one flash material";
     seen.push_back(before);
+    EXPECT_TRUE(platform->flash().IsActive()) << "the flash is made, waiting";
+    EXPECT_FALSE(platform->flash().IsPlaying());
   }
   EXPECT_FALSE(seen.empty());
+}
+
+// A run of moving platforms as long as the road finds its platforms made:
+// the pool holds a whole road of them once the ball sets off, counting
+// those on the road, and filling it again makes none.
+TEST_F(SkipstoneGame, TheMovingPlatformsPoolHoldsAWholeRoadBeforeTheBallSetsOff) {
+  Start();
+  ASSERT_TRUE(road->movingPlatformPool);
+  const engine::Transform* pool = road->movingPlatformPool->transform();
+  size_t onRoad = 0;
+  for (const auto& platform : road->activePlatforms)
+    if (platform->CompareTag(LevelGenerator::kMovingTag)) ++onRoad;
+  const size_t made = road->movingPlatformPool->count() + onRoad;
+  EXPECT_EQ(made, static_cast<size_t>(road->platformsDrawn));
+  const int children = pool->childCount();
+  road->FillMovingPlatformPool();
+  EXPECT_EQ(pool->childCount(), children);
 }
 
 TEST_F(SkipstoneGame, LandingsAreRatedByDistanceWithEachBoundIncluded) {

@@ -303,6 +303,7 @@ TEST_F(SkipstoneRoad, APlatformsHitFiresItsTriggersAndItsMissFlashRunsThreeTimes
     float alpha;
   };
   platform->PlayFailEff();
+  const engine::tweening::TweenCore* flash = platform->flash().core().get();
   double now = 0;
   for (const Sample& s : std::vector<Sample>{{0.1, 1}, {0.2, 0}, {0.3, 1}, {0.4, 0}, {0.5, 1}}) {
     app.RunFor(s.at - now);
@@ -313,6 +314,7 @@ TEST_F(SkipstoneRoad, APlatformsHitFiresItsTriggersAndItsMissFlashRunsThreeTimes
   EXPECT_FLOAT_EQ(alpha(), 0) << "over after 0.6 s, clear";
   app.RunFor(0.3);
   EXPECT_FLOAT_EQ(alpha(), 0) << "and no fourth time";
+  EXPECT_EQ(platform->flash().core().get(), flash) << "the ended flash is kept for the next miss";
 
   // A second flash starts from the beginning; Reset ends one at once.
   platform->PlayFailEff();
@@ -324,6 +326,10 @@ TEST_F(SkipstoneRoad, APlatformsHitFiresItsTriggersAndItsMissFlashRunsThreeTimes
   EXPECT_FLOAT_EQ(alpha(), 0);
   app.RunFor(0.3);
   EXPECT_FLOAT_EQ(alpha(), 0) << "nothing of the flash goes on";
+  platform->PlayFailEff();
+  app.RunFor(0.1);
+  EXPECT_NEAR(alpha(), 1, 0.2f) << "after a reset the same flash plays again";
+  EXPECT_EQ(platform->flash().core().get(), flash);
 }
 
 TEST_F(SkipstoneRoad, ABallRunsAtTenBeforeItsSpeedIsSetAndRevivesOntoAStillPlatform) {
