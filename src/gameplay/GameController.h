@@ -557,6 +557,10 @@ class GameController : public GameControllerState {
   // template's own touch effect.
   engine::Routine FillMappedPool(std::string tag, bool isLong, std::shared_ptr<engine::Template> prefab,
                                  engine::Ref<engine::Transform> parent, float travel);
+  // The default box's pool of `tag` (long or short), for a tag that the
+  // stage's mapping gives no template, filled for its notes within the
+  // travel time.
+  engine::Routine FillDefaultPool(std::string tag, bool isLong, engine::Ref<engine::Transform> parent, float travel);
 
   // Song, week, difficulty, mode and try-week flag of a new record.
   static void FillNewRecord(GameResultRecord& record, const std::string& songId, int week, const std::string& weekId,

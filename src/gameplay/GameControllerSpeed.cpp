@@ -242,6 +242,14 @@ engine::Routine GameController::FillMappedPool(std::string tag, bool isLong, std
   if (source) engine::Destroy(source.get());
 }
 
+engine::Routine GameController::FillDefaultPool(std::string tag, bool isLong, engine::Ref<engine::Transform> parent,
+                                                float travel) {
+  engine::GameObject* source = isLong ? boxSquareLongPrefab.get() : boxSquarePrefab.get();
+  if (!source || !musicController) co_return;
+  const std::shared_ptr<GameObjectPool> pool = GetPoolGameObject(tag, isLong);
+  co_await pool->PreCachedCor(source, parent.get(), musicController->GetMaxNoteByTag(tag, isLong ? 1 : 0, travel));
+}
+
 engine::Routine GameController::PreCachedPrefab() {
   engine::Ref<GameController> self(this);
   MakeRatingTextPool();
@@ -259,14 +267,10 @@ engine::Routine GameController::PreCachedPrefab() {
   float travel = 0;
   if (defaulBoxPos[0] && bottom1Transform && boxSpeed > 0)
     travel = std::fabs(defaulBoxPos[0]->position().y - bottom1Transform->position().y) / boxSpeed;
-  engine::Transform* container = boxsContainer ? boxsContainer->transform() : nullptr;
-  if (boxSquarePrefab && boxSquarePool) {
-    co_await boxSquarePool->PreCachedCor(boxSquarePrefab.get(), container, musicController->GetMaxNoteByTag("", 0, travel));
-    if (!self || !musicController) co_return;
-  }
-  if (boxSquareLongPrefab && boxSquareLongPool) {
-    co_await boxSquareLongPool->PreCachedCor(boxSquareLongPrefab.get(), container,
-                                             musicController->GetMaxNoteByTag("", 1, travel));
+  engine::Ref<engine::Transform> parent(boxsContainer ? boxsContainer->transform() : nullptr);
+  for (const bool isLong : {false, true}) {
+    if (!(isLong ? boxSquareLongPool : boxSquarePool)) continue;
+    co_await FillDefaultPool("", isLong, parent, travel);
     if (!self || !musicController) co_return;
   }
   co_await FillRatingTextPool(musicController->GetMaxNoteByTag("", -1, 1.0f));
@@ -280,18 +284,33 @@ engine::Routine GameController::PreCachedPrefab() {
   noteSingers.reserve(singers);
 
   const NoteMappingData* mapping = mapData->noteMappingData.get();
-  if (!mapping) co_return;
   std::vector<std::string> tags;
-  for (const auto& entry : mapping->listNotePrefab) {
-    if (!entry || !entry->tag || std::find(tags.begin(), tags.end(), *entry->tag) != tags.end()) continue;
-    tags.push_back(*entry->tag);
-  }
-  engine::Ref<engine::Transform> parent(container);
-  for (const std::string& tag : tags) {
+  if (mapping)
+    for (const auto& entry : mapping->listNotePrefab) {
+      if (!entry || !entry->tag || std::find(tags.begin(), tags.end(), *entry->tag) != tags.end()) continue;
+      tags.push_back(*entry->tag);
+    }
+  const size_t listed = tags.size();
+  // The chart's own tags as well: a note whose tag the mapping gives no
+  // template falls back to the default box, in a pool of its tag.
+  if (const LevelData* level = musicController->levelData.get())
+    for (const auto& note : level->boxes)
+      if (note && note->note_tag && !note->note_tag->empty() &&
+          std::find(tags.begin(), tags.end(), *note->note_tag) == tags.end())
+        tags.push_back(*note->note_tag);
+  for (size_t i = 0; i < tags.size(); ++i) {
+    const std::string tag = tags[i];
     // Listed now, so the song's first note of a tag does not add it in a played frame.
-    specialNoteLastTime.try_emplace(tag, kNoSpecialNoteYet);
-    auto entry = mapping->FindNoteMapping(0, tag, true);
-    if (!entry) continue;
+    if (i < listed) specialNoteLastTime.try_emplace(tag, kNoSpecialNoteYet);
+    auto entry = mapping ? mapping->FindNoteMapping(0, tag, true) : nullptr;
+    if (!entry) {
+      if (i < listed) continue;
+      for (const bool isLong : {false, true}) {
+        co_await FillDefaultPool(tag, isLong, parent, travel);
+        if (!self || !musicController) co_return;
+      }
+      continue;
+    }
     co_await FillMappedPool(tag, false, entry->prefab, parent, travel);
     if (!self || !musicController) co_return;
     if (!entry->isShortNoteOnly) {

@@ -22,7 +22,14 @@ float PitchOf(float semitones) { return std::pow(2.0f, semitones / 12.0f); }
 void PianoSoundController::Awake() {
   SingletonComponent::Awake();
   if (Instance() != this) return;
-  soundPool = std::make_shared<GameObjectPool>();
+  engine::Ref<PianoSoundController> self(this);
+  // Each sound object is made ready to sound as it is made: its output
+  // record and its place among the generations, so that its first note in
+  // play takes nothing from the heap.
+  soundPool = std::make_shared<GameObjectPool>([self](engine::GameObject* created) {
+    if (auto* source = created->GetComponent<engine::AudioSource>()) source->PrepareOutput();
+    if (self) self->generations_.try_emplace(KeyOf(created), kNoGeneration);
+  });
   engine::GameObject* fresh = CreateSoundObject();
   fresh->transform()->SetParent(transform());
   fresh->SetActive(false);
@@ -50,6 +57,18 @@ uint64_t PianoSoundController::NextGeneration(const engine::GameObject* object) 
 bool PianoSoundController::IsCurrent(const engine::GameObject* object, uint64_t generation) const {
   auto it = generations_.find(KeyOf(object));
   return it != generations_.end() && it->second == generation;
+}
+
+engine::GameObject* PianoSoundController::SoundingWith(uint64_t generation) const {
+  if (!soundPool) return nullptr;
+  for (const engine::Ref<engine::GameObject>& object : soundPool->inUseObjects)
+    if (engine::GameObject* sounding = object.get(); sounding && IsCurrent(sounding, generation)) return sounding;
+  return nullptr;
+}
+
+void PianoSoundController::OnDestroy() {
+  // The release fades complete into this controller: none outlives it.
+  engine::Tweens::KillById(engine::TweenId(static_cast<const engine::Object*>(this)));
 }
 
 engine::GameObject* PianoSoundController::TakeSoundObject() {
@@ -213,7 +232,10 @@ void PianoSoundController::Release(engine::Ref<engine::GameObject> object, uint6
   auto* source = object->GetComponent<engine::AudioSource>();
   if (!source) return;
   engine::Ref<engine::AudioSource> target(source);
-  engine::Ref<PianoSoundController> self(this);
+  // Small captures, held inside the callbacks themselves: a release takes
+  // nothing from the heap. The fade carries this controller's id, and the
+  // controller kills its fades as it goes, so the completion may name it
+  // directly; the object is found again by its generation.
   engine::DoFloat([target] { return target ? target->volume() : 0.0f; },
                   [target](float v) {
                     if (target) target->set_volume(v);
@@ -221,9 +243,9 @@ void PianoSoundController::Release(engine::Ref<engine::GameObject> object, uint6
                   0.0f, minLength)
       .SetTarget(source)
       .SetId(engine::TweenId(static_cast<const engine::Object*>(this)))
-      .OnComplete([self, object, generation] {
-        if (!self || !object || !self->IsCurrent(object.get(), generation)) return;
-        if (self->soundPool) self->soundPool->PutBack(object);
+      .OnComplete([this, generation] {
+        engine::GameObject* sounding = SoundingWith(generation);
+        if (sounding && soundPool) soundPool->PutBack(engine::Ref<engine::GameObject>(sounding));
       });
 }
 

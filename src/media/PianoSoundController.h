@@ -76,6 +76,7 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
   int sampleRate = 48000;
 
   void Awake() override;
+  void OnDestroy() override;
 
   void PlaySound(const BoxBaseData& note, const ISoundFontVoice* singer, int index);
   void PlaySoundFont(const BoxBaseData& note, const ISoundFontVoice& singer);
@@ -101,6 +102,8 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
   static engine::GameObject* CreateSoundObject();
   uint64_t NextGeneration(const engine::GameObject* object);
   bool IsCurrent(const engine::GameObject* object, uint64_t generation) const;
+  // The sound object in use whose current generation this is, or none.
+  engine::GameObject* SoundingWith(uint64_t generation) const;
   void PlayPianoNote(int noteId, float length);
   engine::Routine backSoundToCache(engine::Ref<engine::GameObject> object, float length, uint64_t generation);
   engine::Routine backSoundToCache(engine::Ref<engine::GameObject> object, float length, SFZItem region,
@@ -111,6 +114,8 @@ class PianoSoundController : public SingletonComponent<PianoSoundController> {
 
   engine::Ref<engine::GameObject> template_;
   std::unordered_map<uint64_t, uint64_t> generations_;
+  // A sound object made but not yet sounded; no note's generation.
+  static constexpr uint64_t kNoGeneration = 0;
   uint64_t nextGeneration_ = 1;
   std::optional<int> refusedSampleRate_;  // the bad rate already reported
 };

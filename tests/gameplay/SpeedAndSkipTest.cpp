@@ -124,8 +124,9 @@ TEST(Pools, TheUntaggedPoolIsFreshUntilStoredAndTagsKeyAShortAndALongPool) {
 
 // A stage whose note mapping draws "Flash" notes with a short and a long
 // template and "Hurt" notes with a short one only, each template with a
-// touch effect of its own; the chart plays them late, so that nothing has
-// spawned while the set-up fills the pools.
+// touch effect of its own, and gives "Stray" notes no template; the chart
+// plays them late, so that nothing has spawned while the set-up fills the
+// pools.
 struct MappedStage {
   explicit MappedStage(bool splashes) {
     SettingController::set_IsShowNoteSplash(splashes);
@@ -134,7 +135,8 @@ struct MappedStage {
     MapData* stage = TestMap::HoldNewStage("MappedStage");
     stage->noteDatas = {gameplay_test::Text(
         "mapped", Chart(120, {{20.0f, 0, 0, true, "Flash"}, {20.1f, 0, 1, true, "Flash"}, {20.2f, 0, 2, true, "Flash"},
-                              {22.0f, 1, 0, true, "Flash"}, {24.0f, 0, 1, true, "Hurt"}, {24.3f, 0, 2, true, "Hurt"}}))};
+                              {22.0f, 1, 0, true, "Flash"}, {24.0f, 0, 1, true, "Hurt"}, {24.3f, 0, 2, true, "Hurt"},
+                              {25.0f, 0, 3, true, "Stray"}, {26.0f, 1, 3, true, "Stray"}}))};
     stage->musicInst = gameplay_test::SilentClip(30);
     auto mapping = std::make_shared<NoteMappingData>();
     mapping->listNotePrefab = {Entry("Flash", false, *stage), Entry("Hurt", true, *stage)};
@@ -210,6 +212,31 @@ TEST(Pools, WithSplashesOnEachMappedTemplatesOwnTouchEffectIsFilledForItsNotes) 
   EXPECT_EQ(game->touchEffectPoolHash.size(), 4u) << "the stage's effect and the three templates' own";
   for (const auto& box : game->specialBoxPoolHash["Flash"]->freeObjects)
     EXPECT_EQ(box->GetComponent<BoxBase>()->touchEffPrefab, stage.effects["Flash-short"]) << "the boxes play that effect";
+}
+
+// A tag of the chart that the mapping does not list plays the default box,
+// from a pool of its own that the set-up fills: its first note in play
+// takes a box made before.
+TEST(Pools, AChartTagTheMappingDoesNotListHasItsDefaultBoxPoolFilledAtSetUp) {
+  MappedStage stage(false);
+  GameController* game = stage.Start();
+  ASSERT_NE(game, nullptr);
+  for (const bool isLong : {false, true}) {
+    SCOPED_TRACE(isLong ? "long" : "short");
+    const auto found = game->specialBoxPoolHash.find(isLong ? "Stray-long" : "Stray");
+    ASSERT_NE(found, game->specialBoxPoolHash.end());
+    const std::shared_ptr<GameObjectPool> pool = found->second;
+    ASSERT_FALSE(pool->freeObjects.empty());
+    const engine::GameObject* source = isLong ? game->boxSquareLongPrefab.get() : game->boxSquarePrefab.get();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(pool->freeObjects.front()->name(), source->name() + "(Clone)") << "a copy of the default box";
+    const size_t waiting = pool->freeObjects.size();
+    const size_t pools = game->specialBoxPoolHash.size();
+    engine::GameObject* box = game->TakeBoxObject(isLong ? 2 * BoxBaseData::kLongBoxSize : 0.5f, 3, "Stray", true);
+    EXPECT_NE(box, nullptr);
+    EXPECT_EQ(pool->freeObjects.size(), waiting - 1) << "taken from the filled pool";
+    EXPECT_EQ(game->specialBoxPoolHash.size(), pools) << "no pool made in play";
+  }
 }
 
 TEST(Pools, WithSplashesOffNoTouchEffectIsFilled) {

@@ -2,6 +2,7 @@
 // from pooled sound objects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -251,6 +252,41 @@ TEST(PianoSoundController, StopSoundReturnsEveryNoteAndCancelsTheirReleases) {
   app.logs().Clear();
   player->PlaySound(Note(60, 1.0f), nullptr, 4);
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 1) << "an instrument outside the offsets";
+}
+
+// Notes of different lengths, released as each ends: each sound object goes
+// back to the pool once, when its own fade ends. A controller gone while a
+// fade runs takes its fades with it.
+TEST(PianoSoundController, EachReleasedNoteGoesBackOnceAndAGoneControllerLeavesNoFadeRunning) {
+  engine::testing::HeadlessEngine app;
+  PianoSoundController* player = PianoSoundController::Instance();
+  player->customInstruments = {mediatest::Tone("inst", 3.0)};
+  player->SetInstOffsets({60, 60, 60, 60});
+  app.RunFrames(5);
+  std::vector<engine::Ref<engine::GameObject>> sounding;
+  for (const float length : {0.3f, 0.6f, 0.9f}) {
+    player->PlaySound(Note(60, length), nullptr, 0);
+    sounding.emplace_back(LastTaken(player)->gameObject());
+  }
+  const auto& free = player->soundPool->freeObjects;
+  auto waiting = [&](const engine::Ref<engine::GameObject>& object) {
+    return std::count(free.begin(), free.end(), object);
+  };
+  // Each one's fade (0.2 s) ends between its note's end and the next one's.
+  for (size_t ended = 0; ended < sounding.size(); ++ended) {
+    app.RunFor(ended == 0 ? 0.55 : 0.3);
+    for (size_t i = 0; i < sounding.size(); ++i)
+      EXPECT_EQ(waiting(sounding[i]), i <= ended ? 1 : 0) << "note " << i << " after note " << ended << " ended";
+  }
+
+  player->PlaySound(Note(60, 0.1f), nullptr, 0);
+  engine::Ref<engine::AudioSource> last(LastTaken(player));
+  app.RunFor(0.2);  // into the release fade
+  ASSERT_GT(last->volume(), 0.0f);
+  engine::Destroy(player->gameObject());
+  app.RunFor(0.5);
+  ASSERT_TRUE(last);
+  EXPECT_GT(last->volume(), 0.0f) << "the fade went with its controller";
 }
 
 TEST(PianoSoundController, PianoNotesOutsideTheSampledRangeFallBack) {

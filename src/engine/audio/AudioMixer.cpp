@@ -12,6 +12,8 @@ AudioMixer::AudioMixer(World& world) : world_(world), core_(std::make_unique<aud
   PushGroupGains();
   RestartHeadlessClock();
   scratch_.resize(size_t(audio::MixerCore::kMaxBlockFrames) * kChannels);
+  // Room for every voice finishing in one frame: taking them never grows it.
+  released_.reserve(audio::MixerCore::kMaxVoices);
   hookId_ = world_.AddStageHook(FrameStage::AfterTime, [this] { OnAfterTime(); });
 }
 

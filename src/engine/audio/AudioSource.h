@@ -88,6 +88,10 @@ class AudioSource : public Component {
   // put into the mix on `channel` (0 left, 1 right), oldest first. Silence
   // when it has played nothing. False for a bad count or channel.
   bool GetOutputData(float* samples, int count, int channel) const;
+  // Makes the record of this source's output that every play feeds, which
+  // the first play would otherwise make: a source made before a stretch
+  // that must not allocate then plays without the heap.
+  void PrepareOutput() { EnsureTap(); }
 
   void OnEnable() override;
   void OnDisable() override;

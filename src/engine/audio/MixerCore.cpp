@@ -7,7 +7,8 @@
 
 namespace engine::audio {
 
-MixerCore::MixerCore() = default;
+// Room for every voice the mixer takes, so starting one never grows the list.
+MixerCore::MixerCore() { voices_.reserve(kMaxVoices); }
 MixerCore::~MixerCore() = default;
 
 double MixerCore::Now() {

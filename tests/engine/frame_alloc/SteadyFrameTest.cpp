@@ -14,6 +14,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/fx/Collider.h"
@@ -328,6 +330,30 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
            if (frame >= 30) {
              EXPECT_GE(*calls, frame / 6 - 2) << "the callback is kept and runs at every completion";
            }
+         };
+       }},
+      {"sound sources made and prepared ahead, each first played in play",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         const std::vector<float> tone(4800, 0.25f);
+         std::shared_ptr<AudioClip> clip = AudioClip::Create("tone", 4800, 1, 48000, tone);
+         EXPECT_TRUE(clip);
+         std::vector<Ref<AudioSource>> sources;
+         for (int i = 0; i < 6; ++i) {
+           auto* source = GameObject::New("Voice")->AddComponent<AudioSource>();
+           source->set_playOnAwake(false);
+           source->set_clip(clip);
+           source->PrepareOutput();
+           sources.emplace_back(source);
+         }
+         // One more source sounds from the start: the mix itself is warm
+         // before the others play for the first time, several at once.
+         sources.front()->set_loop(true);
+         sources.front()->Play();
+         return [sources](int frame) {
+           if (frame < 40 || frame % 10 != 0) return;
+           const size_t first = size_t(frame / 10 - 3);
+           for (size_t i = first; i < first + 2 && i < sources.size(); ++i)
+             if (AudioSource* source = sources[i].get()) source->Play();
          };
        }},
       {"animators stepping",
