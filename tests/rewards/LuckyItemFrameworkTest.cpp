@@ -182,6 +182,35 @@ TEST_F(LuckyItemFrameworkTest, AReusedItemIsVisibleAndInPlayLikeANewCopy) {
   EXPECT_EQ(item->gameObject()->name(), "Item") << "copies keep the template's name";
 }
 
+// The copies a controller may hand out are made, hidden, as it starts (up
+// to its limit, one without a limit): generating items in play, each while
+// the others are still in play, shows those and makes no new object.
+TEST_F(LuckyItemFrameworkTest, ItemsAreMadeAsTheControllerStartsAndGenerationsInPlayMakeNone) {
+  struct Case {
+    int max;
+    int made;
+  };
+  for (const Case c : {Case{3, 3}, Case{1, 1}, Case{-1, 1}, Case{0, 0}}) {
+    SCOPED_TRACE(c.max);
+    LuckyItemController* controller = lucky_.Add({.kind = LuckyItemKind::LuckyStarItemBoost, .chance = 100, .max = c.max});
+    app_.RunFrame();
+    const engine::Transform* holder = controller->transform();
+    ASSERT_EQ(holder->childCount(), c.made);
+    for (int i = 0; i < holder->childCount(); ++i) EXPECT_FALSE(holder->GetChild(i)->gameObject()->activeSelf());
+    EXPECT_TRUE(controller->listLuckyItems.empty()) << "none handed out yet";
+    for (int i = 0; i < c.made; ++i) {
+      controller->GenerateItem();
+      ASSERT_EQ(controller->listLuckyItems.size(), static_cast<size_t>(i + 1));
+      const LuckyItem* item = controller->listLuckyItems.back().get();
+      EXPECT_TRUE(item->gameObject()->activeInHierarchy());
+      EXPECT_TRUE(item->IsStarted());
+      EXPECT_EQ(item->gameObject()->name(), "Item");
+    }
+    EXPECT_EQ(holder->childCount(), c.made) << "no copy made in play";
+    lucky_.manager->luckyItemsController.clear();
+  }
+}
+
 TEST_F(LuckyItemFrameworkTest, MissingAndDoubledControllers) {
   // No controller for the kind: nothing happens.
   lucky_.manager->GenerateLuckyItem(LuckyItemKind::LuckyStar);

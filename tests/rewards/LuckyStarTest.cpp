@@ -4,6 +4,7 @@
 // health bar and its pulse, the end of the window and a reused star.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -79,6 +80,25 @@ TEST_F(LuckyStarTest, WithCertainChanceEveryLossBringsAStarUntilTheLimit) {
   for (int loss = 0; loss < 5; ++loss) lucky_.manager->GenerateLuckyItem(LuckyItemKind::LuckyStar);
   EXPECT_EQ(stars->numberItemGenerated, 3);
   EXPECT_EQ(stars->listLuckyItems.size(), 3u);
+}
+
+// The stars made ahead as their controller starts join the song's beat
+// listeners then, hidden (a hidden star is not ticked), so a star first
+// shown in play adds nothing to the list.
+TEST_F(LuckyStarTest, StarsMadeAheadListenToTheBeatBeforeTheyAreShown) {
+  LuckyStarItemController* stars = Stars(100, 3);
+  app_.RunFrame();
+  const std::vector<engine::Ref<engine::GameObject>>& listening = game_.clock->listTick;
+  const engine::Transform* holder = stars->transform();
+  ASSERT_EQ(holder->childCount(), 3);
+  for (int i = 0; i < holder->childCount(); ++i) {
+    const engine::Ref<engine::GameObject> star(holder->GetChild(i)->gameObject());
+    EXPECT_FALSE(star->activeSelf());
+    EXPECT_EQ(std::count(listening.begin(), listening.end(), star), 1);
+  }
+  const size_t before = listening.size();
+  Generate(*stars);
+  EXPECT_EQ(listening.size(), before) << "shown, already listening";
 }
 
 TEST_F(LuckyStarTest, AStarFallsAtTwiceTheNoteSpeedAndEndsBelowTheBottom) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReserveRoom.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderContext.h"
 
@@ -45,7 +46,7 @@ void MeshRenderer::AddQuad(MeshPart& part, const Vec2 corners[4], const Rect& uv
   // filled ahead (hidden) and first drawn during play allocates nothing then.
   vertexCount_ += 4;
   std::vector<Vertex2D>& room = screenVertices_.list;
-  if (room.capacity() < vertexCount_) room.reserve(std::max(vertexCount_, 2 * room.capacity()));
+  ReserveRoom(room, vertexCount_);
 }
 
 bool MeshRenderer::HasContent() const {

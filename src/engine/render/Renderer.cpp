@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReserveRoom.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -140,7 +141,7 @@ void Renderer::DrawCamera(RenderContext& ctx, Camera& camera) {
   items.clear();
   // Grown by doubling: a scene whose renderables grow one by one (a pool
   // filling) reallocates the list a few times, not at every new one.
-  if (items.capacity() < renderables_.size()) items.reserve(std::max(renderables_.size(), 2 * items.capacity()));
+  ReserveRoom(items, renderables_.size());
   const bool tilted = camera.isTilted();
   const Rect view = camera.viewBounds();
   SortingLayers& layers = SortingLayers::Get();

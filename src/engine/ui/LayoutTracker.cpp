@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/ReserveRoom.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 
@@ -36,6 +37,11 @@ LayoutTracker::LayoutTracker(World& world) : world_(world) {
   // first popup does not grow these lists in a played frame.
   referencePixels_.reserve(kRootCanvasRoom);
   pass_.rootCanvasObjects.reserve(kRootCanvasRoom);
+}
+
+void LayoutTracker::MakeRoomForCanvases(size_t count) {
+  ReserveRoom(referencePixels_, count);
+  ReserveRoom(pass_.rootCanvasObjects, count);
 }
 
 LayoutTracker& LayoutTracker::Current() {

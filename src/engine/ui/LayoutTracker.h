@@ -101,6 +101,11 @@ class LayoutTracker final : public WorldService {
   // The object's layout components in component order (live or not).
   std::span<const Part> PartsOf(const GameObject& object) const;
 
+  // Room in the per-canvas lists for `count` canvases, so a canvas first
+  // seen as a root takes nothing from the heap (UISystem asks as canvases
+  // are made).
+  void MakeRoomForCanvases(size_t count);
+
   // One layout update of these root canvases (already fitted to the screen):
   // compares the watched values, takes the noted rectangles and lays out
   // again the layout roots they reach.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/ReserveRoom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
@@ -152,6 +153,9 @@ void UISystem::CanvasMade() {
     spareElementLists_.emplace_back();
     spareElementLists_.back().reserve(kElementRoom);
   }
+  ReserveRoom(canvases_, madeCanvases_);
+  ReserveRoom(rootsToUpdate_, madeCanvases_);
+  world_.Service<LayoutTracker>().MakeRoomForCanvases(madeCanvases_);
 }
 
 void UISystem::CanvasGone() {

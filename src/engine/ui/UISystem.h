@@ -32,9 +32,10 @@ class UISystem final : public WorldService {
   void Register(Canvas* canvas);
   void Unregister(Canvas* canvas);
   // A canvas made (its Awake) and gone (its OnDestroy): the draw and the
-  // raycast keep an element list ready for every canvas there is, so a
-  // canvas first shown during play (a popup, an overlay shown again)
-  // allocates nothing in that frame.
+  // raycast keep an element list ready for every canvas there is, and the
+  // lists of enabled and root canvases (the layout's too) room for all of
+  // them, so a canvas first shown during play (a popup, an overlay shown
+  // again) allocates nothing in that frame.
   void CanvasMade();
   void CanvasGone();
 

@@ -20,9 +20,11 @@ void LuckyItem::StartWindow() {
   if (isActivated) return;
   isActivated = true;
   timeStartActivating = engine::Time::realtimeSinceStartup();
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(info.timeActivating));
-  engine::Log::Info(std::string("Lucky item activated: ") + LuckyItemKindName(info.type) + " for " + seconds + " s");
+  // Written on the stack: a tap in play takes nothing from the heap.
+  char line[96];
+  std::snprintf(line, sizeof line, "Lucky item activated: %s for %g s", LuckyItemKindName(info.type),
+                static_cast<double>(info.timeActivating));
+  engine::Log::Info(line);
 }
 
 bool LuckyItem::IsActivating() const {

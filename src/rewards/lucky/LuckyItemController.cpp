@@ -1,5 +1,7 @@
 #include "rewards/lucky/LuckyItemController.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -30,24 +32,55 @@ LuckyItem* LuckyItemController::GetItemAvailable() const {
   return nullptr;
 }
 
+void LuckyItemController::Start() {
+  // The copies this controller may make over the scene, made now (at most
+  // kMostSpares; one without a limit), so an item generated in play is
+  // shown, not built.
+  const int wanted = itemInfo.numberItemMax < 0 ? 1 : std::min(itemInfo.numberItemMax, kMostSpares);
+  spares_.reserve(static_cast<size_t>(std::max(wanted, 0)));
+  listLuckyItems.reserve(listLuckyItems.size() + static_cast<size_t>(std::max(wanted, 0)));
+  while (static_cast<int>(spares_.size()) < wanted) {
+    LuckyItem* spare = MakeCopy();
+    if (!spare) break;
+    spare->gameObject()->SetActive(false);
+    spares_.emplace_back(spare);
+  }
+}
+
+LuckyItem* LuckyItemController::MakeCopy() {
+  const LuckyItem* prefab = itemInfo.itemPrefab.get();
+  if (!prefab) return nullptr;
+  engine::GameObject* copy = engine::Instantiate(*prefab->gameObject(), transform(), true);
+  copy->set_name(prefab->gameObject()->name());  // scripts and logs find items by the template's name
+  return copy->GetComponent<LuckyItem>();
+}
+
+LuckyItem* LuckyItemController::TakeSpare() {
+  while (!spares_.empty()) {
+    LuckyItem* spare = spares_.back().get();
+    spares_.pop_back();
+    if (spare) return spare;
+  }
+  return nullptr;
+}
+
 void LuckyItemController::GenerateItem() {
   LuckyItem* item = GetItemAvailable();
-  if (item) {
-    item->gameObject()->SetActive(true);
-  } else {
-    const LuckyItem* prefab = itemInfo.itemPrefab.get();
-    if (!prefab) {
+  if (!item) {
+    if (!itemInfo.itemPrefab) {
       engine::Log::Warning("Lucky item controller without a template");
       return;
     }
-    engine::GameObject* copy = engine::Instantiate(*prefab->gameObject(), transform(), true);
-    copy->set_name(prefab->gameObject()->name());  // scripts and logs find items by the template's name
-    copy->SetActive(true);
-    item = copy->GetComponent<LuckyItem>();
+    item = TakeSpare();
+    if (!item) item = MakeCopy();
     if (!item) return;
     listLuckyItems.emplace_back(item);
   }
-  engine::Log::Info(std::string("Lucky item generated: ") + LuckyItemKindName(itemInfo.type));
+  item->gameObject()->SetActive(true);
+  // Written on the stack: a generation in play takes nothing from the heap.
+  char line[80];
+  std::snprintf(line, sizeof line, "Lucky item generated: %s", LuckyItemKindName(itemInfo.type));
+  engine::Log::Info(line);
   item->Init(itemInfo);
   ++numberItemGenerated;
 }
@@ -55,4 +88,5 @@ void LuckyItemController::GenerateItem() {
 void LuckyItemController::RemapReferences(const engine::CloneMap& map) {
   map.Remap(itemInfo.itemPrefab);
   for (auto& item : listLuckyItems) map.Remap(item);
+  for (auto& spare : spares_) map.Remap(spare);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // LuckyItemController: spawner and pool of one kind of lucky item. Items are
-// copies of info's template, made only when every earlier one is in play or
-// activating, kept as children of the controller for the scene's life.
+// copies of info's template, handed out only when every earlier one is in
+// play or activating, kept as children of the controller for the scene's
+// life. The copies are made hidden as the controller starts (up to the
+// generation limit, at most kMostSpares), so a generation in play makes
+// nothing; only past those is a copy made then.
 // numberItemMax limits the generations (new or reused) between the scene's
 // load and unload.
 #include <cstdint>
@@ -30,11 +33,20 @@ class LuckyItemController : public engine::Component {
   // Reuses the first free item or copies the template, then Init. Does not
   // ask CanGenerateItem: the manager does.
   void GenerateItem();
+  void Start() override;
   void RemapReferences(const engine::CloneMap& map) override;
+
+  static constexpr int kMostSpares = 3;
 
  protected:
   virtual int32_t GetSpawnProbability() { return itemInfo.probabilityActive; }
 
  private:
   LuckyItem* GetItemAvailable() const;
+  // A new shown copy of the template named after it, or none.
+  LuckyItem* MakeCopy();
+  // A copy made at the start and not yet handed out, or none.
+  LuckyItem* TakeSpare();
+
+  std::vector<engine::Ref<LuckyItem>> spares_;
 };

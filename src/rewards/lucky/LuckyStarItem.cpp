@@ -30,11 +30,18 @@ float LuckyStarItem::LaneX(int lane) const {
   return point ? point->position().x : 0;
 }
 
+void LuckyStarItem::JoinBeat() {
+  GameController* game = HealthBarAnchor::Game();
+  if (MusicController* music = game ? game->musicController.get() : nullptr)
+    music->Add(engine::Ref<engine::GameObject>(gameObject()));
+}
+
+void LuckyStarItem::Awake() { JoinBeat(); }
+
 void LuckyStarItem::Start() {
   GameController* game = HealthBarAnchor::Game();
   if (!game) return;
-  if (MusicController* music = game->musicController.get())
-    music->Add(engine::Ref<engine::GameObject>(gameObject()));
+  JoinBeat();
   velocity = {0, -(game->boxSpeed * speedRate), 0};
 }
 

@@ -38,11 +38,15 @@ class LuckyStarItem : public LuckyItem, public IBeatTickListener {
   void OnFinishActivating() override;
   void Init(const LuckyItemInfo& settings) override;
   void OnActivate() override;
+  void Awake() override;
   void Start() override;
   void Update() override;
   void Tick(int bpm) override;
 
  private:
+  // Joins the song's beat listeners (once; a copy made ahead joins as it
+  // is made, not when it is first shown in play).
+  void JoinBeat();
   void ChangeLane();
   void StartPulse();
   void KillTweens();

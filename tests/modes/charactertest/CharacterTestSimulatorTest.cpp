@@ -18,6 +18,7 @@
 #include "gameplay/Character.h"
 #include "hud/HealthBar.h"
 #include "media/PianoSoundController.h"
+#include "rewards/lucky/LuckyStarItem.h"
 #include "save/SettingController.h"
 
 using namespace character_test;
@@ -284,9 +285,12 @@ TEST(CharacterTestSimulator, TheStagesPlayerWearsTheCharactersLookAndOnlyItAndTh
   EXPECT_TRUE(Near(BodyColour(*stage->opPlayer), {1.0f, 0.45f, 0.45f, 1})) << "the opponent keeps its own";
   EXPECT_EQ(engine::Find("default-bf"), nullptr) << "the template's copy is gone";
 
+  // The tap area and the lucky stars, made hidden ahead of play, listen as
+  // in every mode.
   std::vector<engine::GameObject*> listening;
   for (const auto& object : g.game->musicController->listTick)
-    if (object && object != g.game->tTapArea->gameObject()) listening.push_back(object.get());
+    if (object && object != g.game->tTapArea->gameObject() && !object->GetComponent<LuckyStarItem>())
+      listening.push_back(object.get());
   EXPECT_EQ(listening, (std::vector<engine::GameObject*>{stage->myPlayer->gameObject(), stage->gameObject(),
                                                           stage->listTick.front().get()}))
       << "the player, the stage and its tick list; not the opponent";
