@@ -356,6 +356,32 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
              if (AudioSource* source = sources[i].get()) source->Play();
          };
        }},
+      {"more canvases of their own than a screen holds, made hidden and first shown in play",
+       [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
+         // Rating popups of a dense chart, each a root canvas with a badge.
+         std::vector<Ref<GameObject>> popups;
+         for (int i = 0; i < 100; ++i) {
+           Canvas* popup = NewCanvas("Popup", RenderMode::ScreenSpaceOverlay, i);
+           NewUIObject("Rating", popup->transform(), {120, 40})->AddComponent<Image>()->sprite = WhiteSprite();
+           popup->gameObject()->SetActive(false);
+           popups.emplace_back(popup->gameObject());
+         }
+         // Ten shown at once from the start; from the first counted frame on,
+         // each frame hides the oldest and shows one never shown before, so
+         // the screen holds as much as ever while new canvases become roots.
+         constexpr int kShown = 10;
+         return [popups](int frame) {
+           auto show = [&](int index, bool shown) {
+             if (index >= 0 && index < int(popups.size()))
+               if (GameObject* popup = popups[size_t(index)].get()) popup->SetActive(shown);
+           };
+           if (frame == 0)
+             for (int i = 0; i < kShown; ++i) show(i, true);
+           if (frame < 30) return;
+           show(frame - 30, false);
+           show(frame - 30 + kShown, true);
+         };
+       }},
       {"animators stepping",
        [](engine::testing::HeadlessEngine&) -> std::function<void(int)> {
          GameObject::New("Animated")->AddComponent<Animator>();
