@@ -116,13 +116,17 @@ class CatalogueWorld : public ::testing::Test {
     host_->StartCoroutine(Drive(std::move(routine), recording));
     return recording;
   }
-  // Runs frames until the routine ends (false when it did not within maxFrames).
-  bool RunToEnd(const std::shared_ptr<Recording>& recording, int maxFrames = 1'000'000) {
-    return app_.RunUntil([&] { return recording->ended; }, maxFrames);
+  // Runs frames until the routine ends (false when it did not within
+  // maxFrames); against a real server each frame may wait for its answer.
+  enum class Frames { Spinning, AwaitingNetwork };
+  bool RunToEnd(const std::shared_ptr<Recording>& recording, int maxFrames = 1'000'000,
+                Frames frames = Frames::Spinning) {
+    auto ended = [&] { return recording->ended; };
+    return frames == Frames::AwaitingNetwork ? app_.RunUntilAnswered(ended, maxFrames) : app_.RunUntil(ended, maxFrames);
   }
-  std::shared_ptr<Recording> Run(engine::Routine routine, int maxFrames = 1'000'000) {
+  std::shared_ptr<Recording> Run(engine::Routine routine, int maxFrames = 1'000'000, Frames frames = Frames::Spinning) {
     auto recording = Start(std::move(routine));
-    EXPECT_TRUE(RunToEnd(recording, maxFrames));
+    EXPECT_TRUE(RunToEnd(recording, maxFrames, frames));
     return recording;
   }
 

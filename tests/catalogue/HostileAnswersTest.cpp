@@ -38,7 +38,8 @@ const std::string& GoodBundle() {
 }
 
 // The frame bound is generous: a real server's transfer, and the stall's
-// one-second window, span many headless frames.
+// one-second window, span many headless frames. Each frame waits for the
+// server's next event rather than spinning while it works.
 constexpr int kMaxFrames = 5'000'000;
 
 class HostileAnswers : public catalogue_test::CatalogueWorld {
@@ -92,7 +93,7 @@ TEST_F(HostileAnswers, FileDownloader) {
     const std::string url = servers.Url(answer);
     engine::PreferenceStore::Default().DeleteKey("CachedAssetDataKey/" + GameExtensions::SanitizeKey(url));
     Row(answer, *FileDownloader::LocalPathFor(url), [&] {
-      return FromItems(*Run(client_->FileDownloaderClient().Download(url, true), kMaxFrames));
+      return FromItems(*Run(client_->FileDownloaderClient().Download(url, true), kMaxFrames, Frames::AwaitingNetwork));
     });
   }
 }
@@ -104,7 +105,7 @@ TEST_F(HostileAnswers, CachedFileDownloaderRoutine) {
     Row(answer, path, [&] {
       return FromItems(*Run(
           client_->AssetClient().Download(servers.Url(answer), path.string(), false, BundleFileCheck::Check()),
-          kMaxFrames));
+          kMaxFrames, Frames::AwaitingNetwork));
     });
   }
 }
@@ -119,7 +120,7 @@ TEST_F(HostileAnswers, CachedFileDownloaderCallbacks) {
       client_->AssetClient().Download(
           servers.Url(answer), path.string(), [report] { ++report->results, report->succeeded = true; },
           [report] { ++report->results; }, nullptr, false, BundleFileCheck::Check());
-      app_.RunUntil([&] { return report->results > 0; }, kMaxFrames);
+      app_.RunUntilAnswered([&] { return report->results > 0; }, kMaxFrames);
       app_.RunFrames(3);
       // The callback form reports its failure text to the error log.
       if (!report->succeeded) {

@@ -79,14 +79,11 @@ class BackendFixture {
 
  private:
   static constexpr double kFramesPerSecond = 500;
-  // The longest a frame waits for the network, should no event come: the
-  // frames of a test that holds a request open still run on.
-  static constexpr double kLongestWait = 0.01;
 
-  void Step() {
-    app.RunFrame();
-    app.world().Service<engine::WebRequestService>().WaitForActivity(kLongestWait);
-  }
+  // A frame waits at most HeadlessEngine::kLongestNetworkWait for the
+  // network, should no event come: the frames of a test that holds a
+  // request open still run on.
+  void Step() { app.RunFrameAwaitingNetwork(); }
 
   // Before the world, so that it goes after it: the world's connections are
   // closed by then and the server's handlers end at once instead of waiting

@@ -42,7 +42,8 @@ class ImageDownloaderAnswers : public ::testing::Test {
     app.logs().Clear();
     auto calls = std::make_shared<int>(0);
     EXPECT_NE(ImageDownloader::download(url, name, type, [calls](bool ok) { *calls += ok ? 1 : 100; }), nullptr);
-    app.RunUntil([&] { return *calls > 0 || app.logs().Count(LogLevel::Error, "Download failed") > 0; }, kMaxFrames);
+    app.RunUntilAnswered([&] { return *calls > 0 || app.logs().Count(LogLevel::Error, "Download failed") > 0; },
+                         kMaxFrames);
     app.RunFrames(3);
     return *calls;
   }

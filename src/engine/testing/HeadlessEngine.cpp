@@ -75,6 +75,19 @@ bool HeadlessEngine::RunUntil(const std::function<bool()>& done, int maxFrames) 
   return done();
 }
 
+void HeadlessEngine::RunFrameAwaitingNetwork(double longestWait) {
+  RunFrame();
+  world_->Service<WebRequestService>().WaitForActivity(longestWait);
+}
+
+bool HeadlessEngine::RunUntilAnswered(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    RunFrameAwaitingNetwork();
+  }
+  return done();
+}
+
 void HeadlessEngine::TouchBegin(int finger, Vec2 p) {
   world_->Service<InputSystem>().PushTouch(finger, TouchPhase::Began, p, backend_->Now());
 }

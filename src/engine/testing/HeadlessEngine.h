@@ -48,6 +48,14 @@ class HeadlessEngine {
   // Runs frames until `done` holds (checked before each frame); false if
   // `maxFrames` ran out first.
   bool RunUntil(const std::function<bool()>& done, int maxFrames = 6000);
+  // One frame, then a wait for the network's next event, at most
+  // `longestWait` seconds (WebRequestService::WaitForActivity; none with
+  // nothing in flight): a test against a loopback server then runs frames
+  // only as fast as the server answers instead of spinning while it works.
+  static constexpr double kLongestNetworkWait = 0.01;
+  void RunFrameAwaitingNetwork(double longestWait = kLongestNetworkWait);
+  // RunUntil over such frames.
+  bool RunUntilAnswered(const std::function<bool()>& done, int maxFrames = 6000);
 
   // Scripted input, delivered at the next frame. Positions in screen pixels
   // with the origin at the bottom left.
