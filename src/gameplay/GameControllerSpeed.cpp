@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "app/GameConstants.h"
 #include "app/LevelController.h"
@@ -37,6 +39,29 @@ constexpr float kFallbackBaseSpeed = 6.25f;
 // The least speed, as a share of the base: below it a note would take an
 // unbounded time to arrive.
 constexpr float kLeastSpeedShare = 0.1f;
+
+// A tag of the chart's notes and the kinds its notes come in (short, long).
+struct ChartTag {
+  std::string tag;
+  bool hasKind[2] = {false, false};
+};
+
+// The tags of the chart's notes that `listed` does not hold, in the order
+// first met: one pass over the notes however many tags a chart carries.
+std::vector<ChartTag> UnlistedChartTags(const LevelData& level, const std::vector<std::string>& listed) {
+  std::vector<ChartTag> found;
+  std::unordered_map<std::string, size_t> index;
+  for (const auto& note : level.boxes) {
+    if (!note || !note->note_tag || note->note_tag->empty()) continue;
+    const std::string& tag = *note->note_tag;
+    if (std::find(listed.begin(), listed.end(), tag) != listed.end()) continue;
+    const auto [at, added] = index.try_emplace(tag, found.size());
+    if (added) found.push_back({tag});
+    found[at->second].hasKind[note->IsLongNote() ? 1 : 0] = true;
+  }
+  return found;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<GameObjectPool>> GameController::NotePools() const {
@@ -290,31 +315,31 @@ engine::Routine GameController::PreCachedPrefab() {
       if (!entry || !entry->tag || std::find(tags.begin(), tags.end(), *entry->tag) != tags.end()) continue;
       tags.push_back(*entry->tag);
     }
-  const size_t listed = tags.size();
-  // The chart's own tags as well: a note whose tag the mapping gives no
-  // template falls back to the default box, in a pool of its tag.
-  if (const LevelData* level = musicController->levelData.get())
-    for (const auto& note : level->boxes)
-      if (note && note->note_tag && !note->note_tag->empty() &&
-          std::find(tags.begin(), tags.end(), *note->note_tag) == tags.end())
-        tags.push_back(*note->note_tag);
-  for (size_t i = 0; i < tags.size(); ++i) {
-    const std::string tag = tags[i];
+  for (const std::string& tag : tags) {
     // Listed now, so the song's first note of a tag does not add it in a played frame.
-    if (i < listed) specialNoteLastTime.try_emplace(tag, kNoSpecialNoteYet);
-    auto entry = mapping ? mapping->FindNoteMapping(0, tag, true) : nullptr;
-    if (!entry) {
-      if (i < listed) continue;
-      for (const bool isLong : {false, true}) {
-        co_await FillDefaultPool(tag, isLong, parent, travel);
-        if (!self || !musicController) co_return;
-      }
-      continue;
-    }
+    specialNoteLastTime.try_emplace(tag, kNoSpecialNoteYet);
+    auto entry = mapping->FindNoteMapping(0, tag, true);
+    if (!entry) continue;
     co_await FillMappedPool(tag, false, entry->prefab, parent, travel);
     if (!self || !musicController) co_return;
     if (!entry->isShortNoteOnly) {
       co_await FillMappedPool(tag, true, entry->prefabLong, parent, travel);
+      if (!self || !musicController) co_return;
+    }
+  }
+  // A note whose tag the mapping does not list plays what a general entry
+  // gives, or else the default box, from a pool of its tag: filled too.
+  const LevelData* level = musicController->levelData.get();
+  if (!level) co_return;
+  for (const ChartTag& chartTag : UnlistedChartTags(*level, tags)) {
+    auto entry = mapping ? mapping->FindNoteMapping(0, chartTag.tag, true) : nullptr;
+    for (const bool isLong : {false, true}) {
+      if (!chartTag.hasKind[isLong ? 1 : 0]) continue;
+      if (entry) {
+        co_await FillMappedPool(chartTag.tag, isLong, entry->GetPrefab(isLong), parent, travel);
+      } else {
+        co_await FillDefaultPool(chartTag.tag, isLong, parent, travel);
+      }
       if (!self || !musicController) co_return;
     }
   }

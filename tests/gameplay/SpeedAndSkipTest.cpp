@@ -124,9 +124,9 @@ TEST(Pools, TheUntaggedPoolIsFreshUntilStoredAndTagsKeyAShortAndALongPool) {
 
 // A stage whose note mapping draws "Flash" notes with a short and a long
 // template and "Hurt" notes with a short one only, each template with a
-// touch effect of its own, and gives "Stray" notes no template; the chart
-// plays them late, so that nothing has spawned while the set-up fills the
-// pools.
+// touch effect of its own, and gives "Stray" and "Lone" (short only) notes
+// no template; the chart plays them late, so that nothing has spawned while
+// the set-up fills the pools.
 struct MappedStage {
   explicit MappedStage(bool splashes) {
     SettingController::set_IsShowNoteSplash(splashes);
@@ -136,7 +136,7 @@ struct MappedStage {
     stage->noteDatas = {gameplay_test::Text(
         "mapped", Chart(120, {{20.0f, 0, 0, true, "Flash"}, {20.1f, 0, 1, true, "Flash"}, {20.2f, 0, 2, true, "Flash"},
                               {22.0f, 1, 0, true, "Flash"}, {24.0f, 0, 1, true, "Hurt"}, {24.3f, 0, 2, true, "Hurt"},
-                              {25.0f, 0, 3, true, "Stray"}, {26.0f, 1, 3, true, "Stray"}}))};
+                              {25.0f, 0, 3, true, "Stray"}, {26.0f, 1, 3, true, "Stray"}, {27.0f, 0, 2, true, "Lone"}}))};
     stage->musicInst = gameplay_test::SilentClip(30);
     auto mapping = std::make_shared<NoteMappingData>();
     mapping->listNotePrefab = {Entry("Flash", false, *stage), Entry("Hurt", true, *stage)};
@@ -237,6 +237,8 @@ TEST(Pools, AChartTagTheMappingDoesNotListHasItsDefaultBoxPoolFilledAtSetUp) {
     EXPECT_EQ(pool->freeObjects.size(), waiting - 1) << "taken from the filled pool";
     EXPECT_EQ(game->specialBoxPoolHash.size(), pools) << "no pool made in play";
   }
+  EXPECT_FALSE(game->specialBoxPoolHash["Lone"]->freeObjects.empty());
+  EXPECT_EQ(game->specialBoxPoolHash.count("Lone-long"), 0u) << "no long pool for a tag without long notes";
 }
 
 TEST(Pools, WithSplashesOffNoTouchEffectIsFilled) {
