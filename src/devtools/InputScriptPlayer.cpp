@@ -17,6 +17,7 @@
 #include "engine/fx/Physics.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/net/WebRequestService.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -81,7 +82,7 @@ InputScriptPlayer::InputScriptPlayer(engine::World& world, InputScript script)
       world_.AddStageHook(engine::FrameStage::FrameStart, [this] { BeforeInput(); }, kBeforeInputOrder);
   afterDrawHook_ = world_.AddStageHook(engine::FrameStage::EndOfFrame, [this] { AfterDraw(); });
   for (const InputScript::Step& step : script_.steps())
-    if (step.command == InputScript::Command::WaitLog || step.command == InputScript::Command::WaitNextLog)
+    if (IsLogWait(step))
       awaitedLogs_.emplace_back(step.text, 0);
   if (!awaitedLogs_.empty())
     logSink_ = engine::Log::AddSink([this](const engine::LogLine& line) {
@@ -132,6 +133,12 @@ void InputScriptPlayer::BeforeInput() {
 }
 
 void InputScriptPlayer::AfterDraw() {
+  // A line waiting for a log line mostly waits for an answer from the
+  // network: the next frame comes when the network has news (or after 10 ms),
+  // so virtual time does not race ahead of a slow answer and end what the
+  // script means to press next (an intro, a toast).
+  if (!quit_ && !done() && IsLogWait(script_.steps()[next_]))
+    world_.Service<engine::WebRequestService>().WaitForActivity(kLongestNetworkWait);
   for (const Shot& shot : shots_) {
     std::string error;
     if (engine::Renderer::Get().Screenshot(shot.file, &error)) {

@@ -145,8 +145,13 @@ class InputScriptPlayer {
 
   // FrameStart, before the input system: releases, then lines.
   void BeforeInput();
-  // EndOfFrame: the frame's shots.
+  // EndOfFrame: the frame's shots; while a line waits for a log line, a
+  // wait of at most kLongestNetworkWait for the network's next event.
   void AfterDraw();
+  static constexpr double kLongestNetworkWait = 0.01;
+  static bool IsLogWait(const InputScript::Step& step) {
+    return step.command == InputScript::Command::WaitLog || step.command == InputScript::Command::WaitNextLog;
+  }
   // Runs one line; false while it has to wait.
   bool Run(const InputScript::Step& step);
   bool Tap(const InputScript::Step& step, double holdSeconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ReserveRoom.h"
 #include "engine/fx/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -28,6 +29,9 @@ bool Physics::IsRegistered(const Collider* c) const {
 void Physics::Register(Collider* collider) {
   if (!collider || IsRegistered(collider)) return;
   colliders_.emplace_back(collider);
+  // A step lists the live ones: room for all, so a collider made ahead and
+  // first enabled in play grows nothing.
+  ReserveRoom(stepLive_, colliders_.size());
 }
 
 void Physics::Unregister(Collider* collider) {

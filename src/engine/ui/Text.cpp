@@ -46,7 +46,11 @@ Vec2 Text::Preferred(float wrapWidth) const {
   return m.size;
 }
 
-void Text::Awake() { LayoutTracker::Current().Join(*this, {.element = this, .inputs = this}); }
+void Text::Awake() {
+  LayoutTracker::Current().Join(*this, {.element = this, .inputs = this});
+  if (World* world = World::Current())
+    if (TextFitReport* report = world->FindService<TextFitReport>()) report->LabelMade(*this);
+}
 
 void Text::OnDestroy() { LayoutTracker::Current().Leave(*this); }
 

@@ -33,6 +33,11 @@ bool IsInputFieldText(const Text& label) {
 
 }  // namespace
 
+void TextFitReport::LabelMade(const Text& label) {
+  const uint32_t slot = label.handle().slot;
+  if (slot >= judged_.size()) judged_.resize(std::max<size_t>(size_t(slot) + 1, judged_.size() * 2));
+}
+
 void TextFitReport::Judge(const Text& label) {
   const bool overflows = label.horizontalOverflow == HorizontalWrapMode::Overflow ||
                          label.verticalOverflow == VerticalWrapMode::Overflow;
@@ -41,7 +46,7 @@ void TextFitReport::Judge(const Text& label) {
   const Vec2 size = rect ? rect->rect().size() : Vec2{};
   const TextSettings settings = label.settings();
   const HandleId id = label.handle();
-  if (id.slot >= judged_.size()) judged_.resize(std::max<size_t>(id.slot + 1, judged_.size() * 2));
+  LabelMade(label);
   Judged& judged = judged_[id.slot];
   if (judged.generation != id.generation) {
     // Another object in the slot: judged afresh, in the storage kept there.

@@ -40,6 +40,9 @@ class TextFitReport final : public WorldService {
 
   // Text::Draw hands every label it draws to the current world's report.
   void Judge(const Text& label);
+  // Text::Awake tells of every label made: its place in the judged list is
+  // made then, so a label first drawn in play (a popup's) grows nothing.
+  void LabelMade(const Text& label);
 
  private:
   // What a label was last judged on, by its handle's slot (a new object in

@@ -20,6 +20,7 @@
 #include "hud/TextScoreBonusEffect.h"
 #include "media/MusicPlayer.h"
 #include "modes/charactertest/CharacterTestRules.h"
+#include "ui/GameObjectPool.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ engine::Routine CharacterTestSimulatorGameControllerV2::LoadSongRoutine(std::sha
     player->SetVolume(kInstrumentalTrack, 0);
   }
   mapData->isShowOpNote = false;
+  // Every rating popup moves under the shown map as it is taken: room for
+  // the whole pool there now, not in play.
+  if (defaultMapObject && textTouchEffPool) {
+    engine::Transform* shown = defaultMapObject->transform();
+    const size_t popups = textTouchEffPool->freeObjects.size() + textTouchEffPool->inUseObjects.size();
+    shown->ReserveChildren(shown->childCount() + static_cast<int>(popups));
+  }
 }
 
 void CharacterTestSimulatorGameControllerV2::CheckSkipMapAnimations() {

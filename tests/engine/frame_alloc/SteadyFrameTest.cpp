@@ -36,6 +36,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFitReport.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweens.h"
@@ -380,6 +381,19 @@ TEST(SteadyFrame, TheWorkOfAGameFrameAllocatesNothingOnceWarm) {
            if (frame < 30) return;
            show(frame - 30, false);
            show(frame - 30 + kShown, true);
+         };
+       }},
+      {"the text-fit check judging a score that changes every frame",
+       [](engine::testing::HeadlessEngine& engine) -> std::function<void(int)> {
+         engine.world().Service<TextFitReport>();
+         Canvas* canvas = NewCanvas("Scores");
+         Text* scoreLabel = NewUIObject("Score", canvas->transform(), {300, 40})->AddComponent<Text>("Score: 0");
+         scoreLabel->PrepareGlyphs("Score: 0123456789");
+         Ref<Text> score(scoreLabel);
+         return [score](int frame) {
+           static const char* const kScores[] = {"Score: 0", "Score: 1", "Score: 2", "Score: 3", "Score: 4",
+                                                 "Score: 5", "Score: 6", "Score: 7", "Score: 8", "Score: 9"};
+           if (Text* label = score.get()) label->text = kScores[frame % 10];
          };
        }},
       {"animators stepping",
