@@ -226,12 +226,19 @@ TEST(PianoSoundController, InstrumentOffsetsTakeOnlyFourEntries) {
   EXPECT_EQ(player->InstOffsets, (std::vector<int>{40, 41, 42, 43}));
 }
 
-TEST(PianoSoundController, StopSoundReturnsEveryNoteAndCancelsTheirReleases) {
-  engine::testing::HeadlessEngine app;
+// The sound controller with one instrument, a 3 s tone at key 60 on every
+// offset, its sound objects made.
+PianoSoundController* TonePlayer(engine::testing::HeadlessEngine& app) {
   PianoSoundController* player = PianoSoundController::Instance();
   player->customInstruments = {mediatest::Tone("inst", 3.0)};
   player->SetInstOffsets({60, 60, 60, 60});
   app.RunFrames(5);
+  return player;
+}
+
+TEST(PianoSoundController, StopSoundReturnsEveryNoteAndCancelsTheirReleases) {
+  engine::testing::HeadlessEngine app;
+  PianoSoundController* player = TonePlayer(app);
   std::vector<engine::AudioSource*> sources;
   for (int midi : {60, 64, 67}) {
     player->PlaySound(Note(midi, 0.5f), nullptr, 0);
@@ -259,10 +266,7 @@ TEST(PianoSoundController, StopSoundReturnsEveryNoteAndCancelsTheirReleases) {
 // fade runs takes its fades with it.
 TEST(PianoSoundController, EachReleasedNoteGoesBackOnceAndAGoneControllerLeavesNoFadeRunning) {
   engine::testing::HeadlessEngine app;
-  PianoSoundController* player = PianoSoundController::Instance();
-  player->customInstruments = {mediatest::Tone("inst", 3.0)};
-  player->SetInstOffsets({60, 60, 60, 60});
-  app.RunFrames(5);
+  PianoSoundController* player = TonePlayer(app);
   std::vector<engine::Ref<engine::GameObject>> sounding;
   for (const float length : {0.3f, 0.6f, 0.9f}) {
     player->PlaySound(Note(60, length), nullptr, 0);
